@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// The convex hull of a few dozen points, which may all lie in one plane.
+class Hull {
+public:
+    /// Nothing when the points lie on one line.
+    static std::optional<Hull> Around(std::span<const Vec3> points);
+
+    std::span<const Vec3> Points() const { return _points; }
+    /// Of two opposite normals only one is listed, and likewise for the edge directions.
+    std::span<const Vec3> Normals() const { return _normals; }
+    std::span<const Vec3> EdgeDirections() const { return _edgeDirections; }
+    /// `point` itself when it is inside.
+    Vec3 ClosestPoint(Vec3 point) const;
+
+private:
+    struct Face {
+        Vec3 normal;
+        float offset = 0;
+
+        float HeightOf(Vec3 point) const { return glm::dot(normal, point) - offset; }
+    };
+    struct Edge {
+        Vec3 from;
+        Vec3 to;
+    };
+
+    void FindFaces();
+    void FindRimFaces();
+    void FindEdges();
+    void AddFaceIfOutermost(Vec3 normal, Vec3 through);
+    bool Contains(Vec3 point) const;
+
+    std::vector<Vec3> _points;
+    std::vector<Face> _faces;
+    std::vector<Edge> _edges;
+    std::vector<Vec3> _normals;
+    std::vector<Vec3> _edgeDirections;
+};
+
+} // namespace engine

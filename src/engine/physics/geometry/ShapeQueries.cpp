@@ -1,0 +1,114 @@
+#include "engine/physics/geometry/ShapeQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/geometry/Shape.h"
+
+namespace engine {
+
+namespace {
+
+/// Edges nearer to parallel than this sine give no usable axis.
+constexpr float kParallelSine = 1e-3f;
+/// A gap to a sphere that counts as touching.
+constexpr float kTouching = 1e-5f;
+constexpr int kMostAdvances = 32;
+
+/// Faces come first, so that they win ties and give their exact normals.
+template <class Visit>
+void ForEachAxis(const Shape& a, const Shape& b, Visit visit) {
+    for (const Vec3& normal : b.Normals()) visit(normal);
+    if (a.IsAlignedBox() && b.IsAlignedBox()) return;
+    for (const Vec3& normal : a.Normals()) visit(normal);
+    for (const Vec3& edgeOfA : a.EdgeDirections()) {
+        for (const Vec3& edgeOfB : b.EdgeDirections()) {
+            const Vec3 axis = glm::cross(edgeOfA, edgeOfB);
+            if (const float sine = glm::length(axis); sine > kParallelSine) visit(axis / sine);
+        }
+    }
+}
+
+void WidenAlong(Vec3 axis, const Shape& first, const Shape& second, Separation& widest) {
+    const Interval a = first.Along(axis);
+    const Interval b = second.Along(axis);
+    if (a.min - b.max > widest.gap) widest = {a.min - b.max, axis};
+    if (b.min - a.max > widest.gap) widest = {b.min - a.max, -axis};
+}
+
+Separation SeparateSphere(const Shape& sphere, const Shape& other) {
+    const Vec3 center = sphere.Origin();
+    const Vec3 away = center - (other.IsSphere() ? other.Origin() : other.ClosestPoint(center));
+    if (const float distance = glm::length(away); distance > kTouching) {
+        return {distance - sphere.Radius() - other.Radius(), away / distance};
+    }
+    Separation widest{-INFINITY, kUp};
+    for (const Vec3& normal : other.Normals()) WidenAlong(normal, sphere, other, widest);
+    return widest;
+}
+
+/// Advances to the plane that parts the shapes until they touch; being convex, they cannot meet before it.
+std::optional<SweepHit> SweepRound(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target) {
+    float distance = 0;
+    for (int i = 0; i < kMostAdvances && distance <= maxDistance; ++i) {
+        const Separation apart = Separate(moving.MovedBy(direction * distance), target);
+        if (i == 0 && apart.gap < -kTouching) return SweepHit{0, -direction, true};
+        const float closing = -glm::dot(apart.normal, direction);
+        if (closing <= 0) break;
+        if (apart.gap <= kTouching) return SweepHit{distance, apart.normal};
+        distance += apart.gap / closing;
+    }
+    return std::nullopt;
+}
+
+/// The stretch of a sweep over which the shapes overlap on every axis seen so far.
+struct Passage {
+    float enter = -INFINITY;
+    float leave = INFINITY;
+    Vec3 normal;
+
+    void Narrow(Vec3 axis, float speed, Interval moving, Interval target) {
+        if (speed == 0) {
+            if (moving.min >= target.max || moving.max <= target.min) leave = -INFINITY;
+            return;
+        }
+        const float toNear = (target.min - moving.max) / speed;
+        const float toFar = (target.max - moving.min) / speed;
+        leave = std::min(leave, std::max(toNear, toFar));
+        if (const float meet = std::min(toNear, toFar); meet > enter) {
+            enter = meet;
+            normal = speed > 0 ? -axis : axis;
+        }
+    }
+};
+
+} // namespace
+
+Separation Separate(const Shape& first, const Shape& second) {
+    if (first.IsSphere()) return SeparateSphere(first, second);
+    if (second.IsSphere()) {
+        const Separation reversed = SeparateSphere(second, first);
+        return {reversed.gap, -reversed.normal};
+    }
+    Separation widest{-INFINITY, kUp};
+    ForEachAxis(first, second, [&](Vec3 axis) { WidenAlong(axis, first, second, widest); });
+    return widest;
+}
+
+std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target) {
+    if (direction == Vec3()) return std::nullopt;
+    if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);
+
+    Passage passage;
+    ForEachAxis(moving, target, [&](Vec3 axis) {
+        passage.Narrow(axis, glm::dot(direction, axis), moving.Along(axis), target.Along(axis));
+    });
+    // Two flat shapes enter and leave at one distance, which rounding may put in either order.
+    if (passage.enter > passage.leave + kTouching || passage.leave <= 0 || passage.enter > maxDistance) {
+        return std::nullopt;
+    }
+    if (passage.enter < 0) return SweepHit{0, -direction, true};
+    return SweepHit{passage.enter, passage.normal};
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Shape;
+
+/// How two shapes stand along the axis that parts them best.
+struct Separation {
+    /// Negative by the depth of an overlap. A gap between two corners reads somewhat less than their distance.
+    float gap = 0;
+    /// Points at the first shape.
+    Vec3 normal;
+};
+
+/// Where a moving shape first touches another.
+struct SweepHit {
+    float distance = 0;
+    /// Points at the moving shape.
+    Vec3 normal;
+    /// The shapes overlapped from the start; the distance is then 0 and the normal opposes the motion.
+    bool startedInside = false;
+};
+
+Separation Separate(const Shape& first, const Shape& second);
+
+/// `direction` has length 1, or is zero and finds nothing. Sliding along a face or leaving it is not a hit.
+std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target);
+
+} // namespace engine

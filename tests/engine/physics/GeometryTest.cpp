@@ -1,0 +1,93 @@
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/geometry/Hull.h"
+#include "engine/physics/geometry/Shape.h"
+#include "engine/physics/geometry/ShapeQueries.h"
+
+namespace engine {
+namespace {
+
+/// Projects back and forth between the shapes, which owes nothing to separating axes.
+float BruteDistance(const Shape& a, const Shape& b) {
+    Vec3 onA = a.ClosestPoint(b.Origin());
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 next = a.ClosestPoint(b.ClosestPoint(onA));
+        if (Approximately(next, onA)) break;
+        onA = next;
+    }
+    return glm::distance(onA, b.ClosestPoint(onA));
+}
+
+class RandomShapes {
+public:
+    Vec3 Vector(float reach) { return Vec3{Number(), Number(), Number()} * reach; }
+
+    Shape Next(Vec3 at, std::optional<Hull>& storage) {
+        const auto kind = _random() % 5;
+        if (kind == 0) return Shape::Box(at, Vector(1));
+        if (kind == 1) return Shape::Box(at, Vector(1), RotationFromEuler(Vector(180)));
+        if (kind == 2) return Shape::Sphere(at, 0.6f + Number() / 2);
+        std::vector<Vec3> points(6);
+        for (Vec3& point : points) point = Vector(1) * Vec3(1, kind == 3 ? 0 : 1, 1);
+        storage = Hull::Around(points);
+        return Shape::Convex(storage.value(), at);
+    }
+
+private:
+    float Number() { return static_cast<float>(_random() % 2001) / 1000 - 1; }
+
+    std::mt19937 _random{7};
+};
+
+TEST(Geometry, SweepsAgreeWithBruteForce) {
+    RandomShapes random;
+    int hits = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Hull> movingHull;
+        std::optional<Hull> targetHull;
+        const Vec3 direction = Normalized(random.Vector(1));
+        const Shape moving = random.Next(direction * -6.0f, movingHull);
+        const Shape target = random.Next(random.Vector(1.2f), targetHull);
+        const auto hit = Sweep(moving, direction, 10, target);
+        const float clear = hit ? hit->distance - 0.05f : 10;
+        for (int i = 1; i <= 40; ++i) {
+            ASSERT_GT(BruteDistance(moving.MovedBy(direction * (clear * static_cast<float>(i) / 40)), target), 1e-5f);
+        }
+        if (!hit) continue;
+        ++hits;
+        const Shape touching = moving.MovedBy(direction * hit->distance);
+        EXPECT_LT(BruteDistance(touching, target), 0.02f);
+        EXPECT_NEAR(touching.Along(hit->normal).min, target.Along(hit->normal).max, 1e-3f);
+        EXPECT_NEAR(Separate(touching, target).gap, 0, 1e-3f);
+    }
+    EXPECT_GT(hits, 100);
+}
+
+TEST(Geometry, FlatProbeMeetsMirroredWallWithExactNormal) {
+    const Shape wall = Shape::Box({3, 0, 0}, {1, 5, 5}, RotationFromEuler({0, 180, 0}));
+    const SweepHit hit = Sweep(Shape::Box({}, {0.5f, 1, 0}), kRight, 2, wall).value();
+    EXPECT_EQ(hit.distance, 1.5f);
+    EXPECT_EQ(hit.normal, -kRight);
+}
+
+TEST(Geometry, OnlyMovingIntoAFaceIsAHit) {
+    const Shape floor = Shape::Box({0, -1, 0}, {9, 1, 9});
+    const Shape resting = Shape::Box(kUp, Vec3(1));
+    EXPECT_FALSE(Sweep(resting, kRight, 1, floor));
+    EXPECT_FALSE(Sweep(resting, kUp, 1, floor));
+    EXPECT_FALSE(Sweep(resting, {}, 1, floor));
+    EXPECT_FALSE(Sweep(resting, -kUp, 1, floor).value().startedInside);
+    EXPECT_TRUE(Sweep(Shape::Point(-kUp), kUp, 1, floor).value().startedInside);
+}
+
+TEST(Geometry, PointsOnALineHaveNoHull) {
+    EXPECT_FALSE(Hull::Around(std::vector<Vec3>{{}, kUp, kUp * 2.0f}));
+}
+
+} // namespace
+} // namespace engine
