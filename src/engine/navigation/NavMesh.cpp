@@ -1,0 +1,93 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <array>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include "engine/navigation/internal/NavBake.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMostPolygons = 256;
+constexpr int kMostSearchNodes = 2048;
+/// How far the ends of a path or ray may be from the mesh; tall, because fighters ask in mid-jump.
+constexpr Vec3 kSnapExtents{2, 6, 2};
+
+struct Place {
+    dtPolyRef polygon = 0;
+    Vec3 point;
+};
+
+dtQueryFilter FilterFor(NavAreas areas) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(areas);
+    return filter;
+}
+
+Vec3 SnappedToAxis(Vec3 normal) {
+    return normal.x == 0 || normal.z == 0 ? glm::sign(normal) : normal;
+}
+
+} // namespace
+
+struct NavMesh::Data {
+    dtNavMesh mesh;
+    dtNavMeshQuery query;
+    dtQueryFilter ground = FilterFor(kWalkableArea);
+    bool hasGround = false;
+
+    std::optional<Place> Locate(Vec3 point, Vec3 extents = kSnapExtents) const {
+        Place place;
+        if (hasGround) query.findNearestPoly(&point.x, &extents.x, &ground, &place.polygon, &place.point.x);
+        return place.polygon != 0 ? std::optional(place) : std::nullopt;
+    }
+};
+
+NavMesh::NavMesh(std::span<const NavSolid> solids, std::span<const NavLink> links) : _data(std::make_unique<Data>()) {
+    _data->hasGround =
+        BakeNavMesh(solids, links, _data->mesh) && dtStatusSucceed(_data->query.init(&_data->mesh, kMostSearchNodes));
+}
+
+NavMesh::~NavMesh() = default;
+
+NavPathStatus NavMesh::FindPath(Vec3 from, Vec3 to, NavAreas areas, std::vector<Vec3>& corners) const {
+    corners.clear();
+    const auto start = _data->Locate(from);
+    const auto goal = _data->Locate(to);
+    if (!start || !goal) return NavPathStatus::Invalid;
+
+    const dtQueryFilter filter = FilterFor(areas);
+    std::array<dtPolyRef, kMostPolygons> polygons{};
+    int polygonCount = 0;
+    _data->query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &filter, polygons.data(),
+                          &polygonCount, kMostPolygons);
+    if (polygonCount == 0) return NavPathStatus::Invalid;
+
+    int cornerCount = 0;
+    corners.resize(polygonCount + 2);
+    _data->query.findStraightPath(&start->point.x, &goal->point.x, polygons.data(), polygonCount, &corners.front().x,
+                                  nullptr, nullptr, &cornerCount, polygonCount + 2);
+    corners.resize(cornerCount);
+    return polygons[polygonCount - 1] == goal->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
+}
+
+std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float radius) const {
+    const auto place = _data->Locate(point, Vec3(radius));
+    if (!place || glm::distance(place->point, point) > radius) return std::nullopt;
+    return place->point;
+}
+
+std::optional<NavHit> NavMesh::Raycast(Vec3 from, Vec3 to) const {
+    const auto start = _data->Locate(from);
+    if (!start) return NavHit{from, {}};
+    dtRaycastHit hit{};
+    _data->query.raycast(start->polygon, &start->point.x, &to.x, &_data->ground, 0, &hit);
+    if (hit.t >= 1) return std::nullopt;
+    return NavHit{Lerp(start->point, Vec3(to.x, start->point.y, to.z), hit.t),
+                  SnappedToAxis({hit.hitNormal[0], 0, hit.hitNormal[2]})};
+}
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/navigation/internal/NavBake.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include "engine/base/Log.h"
+#include "engine/physics/geometry/ShapeQueries.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kCellSize = 0.125f;
+constexpr float kCellHeight = 0.0625f;
+constexpr int kHeadroomCells = 32;
+constexpr int kStepCells = 4;
+constexpr int kClearanceCells = 2;
+constexpr int kSmallestIslandCells = 4;
+constexpr float kOutlineErrorCells = 1.3f;
+constexpr float kMostColumns = 4e6f;
+constexpr float kSteepestNormalY = 0.7f;
+constexpr float kLinkReach = 0.75f;
+/// Keeps a face that lies on a cell border out of the neighbouring cell.
+constexpr float kInset = 1e-3f;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+Bounds GridAround(std::span<const NavSolid> solids) {
+    Bounds bounds = solids.front().shape.WorldBounds();
+    for (const NavSolid& solid : solids) {
+        bounds.Include(solid.shape.WorldBounds().min);
+        bounds.Include(solid.shape.WorldBounds().max);
+    }
+    return {glm::floor(bounds.min) - kUp, glm::ceil(bounds.max) + kUp};
+}
+
+/// Adds solids as filled columns, since bare faces would leave a floor inside every tall wall.
+void AddColumns(rcContext& context, const NavSolid& solid, const Bounds& grid, rcHeightfield& field) {
+    const Bounds bounds = solid.shape.WorldBounds();
+    const Vec3 first = (bounds.min - grid.min) / kCellSize;
+    const Vec3 last = (bounds.max - grid.min) / kCellSize;
+    const Vec3 halfCell(kCellSize / 2 - kInset, 0, kCellSize / 2 - kInset);
+    const float height = grid.Size().y;
+    const auto level = [](float y) { return Clamp(RoundToInt(y / kCellHeight), 1, RC_SPAN_MAX_HEIGHT); };
+    for (int z = FloorToInt(first.z); z < std::min(CeilToInt(last.z), field.height); ++z) {
+        for (int x = FloorToInt(first.x); x < std::min(CeilToInt(last.x), field.width); ++x) {
+            const Shape cell = Shape::Box(grid.min + Vec3(x, 0, z) * kCellSize + halfCell + Vec3(kInset), halfCell);
+            const auto bottom = Sweep(cell, kUp, height, solid.shape);
+            const auto top = Sweep(cell.MovedBy(kUp * height), -kUp, height, solid.shape);
+            if (!bottom || !top) continue;
+            const bool isGround = solid.isWalkable && top->normal.y >= kSteepestNormalY;
+            rcAddSpan(&context, field, x, z, level(bottom->distance) - 1, level(height - top->distance),
+                      isGround ? RC_WALKABLE_AREA : RC_NULL_AREA, 1);
+        }
+    }
+}
+
+bool BuildPolygons(std::span<const NavSolid> solids, rcPolyMesh& polygons) {
+    const Bounds grid = GridAround(solids);
+    const Vec3 cells = grid.Size() / kCellSize;
+    if (!(cells.x * cells.z <= kMostColumns)) {
+        Log::Error("The scenery is too large to navigate: {} by {} units", grid.Size().x, grid.Size().z);
+        return false;
+    }
+    rcContext context(false);
+    const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+    if (!rcCreateHeightfield(&context, *field, RoundToInt(cells.x), RoundToInt(cells.z), &grid.min.x, &grid.max.x,
+                             kCellSize, kCellHeight)) {
+        return false;
+    }
+    for (const NavSolid& solid : solids) AddColumns(context, solid, grid, *field);
+    rcFilterWalkableLowHeightSpans(&context, kHeadroomCells, *field);
+
+    const Owned<rcCompactHeightfield> ground(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
+    return rcBuildCompactHeightfield(&context, kHeadroomCells, kStepCells, *field, *ground) &&
+           rcErodeWalkableArea(&context, kClearanceCells, *ground) &&
+           rcBuildRegionsMonotone(&context, *ground, 0, kSmallestIslandCells, 0) &&
+           rcBuildContours(&context, *ground, kOutlineErrorCells, 0, *outlines) &&
+           rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, polygons) && polygons.npolys > 0;
+}
+
+/// Links in the parallel arrays that Detour reads.
+struct LinkArrays {
+    std::vector<Vec3> ends;
+    std::vector<float> reaches;
+    std::vector<NavAreas> flags;
+    std::vector<unsigned char> areas;
+    std::vector<unsigned char> directions;
+
+    explicit LinkArrays(std::span<const NavLink> links) : reaches(links.size(), kLinkReach), areas(links.size()) {
+        for (const NavLink& link : links) {
+            ends.insert(ends.end(), {link.start, link.end});
+            flags.push_back(link.area);
+            directions.push_back(link.isTwoWay ? DT_OFFMESH_CON_BIDIR : 0);
+        }
+    }
+
+    void LendTo(dtNavMeshCreateParams& params) const {
+        if (ends.empty()) return;
+        params.offMeshConVerts = &ends.front().x;
+        params.offMeshConRad = reaches.data();
+        params.offMeshConFlags = flags.data();
+        params.offMeshConAreas = areas.data();
+        params.offMeshConDir = directions.data();
+        params.offMeshConCount = static_cast<int>(flags.size());
+    }
+};
+
+} // namespace
+
+bool BakeNavMesh(std::span<const NavSolid> solids, std::span<const NavLink> links, dtNavMesh& mesh) {
+    const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    if (solids.empty() || !BuildPolygons(solids, *polygons)) return false;
+    std::fill_n(polygons->flags, polygons->npolys, kWalkableArea);
+
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyFlags = polygons->flags;
+    params.polyAreas = polygons->areas;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    std::ranges::copy(polygons->bmin, params.bmin);
+    std::ranges::copy(polygons->bmax, params.bmax);
+    params.cs = kCellSize;
+    params.ch = kCellHeight;
+    params.walkableClimb = kLinkReach;
+    const LinkArrays linkArrays(links);
+    linkArrays.LendTo(params);
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    return dtCreateNavMeshData(&params, &data, &size) && dtStatusSucceed(mesh.init(data, size, DT_TILE_FREE_DATA));
+}
+
+} // namespace engine

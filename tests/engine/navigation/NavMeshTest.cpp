@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace engine {
+namespace {
+
+/// A street with a pillar in its middle and a ledge, reached by a jump, at its right end.
+NavMesh Street() {
+    const std::vector<NavSolid> solids{{Shape::Box({0, -0.5f, -2.5f}, {20, 0.5f, 2})},
+                                       {Shape::Box({0, 2, -2.5f}, {1, 2, 1}), false},
+                                       {Shape::Box({18, 1.5f, -2.5f}, {2, 1.5f, 2})}};
+    return {solids, std::vector<NavLink>{{{15, 0, -2}, {17, 3, -2}}}};
+}
+
+TEST(NavMesh, PathsGoAroundSceneryAndUseOnlyAllowedLinks) {
+    const NavMesh street = Street();
+    std::vector<Vec3> corners;
+    ASSERT_EQ(street.FindPath({-5, 0, -2}, {19, 3, -2}, kAllAreas, corners), NavPathStatus::Complete);
+    EXPECT_TRUE(Approximately(corners.front(), Vec3(-5, 0, -2)));
+    EXPECT_GT(std::abs(corners[1].z + 2.5f), 1);
+    EXPECT_TRUE(std::ranges::any_of(corners, [](Vec3 corner) { return Approximately(corner, Vec3(17, 3, -2)); }));
+
+    EXPECT_EQ(street.FindPath({-5, 0, -2}, {19, 3, -2}, kWalkableArea, corners), NavPathStatus::Partial);
+    EXPECT_EQ(corners.back().y, 0);
+    EXPECT_EQ(street.FindPath({-50, 0, -2}, {}, kAllAreas, corners), NavPathStatus::Invalid);
+}
+
+TEST(NavMesh, RaysStopAtEdgesWithExactNormals) {
+    const NavMesh street = Street();
+    EXPECT_FALSE(street.Raycast({-9, 0, -2}, {-5, 0, -3}));
+    const NavHit hit = street.Raycast({-9, 0, -2}, {-8, 0, 5}).value();
+    EXPECT_NEAR(hit.position.z, -0.75f, 0.01f);
+    EXPECT_EQ(hit.normal, -kForward);
+    EXPECT_EQ(street.Raycast({-9, 0, -2.5f}, {9, 0, -2.5f}).value().normal, -kRight);
+}
+
+TEST(NavMesh, NearestPointKeepsToItsRadius) {
+    EXPECT_NEAR(Street().NearestPoint({-9, 0, 0}, 1).value().z, -0.75f, 0.01f);
+    EXPECT_FALSE(Street().NearestPoint({-9, 0, 1}, 1));
+    EXPECT_FALSE(NavMesh({}, {}).NearestPoint({}, 1));
+}
+
+} // namespace
+} // namespace engine
