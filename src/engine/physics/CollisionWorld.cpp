@@ -1,0 +1,152 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/geometry/ShapeQueries.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSolverPasses = 4;
+/// Rounding leaves resting shapes this far apart or inside each other.
+constexpr float kSlop = 1e-4f;
+constexpr float kUprightNormalY = 0.01f;
+
+Vec3 TravelOf(const Volume& volume) {
+    return volume.motion != nullptr ? volume.motion->travel : Vec3();
+}
+
+Vec3 YieldOf(const Volume& volume) {
+    return volume.motion != nullptr && !volume.motion->isKinematic ? volume.motion->freedom : Vec3();
+}
+
+/// Changes one vector of both motions until they part by at least `least` along the normal.
+bool PushApart(const VolumeTouch& pair, Vec3 Motion::*vector, float least) {
+    Motion still;
+    Vec3& first = (pair.first->motion != nullptr ? *pair.first->motion : still).*vector;
+    Vec3& second = (pair.second->motion != nullptr ? *pair.second->motion : still).*vector;
+    const Vec3 firstWay = YieldOf(*pair.first) * pair.normal;
+    const Vec3 secondWay = YieldOf(*pair.second) * pair.normal;
+    const float yield = glm::dot(firstWay + secondWay, pair.normal);
+    const float lack = least - glm::dot(first - second, pair.normal);
+    if (lack <= 0 || yield < kSlop) return false;
+    first += firstWay * (lack / yield);
+    second -= secondWay * (lack / yield);
+    return true;
+}
+
+bool Resolve(VolumeTouch& pair) {
+    const Separation apart = Separate(pair.first->shape, pair.second->shape);
+    float gap = apart.gap;
+    pair.normal = apart.normal;
+    if (gap > kSlop) {
+        const Vec3 travel = TravelOf(*pair.first) - TravelOf(*pair.second);
+        const Vec3 direction = Normalized(travel);
+        const auto hit = Sweep(pair.first->shape, direction, glm::length(travel), pair.second->shape);
+        if (!hit) return false;
+        pair.normal = hit->normal;
+        gap = -glm::dot(direction, hit->normal) * hit->distance;
+    }
+    if (!PushApart(pair, &Motion::travel, -gap)) return false;
+    PushApart(pair, &Motion::velocity, 0);
+    return true;
+}
+
+bool IsSolid(const VolumeTouch& pair) {
+    return !pair.first->isTrigger && !pair.second->isTrigger;
+}
+
+float ReachOf(const VolumeTouch& pair) {
+    if (!IsSolid(pair)) return 0;
+    const bool hasScenery = pair.first->motion == nullptr || pair.second->motion == nullptr;
+    return hasScenery && std::abs(pair.normal.y) <= kUprightNormalY ? CollisionWorld::kWallReach : kSlop;
+}
+
+} // namespace
+
+void CollisionWorld::Add(Volume& volume) {
+    volume.id = ++_lastId;
+    _entries.push_back({&volume, {}});
+}
+
+void CollisionWorld::Remove(Volume& volume) {
+    std::erase_if(_entries, [&](const Entry& entry) { return entry.volume == &volume; });
+    std::erase_if(_touches,
+                  [&](const VolumeTouch& touch) { return touch.first == &volume || touch.second == &volume; });
+    std::erase_if(_ignored, [&](const auto& ids) { return ids.first == volume.id || ids.second == volume.id; });
+}
+
+void CollisionWorld::IgnorePair(const Volume& a, const Volume& b, bool isIgnored) {
+    if (isIgnored) {
+        _ignored.insert(std::minmax(a.id, b.id));
+    } else {
+        _ignored.erase(std::minmax(a.id, b.id));
+    }
+}
+
+std::span<const VolumeTouch> CollisionWorld::Step(float deltaTime) {
+    FindPairs(deltaTime);
+    Solve();
+    for (const Entry& entry : _entries) entry.volume->shape = entry.volume->shape.MovedBy(TravelOf(*entry.volume));
+    ReportTouches();
+    return _report;
+}
+
+void CollisionWorld::FindPairs(float deltaTime) {
+    for (auto& [volume, reach] : _entries) {
+        if (Motion* motion = volume->motion) motion->travel = motion->velocity * motion->freedom * deltaTime;
+        const Vec3 margin(glm::length(TravelOf(*volume)) + kWallReach / 2);
+        const Bounds bounds = volume->shape.WorldBounds();
+        reach = {bounds.min - margin, bounds.max + margin};
+    }
+    std::ranges::sort(_entries, {}, [](const Entry& entry) { return entry.reach.min.x; });
+    _pairs.clear();
+    for (auto a = _entries.begin(); a != _entries.end(); ++a) {
+        for (auto b = a + 1; b != _entries.end() && b->reach.min.x <= a->reach.max.x; ++b) {
+            if (!a->reach.Overlaps(b->reach) || !MayTouch(*a->volume, *b->volume)) continue;
+            const auto [first, second] = std::ranges::minmax(a->volume, b->volume, {}, &Volume::id);
+            _pairs.push_back({first, second, {}});
+        }
+    }
+    std::ranges::sort(_pairs, {}, &VolumeTouch::Key);
+}
+
+bool CollisionWorld::MayTouch(const Volume& a, const Volume& b) const {
+    return a.motion != b.motion && (a.touchedLayers & b.layerBit) != 0 && (b.touchedLayers & a.layerBit) != 0 &&
+           !_ignored.contains(std::minmax(a.id, b.id));
+}
+
+void CollisionWorld::Solve() {
+    bool isSettled = false;
+    for (int pass = 0; pass < kSolverPasses && !isSettled; ++pass) {
+        isSettled = true;
+        for (VolumeTouch& pair : _pairs) {
+            if (IsSolid(pair) && Resolve(pair)) isSettled = false;
+        }
+    }
+}
+
+void CollisionWorld::ReportTouches() {
+    _report.clear();
+    for (VolumeTouch& pair : _pairs) {
+        const Separation apart = Separate(pair.first->shape, pair.second->shape);
+        pair.normal = apart.normal;
+        if (apart.gap > ReachOf(pair)) continue;
+        if (std::ranges::binary_search(_touches, pair.Key(), {}, &VolumeTouch::Key)) {
+            pair.phase = VolumeTouch::Phase::Stay;
+        }
+        _report.push_back(pair);
+    }
+    const auto current = std::ssize(_report);
+    for (VolumeTouch& old : _touches) {
+        old.phase = VolumeTouch::Phase::End;
+        if (!std::ranges::binary_search(_report.begin(), _report.begin() + current, old.Key(), {}, &VolumeTouch::Key)) {
+            _report.push_back(old);
+        }
+    }
+    _touches.assign(_report.begin(), _report.begin() + current);
+}
+
+} // namespace engine
