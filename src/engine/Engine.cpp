@@ -1,0 +1,93 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/DataFolder.h"
+#include "engine/assets/internal/AssetLibrary.h"
+#include "engine/base/Random.h"
+#include "engine/scene/internal/SceneManager.h"
+#include "engine/scene/internal/Scheduler.h"
+#include "engine/scene/internal/World.h"
+
+namespace engine {
+namespace {
+
+void TellEveryComponent(std::string_view hook, const std::function<void(Component&)>& tell) {
+    for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
+        if (component) component->Guard(hook, [&] { tell(*component); });
+    }
+}
+
+} // namespace
+
+/// In the order of creation. Assets and objects come last, so that every facility outlives them.
+struct Engine::Facilities {
+    explicit Facilities(const EngineOptions& engineOptions) : options(engineOptions) {}
+
+    const EngineOptions& options;
+
+    Clock clock{options.physicsStep};
+    DataFolder data{options.dataFolders};
+
+    AssetLibrary assets;
+    World world;
+    SceneManager scenes{options.boot};
+    Scheduler scheduler;
+};
+
+std::filesystem::path EngineOptions::ShippedData() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
+}
+
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)), _facilities(std::make_unique<Facilities>(_options)) {
+    Random = RandomStream(_options.seed);
+    if (!_options.firstScene.empty()) Scenes::Load(_options.firstScene);
+}
+
+Engine::~Engine() {
+    TellEveryComponent("OnApplicationQuit", &Component::OnApplicationQuit);
+    _facilities->scenes.DestroyEverything();
+}
+
+void Engine::Run() {
+    while (!_quitRequested) RunFrame();
+}
+
+void Engine::RunFrame() {
+    Facilities& the = *_facilities;
+    the.clock.BeginFrame();
+
+    the.scenes.ServeRequests();
+    the.world.RunPendingStarts();
+
+    while (the.clock.TakePhysicsStep()) RunPhysicsStep();
+
+    the.world.Run(Hook::Update);
+
+    the.scheduler.AfterUpdate();
+
+    the.world.RunPendingStarts();
+
+    the.world.Run(Hook::LateUpdate);
+
+    the.world.DestroyDoomed();
+
+    the.world.RunPendingStarts();
+
+    the.scheduler.AtEndOfFrame();
+    the.world.DestroyDoomed();
+    the.world.FreeDestroyed();
+}
+
+void Engine::RunPhysicsStep() {
+    Facilities& the = *_facilities;
+    the.world.Run(Hook::FixedUpdate);
+    the.world.RunPendingStarts();
+
+    the.scheduler.AfterPhysicsStep();
+}
+
+void Engine::SetPaused(bool paused) {
+    TellEveryComponent("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Node.h"
+#include "engine/base/Ref.h"
+#include "engine/types/TypeInfo.h"
+
+namespace engine {
+
+template <class T>
+class Type;
+
+/// Authored data with a name and one shared identity. It stays loaded for the whole run, and changes made to it
+/// stay in memory.
+class Asset : public DescribedObject {
+public:
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    /// What the asset was read from, with all that it extends merged in. Null for one made by code.
+    const Node& Source() const { return _source; }
+    /// What references in its source are relative to.
+    ReadContext SourceContext() const { return {.file = _file}; }
+
+    /// Called by the content check alone, for faults that loading does not show. Report them by Source().Fail.
+    virtual void Check() {}
+
+protected:
+    /// Reads the described fields. Override it to validate or prepare them, or for a notation of your own; `node`
+    /// holds neither `type` nor `name`.
+    virtual void Read(const Node& node, const ReadContext& context);
+
+private:
+    friend class AssetLibrary;
+
+    std::string _name;
+    std::string_view _file;
+    Node _source;
+};
+
+} // namespace engine

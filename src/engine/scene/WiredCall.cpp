@@ -1,0 +1,129 @@
+#include "engine/scene/WiredCall.h"
+
+#include "engine/assets/internal/AssetLibrary.h"
+#include "engine/base/ContentError.h"
+#include "engine/base/Log.h"
+#include "engine/scene/internal/ObjectScope.h"
+
+namespace engine {
+
+struct WiredCall::Line {
+    explicit Line(const Node& node) {
+        const std::string_view text = Trim(node.Text());
+        const size_t split = text.find_first_of("(=");
+        const std::string_view head = Trim(text.substr(0, split));
+        const size_t dot = head.rfind('.');
+        target = dot == std::string_view::npos ? "." : head.substr(0, dot);
+        member = head.substr(dot + 1);
+        if (split == std::string_view::npos) return;
+        assigns = text[split] == '=';
+        if (!assigns && !text.ends_with(')')) node.Fail("expected ')' at the end of the call");
+        const std::string_view values = text.substr(split + 1, text.size() - split - (assigns ? 1 : 2));
+        arguments = Node::ParseYaml(fmt::format("[{}]", values), node.File(), node.Line());
+        if (assigns && arguments.Items().size() != 1) node.Fail("expected one value after '='");
+    }
+
+    std::vector<std::string_view> MembersOf(const DescribedObject& object) const {
+        std::vector<std::string_view> names;
+        if (assigns) {
+            for (const Field& field : object.GetType().fields) names.push_back(field.name);
+        } else {
+            for (const Method& method : object.GetType().methods) names.push_back(method.name);
+        }
+        return names;
+    }
+
+    std::string_view target;
+    std::string_view member;
+    bool assigns = false;
+    /// Null when there are no parentheses.
+    Node arguments;
+};
+
+std::vector<WiredCall> WiredCall::ReadAll(const Node& node, const ReadContext& context,
+                                          std::span<const ValueType* const> raisedWith) {
+    std::vector<WiredCall> calls;
+    for (const Node& line : node.IsScalar() ? std::span(&node, 1) : node.Items()) {
+        calls.push_back(WiredCall(line, context, raisedWith));
+    }
+    return calls;
+}
+
+WiredCall::WiredCall(const Node& node, const ReadContext& context, std::span<const ValueType* const> raisedWith)
+    : _source(node) {
+    const Line line(node);
+    FindTarget(line, context);
+    if (!line.assigns) {
+        ChooseOverload(line, context, raisedWith);
+        return;
+    }
+    _field = _target->GetType().FindField(line.member);
+    _arguments.push_back(Value::Read(*_field->type, line.arguments.Items()[0], context));
+}
+
+void WiredCall::FindTarget(const Line& line, const ReadContext& context) {
+    std::vector<std::string_view> seen;
+    const auto hasMember = [&](DescribedObject& object) {
+        const auto names = line.MembersOf(object);
+        seen.insert(seen.end(), names.begin(), names.end());
+        return std::ranges::find(names, line.member) != names.end();
+    };
+    std::vector<DescribedObject*> targets;
+    AssetLibrary& library = AssetLibrary::Get();
+    if (context.scope && (context.scope->Knows(line.target) || !library.GetDocuments().Find(line.target))) {
+        targets = context.scope->FindAll(line.target, _source, hasMember);
+    } else if (Asset& asset = library.Resolve(_source.WithText(std::string(line.target)), context.file, nullptr);
+               hasMember(asset)) {
+        targets.push_back(&asset);
+    }
+    if (targets.empty()) _source.Fail(UnknownName(line.assigns ? "field" : "method", line.member, seen));
+    if (targets.size() > 1) {
+        _source.Fail(fmt::format("both {} and {} have '{}'; name one with @", targets[0]->GetType().name,
+                                 targets[1]->GetType().name, line.member));
+    }
+    _target = targets.front();
+}
+
+void WiredCall::ChooseOverload(const Line& line, const ReadContext& context,
+                               std::span<const ValueType* const> raisedWith) {
+    const TypeInfo& type = _target->GetType();
+    _method = line.arguments ? nullptr : type.FindMethod(line.member, raisedWith);
+    _passesOn = _method != nullptr;
+    const auto written = line.arguments.Items();
+    std::exception_ptr mismatch;
+    for (const Method& method : type.methods) {
+        if (_method || method.name != line.member || method.parameters.size() != written.size()) continue;
+        try {
+            _arguments.clear();
+            for (size_t i = 0; i < written.size(); ++i) {
+                _arguments.push_back(Value::Read(*method.parameters[i], written[i], context));
+            }
+            _method = &method;
+        } catch (const ContentError&) {
+            mismatch = std::current_exception();
+        }
+    }
+    if (_method) return;
+    if (mismatch) std::rethrow_exception(mismatch);
+    _source.Fail(fmt::format("{}.{} does not take {} arguments", type.name, line.member, written.size()));
+}
+
+void WiredCall::Invoke(std::span<const ValueView> raisedWith) const {
+    if (!_target) return;
+    try {
+        if (_field) return _field->Set(*_target, _arguments.front());
+        std::array<ValueView, Method::kMostParameters> written;
+        std::ranges::copy(_arguments, written.begin());
+        _method->Invoke(*_target, _passesOn ? raisedWith : std::span(written.data(), _arguments.size()));
+    } catch (const std::exception& error) {
+        Log::Error("{}:{}: {}: {}", _source.File(), _source.Line(), _source.Text(), error.what());
+    }
+}
+
+void WiredCall::Rebind(const CopyMap& copies) {
+    if (const auto copy = copies.find(_target); copy != copies.end())
+        _target = static_cast<DescribedObject*>(copy->second);
+    for (Value& argument : _arguments) argument = argument.Rebound(copies);
+}
+
+} // namespace engine
