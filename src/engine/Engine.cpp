@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/internal/AssetLibrary.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
@@ -26,6 +27,7 @@ struct Engine::Facilities {
 
     Clock clock{options.physicsStep};
     DataFolder data{options.dataFolders};
+    AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
 
     AssetLibrary assets;
     World world;
@@ -76,6 +78,7 @@ void Engine::RunFrame() {
     the.scheduler.AtEndOfFrame();
     the.world.DestroyDoomed();
     the.world.FreeDestroyed();
+    the.audio.Update(Time::UnscaledDeltaTime());
 }
 
 void Engine::RunPhysicsStep() {

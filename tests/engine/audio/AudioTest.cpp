@@ -12,6 +12,7 @@
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Node.h"
+#include "support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,20 @@ TEST(Audio, FaultsInContentAreNamed) {
     Play(2);
     EXPECT_TRUE(Contains(log, "AudioTest.cpp"));
     EXPECT_THROW(EventPath::FromContent(Node::ParseYaml("bleep", "sign.yaml")), ContentError);
+}
+
+using AudioInEngine = EngineTest;
+
+TEST_F(AudioInEngine, BakedMusicPlaysByTheFrameWithoutADevice) {
+    options.dataFolders.push_back(EngineOptions::ShippedData());
+    StartEngine();
+    for (const char* bank : {"Master Bank", "music", "movies"}) Audio::LoadBank(bank);
+    Audio::PlayOneShot("event:/SFX/player/global/grab");
+    const EventInstance music = Audio::CreateInstance("event:/Music/menu01");
+    music.Start();
+    RunFrames(61);
+    EXPECT_EQ(music.State(), PlaybackState::Playing);
+    EXPECT_EQ(music.TimelinePositionMs(), 1000);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "bake/sound/SoundBaker.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bake/driver/Job.h"
+#include "bake/driver/Step.h"
 #include "bake/sound/Recording.h"
 #include "bake/sound/Synth.h"
 #include "bake/sound/Tune.h"
@@ -86,6 +89,16 @@ private:
     Json _events = Json::object();
     std::map<std::string, std::string> _files;
 };
+
+bool IsSoundSource(std::string_view source) {
+    return source.starts_with("sound/") && source.ends_with(".yaml");
+}
+
+void BakeSource(Job& job) {
+    for (auto& [path, bytes] : BakeSounds(job.ReadYaml(job.Source()), job.Stem())) job.Write(path, std::move(bytes));
+}
+
+const StepRegistration kStep({.code = {"sound"}, .wants = IsSoundSource, .bake = BakeSource});
 
 } // namespace
 

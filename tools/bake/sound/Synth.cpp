@@ -50,11 +50,11 @@ public:
     float Next(Wave wave, float hertz) {
         _cycles += hertz / kSampleRate;
         switch (wave) {
-        case Wave::Sine: return Partial(1);
-        case Wave::Square: return Partial(1) + Partial(3) / 3 + Partial(5) / 5 + Partial(7) / 7;
-        case Wave::Saw: return static_cast<float>(2 * (_cycles - std::floor(_cycles)) - 1);
-        case Wave::Bell: return (Partial(1) + Partial(2.76) / 2 + Partial(5.4) / 4) / 1.5f;
-        case Wave::Noise: break;
+            case Wave::Sine: return Partial(1);
+            case Wave::Square: return Partial(1) + Partial(3) / 3 + Partial(5) / 5 + Partial(7) / 7;
+            case Wave::Saw: return static_cast<float>(2 * (_cycles - std::floor(_cycles)) - 1);
+            case Wave::Bell: return (Partial(1) + Partial(2.76) / 2 + Partial(5.4) / 4) / 1.5f;
+            case Wave::Noise: break;
         }
         const float white = static_cast<float>(_noise()) / static_cast<float>(std::minstd_rand::max()) * 2 - 1;
         // A lower band is narrower, and needs more gain to be as loud.

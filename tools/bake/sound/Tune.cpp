@@ -131,10 +131,12 @@ Recording Perform(fluid_synth_t* synth, std::vector<KeyEvent> events, double ste
 } // namespace
 
 Recording RenderTune(const Node& tune, std::string_view stem) {
-    const std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(), delete_fluid_settings);
+    const std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(),
+                                                                                  delete_fluid_settings);
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
-    const std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    const std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()),
+                                                                         delete_fluid_synth);
     if (fluid_synth_sfload(synth.get(), "/usr/share/sounds/sf2/FluidR3_GM.sf2", 1) == FLUID_FAILED) {
         tune.Fail("the sound font of the package fluid-soundfont-gm is missing");
     }
@@ -155,7 +157,8 @@ Recording RenderTune(const Node& tune, std::string_view stem) {
         steps = Arrange(tune, track, channel, events);
     }
     const float tempo = tune.Require("tempo").AsFloat();
-    if (steps == 0 || !(tempo >= 20)) tune.Fail("a tune needs a tempo of 20 or more, a section, and a track in each stem");
+    if (steps == 0 || !(tempo >= 20))
+        tune.Fail("a tune needs a tempo of 20 or more, a section, and a track in each stem");
 
     const double stepSeconds = 15.0 / tempo;
     const size_t frames = FramesIn(steps * stepSeconds);

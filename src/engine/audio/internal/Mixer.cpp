@@ -84,7 +84,8 @@ void Mixer::Forget(const SoundEvent& event) {
 }
 
 void Mixer::Render(std::span<float> interleaved) {
-    alcRenderSamplesSOFT(alcGetContextsDevice(_context), interleaved.data(), static_cast<ALCsizei>(interleaved.size() / 2));
+    alcRenderSamplesSOFT(alcGetContextsDevice(_context), interleaved.data(),
+                         static_cast<ALCsizei>(interleaved.size() / 2));
 }
 
 } // namespace engine

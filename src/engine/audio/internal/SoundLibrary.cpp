@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/assets/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Node.h"
 
@@ -34,6 +35,15 @@ SoundEvent ReadEvent(const Node& node, const SoundLibrary::Locator& locate) {
 }
 
 } // namespace
+
+SoundLibrary SoundLibrary::Load(const DataFolder& data) {
+    SoundLibrary library;
+    for (const std::string_view path : data.List("sound/")) {
+        if (!path.ends_with(".bank")) continue;
+        library.Add(Node::ParseJson(data.Read(path), path), [&](std::string_view file) { return data.Locate(file); });
+    }
+    return library;
+}
 
 void SoundLibrary::Add(const Node& bank, const Locator& locate) {
     bank.AllowKeys({"bank", "events"});

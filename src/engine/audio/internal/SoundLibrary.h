@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class DataFolder;
 class Node;
 
 inline constexpr std::array<std::string_view, 3> kBusPaths = {"bus:/SFX_mix", "bus:/Music_mix", "bus:/VO_mix"};
@@ -44,6 +45,9 @@ struct SoundEvent {
 class SoundLibrary {
 public:
     using Locator = std::function<std::filesystem::path(std::string_view)>;
+
+    /// Reads every .bank file below sound/.
+    static SoundLibrary Load(const DataFolder& data);
 
     /// `locate` turns the bank's file names into places on disk.
     void Add(const Node& bank, const Locator& locate);
