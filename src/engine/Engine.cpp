@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/internal/AssetLibrary.h"
 #include "engine/audio/internal/AudioSystem.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
 #include "engine/scene/internal/World.h"
+#include "engine/services/Application.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,9 @@ struct Engine::Facilities {
 
     Clock clock{options.physicsStep};
     DataFolder data{options.dataFolders};
+    ApplicationState application;
+    Animators animators;
+    Tweens tweens;
     AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
 
     AssetLibrary assets;
@@ -66,9 +72,11 @@ void Engine::RunFrame() {
     the.world.Run(Hook::Update);
 
     the.scheduler.AfterUpdate();
+    the.tweens.Step();
 
     the.world.RunPendingStarts();
 
+    the.animators.Step();
     the.world.Run(Hook::LateUpdate);
 
     the.world.DestroyDoomed();
