@@ -32,6 +32,10 @@ Number ParseNumber(const Node& node, std::string_view expected) {
 
 } // namespace
 
+Node Node::At(std::string_view file, int line) {
+    return Node().With({.line = line, .file = std::make_shared<const std::string>(file)});
+}
+
 Node Node::With(Data data) const {
     if (_data) {
         data.file = _data->file;

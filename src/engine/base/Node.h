@@ -26,6 +26,9 @@ public:
     /// Much faster, for generated files; its nodes know no line.
     static Node ParseJson(std::string_view text, std::string_view file);
 
+    /// A null node that stands for a place in a file of some other format.
+    static Node At(std::string_view file, int line);
+
     /// New nodes that count as written where this one was.
     Node WithText(std::string text) const;
     Node WithItems(std::vector<Node> items) const;

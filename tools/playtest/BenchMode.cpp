@@ -1,0 +1,9 @@
+#include "playtest/BenchMode.h"
+
+namespace playtest {
+
+void RunBench(Playtest& game) {
+    game.RunFrames();
+}
+
+} // namespace playtest

@@ -1,0 +1,88 @@
+#include "playtest/Playtest.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/boot/GameOptions.h"
+
+namespace playtest {
+namespace {
+
+constexpr size_t kMostFailuresReported = 20;
+
+/// FNV-1a.
+class Digest {
+public:
+    void Add(std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes) _value = (_value ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+    }
+
+    void Add(const SceneObject& object) {
+        const Vec3 position = object.Position();
+        const float state[] = {position.x, position.y, position.z, object.Right().x, object.ActiveSelf() ? 1.0f : 0.0f};
+        Add(as_bytes(std::span(object.Name())));
+        Add(as_bytes(std::span(state)));
+        for (const Ref<SceneObject>& child : object.Children()) Add(*child);
+    }
+
+    uint64_t Value() const { return _value; }
+
+private:
+    uint64_t _value = 0xcbf29ce484222325;
+};
+
+} // namespace
+
+Playtest::Playtest(const Settings& settings)
+    : _log([this](LogLevel level, std::string_view message) {
+          if (level == LogLevel::Error) Fail(message);
+      }) {
+    EngineOptions options = TVX::GameOptions();
+    options.seed = settings.seed;
+    options.windowSize = settings.screenSize;
+    options.userFolder = settings.userFolder.empty() ? _temporaryUserFolder.Path() : settings.userFolder;
+    options.dataFolders.insert(options.dataFolders.end(), settings.content.begin(), settings.content.end());
+    if (!settings.bareScene.empty()) {
+        options.firstScene = settings.bareScene;
+        options.boot = nullptr;
+    }
+    report["seed"] = settings.seed;
+    _engine.emplace(std::move(options));
+}
+
+void Playtest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) _engine->RunFrame();
+}
+
+void Playtest::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds * kFramesPerSecond));
+}
+
+void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(seconds * kFramesPerSecond); !condition(); --framesLeft) {
+        if (framesLeft == 0) throw std::runtime_error(fmt::format("stalled for {} s waiting for {}", seconds, awaited));
+        RunFrames();
+    }
+}
+
+std::string Playtest::StateHash() {
+    Digest digest;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) digest.Add(*root);
+    return fmt::format("{:016x}", digest.Value() ^ RandomStream(Random).Bits());
+}
+
+void Playtest::Fail(std::string_view problem) {
+    if (_failures.size() == kMostFailuresReported) return;
+    Json failure{{"problem", problem}};
+    if (_engine) failure.update({{"scene", Scenes::ActiveName()}, {"frame", Time::FrameCount()}});
+    _failures.push_back(std::move(failure));
+}
+
+Json Playtest::Finish() {
+    _engine.reset();
+    Json result{{"ok", _failures.empty()}};
+    result.update(report);
+    if (!_failures.empty()) result["failures"] = _failures;
+    return result;
+}
+
+} // namespace playtest

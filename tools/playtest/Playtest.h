@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace playtest {
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+/// What the command line can set for every mode.
+struct Settings {
+    uint64_t seed = 1;
+    /// Empty for a fresh temporary one.
+    std::filesystem::path userFolder;
+    /// More content, laid over the game's.
+    std::vector<std::filesystem::path> content;
+    /// Starts in this scene alone, without the game's start-up.
+    std::string bareScene;
+    Vec2i screenSize{1280, 720};
+};
+
+/// One run of the real game without a window, and the report on it. Any logged error fails the run.
+class Playtest {
+public:
+    explicit Playtest(const Settings& settings);
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
+    void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
+
+    /// A digest of every object's name, switch and place, and of the random stream.
+    static std::string StateHash();
+
+    /// Notes a failure, with the scene and frame in which it happened.
+    void Fail(std::string_view problem);
+    /// Quits the game and completes the report.
+    Json Finish();
+
+    /// Modes add their own findings here.
+    Json report = Json::object();
+
+private:
+    TemporaryFolder _temporaryUserFolder;
+    Json _failures = Json::array();
+    LogSubscription _log;
+    std::optional<Engine> _engine;
+};
+
+} // namespace playtest

@@ -1,0 +1,69 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/BenchMode.h"
+#include "playtest/CheckMode.h"
+#include "playtest/ScriptMode.h"
+
+namespace playtest {
+namespace {
+
+using Mode = std::function<void(Playtest&)>;
+
+Json Run(const Settings& settings, const Mode& mode) {
+    Playtest game(settings);
+    try {
+        mode(game);
+    } catch (const std::exception& error) {
+        Log::Write(LogLevel::Error, error.what());
+    }
+    return game.Finish();
+}
+
+Json Main(int argc, char** argv) {
+    CLI::App app("Runs Afterbell without a window. The last line of output is a JSON report.");
+    app.require_subcommand(1)->fallthrough();
+
+    Settings settings;
+    app.add_option("--seed", settings.seed, "Seed of the random stream");
+    app.add_option("--data-dir", settings.userFolder, "The user folder; a fresh temporary one by default");
+    app.add_option("--content", settings.content, "A folder of more content, laid over the game's");
+    app.add_option("--bare-scene", settings.bareScene, "Start in this scene alone, without the game's start-up");
+    app.add_option("--width", settings.screenSize.x, "Screen width in pixels")->check(CLI::Range(1, 8192));
+    app.add_option("--height", settings.screenSize.y, "Screen height in pixels")->check(CLI::Range(1, 8192));
+    app.add_flag_callback(
+        "--verbose", [] { Log::SetConsoleLevel(LogLevel::Info); }, "Print every log message");
+
+    Mode chosen;
+    const auto addMode = [&](const char* name, const char* description, const Mode& mode) {
+        return app.add_subcommand(name, description)->callback([&chosen, mode] { chosen = mode; });
+    };
+    std::filesystem::path path;
+    addMode("check", "Load all content and resolve everything that it names", RunCheck);
+    addMode("script", "Run a file of commands from a cold boot", [&](Playtest& game) { RunScript(game, path); })
+        ->add_option("FILE", path)
+        ->required();
+    addMode("bench", "Measure the budgeted figures", RunBench);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return {{"ok", app.exit(error) == EXIT_SUCCESS}};
+    }
+    return Run(settings, chosen);
+}
+
+} // namespace
+} // namespace playtest
+
+int main(int argc, char** argv) {
+    playtest::Json report;
+    try {
+        report = playtest::Main(argc, argv);
+    } catch (const std::exception& error) {
+        report = {{"ok", false}, {"failures", {{{"problem", error.what()}}}}};
+    }
+    fmt::print("{}\n", report.dump(-1, ' ', false, playtest::Json::error_handler_t::replace));
+    return report["ok"] == true ? EXIT_SUCCESS : EXIT_FAILURE;
+}
