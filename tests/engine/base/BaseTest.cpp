@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Curve.h"
+#include "engine/base/Event.h"
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+#include "engine/base/Node.h"
+#include "engine/base/Random.h"
+
+namespace engine {
+namespace {
+
+struct Listener : Object {
+    explicit Listener(char ownLetter) : letter(ownLetter) {}
+    void Hear(std::string& heard) { heard += letter; }
+
+    char letter;
+};
+
+std::string Raise(const Event<std::string&>& event) {
+    std::string heard;
+    event.Invoke(heard);
+    return heard;
+}
+
+TEST(EventTest, DuplicatesRunTwiceAndRemovalTakesTheLast) {
+    Listener a('a');
+    Listener b('b');
+    Event<std::string&> event;
+    for (Listener* listener : {&a, &b, &a}) event.Add(listener, &Listener::Hear);
+    EXPECT_EQ(Raise(event), "aba");
+    event.Remove(&a, &Listener::Hear);
+    EXPECT_EQ(Raise(event), "ab");
+}
+
+TEST(EventTest, ARaiseWalksItsSnapshotButSkipsTheDestroyed) {
+    Listener leaving('l');
+    Listener joining('j');
+    auto dying = std::make_unique<Listener>('d');
+    Event<std::string&> event;
+    event.Add(&leaving, [&](std::string&) {
+        event.RemoveAll(&leaving);
+        event.Add(&joining, &Listener::Hear);
+        dying.reset();
+    });
+    event.Add(&leaving, &Listener::Hear);
+    event.Add(dying.get(), &Listener::Hear);
+    EXPECT_EQ(Raise(event), "l");
+    EXPECT_EQ(Raise(event), "j");
+    event.Remove(&joining, &Listener::Hear);
+    EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(CurveTest, ClampsItsInputButNotItsOutput) {
+    const struct {
+        const char* keys;
+        float time;
+        float value;
+    } cases[] = {
+        {"[]", 0.5f, 0},
+        {"[[0, 1], [2, 3], [3, 0]]", 0.5f, 1.5f},
+        {"[[0, 1], [2, 3]]", -1, 1},
+        {"[[0, 1], [2, 3]]", INFINITY, 3},
+        {"[[0, 1], [2, 3]]", NAN, 1},
+        {"{smooth: [[0, 0], [1, 1]]}", 0.25f, 0.15625f},
+        {"[[0, 0, 0, 8], [1, 1, 0, 0]]", 0.5f, 1.5f},
+    };
+    for (const auto& [keys, time, value] : cases) {
+        EXPECT_FLOAT_EQ(Curve::FromContent(Node::ParseYaml(keys, "curve")).Evaluate(time), value) << keys;
+    }
+}
+
+TEST(RandomTest, FloatRangesAreClosedAndIntegerRangesHalfOpen) {
+    RandomStream stream(7);
+    stream.Foretell({1, 1, 0});
+    EXPECT_EQ(stream.Range(0.1f, 0.7f), 0.7f);
+    EXPECT_EQ(stream.Range(2, 5), 4);
+    EXPECT_EQ(stream.Range(2, 5), 2);
+    std::array<int, 3> counts{};
+    for (int i = 0; i < 3000; ++i) ++counts.at(stream.Range(0, 3));
+    EXPECT_THAT(counts, ::testing::Each(::testing::Gt(900)));
+}
+
+TEST(MathTest, EulerAnglesSurviveTheRoundTripAndSmoothingNeverOvershoots) {
+    for (const Vec3& angles : {Vec3(0, 180, 0), Vec3(0, 0, 270), Vec3(20, 130, 300)}) {
+        EXPECT_LT(glm::distance(EulerFromRotation(RotationFromEuler(angles)), angles), 1e-3f);
+    }
+    float position = 0;
+    float velocity = 500;
+    for (int frame = 0; frame < 120; ++frame) {
+        position = SmoothDamp(position, 10, velocity, 0.2f, 1 / 60.0f);
+        ASSERT_LE(position, 10);
+    }
+    EXPECT_NEAR(position, 10, 1e-3f);
+}
+
+TEST(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "saves/slot";
+    WriteFileAtomically(file, "old");
+    std::filesystem::create_symlink("/dev/full", folder.Path() / "saves/slot.tmp");
+    EXPECT_THROW(WriteFileAtomically(file, "new"), std::system_error);
+    EXPECT_EQ(ReadFile(file), "old");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/scene/HookProbe.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class ScenesTest : public HookProbeTest {
+protected:
+    void SetUp() override {
+        Write("scenes/Hall.yaml", "objects: {H: {HookProbe: {enabled: false}}, Kept: {children: {Child: {}}}}");
+        Write("scenes/school/Yard.yaml", "objects: {Y: {HookProbe: {enabled: false}}}");
+        Write("scenes/Broken.yaml", "objects: {B: {HookProbe: {}, Nonsense: {}}}");
+        options.firstScene = "Hall";
+        RunFrames();
+        HookProbe::TakeNotes();
+        Scenes::OnLoaded.Add(&_listener, [](const std::string& name, LoadMode) {
+            HookProbe::notes.push_back(name + " loaded into " + Scenes::ActiveName());
+        });
+        Scenes::OnUnloaded.Add(&_listener, [](const std::string& name) { HookProbe::notes.push_back(name + " gone"); });
+    }
+
+private:
+    Object _listener;
+};
+
+TEST_F(ScenesTest, ASingleLoadWaitsForTheNextFrameAndSparesWhatIsKept) {
+    const Ref<SceneObject> child = Scenes::FindObject("Child");
+    child->KeepAcrossSceneLoads();
+    EXPECT_FALSE(child->IsKeptAcrossSceneLoads());
+    child->Parent()->KeepAcrossSceneLoads();
+    Ref<SceneObject> leftBehind;
+    HookProbe::plans["H.OnDestroy"] = [&](HookProbe&) { leftBehind = SceneObject::Create("Debris"); };
+
+    Scenes::Load("Yard");
+    EXPECT_THAT(HookProbe::notes, IsEmpty());
+    RunFrames();
+    EXPECT_THAT(HookProbe::notes, ElementsAre("H.OnDestroy", "Hall gone", "Y.Awake", "Yard loaded into Yard"));
+    EXPECT_TRUE(child->IsKeptAcrossSceneLoads());
+    EXPECT_FALSE(leftBehind);
+
+    child->MoveToActiveScene();
+    Scenes::Load("Yard");
+    RunFrames();
+    EXPECT_FALSE(child);
+}
+
+TEST_F(ScenesTest, AnAdditiveLoadCanBeHeldAndUnloaded) {
+    const auto load = Scenes::LoadAsync("Yard", LoadMode::Additive);
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone || Scenes::IsLoaded("Yard"));
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_TRUE(load->isDone);
+
+    for (const char* name : {"Yard", "Yard", "Hall"}) Scenes::Unload(name);
+    RunFrames();
+    EXPECT_THAT(HookProbe::notes, ElementsAre("Y.Awake", "Yard loaded into Hall", "Y.OnDestroy", "Yard gone"));
+}
+
+TEST_F(ScenesTest, AFaultyOrUnknownSceneLeavesTheCurrentOneInPlace) {
+    Scenes::Load("Broken");
+    const auto load = Scenes::LoadAsync("Yeard");
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Broken.yaml:1: unknown component class 'Nonsense'"),
+                                          HasSubstr("did you mean 'Yard'?")));
+    EXPECT_TRUE(load->isDone);
+    EXPECT_THAT(HookProbe::notes, IsEmpty());
+}
+
+} // namespace
+} // namespace engine
