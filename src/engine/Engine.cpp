@@ -6,6 +6,7 @@
 #include "engine/assets/internal/AssetLibrary.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/Random.h"
+#include "engine/render/internal/RenderSystem.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
 #include "engine/scene/internal/World.h"
@@ -34,6 +35,7 @@ struct Engine::Facilities {
     Animators animators;
     Tweens tweens;
     AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
+    RenderSystem rendering;
 
     AssetLibrary assets;
     World world;
@@ -82,6 +84,7 @@ void Engine::RunFrame() {
     the.world.DestroyDoomed();
 
     the.world.RunPendingStarts();
+    the.rendering.BuildFrame();
 
     the.scheduler.AtEndOfFrame();
     the.world.DestroyDoomed();

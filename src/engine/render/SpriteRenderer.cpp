@@ -1,0 +1,63 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/types/Type.h"
+
+namespace engine {
+
+REGISTER_TYPE(SpriteRenderer, Renderer);
+REGISTER_TYPE(SpriteMask, SpriteRenderer);
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("drawMode", &SpriteRenderer::drawMode)
+        .Field("size", &SpriteRenderer::size);
+}
+
+Rect SpriteRenderer::LocalArea() const {
+    const Rect& own = sprite->Area();
+    if (drawMode == SpriteDrawMode::Simple || own.width * own.height == 0) return own;
+    const Vec2 stretch{size.x > 0 ? size.x / own.width : 1, size.y > 0 ? size.y / own.height : 1};
+    return Rect::FromCorners(own.Min() * stretch, own.Max() * stretch);
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    if (!sprite) return {Position(), Position()};
+    const Rect area = LocalArea();
+    const Mat3& basis = GetObject().Basis();
+    return Bounds::Around(GetObject().TransformPoint({area.Center() * Flip(), 0}),
+                          glm::abs(basis[0]) * area.width + glm::abs(basis[1]) * area.height);
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!sprite || color.a <= 0) return;
+    const Mat3& basis = GetObject().Basis();
+    Placement2D placement{Position(), basis[0] * Flip().x, basis[1] * Flip().y};
+    const Rect area = LocalArea();
+    // It is the corner that must lie on the grid, since a pivot may be in the middle of a pixel.
+    const Vec2 corner = placement.Apply(area.Min());
+    placement.origin += list.Snap(corner) - corner;
+
+    const Material& material = *GetMaterial();
+    if (material.mainTexture)
+        return list.AddPatch({material.mainTexture, &material}, {area, {0, 0, 1, 1}}, placement, color);
+    const Paint paint{sprite->GetTexture(), &material};
+    if (drawMode == SpriteDrawMode::Simple) return list.AddPatch(paint, {area, sprite->Uv()}, placement, color);
+
+    _patches.clear();
+    if (drawMode == SpriteDrawMode::Sliced) {
+        sprite->Slice(area, 1 / sprite->PixelsPerUnit(), _patches);
+    } else {
+        sprite->Tile(area, 1 / sprite->PixelsPerUnit(), _patches);
+    }
+    for (const SpritePatch& patch : _patches) list.AddPatch(paint, patch, placement, color);
+}
+
+void SpriteMask::Draw(DrawList& list) {
+    list.BeginSpriteMask();
+    SpriteRenderer::Draw(list);
+}
+
+} // namespace engine
