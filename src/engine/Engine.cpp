@@ -6,6 +6,7 @@
 #include "engine/assets/internal/AssetLibrary.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/Random.h"
+#include "engine/input/internal/InputSystem.h"
 #include "engine/render/internal/RenderSystem.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
@@ -36,6 +37,7 @@ struct Engine::Facilities {
     Tweens tweens;
     AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
     RenderSystem rendering;
+    InputSystem input{data};
 
     AssetLibrary assets;
     World world;
@@ -50,6 +52,7 @@ std::filesystem::path EngineOptions::ShippedData() {
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)), _facilities(std::make_unique<Facilities>(_options)) {
     Random = RandomStream(_options.seed);
+    if (_options.window) _facilities->input.OpenDevices();
     if (!_options.firstScene.empty()) Scenes::Load(_options.firstScene);
 }
 
@@ -65,6 +68,7 @@ void Engine::Run() {
 void Engine::RunFrame() {
     Facilities& the = *_facilities;
     the.clock.BeginFrame();
+    the.input.BeginFrame();
 
     the.scenes.ServeRequests();
     the.world.RunPendingStarts();

@@ -64,6 +64,11 @@ void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& c
     }
 }
 
+VirtualPad& Playtest::Pad(int player) {
+    std::optional<VirtualPad>& pad = _pads.at(player);
+    return pad ? *pad : pad.emplace(player);
+}
+
 std::string Playtest::StateHash() {
     Digest digest;
     for (const Ref<SceneObject>& root : Scenes::Roots()) digest.Add(*root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/VirtualDevices.h"
 
 namespace playtest {
 
@@ -40,6 +43,9 @@ public:
     /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
     void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
 
+    /// That player's gamepad, which is plugged in when it is first asked for.
+    VirtualPad& Pad(int player);
+
     /// A digest of every object's name, switch and place, and of the random stream.
     static std::string StateHash();
 
@@ -56,6 +62,7 @@ private:
     Json _failures = Json::array();
     LogSubscription _log;
     std::optional<Engine> _engine;
+    std::array<std::optional<VirtualPad>, Input::kPlayerCount> _pads;
 };
 
 } // namespace playtest

@@ -1,9 +1,12 @@
 #include "playtest/ScriptMode.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "engine/base/Node.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 
 namespace playtest {
@@ -43,9 +46,51 @@ void LoadScene(Playtest& game, Arguments arguments) {
     game.RunFrames();
 }
 
+VirtualPad& PadOf(Playtest& game, const Node& player) {
+    if (player.AsInt() < 0 || player.AsInt() >= Input::kPlayerCount) player.Fail("expected player 0 or 1");
+    return game.Pad(player.AsInt());
+}
+
+/// Holds for at least a frame, and then lets the game see the release.
+void HoldButton(Playtest& game, const Node& player, const Node& name, float seconds) {
+    VirtualPad& pad = PadOf(game, player);
+    const InputAction action(name.Text());
+    try {
+        pad.Hold(action);
+    } catch (const std::invalid_argument& error) {
+        name.Fail(error.what());
+    }
+    game.RunSeconds(std::max(seconds, Time::UnscaledDeltaTime()));
+    pad.Release(action);
+    game.RunFrames();
+}
+
+void Press(Playtest& game, Arguments arguments) {
+    HoldButton(game, arguments[0], arguments[1], 0);
+}
+
+void Hold(Playtest& game, Arguments arguments) {
+    HoldButton(game, arguments[0], arguments[1], arguments[2].AsFloat());
+}
+
+void Move(Playtest& game, Arguments arguments) {
+    VirtualPad& pad = PadOf(game, arguments[0]);
+    pad.Move({arguments[1].AsFloat(), arguments[2].AsFloat()});
+    game.RunSeconds(std::max(arguments[3].AsFloat(), Time::UnscaledDeltaTime()));
+    pad.Move({});
+    game.RunFrames();
+}
+
+/// The place is read off a screenshot: from 0 to 1, starting at the top left.
+void Tap(Playtest& game, Arguments arguments) {
+    VirtualFinger().Tap(Vec2(arguments[0].AsFloat(), 1 - arguments[1].AsFloat()) * Vec2(Screen::Size()));
+    game.RunFrames(2);
+}
+
 const std::map<std::string_view, Command> kCommands{
-    {"dump", {"dump", DumpEverything}},
-    {"scene", {"scene NAME", LoadScene}},
+    {"dump", {"dump", DumpEverything}},          {"hold", {"hold PLAYER ACTION SECONDS", Hold}},
+    {"move", {"move PLAYER X Y SECONDS", Move}}, {"press", {"press PLAYER ACTION", Press}},
+    {"scene", {"scene NAME", LoadScene}},        {"tap", {"tap X Y", Tap}},
     {"wait", {"wait SECONDS", Pause}},
 };
 

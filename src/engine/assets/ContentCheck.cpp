@@ -11,13 +11,16 @@
 namespace engine {
 namespace {
 
+/// These hold no assets; whoever reads them checks them.
+const std::set<std::string_view> kEngineSettings{Layer::kSettingsFile, "settings/input"};
+
 bool running = false;
 
 class Checker {
 public:
     ContentCheck::Report Run() {
         for (const std::string_view file : Documents::AllFiles()) {
-            if (file != Layer::kSettingsFile) Attempt([&] { LoadFile(file); });
+            if (!kEngineSettings.contains(file)) Attempt([&] { LoadFile(file); });
         }
         // Checking a template loads more assets, so the list grows meanwhile.
         for (size_t i = 0; i < _library.Loaded().size(); ++i) Attempt([&] { _library.Loaded()[i]->Check(); });

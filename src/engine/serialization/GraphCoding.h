@@ -173,9 +173,8 @@ public:
         const ObjectGraph::Item& object = Expect(value, R::kSavedName);
         size_t index = 0;
         Descend();
-        R::SavedMembers(record, [&](std::string_view name, auto& member) {
-            Decode(MemberOf(object, index++, name), member);
-        });
+        R::SavedMembers(record,
+                        [&](std::string_view name, auto& member) { Decode(MemberOf(object, index++, name), member); });
         Ascend();
         ExpectMemberCount(object, index);
     }

@@ -10,7 +10,9 @@ namespace engine {
 /// The engine, running with the game's own bindings.
 class InputFixture : public EngineTest {
 protected:
-    static std::string GameBindings() { return ReadFile(Fixture("../../content/settings/input.yaml")); }
+    static std::string GameBindings() {
+        return ReadFile(Fixture("../../content/settings/input.yaml").lexically_normal());
+    }
 
     void SetUp() override {
         Write("settings/input.yaml", GameBindings());

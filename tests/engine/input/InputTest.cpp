@@ -1,5 +1,3 @@
-#include "engine/input/Input.h"
-
 #include <array>
 #include <optional>
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/base/ContentError.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputFixture.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/input/internal/InputSystem.h"

@@ -13,6 +13,8 @@ protected:
         InputFixture::SetUp();
         // Keeps the machine's real gamepads out of it: none has this vendor and product.
         SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0xffff/0xffff");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         InputSystem::Get().OpenDevices();
     }
 

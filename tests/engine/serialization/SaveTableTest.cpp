@@ -1,5 +1,3 @@
-#include "engine/serialization/SaveTable.h"
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/serialization/SampleSave.h"
+#include "engine/serialization/SaveTable.h"
 
 namespace engine::sample {
 namespace {
@@ -135,10 +134,14 @@ std::string Tampered(std::string_view type, const std::function<void(ObjectGraph
 }
 
 TEST(SaveTable, SaysWhatIsWrongWithAHostileStream) {
-    const auto repeatKey = [](ObjectGraph& graph, size_t i) { graph.objects[i].values[1] = graph.objects[i].values[0]; };
+    const auto repeatKey = [](ObjectGraph& graph, size_t i) {
+        graph.objects[i].values[1] = graph.objects[i].values[0];
+    };
     const auto dropKey = [](ObjectGraph& graph, size_t i) { graph.objects[i].values.pop_back(); };
     const auto loop = [](ObjectGraph& graph, size_t i) { graph.objects[i].values[2] = ObjectGraph::Link{i}; };
-    const auto rename = [](ObjectGraph& graph, size_t i) { graph.layouts[graph.objects[i].layout].members[0].name = "X"; };
+    const auto rename = [](ObjectGraph& graph, size_t i) {
+        graph.layouts[graph.objects[i].layout].members[0].name = "X";
+    };
     const auto multiply = [](ObjectGraph& graph, size_t i) {
         const ObjectGraph::Value item = graph.objects[i].values[0];
         const ObjectGraph::Value name = graph.objects[std::get<ObjectGraph::Link>(item).object].values[0];

@@ -17,7 +17,7 @@ void PointerTracker::BeginFrame() {
     }
 
     size_t kept = 0;
-    for (const PointerChange change : _waiting) {
+    for (const PointerChange& change : _waiting) {
         if (!Apply(change)) _waiting[kept++] = change;
     }
     _waiting.resize(kept);

@@ -142,7 +142,8 @@ void SdlDevices::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = KeyAt(event.key.keysym.scancode)) _input.ControlOf(*key).Set(event.type == SDL_KEYDOWN);
+            if (const auto key = KeyAt(event.key.keysym.scancode))
+                _input.ControlOf(*key).Set(event.type == SDL_KEYDOWN);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: HandlePadButton(event.cbutton); break;
