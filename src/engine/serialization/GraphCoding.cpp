@@ -40,12 +40,8 @@ Value GraphEncoder::Encode(const SavedEnum& value) {
 }
 
 Link GraphEncoder::AddObject(ObjectGraph::Layout layout, std::vector<Value> values) {
-    const auto [known, isNew] = _layoutsByName.try_emplace(layout.name, _graph.layouts.size());
-    if (isNew) {
-        _graph.layouts.push_back(std::move(layout));
-    } else if (_graph.layouts[known->second] != layout) {
-        throw SaveError(fmt::format("two saved types are both called {:.80}", layout.name));
-    }
+    const auto [known, isNew] = _layouts.try_emplace(layout, _graph.layouts.size());
+    if (isNew) _graph.layouts.push_back(std::move(layout));
     _graph.objects.push_back({known->second, {}, std::move(values)});
     return {_graph.objects.size() - 1};
 }

@@ -129,7 +129,8 @@ private:
     const std::string& TypeOf(Link link) const;
 
     ObjectGraph _graph;
-    std::map<std::string, size_t> _layoutsByName;
+    /// Not by name alone: an enumeration read from a damaged file may be called anything, and must still be saved.
+    std::map<ObjectGraph::Layout, size_t> _layouts;
     std::map<const void*, Link> _shared;
 };
 

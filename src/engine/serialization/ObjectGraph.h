@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -37,7 +38,7 @@ struct ObjectGraph {
         std::string name;
         std::string type;
 
-        bool operator==(const Member&) const = default;
+        auto operator<=>(const Member&) const = default;
     };
 
     struct Layout {
@@ -45,7 +46,7 @@ struct ObjectGraph {
         /// None for strings and arrays.
         std::vector<Member> members;
 
-        bool operator==(const Layout&) const = default;
+        auto operator<=>(const Layout&) const = default;
     };
 
     /// A string, an array or a record.

@@ -133,6 +133,12 @@ std::string Tampered(std::string_view type, const std::function<void(ObjectGraph
     return graph.ToBytes();
 }
 
+TEST(SaveTable, CanStillBeSavedAfterDamageGaveTwoTypesOneName) {
+    const auto rename = [](ObjectGraph& graph, size_t i) { graph.layouts[graph.objects[i].layout].name = "Table"; };
+    const Table table = Table::FromBytes(Tampered("Shelf", rename));
+    EXPECT_EQ(Table::FromBytes(table.ToBytes()).Get<Shelf>("enum"), Shelf::None);
+}
+
 TEST(SaveTable, SaysWhatIsWrongWithAHostileStream) {
     const auto repeatKey = [](ObjectGraph& graph, size_t i) {
         graph.objects[i].values[1] = graph.objects[i].values[0];
