@@ -104,7 +104,8 @@ TEST_F(SheetTest, AFaultNamesItsFileAndLine) {
     };
     for (const auto& [drawing, message] : faults) {
         const std::string sprite = "<sprite id='A' box='0, 0, 4, 4'>\n" + drawing + "\n</sprite>";
-        EXPECT_THAT([&] { BakeSheet(sprite); }, testing::ThrowsMessage<engine::ContentError>(testing::StartsWith(message)));
+        EXPECT_THAT([&] { BakeSheet(sprite); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::StartsWith(message)));
     }
 }
 

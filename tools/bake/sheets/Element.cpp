@@ -59,7 +59,8 @@ Element Element::Parse(std::string_view xml, std::string_view file) {
     static constexpr GMarkupParser kParser{OnStart, OnEnd, OnText, nullptr, nullptr};
     OpenElements open{{.file = file}};
     const std::unique_ptr<GMarkupParseContext, decltype(&g_markup_parse_context_free)> context(
-        g_markup_parse_context_new(&kParser, G_MARKUP_TREAT_CDATA_AS_TEXT, &open, nullptr), g_markup_parse_context_free);
+        g_markup_parse_context_new(&kParser, G_MARKUP_TREAT_CDATA_AS_TEXT, &open, nullptr),
+        g_markup_parse_context_free);
     GError* error = nullptr;
     if (!g_markup_parse_context_parse(context.get(), xml.data(), std::ssize(xml), &error) ||
         !g_markup_parse_context_end_parse(context.get(), &error)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bake::sheets {

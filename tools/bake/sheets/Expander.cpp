@@ -26,10 +26,11 @@ constexpr auto kShadowOpacity = "0.3";
 /// Attributes that any element may have, and that never reach the SVG.
 constexpr std::array kCommonAttributes{"if"sv,   "seed"sv, "at"sv,      "box"sv,    "zoom"sv,
                                        "flip"sv, "clip"sv, "outline"sv, "shadow"sv, "recolor"sv};
-constexpr std::array kElementNames{
-    "let"sv,      "repeat"sv,  "slot"sv,    "letters"sv, "pixels"sv, "g"sv,     "rect"sv,           "circle"sv,
-    "ellipse"sv,  "line"sv,    "polyline"sv, "polygon"sv, "path"sv,   "text"sv,  "tspan"sv,          "use"sv,
-    "clipPath"sv, "mask"sv,    "pattern"sv, "filter"sv,  "stop"sv,   "symbol"sv, "linearGradient"sv, "radialGradient"sv};
+constexpr std::array kElementNames{"let"sv,      "repeat"sv,   "slot"sv,           "letters"sv,       "pixels"sv,
+                                   "g"sv,        "rect"sv,     "circle"sv,         "ellipse"sv,       "line"sv,
+                                   "polyline"sv, "polygon"sv,  "path"sv,           "text"sv,          "tspan"sv,
+                                   "use"sv,      "clipPath"sv, "mask"sv,           "pattern"sv,       "filter"sv,
+                                   "stop"sv,     "symbol"sv,   "linearGradient"sv, "radialGradient"sv};
 
 bool IsCommon(std::string_view attribute) {
     return std::ranges::count(kCommonAttributes, attribute) > 0;
@@ -48,7 +49,8 @@ Element Moved(Element drawing, double x, double y) {
 Element Outlined(Element drawing, const std::string& color) {
     Element group{"g"};
     const Element silhouette = Silhouette(drawing, color);
-    for (const auto& [x, y] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) group.children.push_back(Moved(silhouette, x, y));
+    for (const auto& [x, y] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        group.children.push_back(Moved(silhouette, x, y));
     group.children.push_back(std::move(drawing));
     return group;
 }
@@ -88,7 +90,8 @@ Element Expander::Inside(const Element& parent, const Scope& outer) {
     for (const Element& child : parent.children) {
         const Formulas formulas(child, scope, _dice);
         if (const std::string* condition = child.Find("if"); condition && formulas.Number(*condition) == 0) continue;
-        if (const std::string* seed = child.Find("seed")) _dice.seed(std::abs(static_cast<int>(formulas.Number(*seed))));
+        if (const std::string* seed = child.Find("seed"))
+            _dice.seed(std::abs(static_cast<int>(formulas.Number(*seed))));
         if (child.name == "let") {
             for (const auto& [name, value] : child.attributes) scope.values[name] = formulas.Fill(value);
         } else {
@@ -122,7 +125,8 @@ Element Expander::Repeat(const Element& source, const Scope& scope) {
     Element group{"g"};
     for (int index = 0; index < count; ++index) {
         Element turn = Inside(source, {&scope, {{counter, std::to_string(index)}}});
-        if (source.Find("step")) turn.Set("transform", fmt::format("translate({} {})", step[0] * index, step[1] * index));
+        if (source.Find("step"))
+            turn.Set("transform", fmt::format("translate({} {})", step[0] * index, step[1] * index));
         group.children.push_back(std::move(turn));
     }
     return group;
@@ -195,7 +199,8 @@ Element Expander::Decorated(Element drawing, const Element& source, const Scope&
     if (const std::string* flip = source.Find("flip"); flip && formulas.Number(*flip) != 0) {
         drawing = Wrapped(std::move(drawing), "transform", "scale(-1 1)");
     }
-    if (const std::string* color = source.Find("outline")) drawing = Outlined(std::move(drawing), formulas.Fill(*color));
+    if (const std::string* color = source.Find("outline"))
+        drawing = Outlined(std::move(drawing), formulas.Fill(*color));
     if (const std::string* shadow = source.Find("shadow")) {
         const std::vector<double> offset = formulas.Numbers(*shadow, 2);
         drawing = Shadowed(std::move(drawing), offset[0], offset[1]);

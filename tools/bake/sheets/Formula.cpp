@@ -50,7 +50,8 @@ Color Shade(Color color, float steps) {
     constexpr Color kLightGain{0.10f, 0.11f, 0.04f};
     constexpr Color kLightLift{0.06f, 0.055f, 0.04f};
     if (steps >= 0) return color + (color * kLightGain + kLightLift) * steps;
-    return color * Color{std::pow(kShadowStep.r, -steps), std::pow(kShadowStep.g, -steps), std::pow(kShadowStep.b, -steps)};
+    return color *
+           Color{std::pow(kShadowStep.r, -steps), std::pow(kShadowStep.g, -steps), std::pow(kShadowStep.b, -steps)};
 }
 
 double Modulo(double value, double divisor) {
@@ -66,7 +67,9 @@ struct Call {
     double Radians() const { return (*this)[0] * std::numbers::pi / 180; }
     float Float(size_t index) const { return static_cast<float>((*this)[index]); }
     /// From 0 to below `sides`.
-    size_t Roll(double sides) const { return static_cast<size_t>(Modulo(static_cast<double>(dice() >> 4), std::max(sides, 1.0))); }
+    size_t Roll(double sides) const {
+        return static_cast<size_t>(Modulo(static_cast<double>(dice() >> 4), std::max(sides, 1.0)));
+    }
     const std::string& Nth() const {
         return values[1 + static_cast<size_t>(Modulo(std::floor((*this)[0]), static_cast<double>(values.size() - 1)))];
     }
@@ -91,13 +94,15 @@ const std::map<std::string_view, Function> kFunctions{
     {"rand", {2, [](const Call& c) { return Format(c[0] + static_cast<double>(c.Roll(c[1] - c[0] + 1))); }}},
     {"pick", {1, [](const Call& c) { return c.values[c.Roll(static_cast<double>(c.values.size()))]; }}},
     {"shade", {2, [](const Call& c) { return Format(Shade(ToColor(c.values[0]), c.Float(1))); }}},
-    {"mix", {3, [](const Call& c) { return Format(engine::Lerp(ToColor(c.values[0]), ToColor(c.values[1]), c.Float(2))); }}},
+    {"mix",
+     {3, [](const Call& c) { return Format(engine::Lerp(ToColor(c.values[0]), ToColor(c.values[1]), c.Float(2))); }}},
 };
 
 /// Evaluates as it reads, one function for each level of precedence.
 class Parser {
 public:
-    Parser(std::string_view text, const Scope& scope, std::minstd_rand& dice) : _rest(text), _scope(scope), _dice(dice) {}
+    Parser(std::string_view text, const Scope& scope, std::minstd_rand& dice)
+        : _rest(text), _scope(scope), _dice(dice) {}
 
     Values Whole() {
         Values values = List();
@@ -168,7 +173,8 @@ private:
         if (found == kFunctions.end()) {
             throw std::invalid_argument(engine::UnknownName("function", name, engine::KeysOf(kFunctions)));
         }
-        if (arguments.size() < found->second.fewestArguments) throw std::invalid_argument(name + " needs more arguments");
+        if (arguments.size() < found->second.fewestArguments)
+            throw std::invalid_argument(name + " needs more arguments");
         return found->second.apply({std::move(arguments), _dice});
     }
 

@@ -20,7 +20,8 @@ void Include(Kit& kit, Job& job, const Element& include) {
 
 void DefineGlobals(Kit& kit, const Element& let) {
     std::minstd_rand dice;
-    for (const auto& [name, value] : let.attributes) kit.globals.values[name] = Formulas(let, kit.globals, dice).Fill(value);
+    for (const auto& [name, value] : let.attributes)
+        kit.globals.values[name] = Formulas(let, kit.globals, dice).Fill(value);
 }
 
 void DefinePart(Kit& kit, const Element& part) {
