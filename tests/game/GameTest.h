@@ -2,6 +2,10 @@
 
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Moments.h"
+#include "game/persistence/save/PersistentData.h"
 #include "support/EngineTest.h"
 
 namespace TVX {
@@ -19,6 +23,25 @@ protected:
     /// From a cold start to the main menu, with every service running.
     void Boot() {
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    }
+
+    /// Boots, plays and quits in another process that shares this one's user folder. Call it before booting here.
+    void PlayEarlierRun(const std::function<void()>& play) {
+        const auto run = [&] {
+            Boot();
+            play();
+            TearDown();
+            std::_Exit(HasFailure());
+        };
+        ASSERT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+    }
+
+    /// Chooses a save slot as file select does.
+    static void ChooseSlot(int slot) {
+        PersistentData::Instance()->SetCurrentFileSlot(slot);
+        GlobalSettings::instance()->SyncWithPersistentData();
+        EventManager::instance()->LoadAllPreviouslyExecutedEvents();
+        TVX_Moments::LoadMomentsFromSave();
     }
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+#include "game/core/boot/IAssetable.h"
+
+namespace TVX {
+
+class Player;
+
+/// The two player slots.
+class PlayerManager : public Component, public IAssetable {
+public:
+    static Ref<PlayerManager> Instance() { return Scenes::Find<PlayerManager>(); } // UNBUILT
+    Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
+
+    Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
+
+private:
+    void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
+};
+
+} // namespace TVX

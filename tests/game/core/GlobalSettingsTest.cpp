@@ -1,0 +1,28 @@
+#include "game/GameTest.h"
+
+namespace TVX {
+namespace {
+
+using GlobalSettingsTest = GameTest;
+
+TEST_F(GlobalSettingsTest, StartUpPairsTheIdleSlotWithTheActiveCharacter) {
+    Write("boot/GlobalSettings.yaml", "GlobalSettings: {_activePlayer: PlayerTwoOnly, _player1Character: Tobiru}");
+    Boot();
+    EXPECT_TRUE(GlobalSettings::instance()->FinishInit);
+    EXPECT_EQ(GlobalSettings::instance()->Player0Character(), PlayerCharacters::Vadi);
+}
+
+TEST_F(GlobalSettingsTest, DefaultsLeaveTheSavedOptionsToComeBack) {
+    Boot();
+    GlobalSettings& settings = *GlobalSettings::instance();
+    settings.SetGameDifficulty(GameDifficulties::Hard);
+    settings.SetRumble(false);
+    settings.SetToDefaults();
+    EXPECT_TRUE(settings.FriendlyFire() && settings.RumbleOn());
+    settings.SyncWithPersistentData();
+    EXPECT_EQ(settings.GameDifficulty(), GameDifficulties::Hard);
+    EXPECT_FALSE(settings.FriendlyFire() || settings.RumbleOn());
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,197 @@
+#include "engine/assets/Assets.h"
+#include "game/GameTest.h"
+#include "game/persistence/achievements/AchievementTracker.h"
+#include "game/persistence/save/SaveManager_Main.h"
+
+namespace TVX {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class SavingTest : public GameTest {
+protected:
+    static PersistentData& State() { return *PersistentData::Instance(); }
+    static Ref<TVX_Event> Flag(const std::string& name) { return Assets::Load<TVX_Event>("flags/story/" + name); }
+
+    fs::path File() const { return options.userFolder / "_savedata/savefile.sav"; }
+    SaveFileTable OnDisk() const { return SaveFileTable::FromBytes(ReadFile(File())); }
+
+    void Save() {
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    }
+
+    void EnterARoom() {
+        Write("scenes/World_9_Test.yaml", "objects: {}");
+        Scenes::Load("World_9_Test");
+        RunFrames();
+    }
+};
+
+TEST_F(SavingTest, ANewProcessFindsEachSlotAsItWasAndNothingOfTheOther) {
+    PlayEarlierRun([this] {
+        for (const int slot : {1, 11}) {
+            ChooseSlot(slot);
+            EventManager::instance()->CallEvent(Flag(slot == 1 ? "Act1Complete" : "Act2Complete"));
+            TVX_Moments::RecordMoment(*SceneObject::Create(fmt::format("Crate{}", slot)));
+            State().Money.Set(PlayerCharacters::Vadi, 2.5f * static_cast<float>(slot));
+            State().AcquiredMoves.Get("Zodir")->push_back(fmt::format("Move{}", slot));
+            State().PlayerRecruit.Set(0, {._Health = slot});
+            State().SuccessfulParries.Set(0, 7);
+            State().QuestInventory()->push_back({"Quest", InventoryItemTypes::Quest, MakeList({slot, 0})});
+            GlobalSettings::instance()->SetVolumes(slot == 1 ? 0.25f : 0.5f, 1, 1);
+            GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::Korean);
+            AchievementTracker::Instance()->SetAchievementPercentComplete(static_cast<AchievementList>(slot), 1);
+            State().Achievements = AchievementTracker::Instance()->AllAchievements();
+            Save();
+        }
+    });
+    Boot();
+    EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::Korean);
+    EXPECT_EQ(GlobalSettings::instance()->Volumes().Music, 1);
+    for (const int slot : {1, 11}) {
+        ChooseSlot(slot);
+        EXPECT_EQ(EventManager::instance()->GetEventTimesFired(Flag("Act1Complete")), slot == 1);
+        EXPECT_THAT(*State().Moments(), ElementsAre(fmt::format("GameObject: Crate{} | Scene: MainMenu", slot)));
+        EXPECT_EQ(State().Money.Get("Vadi"), 2.5f * static_cast<float>(slot));
+        EXPECT_THAT(*State().AcquiredMoves.Get(1), ElementsAre(fmt::format("Move{}", slot)));
+        EXPECT_THAT(*State().AcquiredMoves.Get(0), IsEmpty());
+        EXPECT_EQ(State().PlayerRecruit.Get(0)._Health, slot);
+        EXPECT_EQ(State().SuccessfulParries.Get(0), 0);
+        EXPECT_THAT(*State().QuestInventory()->at(0).AmountCollectedList, ElementsAre(slot, 0));
+        EXPECT_EQ(GlobalSettings::instance()->Volumes().Music, slot == 1 ? 0.25f : 0.5f);
+        EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::DetentionNpcHit),
+                  slot == 1);
+    }
+
+    State().DeleteFileSlot(1);
+    ChooseSlot(1);
+    EXPECT_THAT(*State().Moments(), IsEmpty());
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::DodgeballCatch), 0);
+    EXPECT_EQ(SaveManager_Main::SlotsIn("savefile"), std::set{11});
+}
+
+TEST_F(SavingTest, TheWriteFollowsTheRequestInTheChosenClockAndOnlyWithASlot) {
+    Boot();
+    Object listener;
+    std::string heard;
+    State().RegisterPreSaveAction(&listener, [&] { heard += "pre "; });
+    State().RegisterPostSaveAction(&listener, [&] { heard += "post "; });
+    State().OnSaveNotWritten.Add(&listener, [&] { heard += "none "; });
+    Save();
+    EXPECT_EQ(std::exchange(heard, {}), "pre none ");
+    EXPECT_EQ(fs::file_size(File()), 0);
+
+    ChooseSlot(0);
+    Time::SetScale(0);
+    State().SaveAll(false);
+    State().SaveAll(true);
+    RunSeconds(1);
+    EXPECT_EQ(std::exchange(heard, {}), "pre pre post ");
+    Time::SetScale(1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(std::exchange(heard, {}), "post ");
+
+    State().DeleteAllFiles();
+    Save();
+    EXPECT_EQ(heard, "pre none ");
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(SavingTest, QuittingWritesAtOnceInPlayButInTheFrontEndOnlyWhatWasRequested) {
+    const auto quitWith = [this](uint32_t beaten, const std::function<void()>& before) {
+        PlayEarlierRun([&] {
+            ChooseSlot(0);
+            State().BaddiesBeaten = beaten;
+            before();
+        });
+        return OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBaddiesBeaten");
+    };
+    EXPECT_EQ(quitWith(1, [this] { EnterARoom(); }), 1);
+    EXPECT_EQ(quitWith(2, [] {}), 1);
+    EXPECT_EQ(quitWith(3, [] { State().SaveAll(false); }), 3);
+}
+
+TEST_F(SavingTest, AnUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
+    SaveFileTable wrongKind;
+    wrongKind.Set("Slot_2_saveKeySlotLevel", 1.5f);
+    const std::string damaged[] = {"not a save", wrongKind.ToBytes().substr(0, 60), wrongKind.ToBytes()};
+    for (const std::string& bytes : damaged) {
+        WriteFileAtomically(File(), bytes);
+        PlayEarlierRun([this] {
+            EXPECT_TRUE(RunUntil([] { return GlobalSettings::instance()->FinishInit; }));
+            ChooseSlot(2);
+            Save();
+        });
+        EXPECT_TRUE(OnDisk().Has("Slot_2_saveKeySlotMoney"));
+    }
+    for (size_t i = 0; i < std::size(damaged); ++i)
+        EXPECT_EQ(ReadFile(File() += fmt::format(".unreadable-{}", i + 1)), damaged[i]);
+}
+
+TEST_F(SavingTest, ShortArraysNullListsAndUnknownLanguagesAreMadeWhole) {
+    SaveFileTable table;
+    table.Set("Slot_0_saveKeySlotLevel", std::make_shared<ArrayElements<int>>(1, 9));
+    table.Set("Slot_0_saveKeySlotEquippedItems", MakeArray<SharedList<std::string>>(2));
+    table.Set("Slot_0_saveKeySlotMoments", SharedList<std::string>());
+    table.Set("Slot_0_saveKeySlotAchievements", MakeArray<Achievement>(3));
+    table.Set("saveKeyGlobalSubtitleLanguage", 77);
+    WriteFileAtomically(File(), table.ToBytes());
+    Boot();
+    ChooseSlot(0);
+    State().Level.Set(3, 4);
+    EXPECT_THAT(*State().Level.Array(), ElementsAre(9, 0, 0, 4));
+    EXPECT_THAT(*State().EquippedItems.Get(0), IsEmpty());
+    EXPECT_THAT(*State().Moments(), IsEmpty());
+    EXPECT_EQ(State().Achievements->size(), 33);
+    EXPECT_EQ(State().SubtitleLanguage(), LocalizationLanguages::English);
+    EXPECT_EQ(State().Level.Get("Nobody"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Slot 4 is out of range")));
+}
+
+TEST_F(SavingTest, AFullDiskKeepsTheOldSaveAndTheNextSaveTriesAgain) {
+    Boot();
+    ChooseSlot(0);
+    Save();
+    State().BossesClobbered = 2;
+    fs::create_symlink("/dev/full", File() += ".tmp");
+    Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered", 9), 0);
+    Save();
+    EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), 2);
+}
+
+TEST_F(SavingTest, NewGamePlusKeepsTheCharactersAndTheCollections) {
+    Boot();
+    ChooseSlot(0);
+    for (const char* name : {"ScaredyCat", "Act1Complete", "BeatenGame"})
+        EventManager::instance()->CallEvent(Flag(name));
+    for (const char* name : {"Crate", "ScaredyCatOnRoof"}) TVX_Moments::RecordMoment(*SceneObject::Create(name));
+    SaveScene::Set("World_3_Mall", "DoorEast");
+    State().UnlockBusStop("Mall");
+    State().Level.Set(0, 12);
+
+    State().ClearDataForNewGamePlus();
+    Save();
+    ChooseSlot(0);
+    const auto named = [](const char* name) { return ::testing::Field(&EventSystemDataValue::EventName, name); };
+    EXPECT_THAT(*State().EventSystemDataValues(), ElementsAre(named("BeatenGame"), named("ScaredyCat")));
+    EXPECT_THAT(*State().Moments(), ElementsAre(HasSubstr("ScaredyCatOnRoof")));
+    EXPECT_EQ(SaveScene::Get() + SaveScene::GetDoor(), "");
+    EXPECT_EQ(State().GetNumberOfUnlockedBusStops(), 0);
+    EXPECT_EQ(State().Level.Get(0), 12);
+}
+
+TEST_F(SavingTest, ARecruitWithoutAVariantCountsAsItsFirstOne) {
+    Boot();
+    EXPECT_TRUE(State().UnlockRecruit(EnemyClassType::Cyborg, CharacterVariationTypes::Variation1));
+    EXPECT_FALSE(State().UnlockRecruit(EnemyClassType::Cyborg, CharacterVariationTypes::None));
+    EXPECT_FALSE(State().IsRecruitUnlocked(EnemyClassType::Cyborg, CharacterVariationTypes::Variation2));
+}
+
+} // namespace
+} // namespace TVX
