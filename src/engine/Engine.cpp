@@ -7,6 +7,9 @@
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/input/internal/InputSystem.h"
+#include "engine/navigation/internal/NavWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld2D.h"
 #include "engine/render/internal/RenderSystem.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
@@ -38,6 +41,10 @@ struct Engine::Facilities {
     AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
     RenderSystem rendering;
     InputSystem input{data};
+
+    PhysicsWorld physics;
+    PhysicsWorld2D physics2D;
+    NavWorld navigation;
 
     AssetLibrary assets;
     World world;
@@ -100,6 +107,9 @@ void Engine::RunPhysicsStep() {
     Facilities& the = *_facilities;
     the.world.Run(Hook::FixedUpdate);
     the.world.RunPendingStarts();
+
+    the.physics.Step(the.clock.step);
+    the.physics2D.Step();
 
     the.scheduler.AfterPhysicsStep();
 }

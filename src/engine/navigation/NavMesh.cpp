@@ -34,7 +34,8 @@ Vec3 SnappedToAxis(Vec3 normal) {
 } // namespace
 
 struct NavMesh::Data {
-    dtNavMesh mesh;
+    std::shared_ptr<const rcPolyMesh> polygons;
+    std::optional<dtNavMesh> mesh;
     dtNavMeshQuery query;
     dtQueryFilter ground = FilterFor(kWalkableArea);
     bool hasGround = false;
@@ -47,11 +48,17 @@ struct NavMesh::Data {
 };
 
 NavMesh::NavMesh(std::span<const NavSolid> solids, std::span<const NavLink> links) : _data(std::make_unique<Data>()) {
-    _data->hasGround =
-        BakeNavMesh(solids, links, _data->mesh) && dtStatusSucceed(_data->query.init(&_data->mesh, kMostSearchNodes));
+    _data->polygons = BakeGround(solids);
+    SetLinks(links);
 }
 
 NavMesh::~NavMesh() = default;
+
+void NavMesh::SetLinks(std::span<const NavLink> links) {
+    dtNavMesh& mesh = _data->mesh.emplace();
+    _data->hasGround = _data->polygons && ConnectGround(*_data->polygons, links, mesh) &&
+                       dtStatusSucceed(_data->query.init(&mesh, kMostSearchNodes));
+}
 
 NavPathStatus NavMesh::FindPath(Vec3 from, Vec3 to, NavAreas areas, std::vector<Vec3>& corners) const {
     corners.clear();

@@ -11,11 +11,19 @@
 
 namespace engine {
 
+/// The kinds of ground and link.
+enum class NavArea { Walkable, Jump, Climb };
+
 /// A set of the kinds of ground and link that a path may use.
 using NavAreas = uint16_t;
-inline constexpr NavAreas kWalkableArea = 1;
-inline constexpr NavAreas kJumpArea = 2;
-inline constexpr NavAreas kClimbArea = 4;
+
+constexpr NavAreas MaskOf(NavArea area) {
+    return static_cast<NavAreas>(1 << static_cast<int>(area));
+}
+
+inline constexpr NavAreas kWalkableArea = MaskOf(NavArea::Walkable);
+inline constexpr NavAreas kJumpArea = MaskOf(NavArea::Jump);
+inline constexpr NavAreas kClimbArea = MaskOf(NavArea::Climb);
 inline constexpr NavAreas kAllAreas = 0xffff;
 
 /// Scenery to bake. Nothing stands on one that is not walkable.
@@ -46,6 +54,9 @@ class NavMesh {
 public:
     NavMesh(std::span<const NavSolid> solids, std::span<const NavLink> links);
     ~NavMesh();
+
+    /// Replaces the links, at a small part of the cost of a bake.
+    void SetLinks(std::span<const NavLink> links);
 
     /// Corner 0 is the start and the ends of links are corners. A partial path ends as near to the goal as it can.
     NavPathStatus FindPath(Vec3 from, Vec3 to, NavAreas areas, std::vector<Vec3>& corners) const;

@@ -13,6 +13,8 @@ constexpr int kSolverPasses = 4;
 /// Rounding leaves resting shapes this far apart or inside each other.
 constexpr float kSlop = 1e-4f;
 constexpr float kUprightNormalY = 0.01f;
+/// A wall whose normal has less of x than this is not to the left or right.
+constexpr float kSideWallNormalX = 0.2f;
 
 Vec3 TravelOf(const Volume& volume) {
     return volume.motion != nullptr ? volume.motion->travel : Vec3();
@@ -54,14 +56,18 @@ bool Resolve(VolumeTouch& pair) {
     return true;
 }
 
-bool IsSolid(const VolumeTouch& pair) {
-    return !pair.first->isTrigger && !pair.second->isTrigger;
+float WallReachOf(const Volume& volume, const Volume& wall) {
+    const bool isFixed = wall.motion == nullptr || wall.motion->isKinematic;
+    return volume.motion != nullptr && isFixed ? volume.motion->wallReach : 0;
 }
 
-float ReachOf(const VolumeTouch& pair) {
-    if (!IsSolid(pair)) return 0;
-    const bool hasScenery = pair.first->motion == nullptr || pair.second->motion == nullptr;
-    return hasScenery && std::abs(pair.normal.y) <= kUprightNormalY ? CollisionWorld::kWallReach : kSlop;
+bool IsTouching(const VolumeTouch& pair, float gap) {
+    if (!pair.isSolid) return gap <= 0;
+    if (gap <= kSlop) return true;
+    const float reach = std::max(WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first));
+    const bool isSideways = std::abs(pair.normal.y) <= kUprightNormalY && std::abs(pair.normal.x) > kSideWallNormalX;
+    // The sweep tells a wall from the edge of the next stretch of floor, which is as near but not in the way.
+    return gap <= reach && isSideways && Sweep(pair.first->shape, -pair.normal, reach, pair.second->shape);
 }
 
 } // namespace
@@ -76,6 +82,7 @@ void CollisionWorld::Remove(Volume& volume) {
     std::erase_if(_touches,
                   [&](const VolumeTouch& touch) { return touch.first == &volume || touch.second == &volume; });
     std::erase_if(_ignored, [&](const auto& ids) { return ids.first == volume.id || ids.second == volume.id; });
+    volume.id = 0;
 }
 
 void CollisionWorld::IgnorePair(const Volume& a, const Volume& b, bool isIgnored) {
@@ -86,18 +93,22 @@ void CollisionWorld::IgnorePair(const Volume& a, const Volume& b, bool isIgnored
     }
 }
 
-std::span<const VolumeTouch> CollisionWorld::Step(float deltaTime) {
-    FindPairs(deltaTime);
+std::span<const VolumeTouch> CollisionWorld::Step() {
+    FindPairs();
     Solve();
-    for (const Entry& entry : _entries) entry.volume->shape = entry.volume->shape.MovedBy(TravelOf(*entry.volume));
+    for (const Entry& entry : _entries) entry.volume->shape.Move(TravelOf(*entry.volume));
     ReportTouches();
     return _report;
 }
 
-void CollisionWorld::FindPairs(float deltaTime) {
+void CollisionWorld::FindPairs() {
     for (auto& [volume, reach] : _entries) {
-        if (Motion* motion = volume->motion) motion->travel = motion->velocity * motion->freedom * deltaTime;
-        const Vec3 margin(glm::length(TravelOf(*volume)) + kWallReach / 2);
+        Vec3 margin(kSlop);
+        if (const Motion* motion = volume->motion) {
+            volume->shape.Move(-motion->shift);
+            // On every axis, since a slanted wall turns the motion.
+            margin += glm::length(motion->travel) + motion->wallReach;
+        }
         const Bounds bounds = volume->shape.WorldBounds();
         reach = {bounds.min - margin, bounds.max + margin};
     }
@@ -107,7 +118,7 @@ void CollisionWorld::FindPairs(float deltaTime) {
         for (auto b = a + 1; b != _entries.end() && b->reach.min.x <= a->reach.max.x; ++b) {
             if (!a->reach.Overlaps(b->reach) || !MayTouch(*a->volume, *b->volume)) continue;
             const auto [first, second] = std::ranges::minmax(a->volume, b->volume, {}, &Volume::id);
-            _pairs.push_back({first, second, {}});
+            _pairs.push_back({first, second, {}, VolumeTouch::Phase::Begin, !first->isTrigger && !second->isTrigger});
         }
     }
     std::ranges::sort(_pairs, {}, &VolumeTouch::Key);
@@ -123,30 +134,32 @@ void CollisionWorld::Solve() {
     for (int pass = 0; pass < kSolverPasses && !isSettled; ++pass) {
         isSettled = true;
         for (VolumeTouch& pair : _pairs) {
-            if (IsSolid(pair) && Resolve(pair)) isSettled = false;
+            if (pair.isSolid && Resolve(pair)) isSettled = false;
         }
     }
 }
 
 void CollisionWorld::ReportTouches() {
-    _report.clear();
     for (VolumeTouch& pair : _pairs) {
         const Separation apart = Separate(pair.first->shape, pair.second->shape);
         pair.normal = apart.normal;
-        if (apart.gap > ReachOf(pair)) continue;
-        if (std::ranges::binary_search(_touches, pair.Key(), {}, &VolumeTouch::Key)) {
-            pair.phase = VolumeTouch::Phase::Stay;
-        }
-        _report.push_back(pair);
+        if (!IsTouching(pair, apart.gap)) pair.phase = VolumeTouch::Phase::End;
     }
-    const auto current = std::ssize(_report);
+    std::erase_if(_pairs, [](const VolumeTouch& pair) { return pair.phase == VolumeTouch::Phase::End; });
+
+    _report.clear();
+    auto current = _pairs.begin();
     for (VolumeTouch& old : _touches) {
-        old.phase = VolumeTouch::Phase::End;
-        if (!std::ranges::binary_search(_report.begin(), _report.begin() + current, old.Key(), {}, &VolumeTouch::Key)) {
+        while (current != _pairs.end() && current->Key() < old.Key()) ++current;
+        if (current != _pairs.end() && current->Key() == old.Key()) {
+            current->phase = VolumeTouch::Phase::Stay;
+        } else {
+            old.phase = VolumeTouch::Phase::End;
             _report.push_back(old);
         }
     }
-    _touches.assign(_report.begin(), _report.begin() + current);
+    _report.insert(_report.end(), _pairs.begin(), _pairs.end());
+    _touches.swap(_pairs);
 }
 
 } // namespace engine

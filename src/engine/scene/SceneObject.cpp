@@ -14,7 +14,7 @@ REGISTER_TYPE(SceneObject);
 void SceneObject::Describe(Type<SceneObject>& type) {
     type.Field("name", &SceneObject::_name)
         .Field("tag", &SceneObject::_tag)
-        .Field("layer", &SceneObject::_layer)
+        .Property("layer", &SceneObject::_layer, &SceneObject::SetLayer)
         .Property("active", &SceneObject::_activeSelf, &SceneObject::SetActive)
         .Property("position", &SceneObject::_localPosition, &SceneObject::SetLocalPosition)
         .Property("rotation", &SceneObject::_localRotation, &SceneObject::SetLocalRotation)
@@ -111,6 +111,7 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
     const Vec3 rotation = Rotation();
     const Vec3 scale = Scale();
     parent.Adopt(Detach());
+    MarkReparented();
     if (keep == Keep::WorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class ObjectWatcher;
 template <class T>
 class Type;
 
@@ -42,7 +43,7 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     /// Where it was authored, for errors; null for an object made by code.
     const Node& Source() const { return _source; }
 
@@ -117,6 +118,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Changes whenever the placement in the world may have, a new parent included.
     uint32_t PlacementVersion() const { return Placed().version; }
+    /// The watcher removes itself before it is destroyed.
+    void AddWatcher(ObjectWatcher& watcher) { _watchers.push_back(&watcher); }
+    void RemoveWatcher(ObjectWatcher& watcher) { std::erase(_watchers, &watcher); }
 
     // Components. T is a class or an interface; several are listed in hierarchy order.
 
@@ -195,6 +199,7 @@ private:
     const WorldPlacement& Placed() const { return _moved ? Place() : _world; }
     const WorldPlacement& Place() const;
     void MarkMoved();
+    void MarkReparented();
     void MarkRestructured();
 
     const SceneObject* Scene() const;
@@ -212,6 +217,7 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<ObjectWatcher*> _watchers;
 
     Vec3 _localPosition;
     Vec3 _localRotation;

@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/scene/ObjectWatcher.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -61,7 +62,18 @@ const SceneObject::WorldPlacement& SceneObject::Place() const {
 
 void SceneObject::MarkMoved() {
     if (std::exchange(_moved, true)) return;
+    for (ObjectWatcher* watcher : _watchers) watcher->OnObjectMoved();
     for (const auto& child : _children) child->MarkMoved();
+}
+
+void SceneObject::MarkReparented() {
+    for (ObjectWatcher* watcher : _watchers) watcher->OnObjectRegrouped();
+    for (const auto& child : _children) child->MarkReparented();
+}
+
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) == layer) return;
+    for (ObjectWatcher* watcher : _watchers) watcher->OnObjectRegrouped();
 }
 
 } // namespace engine

@@ -115,21 +115,24 @@ struct LinkArrays {
 
 } // namespace
 
-bool BakeNavMesh(std::span<const NavSolid> solids, std::span<const NavLink> links, dtNavMesh& mesh) {
-    const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
-    if (solids.empty() || !BuildPolygons(solids, *polygons)) return false;
+std::shared_ptr<const rcPolyMesh> BakeGround(std::span<const NavSolid> solids) {
+    const std::shared_ptr<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    if (solids.empty() || !BuildPolygons(solids, *polygons)) return nullptr;
     std::fill_n(polygons->flags, polygons->npolys, kWalkableArea);
+    return polygons;
+}
 
+bool ConnectGround(const rcPolyMesh& ground, std::span<const NavLink> links, dtNavMesh& mesh) {
     dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyFlags = polygons->flags;
-    params.polyAreas = polygons->areas;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    std::ranges::copy(polygons->bmin, params.bmin);
-    std::ranges::copy(polygons->bmax, params.bmax);
+    params.verts = ground.verts;
+    params.vertCount = ground.nverts;
+    params.polys = ground.polys;
+    params.polyFlags = ground.flags;
+    params.polyAreas = ground.areas;
+    params.polyCount = ground.npolys;
+    params.nvp = ground.nvp;
+    std::ranges::copy(ground.bmin, params.bmin);
+    std::ranges::copy(ground.bmax, params.bmax);
     params.cs = kCellSize;
     params.ch = kCellHeight;
     params.walkableClimb = kLinkReach;

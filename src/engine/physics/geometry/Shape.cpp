@@ -44,7 +44,7 @@ Shape Shape::Convex(const Hull& hull, Vec3 origin) {
 
 Shape Shape::MovedBy(Vec3 offset) const {
     Shape moved = *this;
-    moved._origin += offset;
+    moved.Move(offset);
     return moved;
 }
 

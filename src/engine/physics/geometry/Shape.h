@@ -25,10 +25,12 @@ public:
     /// The hull is already turned and scaled, and must outlive the shape.
     static Shape Convex(const Hull& hull, Vec3 origin);
 
+    void Move(Vec3 offset) { _origin += offset; }
     Shape MovedBy(Vec3 offset) const;
 
     bool IsSphere() const { return _kind == Kind::Sphere; }
     bool IsAlignedBox() const { return _kind == Kind::AlignedBox; }
+    bool IsPoint() const { return _kind != Kind::Convex && _halfExtents == Vec3(); }
     Vec3 Origin() const { return _origin; }
     /// Zero unless this is a sphere.
     float Radius() const { return IsSphere() ? _halfExtents.x : 0; }

@@ -14,12 +14,25 @@ constexpr float kParallelSine = 1e-3f;
 /// A gap to a sphere that counts as touching.
 constexpr float kTouching = 1e-5f;
 constexpr int kMostAdvances = 32;
+/// Rounding leaves a shape that was stopped at another up to this far inside it.
+constexpr float kGrazing = 1e-4f;
+/// Seen from this far away, a shape's nearest point is its foremost one.
+constexpr float kFarAway = 1000;
+constexpr int kTouchPointRounds = 3;
 
 /// Faces come first, so that they win ties and give their exact normals.
 template <class Visit>
-void ForEachAxis(const Shape& a, const Shape& b, Visit visit) {
+void ForEachAxis(const Shape& a, const Shape& b, Visit visitSpans) {
+    if (a.IsAlignedBox() && b.IsAlignedBox()) {
+        const Bounds ofA = a.WorldBounds();
+        const Bounds ofB = b.WorldBounds();
+        visitSpans(kRight, Interval{ofA.min.x, ofA.max.x}, Interval{ofB.min.x, ofB.max.x});
+        visitSpans(kUp, Interval{ofA.min.y, ofA.max.y}, Interval{ofB.min.y, ofB.max.y});
+        visitSpans(kForward, Interval{ofA.min.z, ofA.max.z}, Interval{ofB.min.z, ofB.max.z});
+        return;
+    }
+    const auto visit = [&](Vec3 axis) { visitSpans(axis, a.Along(axis), b.Along(axis)); };
     for (const Vec3& normal : b.Normals()) visit(normal);
-    if (a.IsAlignedBox() && b.IsAlignedBox()) return;
     for (const Vec3& normal : a.Normals()) visit(normal);
     for (const Vec3& edgeOfA : a.EdgeDirections()) {
         for (const Vec3& edgeOfB : b.EdgeDirections()) {
@@ -29,9 +42,7 @@ void ForEachAxis(const Shape& a, const Shape& b, Visit visit) {
     }
 }
 
-void WidenAlong(Vec3 axis, const Shape& first, const Shape& second, Separation& widest) {
-    const Interval a = first.Along(axis);
-    const Interval b = second.Along(axis);
+void WidenAlong(Vec3 axis, Interval a, Interval b, Separation& widest) {
     if (a.min - b.max > widest.gap) widest = {a.min - b.max, axis};
     if (b.min - a.max > widest.gap) widest = {b.min - a.max, -axis};
 }
@@ -43,7 +54,7 @@ Separation SeparateSphere(const Shape& sphere, const Shape& other) {
         return {distance - sphere.Radius() - other.Radius(), away / distance};
     }
     Separation widest{-INFINITY, kUp};
-    for (const Vec3& normal : other.Normals()) WidenAlong(normal, sphere, other, widest);
+    for (const Vec3& normal : other.Normals()) WidenAlong(normal, sphere.Along(normal), other.Along(normal), widest);
     return widest;
 }
 
@@ -52,13 +63,20 @@ std::optional<SweepHit> SweepRound(const Shape& moving, Vec3 direction, float ma
     float distance = 0;
     for (int i = 0; i < kMostAdvances && distance <= maxDistance; ++i) {
         const Separation apart = Separate(moving.MovedBy(direction * distance), target);
-        if (i == 0 && apart.gap < -kTouching) return SweepHit{0, -direction, true};
+        if (i == 0 && apart.gap < -kGrazing) return SweepHit{0, -direction, true};
         const float closing = -glm::dot(apart.normal, direction);
         if (closing <= 0) break;
         if (apart.gap <= kTouching) return SweepHit{distance, apart.normal};
         distance += apart.gap / closing;
     }
     return std::nullopt;
+}
+
+/// Whether something that moves at right angles to an axis goes past the target.
+bool PassesBy(Interval moving, Interval target) {
+    // Half open, so that a ray down the seam between two floors hits one of them.
+    if (moving.min == moving.max) return moving.min < target.min || moving.min >= target.max;
+    return moving.min >= target.max - kGrazing || moving.max <= target.min + kGrazing;
 }
 
 /// The stretch of a sweep over which the shapes overlap on every axis seen so far.
@@ -69,7 +87,7 @@ struct Passage {
 
     void Narrow(Vec3 axis, float speed, Interval moving, Interval target) {
         if (speed == 0) {
-            if (moving.min >= target.max || moving.max <= target.min) leave = -INFINITY;
+            if (PassesBy(moving, target)) leave = -INFINITY;
             return;
         }
         const float toNear = (target.min - moving.max) / speed;
@@ -91,7 +109,7 @@ Separation Separate(const Shape& first, const Shape& second) {
         return {reversed.gap, -reversed.normal};
     }
     Separation widest{-INFINITY, kUp};
-    ForEachAxis(first, second, [&](Vec3 axis) { WidenAlong(axis, first, second, widest); });
+    ForEachAxis(first, second, [&](Vec3 axis, Interval a, Interval b) { WidenAlong(axis, a, b, widest); });
     return widest;
 }
 
@@ -100,15 +118,27 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
     if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);
 
     Passage passage;
-    ForEachAxis(moving, target, [&](Vec3 axis) {
-        passage.Narrow(axis, glm::dot(direction, axis), moving.Along(axis), target.Along(axis));
-    });
+    ForEachAxis(moving, target,
+                [&](Vec3 axis, Interval a, Interval b) { passage.Narrow(axis, glm::dot(direction, axis), a, b); });
     // Two flat shapes enter and leave at one distance, which rounding may put in either order.
     if (passage.enter > passage.leave + kTouching || passage.leave <= 0 || passage.enter > maxDistance) {
         return std::nullopt;
     }
-    if (passage.enter < 0) return SweepHit{0, -direction, true};
-    return SweepHit{passage.enter, passage.normal};
+    const float depth = passage.enter * glm::dot(direction, passage.normal);
+    if (depth > kGrazing) return SweepHit{0, -direction, true};
+    return SweepHit{std::max(passage.enter, 0.0f), passage.normal};
+}
+
+Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal) {
+    Vec3 point = first.Origin();
+    if (first.IsAlignedBox() && second.IsAlignedBox()) {
+        point = second.ClosestPoint(point);
+    } else if (!first.IsPoint()) {
+        point = first.WorldBounds().Center() - normal * kFarAway;
+        for (int i = 0; i < kTouchPointRounds; ++i) point = second.ClosestPoint(first.ClosestPoint(point));
+    }
+    // Put on the parting plane, so that a floor's height is exact however roughly the spot was found.
+    return point - normal * glm::dot(point, normal) + normal * second.Along(normal).max;
 }
 
 } // namespace engine

@@ -30,4 +30,7 @@ Separation Separate(const Shape& first, const Shape& second);
 /// `direction` has length 1, or is zero and finds nothing. Sliding along a face or leaving it is not a hit.
 std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target);
 
+/// A point on the surface of `second` where the shapes touch, or nearly do. `normal` points at `first`.
+Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal);
+
 } // namespace engine

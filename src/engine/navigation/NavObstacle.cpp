@@ -1,0 +1,28 @@
+#include "engine/navigation/NavObstacle.h"
+
+#include "engine/navigation/internal/NavWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/types/Type.h"
+
+namespace engine {
+
+REGISTER_TYPE(NavObstacle);
+
+void NavObstacle::Describe(Type<NavObstacle>& type) {
+    type.Order(kEngineOrder).Field("center", &NavObstacle::_center).Field("size", &NavObstacle::_size);
+}
+
+Shape NavObstacle::WorldShape() const {
+    return BoxOn(GetObject(), _center, _size);
+}
+
+void NavObstacle::OnEnable() {
+    if (!GetComponentInParent<RigidBody>()) NavWorld::Get().Add(*this);
+}
+
+void NavObstacle::OnDisable() {
+    NavWorld::Get().Remove(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/geometry/Shape.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A box that paths go around while it is enabled. The cut does not follow it, so one on a RigidBody cuts nothing.
+class NavObstacle final : public Component {
+public:
+    static void Describe(Type<NavObstacle>& type);
+
+    Shape WorldShape() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vec3 _center;
+    Vec3 _size{1};
+};
+
+} // namespace engine
