@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/DataFolder.h"
@@ -8,8 +12,11 @@
 #include "engine/base/Random.h"
 #include "engine/input/internal/InputSystem.h"
 #include "engine/navigation/internal/NavWorld.h"
+#include "engine/particles/internal/ParticleRandom.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/internal/PhysicsWorld2D.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/internal/Window.h"
 #include "engine/render/internal/RenderSystem.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
@@ -36,10 +43,12 @@ struct Engine::Facilities {
     Clock clock{options.physicsStep};
     DataFolder data{options.dataFolders};
     ApplicationState application;
+    Window window{std::string(Application::Name()), options.windowSize, options.window};
     Animators animators;
     Tweens tweens;
     AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
     RenderSystem rendering;
+    ParticleRandom particleRandom{options.seed};
     InputSystem input{data};
 
     PhysicsWorld physics;
@@ -69,7 +78,23 @@ Engine::~Engine() {
 }
 
 void Engine::Run() {
-    while (!_quitRequested) RunFrame();
+    Facilities& the = *_facilities;
+    FramePacer pacer(std::chrono::steady_clock::now());
+    bool inBackground = false;
+    while (!_quitRequested) {
+        const FramePacer::Turn turn = pacer.Next(std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(turn.start);
+
+        const Window::Requests requests = the.window.PollEvents();
+        if (requests.quit) return RequestQuit();
+        if (std::exchange(inBackground, requests.background) != requests.background) SetPaused(inBackground);
+        if (inBackground) continue;
+
+        for (int i = 0; i < turn.frames && !_quitRequested; ++i) RunFrame();
+        if (!_options.window) continue;
+        the.rendering.DrawFrame();
+        the.window.Present();
+    }
 }
 
 void Engine::RunFrame() {

@@ -29,13 +29,14 @@ void DrawList::Reset(const DrawView& view) {
 }
 
 void DrawList::Sort() {
+    if (_groups.back().commands.Size() == 0) _groups.pop_back();
     std::ranges::sort(_groups, [](const Group& a, const Group& b) {
         return a.key != b.key ? a.key < b.key : a.commands.begin < b.commands.begin;
     });
 }
 
 void DrawList::BeginGroup(SortKey key, bool inWorld, Stencil stencil) {
-    if (!_groups.empty() && _groups.back().commands.begin == EndOf(_commands)) _groups.pop_back();
+    if (!_groups.empty() && _groups.back().commands.Size() == 0) _groups.pop_back();
     _groups.push_back({key, inWorld, {EndOf(_commands), EndOf(_commands)}});
     _stencil = stencil;
     _masks.clear();
@@ -70,6 +71,12 @@ Vec2 DrawList::Snap(Vec2 position) const {
     const double cellsPerUnit = static_cast<double>(_scale) / _view.cellSize;
     const glm::dvec2 corner = glm::dvec2(_origin) - glm::dvec2(_view.viewport.Size()) / (2.0 * _scale);
     return corner + glm::floor((glm::dvec2(position) - corner) * cellsPerUnit + kTie) / cellsPerUnit;
+}
+
+Placement2D DrawList::Snap(Placement2D placement, Vec2 corner) const {
+    const Vec2 placed = placement.Apply(corner);
+    placement.origin += Snap(placed) - placed;
+    return placement;
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> corners) {

@@ -98,6 +98,8 @@ public:
     struct Range {
         uint32_t begin = 0;
         uint32_t end = 0;
+
+        uint32_t Size() const { return end - begin; }
     };
     struct Command {
         State state;
@@ -139,6 +141,8 @@ public:
     /// The nearest world point that lies on the pixel grid, where pixel art keeps even pixels. Changes nothing in a
     /// screen group.
     Vec2 Snap(Vec2 position) const;
+    /// The same for a picture. It is a corner that must lie on the grid, since a pivot may be inside a pixel.
+    Placement2D Snap(Placement2D placement, Vec2 corner) const;
     const DrawView& View() const { return _view; }
 
     // For the render system.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// The class order of what follows the game's own LateUpdate and the cameras: particles and trails.
+inline constexpr int kEffectsOrder = 11000;
+
 /// A component that cameras draw while it is enabled, at its object's x and y.
 class Renderer : public Component {
 public:

@@ -34,15 +34,12 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite || color.a <= 0) return;
     const Mat3& basis = GetObject().Basis();
-    Placement2D placement{Position(), basis[0] * Flip().x, basis[1] * Flip().y};
     const Rect area = LocalArea();
-    // It is the corner that must lie on the grid, since a pivot may be in the middle of a pixel.
-    const Vec2 corner = placement.Apply(area.Min());
-    placement.origin += list.Snap(corner) - corner;
+    const Placement2D placement = list.Snap({Position(), basis[0] * Flip().x, basis[1] * Flip().y}, area.Min());
 
     const Material& material = *GetMaterial();
     if (material.mainTexture)
-        return list.AddPatch({material.mainTexture, &material}, {area, {0, 0, 1, 1}}, placement, color);
+        return list.AddPatch({material.mainTexture, &material}, {area, kWholeTexture}, placement, color);
     const Paint paint{sprite->GetTexture(), &material};
     if (drawMode == SpriteDrawMode::Simple) return list.AddPatch(paint, {area, sprite->Uv()}, placement, color);
 

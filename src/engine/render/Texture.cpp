@@ -65,7 +65,8 @@ std::vector<uint8_t> Texture::Pixels() const {
 }
 
 void Texture::Check() {
-    Pixels();
+    // One that failed to load has been reported already.
+    if (_size != Vec2i()) Pixels();
 }
 
 } // namespace engine

@@ -24,6 +24,8 @@ enum class TextureFormat : uint8_t {
 enum class TextureFilter : uint8_t { Nearest, Smooth };
 enum class TextureWrap : uint8_t { Clamp, Repeat };
 
+inline constexpr Rect kWholeTexture{0, 0, 1, 1};
+
 /// A picture from a PNG file or from memory. Its rows run from the top down, while texture coordinates start at the
 /// lower left. A file is decoded only when it is really drawn.
 class Texture : public Asset {

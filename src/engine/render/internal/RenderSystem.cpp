@@ -6,7 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/internal/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/GpuPainter.h"
 
 namespace engine {
 namespace {
@@ -39,13 +41,26 @@ void DrawNearPlane(Texture& picture, DrawList& list) {
     const Rect area = Rect::FromCorners(viewport.Center() - half, viewport.Center() + half);
     list.BeginScreen({SortingLayer::Interface, INT_MAX});
     if (area != viewport) list.AddPatch({}, {viewport, {}}, {}, kBlack);
-    list.AddPatch({picture}, {area, {0, 0, 1, 1}}, {}, kWhite);
+    list.AddPatch({picture}, {area, kWholeTexture}, {}, kWhite);
 }
 
 } // namespace
 
 RenderSystem::RenderSystem() : _white(MakeWhite(1, TextureFilter::Nearest)), _softDisc(MakeSoftDisc()) {
     defaultMaterial.SetName("Default");
+}
+
+RenderSystem::~RenderSystem() = default;
+
+int RenderSystem::DrawFrame() {
+    Window::Get().PrepareToDraw();
+    if (!_painter) _painter = std::make_unique<GpuPainter>();
+    return _painter->Draw(std::span(_lists).first(_listsInUse), Screen::Size());
+}
+
+Screenshot RenderSystem::Capture() {
+    DrawFrame();
+    return _painter->ReadBack();
 }
 
 void RenderSystem::BuildFrame() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/base/Service.h"
@@ -10,16 +9,19 @@
 
 namespace engine {
 
+class GpuPainter;
 class Renderer;
 
 /// Turns the enabled cameras and renderers into each frame's draw lists.
 class RenderSystem : public Service<RenderSystem> {
 public:
     RenderSystem();
+    ~RenderSystem();
 
     void BuildFrame();
-    /// In the order of drawing.
-    std::span<const DrawList> Frame() const { return std::span(_lists).first(_listsInUse); }
+    /// Hands the latest frame over to GL, and returns the number of draw calls.
+    int DrawFrame();
+    Screenshot Capture();
 
     Ref<Texture> White() const { return _white.get(); }
     /// White, and fading to nothing at its rim.
@@ -42,6 +44,8 @@ private:
     /// Kept from frame to frame for their memory.
     std::vector<DrawList> _lists;
     size_t _listsInUse = 0;
+    /// Made when the first frame is drawn.
+    std::unique_ptr<GpuPainter> _painter;
 };
 
 } // namespace engine
