@@ -7,6 +7,7 @@
 #include "engine/base/Node.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 
 namespace playtest {
@@ -87,10 +88,18 @@ void Tap(Playtest& game, Arguments arguments) {
     game.RunFrames(2);
 }
 
+void Shoot(Playtest& /*game*/, Arguments arguments) {
+    Rendering::Capture().SavePng(std::filesystem::absolute(arguments[0].Text()));
+}
+
 const std::map<std::string_view, Command> kCommands{
-    {"dump", {"dump", DumpEverything}},          {"hold", {"hold PLAYER ACTION SECONDS", Hold}},
-    {"move", {"move PLAYER X Y SECONDS", Move}}, {"press", {"press PLAYER ACTION", Press}},
-    {"scene", {"scene NAME", LoadScene}},        {"tap", {"tap X Y", Tap}},
+    {"dump", {"dump", DumpEverything}},
+    {"hold", {"hold PLAYER ACTION SECONDS", Hold}},
+    {"move", {"move PLAYER X Y SECONDS", Move}},
+    {"press", {"press PLAYER ACTION", Press}},
+    {"scene", {"scene NAME", LoadScene}},
+    {"shot", {"shot FILE.png", Shoot}},
+    {"tap", {"tap X Y", Tap}},
     {"wait", {"wait SECONDS", Pause}},
 };
 

@@ -104,6 +104,18 @@ TEST_F(ParticleSystemTest, DrawsItsFramesMirroredWithItsObjectOrLeftBehind) {
     EXPECT_THAT(Row(shot, 23, 20, 3), ElementsAre(kDark, kRed, kDark));
 }
 
+TEST_F(ParticleSystemTest, InACanvasItIsDrawnOnlyWhereTheCanvasPutsIt) {
+    const auto system = Emitter("bursts: [1], frames: art/Dot_0");
+    system->drawnByCanvas = true;
+    Rendering::OnDrawOverlay().Add([&](DrawList& list) {
+        list.BeginScreen({}, {10, 0}, 2);
+        system->Draw(list);
+    });
+    const Screenshot shot = Look();
+    EXPECT_THAT(Row(shot, 49, 40, 4), ElementsAre(kDark, kRed, kRed, kDark));
+    EXPECT_EQ(shot.At(20, 20), kDark);
+}
+
 TEST_F(ParticleSystemTest, TrailsFollowAndFade) {
     const auto comet = Spawn("{position: [10, 40], TrailRenderer: {time: 0.09, width: 4}}");
     Emitter(

@@ -145,6 +145,37 @@ TEST_F(RenderingTest, MasksAndClipsNestInTheOverlay) {
     EXPECT_EQ(shot.At(4, 3), kLit);
 }
 
+TEST_F(RenderingTest, AGlyphHasAFaceAndAnOutline) {
+    auto ramp = Texture::Create({2, 1}, TextureFormat::Distance);
+    ramp->Edit()[1] = 255;
+    StartEngine();
+    Rendering::OnDrawOverlay().Add([&](DrawList& list) {
+        const auto corner = [](float x, float y) {
+            return Vertex{{x * 4, y}, {0.25f + x / 2, y}, kRed, kBlue, {0.75f, 0.25f}};
+        };
+        list.AddQuads({ramp.get()}, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    });
+    const Screenshot shot = Look();
+    const auto near = [&](int x, Color32 color) {
+        return std::abs(shot.At(x, 0).r - color.r) + std::abs(shot.At(x, 0).b - color.b) < 10;
+    };
+    EXPECT_TRUE(near(0, kDark) && near(1, kBlue) && near(2, kBlue) && near(3, kRed));
+}
+
+TEST_F(RenderingTest, AScreenGroupSortsBetweenStretchedSprites) {
+    LoadScene(R"(
+        Back: {position: [-50, -50], scale: [100, 100, 1], SpriteRenderer: {sprite: art/Dot_0, sortingOrder: 1}}
+        Front: {position: [0, -50], scale: [100, 100, 1], SpriteRenderer: {sprite: art/Dot_1, sortingOrder: 3}}
+        Camera: {tag: MainCamera, Camera: {orthographicSize: 0.35}})");
+    Rendering::OnDrawCamera().Add([](Camera&, DrawList& list) {
+        list.BeginScreen({.order = 2});
+        Fill(list, {0, 1, 120, 1}, kBlue);
+    });
+    const Screenshot shot = Look();
+    EXPECT_THAT((std::array{shot.At(9, 0), shot.At(9, 1), shot.At(9, 2), shot.At(99, 1)}),
+                ElementsAre(kRed, kBlue, kRed, kGreen));
+}
+
 TEST_F(RenderingTest, CamerasStackByDepthWithTheirOwnViewportAndLayers) {
     Write("settings/layers.yaml", "names: [Default, Inset]");
     LoadScene(R"(
