@@ -12,6 +12,7 @@ namespace {
 constexpr int kSolverPasses = 4;
 /// Rounding leaves resting shapes this far apart or inside each other.
 constexpr float kSlop = 1e-4f;
+constexpr float kFloorNormalY = 0.5f;
 constexpr float kUprightNormalY = 0.01f;
 /// A wall whose normal has less of x than this is not to the left or right.
 constexpr float kSideWallNormalX = 0.2f;
@@ -54,6 +55,11 @@ bool Resolve(VolumeTouch& pair) {
     if (!PushApart(pair, &Motion::travel, -gap)) return false;
     PushApart(pair, &Motion::velocity, 0);
     return true;
+}
+
+void NoteSupport(const VolumeTouch& touch) {
+    Motion* upper = touch.normal.y > 0 ? touch.first->motion : touch.second->motion;
+    if (touch.isSolid && upper != nullptr && std::abs(touch.normal.y) >= kFloorNormalY) upper->isSupported = true;
 }
 
 float WallReachOf(const Volume& volume, const Volume& wall) {
@@ -143,7 +149,11 @@ void CollisionWorld::ReportTouches() {
     for (VolumeTouch& pair : _pairs) {
         const Separation apart = Separate(pair.first->shape, pair.second->shape);
         pair.normal = apart.normal;
-        if (!IsTouching(pair, apart.gap)) pair.phase = VolumeTouch::Phase::End;
+        if (IsTouching(pair, apart.gap)) {
+            NoteSupport(pair);
+        } else {
+            pair.phase = VolumeTouch::Phase::End;
+        }
     }
     std::erase_if(_pairs, [](const VolumeTouch& pair) { return pair.phase == VolumeTouch::Phase::End; });
 

@@ -17,7 +17,8 @@ void RigidBody::Describe(Type<RigidBody>& type) {
         .Property("isKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic)
         .Property("velocity", &RigidBody::Velocity, &RigidBody::SetVelocity)
         .Property("frozenAxes", &RigidBody::FrozenAxes, &RigidBody::SetFrozenAxes)
-        .Property("wallReach", &RigidBody::WallReach, &RigidBody::SetWallReach);
+        .Property("wallReach", &RigidBody::WallReach, &RigidBody::SetWallReach)
+        .Field("slideBraking", &RigidBody::_slideBraking);
 }
 
 void RigidBody::MoveTo(Vec3 position) {
@@ -84,7 +85,10 @@ void RigidBody::BeginStep(float deltaTime) {
     _motion.travel = _motion.shift + _motion.velocity * deltaTime;
 }
 
-void RigidBody::EndStep() {
+void RigidBody::EndStep(float deltaTime) {
+    if (std::exchange(_motion.isSupported, false) && _slideBraking > 0) {
+        _motion.velocity = MoveTowards(_motion.velocity, kUp * _motion.velocity.y, _slideBraking * deltaTime);
+    }
     const Vec3 owed = _motion.travel - std::exchange(_motion.shift, {});
     if (owed != Vec3()) SetPosition(Position() + owed);
 }

@@ -15,8 +15,8 @@ constexpr Axes operator|(Axes a, Axes b) {
     return static_cast<Axes>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-/// Moves its object by a velocity and stops it at whatever its colliders touch. It has no gravity, mass, friction or
-/// bounce of its own, and never turns. SetPosition teleports it.
+/// Moves its object by a velocity and stops it at whatever its colliders touch. It has no gravity, mass or bounce
+/// of its own, and never turns. SetPosition teleports it.
 class RigidBody final : public Component {
 public:
     /// Covers the gap at which a fighter's own probes halt it short of a wall.
@@ -49,6 +49,9 @@ public:
     float WallReach() const { return _motion.wallReach; }
     void SetWallReach(float reach) { _motion.wallReach = reach; }
 
+    /// The speed that it loses each second while it lies on something; 0 by default.
+    void SetSlideBraking(float braking) { _slideBraking = braking; }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -58,9 +61,10 @@ private:
     void SetFreedom(Axes axes, float freedom);
     void RegroupColliders();
     void BeginStep(float deltaTime);
-    void EndStep();
+    void EndStep(float deltaTime);
 
     Motion _motion;
+    float _slideBraking = 0;
     Vec3 _acceleration;
     Vec3 _movedTo;
 };

@@ -20,6 +20,8 @@ struct Motion {
     float wallReach = 0;
     /// Pushes others and is never pushed.
     bool isKinematic = false;
+    /// Set by a step that leaves it lying on something.
+    bool isSupported = false;
 };
 
 /// A shape in the collision world. Its owner may change it between steps.

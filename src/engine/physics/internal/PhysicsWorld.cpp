@@ -129,7 +129,7 @@ void PhysicsWorld::Step(float deltaTime) {
         const Vec3 point = touch.isSolid ? TouchPoint(touch.first->shape, touch.second->shape, touch.normal) : Vec3();
         _notices.push_back({touch, touch.first->id, touch.second->id, point});
     }
-    for (RigidBody* body : _bodies) body->EndStep();
+    for (RigidBody* body : _bodies) body->EndStep(deltaTime);
 
     for (const Notice& notice : _notices) {
         Deliver(notice, notice.touch.phase);
