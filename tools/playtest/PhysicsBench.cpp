@@ -44,7 +44,8 @@ Ref<BoxCollider> AddBox(SceneObject& parent, std::string_view layer, Vec3 center
 Ref<SceneObject> BuildStreet() {
     const Ref<SceneObject> street = SceneObject::Create("Street");
     AddBox(*street, "Default", {kStreetLength / 2 - 4, -0.5f, -2.5f}, {kStreetLength, 1, 6});
-    for (const float z : {-5.5f, 0.5f}) AddBox(*street, "Default", {kStreetLength / 2 - 4, 4, z}, {kStreetLength, 8, 1});
+    for (const float z : {-5.5f, 0.5f})
+        AddBox(*street, "Default", {kStreetLength / 2 - 4, 4, z}, {kStreetLength, 8, 1});
     return street;
 }
 
@@ -83,12 +84,15 @@ double StepMicroseconds(Playtest& game, int bodyCount) {
 }
 
 double BakeMilliseconds(Playtest& game) {
-    return MedianMicroseconds(kBakes, [&](int /*run*/) {
-        const Ref<SceneObject> street = BuildStreet();
-        for (int x = 4; x < 50; x += 4) AddBox(*street, "Default", Vec3(x, 1, -1), {1, 2, 1});
-        if (!Navigation::NearestPoint({0, 0, -2}, 1)) game.Fail("the benchmark's street has no navigation mesh");
-        street->DestroyNow();
-    }) / 1000;
+    return MedianMicroseconds(kBakes,
+                              [&](int /*run*/) {
+                                  const Ref<SceneObject> street = BuildStreet();
+                                  for (int x = 4; x < 50; x += 4) AddBox(*street, "Default", Vec3(x, 1, -1), {1, 2, 1});
+                                  if (!Navigation::NearestPoint({0, 0, -2}, 1))
+                                      game.Fail("the benchmark's street has no navigation mesh");
+                                  street->DestroyNow();
+                              }) /
+           1000;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ constexpr int kHeadroomCells = 32;
 constexpr int kStepCells = 4;
 constexpr int kClearanceCells = 2;
 constexpr int kSmallestIslandCells = 4;
-constexpr float kOutlineErrorCells = 1.3f;
+/// Under one cell, or the side of a box could be drawn askew from one of its rounded corners.
+constexpr float kOutlineErrorCells = 0.9f;
 constexpr float kMostColumns = 4e6f;
 constexpr float kSteepestNormalY = 0.7f;
 constexpr float kLinkReach = 0.75f;

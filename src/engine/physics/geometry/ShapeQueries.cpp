@@ -132,7 +132,9 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
 Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal) {
     Vec3 point = first.Origin();
     if (first.IsAlignedBox() && second.IsAlignedBox()) {
-        point = second.ClosestPoint(point);
+        const Bounds a = first.WorldBounds();
+        const Bounds b = second.WorldBounds();
+        point = Bounds{glm::max(a.min, b.min), glm::min(a.max, b.max)}.Center();
     } else if (!first.IsPoint()) {
         point = first.WorldBounds().Center() - normal * kFarAway;
         for (int i = 0; i < kTouchPointRounds; ++i) point = second.ClosestPoint(first.ClosestPoint(point));

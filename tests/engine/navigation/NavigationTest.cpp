@@ -1,0 +1,86 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/OffMeshLink.h"
+#include "engine/physics/PhysicsTest.h"
+
+namespace engine {
+namespace {
+
+class NavigationTest : public PhysicsTest {
+protected:
+    NavigationTest() {
+        LoadScene(R"(
+            Floor: {extends: Floor}
+            Pillar: {BoxCollider: {size: [2, 9, 2]}}
+            Ledge: {layer: WorldPlatform, position: [17, 1.5, 0], BoxCollider: {size: [6, 3, 10]}}
+            Trigger: {position: [-8, 0, 0], BoxCollider: {isTrigger: true, size: [1, 9, 20]}}
+            Crate: {position: [-7, 0, 0], RigidBody: {isKinematic: true}, BoxCollider: {size: [1, 9, 1]}, NavObstacle: {}}
+            Barrier: {position: [-5, 0, 0], NavObstacle: {enabled: false, size: [1, 4, 12]}}
+            Ladder:
+              OffMeshLink: {start: Foot, end: Top, area: Climb}
+              children: {Foot: {position: [13, 0, 2]}, Top: {position: [15, 3, 2]}}
+            Walker: {position: [-10, 0, 0], NavAgent: {speed: 6}})");
+    }
+
+    NavPathStatus PathToLedge(NavAreas areas) { return Navigation::FindPath({-10, 0, 0}, {18, 3, 0}, areas, corners); }
+
+    std::vector<Vec3> corners;
+};
+
+TEST_F(NavigationTest, OnlySceneryAndSwitchedOnObstaclesCutTheGround) {
+    const auto reach = [] { return Navigation::Raycast({-10, 0, 0}, {30, 0, 0}).value().position.x; };
+    EXPECT_NEAR(reach(), -1.25f, 0.01f);
+    Scenes::FindObject("Barrier")->Components()[0]->SetEnabled(true);
+    EXPECT_NEAR(reach(), -5.75f, 0.01f);
+    EXPECT_EQ(PathToLedge(kAllAreas), NavPathStatus::Partial);
+    Scenes::FindObject("Barrier")->SetActive(false);
+    Scenes::FindObject("Pillar")->DestroyNow();
+    EXPECT_NEAR(reach(), 13.75f, 0.01f);
+    LoadScene("Nothing: {}");
+    EXPECT_EQ(PathToLedge(kAllAreas), NavPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, EverySideOfABoxGivesAnExactNormal) {
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
+        for (const float offset : {-0.8f, 0.0f, 0.8f}) {
+            const Vec3 along = glm::cross(side, kUp) * offset;
+            const NavHit hit = Navigation::Raycast(along + side * 3.0f, along).value();
+            EXPECT_EQ(hit.normal, side);
+            EXPECT_THAT(hit.position, IsNear(along + side * 1.25f));
+        }
+    }
+}
+
+TEST_F(NavigationTest, SlantedWallGivesASlantedNormal) {
+    for (const float yaw : {20.0f, 30.0f, 45.0f}) {
+        const auto wall =
+            Spawn(fmt::format("position: [8, 0, 0]\nrotation: [0, {}, 0]\nBoxCollider: {{size: [1, 9, 20]}}", yaw));
+        for (const float z : {-2.0f, -0.7f, 0.3f, 1.9f}) {
+            EXPECT_THAT(Navigation::Raycast({3, 0, z}, {13, 0, z}).value().normal, IsNear(-wall->Right(), 0.2f)) << yaw;
+        }
+        wall->DestroyNow();
+    }
+}
+
+TEST_F(NavigationTest, LinksAreCornersThatCanBeMovedAndSwitched) {
+    EXPECT_EQ(PathToLedge(kWalkableArea | kJumpArea), NavPathStatus::Partial);
+    Scenes::FindObject("Ladder")->Translate({0, 0, 1});
+    Get<OffMeshLink>("Ladder")->Refresh();
+    ASSERT_EQ(PathToLedge(kWalkableArea | kClimbArea), NavPathStatus::Complete);
+    EXPECT_THAT(corners.end()[-3], IsNear({13, 0, 3}));
+    EXPECT_THAT(corners.end()[-2], IsNear({15, 3, 3}));
+    Scenes::FindObject("Ladder")->SetActive(false);
+    EXPECT_EQ(PathToLedge(kAllAreas), NavPathStatus::Partial);
+}
+
+TEST_F(NavigationTest, AgentWalksAroundThePillarAndUpTheLadder) {
+    const auto walker = Get<NavAgent>("Walker");
+    ASSERT_TRUE(walker->SetDestination({18, 3, 0}));
+    const Bounds pillar = Get<Collider>("Pillar")->WorldBounds();
+    EXPECT_TRUE(RunUntil([&] { return !walker->HasPath() || pillar.Contains(walker->Position()); }));
+    EXPECT_THAT(walker->Position(), IsNear({18, 3, 0}));
+    EXPECT_NEAR(Time::Now(), 5.2f, 0.3f);
+}
+
+} // namespace
+} // namespace engine
