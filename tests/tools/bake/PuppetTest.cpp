@@ -1,0 +1,53 @@
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bake/puppets/PuppetSheet.h"
+#include "engine/base/ContentError.h"
+
+namespace bake {
+namespace {
+
+using engine::Node;
+
+Sheet Draw(const std::string& rest) {
+    const Node file = Node::ParseYaml("moves: [kicks]\npalettes: {Plain: {}}\n" + rest, "Test.puppet");
+    const Node library = Node::ParseYaml(R"(
+        palettes: {Common: {}}
+        wardrobe: {Loop: [Loop], Shoe: [{on: foot, of: shoes, path: M -4 2 L 9 2 L 9 -4 L -4 -4 Z}]}
+        poses/kicks:
+          poses: {Stance: {body: [0, 29, 0, 0, 0], hands: [5, -9, 9, -5], feet: [-9, 0, 9, 0]}}
+          sequences: {Kick: [Stance, {feet: [-9, 0, 38, 25], hit: LeadFoot}, {bob: -1}]})",
+                                         "library.yaml");
+    return DrawSheet(Puppet::Read(file, [&](const std::string& name) { return library[name]; }));
+}
+
+TEST(Puppet, EveryBuildStandsOnTheFloorAndReachesAsFar) {
+    for (const std::string build : {"{}", "{leg: 23, girth: [12, 14, 12]}", "{leg: 35, torso: 25}"}) {
+        const Sheet sheet = Draw("wear: [Shoe]\nbuild: " + build);
+        ASSERT_EQ(sheet.sprites.size(), 3U);
+        const SheetSprite& standing = sheet.sprites[0];
+        EXPECT_EQ(standing.pivot.y, standing.image.Height() - 1) << "only the outline lies below the soles";
+        const SheetSprite& contact = sheet.sprites[1];
+        EXPECT_EQ(contact.name, "Kick_1");
+        EXPECT_NEAR(contact.anchors.at("strike").x - contact.pivot.x, 41, 3) << build;
+        EXPECT_FALSE(sheet.sprites[2].anchors.contains("strike"));
+    }
+}
+
+TEST(Puppet, BadSourcesNameTheirLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wear: [Shoo]", "Test.puppet:3: unknown part 'Shoo'"},
+        {"wear: [Loop]", "contains itself"},
+        {"wear: [{of: skin, path: M 0 0 L 1}]", "Test.puppet:3: expected two numbers"},
+        {"wear: []\nposes: {Stance: {from: Stance}}", "Test.puppet:4: this pose starts from itself"}};
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { Draw(bad.first); },
+                    testing::ThrowsMessage<engine::ContentError>(testing::HasSubstr(bad.second)));
+    }
+}
+
+} // namespace
+} // namespace bake
