@@ -15,7 +15,7 @@ constexpr Vec2i kCastShadow{0, -2};
 PixelBox BoxAround(std::span<const Contour> contours) {
     PixelBox box;
     for (const Contour& contour : contours) {
-        for (const Vec2 point : contour) box.Include(glm::floor(point));
+        for (const Vec2& point : contour) box.Include(glm::floor(point));
     }
     return box;
 }
@@ -46,7 +46,7 @@ void Cel::Fill(const Contour& contour, Paint paint) {
         const float middle = static_cast<float>(y) + 0.5f;
         crossings.clear();
         Vec2 from = contour.back();
-        for (const Vec2 to : contour) {
+        for (const Vec2& to : contour) {
             if ((from.y < middle) != (to.y < middle)) {
                 crossings.push_back(engine::Lerp(from.x, to.x, engine::InverseLerp(from.y, to.y, middle)));
             }
@@ -105,7 +105,7 @@ void Cel::Underline(const Cel& top, Vec2 seam, float seamRadius) {
             if (under->stuff == paint.stuff && glm::distance(Vec2(target), seam) < seamRadius) return;
             Set(target, {tone == Tone::Line ? paint.stuff : under->stuff, tone});
         };
-        for (const Vec2i step : kNeighbours) darken(pixel + step, Tone::Line);
+        for (const Vec2i& step : kNeighbours) darken(pixel + step, Tone::Line);
         darken(pixel + kCastShadow, Tone::Shade);
     });
 }
@@ -113,11 +113,11 @@ void Cel::Underline(const Cel& top, Vec2 seam, float seamRadius) {
 void Cel::Outline() {
     std::vector<Vec2i> rim;
     ForEach([&](Vec2i pixel, Paint) {
-        for (const Vec2i step : kNeighbours) {
+        for (const Vec2i& step : kNeighbours) {
             if (!At(pixel + step)) rim.push_back(pixel + step);
         }
     });
-    for (const Vec2i pixel : rim) Set(pixel, {Stuff::Ink});
+    for (const Vec2i& pixel : rim) Set(pixel, {Stuff::Ink});
 }
 
 } // namespace bake

@@ -22,10 +22,10 @@ constexpr float kSunlightShare = 0.3f;
 Color Toned(Color base, Paint paint) {
     const bool skin = paint.stuff == Stuff::Skin;
     switch (paint.tone) {
-    case Tone::Line: return base * (skin ? kSkinLineTint : kLineTint);
-    case Tone::Shade: return base * (skin ? kSkinShadeTint : kShadeTint);
-    case Tone::Light: return engine::Lerp(base, kSunlight, kSunlightShare).WithAlpha(1);
-    case Tone::Base: break;
+        case Tone::Line: return base * (skin ? kSkinLineTint : kLineTint);
+        case Tone::Shade: return base * (skin ? kSkinShadeTint : kShadeTint);
+        case Tone::Light: return engine::Lerp(base, kSunlight, kSunlightShare).WithAlpha(1);
+        case Tone::Base: break;
     }
     return base;
 }

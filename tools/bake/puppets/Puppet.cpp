@@ -19,16 +19,16 @@ constexpr std::array<std::string_view, kToneCount> kToneNames{"Line", "Shade", "
 
 Paint PaintOfLetter(char letter, const Node& row) {
     switch (letter) {
-    case '#': return {Stuff::Ink};
-    case 'o': return {Stuff::White};
-    case 'e': return {Stuff::Eyes};
-    case 'E': return {Stuff::Eyes, Tone::Line};
-    case 'm': return {Stuff::Mouth};
-    case 'M': return {Stuff::Mouth, Tone::Line};
-    case 's': return {Stuff::Skin, Tone::Shade};
-    case 'S': return {Stuff::Skin, Tone::Line};
-    case 't': return {Stuff::Trim};
-    default: row.Fail("a picture is made of the letters . # o e E m M s S t");
+        case '#': return {Stuff::Ink};
+        case 'o': return {Stuff::White};
+        case 'e': return {Stuff::Eyes};
+        case 'E': return {Stuff::Eyes, Tone::Line};
+        case 'm': return {Stuff::Mouth};
+        case 'M': return {Stuff::Mouth, Tone::Line};
+        case 's': return {Stuff::Skin, Tone::Shade};
+        case 'S': return {Stuff::Skin, Tone::Line};
+        case 't': return {Stuff::Trim};
+        default: row.Fail("a picture is made of the letters . # o e E m M s S t");
     }
 }
 

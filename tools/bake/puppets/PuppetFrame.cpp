@@ -35,7 +35,8 @@ float RadiusAt(engine::Vec3 radii, float along) {
 /// A band has square ends, like a sleeve, except where it covers the limb's root.
 std::vector<Contour> BandContours(const Limb& limb, engine::Vec3 radii, const Band& band) {
     const auto radius = [&](float along) {
-        return RadiusAt(radii, along) + engine::Lerp(band.puff.x, band.puff.y, engine::InverseLerp(band.from, band.to, along));
+        return RadiusAt(radii, along) +
+               engine::Lerp(band.puff.x, band.puff.y, engine::InverseLerp(band.from, band.to, along));
     };
     std::vector<Contour> contours;
     const auto addStretch = [&](float from, float to) {
@@ -119,11 +120,10 @@ std::vector<PuppetFrame::Anchor> Painter::Anchors() const {
     const auto degrees = [&](float facingRight) { return _pose.turned ? 180 - facingRight : facingRight; };
     const Vec2 hand = _now.Arm(kRear).end.Place({2, 0});
     const Vec2 offHand = _now.Arm(kLead).end.Place({2, 0});
-    std::vector<PuppetFrame::Anchor> anchors{
-        {"hand", ToPicture(hand), degrees(_pose.grip + _pose.spin)},
-        {"offHand", ToPicture(offHand), degrees(_now.Arm(kLead).end.degrees)},
-        {"head", ToPicture(_now.Head().origin), _now.Head().degrees},
-        {"held", ToPicture(_pose.held.value_or((hand + offHand) / 2.0f)), 0}};
+    std::vector<PuppetFrame::Anchor> anchors{{"hand", ToPicture(hand), degrees(_pose.grip + _pose.spin)},
+                                             {"offHand", ToPicture(offHand), degrees(_now.Arm(kLead).end.degrees)},
+                                             {"head", ToPicture(_now.Head().origin), _now.Head().degrees},
+                                             {"held", ToPicture(_pose.held.value_or((hand + offHand) / 2.0f)), 0}};
     if (_pose.hit) anchors.push_back({"strike", ToPicture(_now.LimbOf(*_pose.hit).end.Place({4, 0})), 0});
     return anchors;
 }
@@ -181,7 +181,8 @@ Cel Painter::Smear(Striker striker) const {
     float sweep = engine::DeltaAngle(DegreesOf(from), DegreesOf(to));
     const bool overhead = from.y > kOverheadHeight && from.x < 0 && to.x > 0;
     if (overhead && sweep > 0) sweep -= 360;
-    const bool thrust = !overhead && (striker == Striker::RearHand || striker == Striker::LeadHand) && std::abs(to.y) < kOverheadHeight;
+    const bool thrust =
+        !overhead && (striker == Striker::RearHand || striker == Striker::LeadHand) && std::abs(to.y) < kOverheadHeight;
     const auto along = [&](float t) {
         if (thrust) return limb.root + engine::Lerp(from, to, t);
         const float distance = engine::Lerp(glm::length(from), glm::length(to), std::sqrt(t));
@@ -214,7 +215,8 @@ void Painter::AddSkirt(Cel& cel, const Skirt& skirt) const {
     const float back = std::min({thighDegrees(kRear), thighDegrees(kLead), 0.0f}) - skirt.flare - _wind / 3;
     const float front = std::max({thighDegrees(kRear), thighDegrees(kLead), 0.0f}) * 0.8f + skirt.flare;
     const auto hem = [&](float across, float length) {
-        return _now.OnTorso({engine::Lerp(-8.5f, 8.5f, across), 3}) + Rotated(down, engine::Lerp(back, front, across)) * length;
+        return _now.OnTorso({engine::Lerp(-8.5f, 8.5f, across), 3}) +
+               Rotated(down, engine::Lerp(back, front, across)) * length;
     };
     const auto panel = [&](float length) {
         Contour contour{_now.OnTorso({8.5f, 4.5f}), _now.OnTorso({-8.5f, 4.5f})};

@@ -17,7 +17,9 @@ using engine::Vec2;
 using engine::Vec2i;
 
 Pixel ToPixel(engine::Color color) {
-    const auto byte = [](float share) { return static_cast<uint8_t>(engine::RoundToInt(engine::Clamp01(share) * 255)); };
+    const auto byte = [](float share) {
+        return static_cast<uint8_t>(engine::RoundToInt(engine::Clamp01(share) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -64,9 +64,10 @@ float Skeleton::ChestDegrees() const {
 
 Vec2 Skeleton::OnTorso(Vec2 local) const {
     const engine::Vec3 girth = _build.girth / kStandard.girth;
-    const float width = local.y < kWaistHeight
-                            ? engine::SmoothStep(girth.x, girth.y, local.y / kWaistHeight)
-                            : engine::SmoothStep(girth.y, girth.z, engine::InverseLerp(kWaistHeight, kChestHeight, local.y));
+    const float width =
+        local.y < kWaistHeight
+            ? engine::SmoothStep(girth.x, girth.y, local.y / kWaistHeight)
+            : engine::SmoothStep(girth.y, girth.z, engine::InverseLerp(kWaistHeight, kChestHeight, local.y));
     const float bend = _pose.bend * engine::Clamp01(local.y / kStandard.torso);
     const float base = _pose.spin - _pose.lean;
     const Vec2 spine = Rotated({0, local.y * _build.torso / kStandard.torso}, base - bend / 2);
@@ -80,7 +81,8 @@ Limb Skeleton::FitArm(Side side) const {
     if (!striking) reach *= _build.arm / kStandard.arm;
 
     const Vec2 wrist = shoulder + Rotated(reach, _pose.spin);
-    const Vec2 elbow = JointBetween(shoulder, wrist, _build.arm, _pose.elbowsOut[side] ? 1.0f : -1.0f);
+    const float length = striking ? kStandard.arm : _build.arm;
+    const Vec2 elbow = JointBetween(shoulder, wrist, length, _pose.elbowsOut[side] ? 1.0f : -1.0f);
     return {shoulder, elbow, {wrist, DegreesOf(wrist - elbow), Vec2{_build.hand * (striking ? kStrikerSwell : 1)}}};
 }
 
@@ -99,11 +101,11 @@ Limb Skeleton::FitLeg(Side side) const {
 
 Limb Skeleton::LimbOf(Striker striker) const {
     switch (striker) {
-    case Striker::RearHand: return _arms[kRear];
-    case Striker::LeadHand: return _arms[kLead];
-    case Striker::RearFoot: return _legs[kRear];
-    case Striker::LeadFoot: return _legs[kLead];
-    case Striker::Head: break;
+        case Striker::RearHand: return _arms[kRear];
+        case Striker::LeadHand: return _arms[kLead];
+        case Striker::RearFoot: return _legs[kRear];
+        case Striker::LeadFoot: return _legs[kLead];
+        case Striker::Head: break;
     }
     return {_hip, (_hip + _head.origin) / 2.0f, _head};
 }
