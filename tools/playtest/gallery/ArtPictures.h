@@ -1,0 +1,13 @@
+#pragma once
+
+namespace playtest {
+
+class Gallery;
+
+/// Each template in rooms/ with fighters standing in it: one screen, and the whole room.
+void ShootRooms(Gallery& gallery);
+/// A contact sheet of each fighter's frames.
+void ShootFighters(Gallery& gallery);
+void ShootEffects(Gallery& gallery);
+
+} // namespace playtest

@@ -1,0 +1,96 @@
+#include "playtest/gallery/Gallery.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/Strings.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/gallery/ArtPictures.h"
+
+namespace playtest {
+namespace {
+
+constexpr auto kStage = "Studio";
+constexpr float kLongestLoadSeconds = 30;
+
+struct PictureSet {
+    std::string_view name;
+    void (*take)(Gallery&);
+};
+
+constexpr PictureSet kSets[] = {
+    {"rooms", ShootRooms},
+    {"fighters", ShootFighters},
+    {"effects", ShootEffects},
+};
+
+void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
+    const Vec2i size = glm::min(tile.size, whole.size - corner);
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&tile.pixels[y * tile.size.x], size.x, &whole.pixels[(corner.y + y) * whole.size.x + corner.x]);
+    }
+}
+
+} // namespace
+
+Gallery::Gallery(Playtest& playtest, std::filesystem::path folder) : game(playtest), _folder(std::move(folder)) {
+    std::filesystem::create_directories(_folder);
+    game.report["images"] = Json::array();
+}
+
+void Gallery::ClearStage() {
+    const auto load = Scenes::LoadAsync(kStage);
+    game.RunUntil(
+        kStage, [&] { return load->isDone; }, kLongestLoadSeconds);
+}
+
+void Gallery::Shoot(std::string_view name) {
+    game.RunFrames();
+    Rendering::Capture().SavePng(NewFile(name));
+}
+
+void Gallery::ShootArea(std::string_view name, const Rect& area, int zoom) {
+    const Ref<Camera> camera = Camera::Main();
+    SceneObject& mount = camera->GetObject();
+    const Vec3 home = mount.Position();
+    const Vec2i screen = Screen::Size();
+    const float pixelsPerUnit = Camera::kArtPixelsPerUnit * static_cast<float>(zoom);
+    const float usualSize = std::exchange(camera->orthographicSize, static_cast<float>(screen.y) / pixelsPerUnit / 2);
+
+    Screenshot whole{.size = glm::ceil(area.Size() * pixelsPerUnit), .pixels = {}};
+    whole.pixels.resize(static_cast<size_t>(whole.size.x) * whole.size.y);
+    for (int y = 0; y < whole.size.y; y += screen.y) {
+        for (int x = 0; x < whole.size.x; x += screen.x) {
+            const Vec2 center = (Vec2(x, y) + Vec2(screen) / 2.0f) / pixelsPerUnit;
+            mount.SetPosition({area.x + center.x, area.Max().y - center.y, home.z});
+            game.RunFrames();
+            Paste(whole, Rendering::Capture(), {x, y});
+        }
+    }
+    whole.SavePng(NewFile(name));
+    mount.SetPosition(home);
+    camera->orthographicSize = usualSize;
+}
+
+std::filesystem::path Gallery::NewFile(std::string_view name) {
+    const std::string file = fmt::format("{}.png", name);
+    game.report["images"].push_back(file);
+    return _folder / file;
+}
+
+void RunGallery(Playtest& game, const std::filesystem::path& folder, const std::string& only) {
+    const auto isWanted = [&](const PictureSet& set) { return Contains(set.name, only); };
+    if (std::ranges::none_of(kSets, isWanted)) throw std::runtime_error("no set of pictures is called " + only);
+    game.RunUntil(
+        "the main menu", [] { return Scenes::ActiveName() == "MainMenu"; }, kLongestLoadSeconds);
+    Gallery gallery(game, folder);
+    for (const PictureSet& set : kSets) {
+        if (isWanted(set)) set.take(gallery);
+    }
+}
+
+} // namespace playtest
