@@ -5,6 +5,7 @@
 #include "playtest/BenchMode.h"
 #include "playtest/CheckMode.h"
 #include "playtest/ScriptMode.h"
+#include "playtest/gallery/Gallery.h"
 
 namespace playtest {
 namespace {
@@ -44,6 +45,11 @@ Json Main(int argc, char** argv) {
     addMode("script", "Run a file of commands from a cold boot", [&](Playtest& game) { RunScript(game, path); })
         ->add_option("FILE", path)
         ->required();
+    std::string only;
+    CLI::App* gallery = addMode("gallery", "Save pictures of the rooms, fighters and screens",
+                                [&](Playtest& game) { RunGallery(game, path, only); });
+    gallery->add_option("DIR", path)->required();
+    gallery->add_option("--only", only, "One set of pictures, such as rooms");
     addMode("bench", "Measure the budgeted figures", RunBench);
 
     try {

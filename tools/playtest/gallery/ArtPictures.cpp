@@ -118,7 +118,7 @@ void ShootRooms(Gallery& gallery) {
     for (const std::string& name : NamesIn("rooms", ".yaml")) {
         gallery.ClearStage();
         const Ref<SceneObject> room = Instantiate(Assets::Load<Template>("rooms/" + name));
-        for (const Vec2 mark : kMarks) {
+        for (const Vec2& mark : kMarks) {
             if (!fighters.empty()) StandFighter(fighters[turn++ % fighters.size()], mark);
         }
         gallery.Shoot("room-" + name);
@@ -135,6 +135,11 @@ void ShootFighters(Gallery& gallery) {
 
 void ShootEffects(Gallery& gallery) {
     ShootContactSheet(gallery, "art/effects", "effects");
+}
+
+void ShootKit(Gallery& gallery) {
+    gallery.ClearStage();
+    gallery.ShootArea("kit", Show(Assets::Load<Sprite>("art/sampler/Parts"), {})->sprite->Area(), kZoom);
 }
 
 } // namespace playtest

@@ -9,5 +9,7 @@ void ShootRooms(Gallery& gallery);
 /// A contact sheet of each fighter's frames.
 void ShootFighters(Gallery& gallery);
 void ShootEffects(Gallery& gallery);
+/// The parts that rooms are drawn from, by name.
+void ShootKit(Gallery& gallery);
 
 } // namespace playtest

@@ -26,6 +26,7 @@ constexpr PictureSet kSets[] = {
     {"rooms", ShootRooms},
     {"fighters", ShootFighters},
     {"effects", ShootEffects},
+    {"kit", ShootKit},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
