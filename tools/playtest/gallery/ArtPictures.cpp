@@ -35,7 +35,8 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::strin
     std::vector<std::string> names;
     for (const std::filesystem::path file : DataFolder::Get().List(folder.string())) {
         const std::string name = file.stem();
-        if (file.parent_path() == folder && file.extension() == extension && std::isupper(name.front())) names.push_back(name);
+        if (file.parent_path() == folder && file.extension() == extension && std::isupper(name.front()))
+            names.push_back(name);
     }
     return names;
 }

@@ -17,7 +17,8 @@ public:
     void ClearStage();
     /// Saves the screen as a player would see it. `name` has no extension.
     void Shoot(std::string_view name);
-    /// Saves an area of the world, however large, by moving the main camera over it. `zoom` is the size of an art pixel.
+    /// Saves an area of the world, however large, by moving the main camera over it. `zoom` is the size of an art
+    /// pixel.
     void ShootArea(std::string_view name, const Rect& area, int zoom);
 
     Playtest& game;
