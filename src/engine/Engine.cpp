@@ -4,7 +4,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/animation/Animator.h"
+#include "engine/animation/Animators.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/internal/AssetLibrary.h"

@@ -1,12 +1,11 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
+#include "engine/animation/Animators.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/types/Type.h"
 
 namespace engine {
@@ -19,95 +18,94 @@ void Animator::Describe(Type<Animator>& type) {
         .Field("speed", &Animator::_speed)
         .Field("realTime", &Animator::_realTime)
         .Method("Play", [](Animator& animator, std::string_view state) { animator.Play(state); })
+        .Method("SetFloat", &Animator::SetFloat)
         .Method("SetBool", &Animator::SetBool)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger);
 }
 
+void Animator::Awake() {
+    _isAwake = true;
+    Bind();
+}
+
 void Animator::OnEnable() {
-    Animators::Get().list.Add(*this);
-    for (size_t i = 0; i < _parameters.size(); ++i) _parameters[i] = _controller->parameters[i].value;
-    Rewind();
+    Animators::Get().animators.Add(*this);
+    if (!_layers.empty()) Rewind();
 }
 
 void Animator::OnDisable() {
-    Animators::Get().list.Remove(*this);
-}
-
-void Animator::SetController(Ref<AnimatorController> controller) {
-    if (controller.Get() == _controller.Get()) return;
-    for (size_t i = 0; i < _channels.size(); ++i) {
-        if (_channels[i].wasDriven && _channels[i].owner)
-            _channels[i].field->Set(*_channels[i].owner, _channels[i].rest);
-    }
-    _controller = controller;
-    if (_isBound) Bind();
-}
-
-void Animator::Bind() {
-    _isBound = true;
-    _channels.clear();
-    _layers.clear();
-    _parameters.clear();
-    if (!_controller) return;
-    for (const Node& name : _controller->channels) _channels.push_back(BindChannel(name));
-    for (const auto& parameter : _controller->parameters) _parameters.push_back(parameter.value);
-    for (auto& layer : _controller->layers) _layers.push_back({&layer.states.front(), layer.weight});
-}
-
-Animator::Channel Animator::BindChannel(const Node& name) const {
-    const std::string_view text = name.Text();
-    const std::string_view target = text.substr(0, text.rfind('.'));
-    const size_t at = target.find('@');
-    const std::string_view path = target.substr(0, at);
-    const Ref<SceneObject> object = GetObject().FindChild(path.empty() ? "." : path);
-    if (!object) name.Fail(fmt::format("{} has no child '{}'", GetObject().Path(), path));
-
-    DescribedObject* owner = object.Get();
-    if (at != std::string_view::npos) {
-        const TypeInfo* type = TypeInfo::Find(target.substr(at + 1));
-        const auto components = object->Components();
-        const auto found =
-            std::ranges::find_if(components, [&](auto& one) { return type && one->GetType().DerivesFrom(*type); });
-        if (found == components.end()) name.Fail(fmt::format("{} has no {}", object->Path(), target.substr(at + 1)));
-        owner = found->get();
-    }
-    const Field& field = owner->GetType().RequireField(text.substr(text.rfind('.') + 1), name);
-    return {owner, &field, field.Get(*owner)};
+    Animators::Get().animators.Remove(*this);
 }
 
 void Animator::Check() {
-    Bind();
-    if (!_controller) return;
-    for (auto& layer : _controller->layers) {
-        for (auto& state : layer.states) {
-            for (Clip& clip : state.clips) {
-                for (Track& track : clip.tracks)
-                    track.Prepare(*_channels[track.Channel()].field->type, _controller->SourceContext());
-                for (ClipEvent& event : clip.events) Deliver(event, false);
+    if (_controller) CheckController(*_controller);
+}
+
+void Animator::CheckController(const AnimatorController& controller) const {
+    Rig rig;
+    std::vector<int> channels;
+    for (const Node& target : controller.targets) channels.push_back(rig.Bind(GetObject(), target));
+    for (const auto& layer : controller.layers) {
+        for (const auto& state : layer.states) {
+            for (const auto& [clip, targets] : state.motions) {
+                for (size_t i = 0; i < targets.size(); ++i)
+                    rig.Drive(channels[targets[i]], clip->Tracks()[i], 0, *clip);
+                for (ClipEvent& event : clip->Events()) event.Check(GetObject(), clip->SourceContext());
             }
         }
     }
 }
 
-void Animator::Rewind() {
-    for (size_t layer = 0; layer < _layers.size(); ++layer) Enter(layer, 0, 0);
+void Animator::SetController(Ref<AnimatorController> controller) {
+    if (controller.Get() == _controller.Get()) return;
+    _controller = controller;
+    if (_isAwake) Bind();
 }
 
-void Animator::Enter(size_t layer, int state, float normalizedTime) {
+void Animator::Bind() {
+    // Without layers the animator is inert, which is how a controller that does not fit leaves it.
+    _layers.clear();
+    _parameters.clear();
+    ++_entries;
+    if (!_controller) return;
+    _binding = std::ranges::find(_bindings, _controller.Get(), &Binding::controller) - _bindings.begin();
+    if (_binding == _bindings.size()) {
+        std::vector<int> channels;
+        for (const Node& target : _controller->targets) channels.push_back(_rig.Bind(GetObject(), target));
+        _bindings.push_back({_controller, std::move(channels)});
+    }
+    Rewind();
+}
+
+void Animator::Rewind() {
+    _layers.clear();
+    _parameters.clear();
+    ++_entries;
+    for (const auto& parameter : _controller->parameters) _parameters.push_back(parameter.value);
+    for (const auto& layer : _controller->layers) _layers.push_back({&layer.states.front(), layer.weight});
+}
+
+void Animator::Enter(int layer, int state, float normalizedTime) {
+    constexpr float kLatestStart = 1000;
+    const auto& authored = _controller->layers[layer];
+    for (const int target : authored.targets) _rig.Release(_bindings[_binding].channels[target]);
     Playhead& playhead = _layers[layer];
-    playhead.state = &_controller->layers[layer].states[state];
-    playhead.frame = std::isfinite(normalizedTime) ? std::max(normalizedTime, 0.0f) * ClipOf(playhead).length : 0;
+    playhead.state = &authored.states[state];
+    playhead.frame =
+        normalizedTime > 0 ? std::min(normalizedTime, kLatestStart) * MotionOf(playhead).clip->Frames() : 0;
     playhead.heard = std::nextafter(playhead.frame, -1.0f);
     playhead.isFresh = true;
+    ++_entries;
 }
 
 void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
-    if (!_isBound) return;
-    if (!HasState(state, layer))
-        return Log::Error("{} has no state '{}' on layer {}", GetObject().Path(), state, layer);
-    if (!normalizedTime && StateName(layer) == state) return;
-    Enter(layer, _controller->layers[layer].indices.find(state)->second, normalizedTime.value_or(0));
+    if (_layers.empty()) return;
+    if (!HasState(state, layer)) {
+        Log::Error("{} has no state '{}' on layer {}", GetObject().Path(), state, layer);
+    } else if (normalizedTime || StateName(layer) != state) {
+        Enter(layer, _controller->layers[layer].indices.find(state)->second, normalizedTime.value_or(0));
+    }
 }
 
 bool Animator::HasState(std::string_view state, int layer) const {
@@ -118,12 +116,20 @@ std::string_view Animator::StateName(int layer) const {
     return HasLayer(layer) ? std::string_view(_layers[layer].state->name) : std::string_view();
 }
 
+Ref<AnimationClip> Animator::CurrentClip(int layer) const {
+    return HasLayer(layer) ? MotionOf(_layers[layer]).clip : nullptr;
+}
+
+std::string_view Animator::ClipName(int layer) const {
+    return HasLayer(layer) ? std::string_view(CurrentClip(layer)->Name()) : std::string_view();
+}
+
 float Animator::NormalizedTime(int layer) const {
-    return HasLayer(layer) ? _layers[layer].frame / ClipOf(_layers[layer]).length : 0;
+    return HasLayer(layer) ? _layers[layer].frame / MotionOf(_layers[layer]).clip->Frames() : 0;
 }
 
 float Animator::StateLength(int layer) const {
-    return HasLayer(layer) ? ClipOf(_layers[layer]).length / kFramesPerSecond : 0;
+    return HasLayer(layer) ? CurrentClip(layer)->Length() : 0;
 }
 
 int Animator::LayerIndex(std::string_view name) const {
@@ -148,110 +154,69 @@ void Animator::SetFloat(std::string_view name, float value) {
         _parameters[i] = value;
         return;
     }
-    if (_isBound) Log::Warning("{} has no animation parameter '{}'", GetObject().Path(), name);
+    if (!_layers.empty()) Log::Warning("{} has no animation parameter '{}'", GetObject().Path(), name);
 }
 
-Clip& Animator::ClipOf(const Playhead& playhead) const {
-    auto& clips = playhead.state->clips;
-    const long chosen = playhead.state->selector < 0 ? 0 : std::lround(_parameters[playhead.state->selector]);
-    return clips[std::clamp<long>(chosen, 0, std::ssize(clips) - 1)];
+const AnimatorController::Motion& Animator::MotionOf(const Playhead& playhead) const {
+    const auto& motions = playhead.state->motions;
+    if (playhead.state->selector < 0) return motions.front();
+    return motions[std::clamp<long>(std::lround(_parameters[playhead.state->selector]), 0, std::ssize(motions) - 1)];
 }
 
 void Animator::Step() {
-    const float frames = std::max(_speed, 0.0f) * (_realTime ? 1 : Time::DeltaTime() / Time::UnscaledDeltaTime());
-    for (size_t layer = 0; layer < _layers.size(); ++layer) {
-        if (!_layers[layer].isFresh) _layers[layer].frame += frames;
-        // A state that is about to end by itself still gets its last events.
-        if (frames > 0 && !_layers[layer].isFresh) FireEvents(layer);
-        if (layer < _layers.size()) FollowTransitions(layer);
+    const float frames = AnimationClip::FramesToAdvance(_speed, _realTime);
+    for (Playhead& playhead : _layers) {
+        if (!playhead.isFresh) playhead.frame += frames;
     }
-    Refresh();
-    for (size_t layer = 0; layer < _layers.size() && frames > 0; ++layer) {
-        if (std::exchange(_layers[layer].isFresh, false)) FireEvents(layer);
-    }
+    const auto show = [&] {
+        Refresh();
+        for (int layer = 0; frames > 0 && HasLayer(layer) && IsActiveAndEnabled(); ++layer) FireEvents(layer);
+    };
+    // A state that ends by itself shows its last keys and fires its last events before the next one begins.
+    const unsigned entries = _entries;
+    show();
+    for (int layer = 0; HasLayer(layer); ++layer) FollowTransitions(layer);
+    if (_entries != entries && IsActiveAndEnabled()) show();
 }
 
-void Animator::FollowTransitions(size_t layer) {
+void Animator::FollowTransitions(int layer) {
     for (const auto& transition : _layers[layer].state->transitions) {
-        if (NormalizedTime(static_cast<int>(layer)) < transition.exitTime) continue;
+        if (NormalizedTime(layer) < transition.exitTime) continue;
         if (const int index = transition.parameter; index >= 0) {
             if ((_parameters[index] != 0) != transition.wanted) continue;
-            if (_controller->parameters[index].isTrigger)
-                _parameters[index] = 0;
-            else if (&_controller->layers[layer].states[transition.target] == _layers[layer].state)
-                continue;
+            const bool isTrigger = _controller->parameters[index].isTrigger;
+            if (!isTrigger && &_controller->layers[layer].states[transition.target] == _layers[layer].state) continue;
+            if (isTrigger) _parameters[index] = 0;
         }
         return Enter(layer, transition.target, 0);
     }
 }
 
 void Animator::Refresh() {
-    for (Channel& channel : _channels) channel.track = nullptr;
-    for (size_t layer = 0; layer < _layers.size(); ++layer) {
-        if (!IsAudible(layer)) continue;
-        Clip& clip = ClipOf(_layers[layer]);
-        const float frame = _layers[layer].frame;
-        for (Track& track : clip.tracks) {
-            Channel& channel = _channels[track.Channel()];
-            track.Prepare(*channel.field->type, _controller->SourceContext());
-            channel.track = &track;
-            channel.frame = clip.loops ? std::fmod(frame, clip.length) : std::min(frame, clip.length);
+    for (const Playhead& playhead : _layers) {
+        if (playhead.weight <= 0) continue;
+        const auto& [clip, targets] = MotionOf(playhead);
+        const float frame = clip->FrameAt(playhead.frame);
+        for (size_t i = 0; i < targets.size(); ++i) {
+            _rig.Drive(_bindings[_binding].channels[targets[i]], clip->Tracks()[i], frame, *clip);
         }
     }
-    // By index, because a write can run hooks that change the controller.
-    for (size_t i = 0; i < _channels.size(); ++i) {
-        Channel& channel = _channels[i];
-        const bool wasDriven = std::exchange(channel.wasDriven, channel.track != nullptr);
-        if (!channel.owner) continue;
-        if (channel.track)
-            channel.track->Write(channel.frame, *channel.field, *channel.owner);
-        else if (wasDriven)
-            channel.field->Set(*channel.owner, channel.rest);
-    }
+    _rig.Apply();
 }
 
-void Animator::FireEvents(size_t layer) {
-    const float to = _layers[layer].frame;
-    const float from = std::exchange(_layers[layer].heard, to);
-    Clip& clip = ClipOf(_layers[layer]);
-    if (!IsAudible(layer) || clip.events.empty()) return;
-    const auto passAt = [&](float frame) { return clip.loops ? static_cast<int>(frame / clip.length) : 0; };
-    const auto* state = _layers[layer].state;
-    for (int pass = passAt(from); pass <= passAt(to); ++pass) {
-        for (ClipEvent& event : clip.events) {
-            const float frame = static_cast<float>(pass) * clip.length + event.Frame();
-            if (frame <= from || frame > to) continue;
-            Guard("an animation event", [&] { Deliver(event, true); });
-            const bool isReplaced = layer >= _layers.size() || _layers[layer].state != state || _layers[layer].isFresh;
-            if (isReplaced || !IsActiveAndEnabled()) return;
-        }
-    }
-}
-
-void Animator::Deliver(ClipEvent& event, bool invoke) {
-    const ReadContext context = _controller->SourceContext();
-    bool isHeard = false;
-    for (size_t i = 0; i < GetObject().Components().size(); ++i) {
-        Component& component = *GetObject().Components()[i];
-        const ClipEvent::Call& call = event.CallOn(component.GetType(), context);
-        if (!call.method) continue;
-        isHeard = true;
-        std::array<ValueView, Method::kMostParameters> arguments;
-        std::ranges::copy(call.arguments, arguments.begin());
-        if (invoke) call.method->Invoke(component, std::span(arguments.data(), call.arguments.size()));
-    }
-    if (isHeard) return;
-    std::vector<std::string_view> names;
-    for (const auto& component : GetObject().Components()) {
-        for (const Method& method : component->GetType().methods) names.push_back(method.name);
-    }
-    event.FailUnheard(names);
-}
-
-void Animators::Step() {
-    list.ForEach([](Animator& animator) {
-        if (!animator.Guard("animation", [&] { animator.Step(); })) animator.SetEnabled(false);
+void Animator::FireEvents(int layer) {
+    Playhead& playhead = _layers[layer];
+    playhead.isFresh = false;
+    const float from = std::exchange(playhead.heard, playhead.frame);
+    if (playhead.weight <= 0) return;
+    AnimationClip& clip = *MotionOf(playhead).clip;
+    _eventState = playhead.state->name;
+    clip.ForEventsIn(from, playhead.frame, [&](ClipEvent& event) {
+        Guard("an animation event", [&] { event.Fire(GetObject(), clip.SourceContext()); });
+        // A call that replaces or silences the clip loses the rest of its events.
+        return IsActiveAndEnabled() && HasLayer(layer) && !_layers[layer].isFresh && _layers[layer].weight > 0;
     });
+    _eventState = {};
 }
 
 } // namespace engine

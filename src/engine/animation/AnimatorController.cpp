@@ -1,11 +1,9 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
 
-#include <fmt/format.h>
-
-#include "engine/assets/Assets.h"
+#include "engine/assets/internal/AssetLibrary.h"
 #include "engine/types/Type.h"
 
 namespace engine {
@@ -14,32 +12,23 @@ REGISTER_TYPE(AnimatorController);
 
 namespace {
 
-constexpr int kUsualHold = 6;
-constexpr std::array<std::string_view, 10> kStateKeys{"sprites", "holds", "into",        "length", "loop",
-                                                      "events",  "next",  "transitions", "select", "clips"};
-
 int StateFor(const Node& name, const AnimatorController::StateLayer& layer) {
     const auto found = layer.indices.find(name.Text());
     if (found == layer.indices.end()) name.Fail(UnknownName("state", name.Text(), KeysOf(layer.indices)));
     return found->second;
 }
 
-void ReadEvents(Clip& clip, const Node& events) {
-    for (const NodeEntry& entry : events.Entries()) {
-        const float frame = entry.key.AsFloat();
-        if (frame < 0 || frame > clip.length) entry.key.Fail(fmt::format("the clip lasts {} frames", clip.length));
-        for (const Node& line : entry.value.IsList() ? entry.value.Items() : std::span(&entry.value, 1)) {
-            clip.events.emplace_back(frame, line);
-        }
-    }
-    std::ranges::stable_sort(clip.events, {}, &ClipEvent::Frame);
+/// Positive, and the same in every controller.
+int HashOf(const std::string& layer, const std::string& state) {
+    constexpr size_t kRange = 1U << 30U;
+    return static_cast<int>(std::hash<std::string>{}(layer + "." + state) % kRange) + 1;
 }
 
 } // namespace
 
 void AnimatorController::Read(const Node& node, const ReadContext& /*context*/) {
     node.AllowKeys({"parameters", "into", "states", "any", "layers"});
-    _spriteChannel = node["into"] ? node["into"] : node.WithText("@SpriteRenderer.sprite");
+    _spriteTarget = node["into"] ? node["into"] : node.WithText(AnimationClip::kUsualSpriteTarget);
     for (const NodeEntry& entry : node["parameters"].Entries()) {
         const std::string& text = entry.value.Text();
         const bool isOff = text == "trigger" || text == "false";
@@ -59,20 +48,27 @@ void AnimatorController::ReadLayer(std::string name, const Node& node) {
     if (states.empty()) node.Fail("a layer needs a state");
     for (const NodeEntry& entry : states) layer.indices.emplace(entry.Name(), static_cast<int>(layer.indices.size()));
     for (const NodeEntry& entry : states) {
-        State& state = layer.states.emplace_back(State{entry.Name()});
+        State& state = layer.states.emplace_back(State{entry.Name(), HashOf(layer.name, entry.Name())});
         for (const Node& item : node["any"].Items()) state.transitions.push_back(ReadTransition(item, layer));
-        ReadState(state, entry.value, layer);
+        ReadState(state, entry, layer);
     }
     layers.push_back(std::move(layer));
 }
 
-void AnimatorController::ReadState(State& state, const Node& node, const StateLayer& layer) {
+void AnimatorController::ReadState(State& state, const NodeEntry& entry, StateLayer& layer) {
+    if (!entry.value.IsMap()) {
+        state.motions.push_back(ReadMotion(entry.value ? entry.value : entry.key, entry.key, layer));
+        return;
+    }
+    const Node node = AssetLibrary::Get().GetDocuments().Expand(entry.value, SourceContext().file);
     if (node.Has("select")) {
+        node.AllowKeys({"select", "clips", "next", "transitions"});
         state.selector = ParameterFor(node["select"]);
-        for (const Node& clip : node["clips"].Items()) state.clips.push_back(ReadClip(clip));
-        if (state.clips.empty()) node.Fail("'select' needs 'clips' to choose from");
+        for (const Node& clip : node["clips"].Items()) state.motions.push_back(ReadMotion(clip, entry.key, layer));
+        if (state.motions.empty()) node.Fail("'select' needs 'clips' to choose from");
     } else {
-        state.clips.push_back(ReadClip(node));
+        if (node.Has("clip")) node.AllowKeys({"clip", "next", "transitions"});
+        state.motions.push_back(ReadMotion(node.Has("clip") ? node.Require("clip") : node, entry.key, layer));
     }
     for (const Node& item : node["transitions"].Items()) state.transitions.push_back(ReadTransition(item, layer));
     if (node["next"]) state.transitions.push_back({.target = StateFor(node["next"], layer), .exitTime = 1});
@@ -86,44 +82,30 @@ AnimatorController::Transition AnimatorController::ReadTransition(const Node& no
             node["after"].AsFloat(condition ? 0 : 1)};
 }
 
-Clip AnimatorController::ReadClip(const Node& node) {
-    Clip clip;
-    if (node["sprites"]) ReadSprites(clip, node);
-    for (const NodeEntry& entry : node.Entries()) {
-        if (Contains(entry.Name(), ".")) {
-            clip.length =
-                std::max(clip.length, clip.tracks.emplace_back(ChannelFor(entry.key), entry.value).LastFrame());
-        } else if (std::ranges::find(kStateKeys, entry.Name()) == kStateKeys.end()) {
-            entry.key.Fail(UnknownName("key", entry.Name(), kStateKeys));
-        }
+AnimatorController::Motion AnimatorController::ReadMotion(const Node& node, const Node& stateName, StateLayer& layer) {
+    // A fresh node, so that states stamped from one source do not share a clip and its name.
+    const Node own = node.IsMap() ? node.WithEntries({node.Entries().begin(), node.Entries().end()}) : node;
+    const auto clip = ReadValue<Ref<AnimationClip>>(own, SourceContext());
+    if (!clip) stateName.Fail("a state needs a clip");
+    if (node.IsMap() && !node.Has("name")) clip->SetName(stateName.Text());
+    if (std::ranges::find(clips, clip.Get(), &Ref<AnimationClip>::Get) == clips.end()) clips.push_back(clip);
+    Motion motion{clip};
+    for (const Track& track : clip->Tracks()) {
+        const int target = motion.targets.emplace_back(TargetFor(track.Target() ? track.Target() : _spriteTarget));
+        if (std::ranges::find(layer.targets, target) == layer.targets.end()) layer.targets.push_back(target);
     }
-    clip.length = node["length"].AsFloat(clip.length);
-    if (!(clip.length >= 1)) node.Fail("a clip lasts at least one frame");
-    clip.loops = node["loop"].AsBool(false);
-    ReadEvents(clip, node["events"]);
-    return clip;
+    return motion;
 }
 
-void AnimatorController::ReadSprites(Clip& clip, const Node& node) {
-    const Node& sprites = node["sprites"];
-    const Node& holds = node["holds"];
-    std::vector<NodeEntry> keys;
-    int frame = 0;
-    for (size_t i = 0;; ++i) {
-        std::string path = fmt::format("{}_{}", sprites.Text(), i);
-        if (holds.IsList() ? i == holds.Items().size() : i > 0 && !Assets::Exists(path)) break;
-        keys.push_back({sprites.WithText(std::to_string(frame)), sprites.WithText(std::move(path))});
-        frame += (holds.IsList() ? holds.Items()[i] : holds).AsInt(kUsualHold);
-    }
-    clip.tracks.emplace_back(ChannelFor(node["into"] ? node["into"] : _spriteChannel),
-                             sprites.WithEntries(std::move(keys)));
-    clip.length = static_cast<float>(frame);
+Ref<AnimationClip> AnimatorController::FindClip(std::string_view name) const {
+    const auto found = std::ranges::find_if(clips, [&](const auto& clip) { return clip->Name() == name; });
+    return found == clips.end() ? nullptr : *found;
 }
 
-int AnimatorController::ChannelFor(const Node& name) {
-    const auto found = std::ranges::find_if(channels, [&](const Node& known) { return known.Text() == name.Text(); });
-    const int index = static_cast<int>(found - channels.begin());
-    if (found == channels.end()) channels.push_back(name);
+int AnimatorController::TargetFor(const Node& name) {
+    const auto found = std::ranges::find_if(targets, [&](const Node& known) { return known.Text() == name.Text(); });
+    const int index = static_cast<int>(found - targets.begin());
+    if (found == targets.end()) targets.push_back(name);
     return index;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/animation/Clip.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Strings.h"
 
@@ -25,10 +26,16 @@ public:
         /// The normalised time that has to be reached.
         float exitTime = 0;
     };
+    struct Motion {
+        AnimationClip* clip = nullptr;
+        /// For each of the clip's tracks, an index into `targets`.
+        std::vector<int> targets{};
+    };
     struct State {
         std::string name;
+        int hash = 0;
         /// One, or several for the parameter `selector` to choose from by index.
-        std::vector<Clip> clips{};
+        std::vector<Motion> motions{};
         int selector = -1;
         std::vector<Transition> transitions{};
     };
@@ -38,26 +45,32 @@ public:
         /// The first is the one that it starts in.
         std::vector<State> states{};
         StringMap<int> indices{};
+        /// What its clips key, as indices into `targets`.
+        std::vector<int> targets{};
     };
+
+    /// The first of that name, or empty.
+    Ref<AnimationClip> FindClip(std::string_view name) const;
+    Asset* FindPart(std::string_view name) override { return FindClip(name).Get(); }
 
     std::vector<Parameter> parameters;
     std::vector<StateLayer> layers;
+    std::vector<Ref<AnimationClip>> clips;
     /// Each "Path@Component.field" that some clip keys, once.
-    std::vector<Node> channels;
+    std::vector<Node> targets;
 
 protected:
     void Read(const Node& node, const ReadContext& context) override;
 
 private:
     void ReadLayer(std::string name, const Node& node);
-    void ReadState(State& state, const Node& node, const StateLayer& layer);
+    void ReadState(State& state, const NodeEntry& entry, StateLayer& layer);
     Transition ReadTransition(const Node& node, const StateLayer& layer) const;
-    Clip ReadClip(const Node& node);
-    void ReadSprites(Clip& clip, const Node& node);
-    int ChannelFor(const Node& name);
+    Motion ReadMotion(const Node& node, const Node& stateName, StateLayer& layer);
+    int TargetFor(const Node& name);
     int ParameterFor(const Node& name) const;
 
-    Node _spriteChannel;
+    Node _spriteTarget;
 };
 
 } // namespace engine

@@ -27,6 +27,9 @@ public:
     /// Called by the content check alone, for faults that loading does not show. Report them by Source().Fail.
     virtual void Check() {}
 
+    /// An asset that is written inside this one, and that content names as "path/of/this/Name". Null if there is none.
+    virtual Asset* FindPart(std::string_view /*name*/) { return nullptr; }
+
 protected:
     /// Reads the described fields. Override it to validate or prepare them, or for a notation of your own; `node`
     /// holds neither `type` nor `name`.

@@ -32,10 +32,21 @@ Asset& AssetLibrary::Load(const Documents::Entry& entry) {
 }
 
 Asset& AssetLibrary::Resolve(const Node& reference, std::string_view file, const TypeInfo* usualType) {
-    if (!reference.IsMap()) return Load(_documents.Require(reference, file));
+    if (!reference.IsMap()) {
+        Asset* part = FindPart(reference.Text());
+        return part ? *part : Load(_documents.Require(reference, file));
+    }
     const Node node = _documents.Expand(reference, file);
     Asset*& known = _writtenInPlace[{node.Identity(), file}];
     return known ? *known : Create(known, {}, node, file, usualType);
+}
+
+Asset* AssetLibrary::FindPart(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || _documents.Find(path)) return nullptr;
+    const auto holder = _documents.Find(path.substr(0, slash));
+    if (!holder || (holder->key.empty() && !_documents.Root(holder->file).Has("type"))) return nullptr;
+    return Load(*holder).FindPart(path.substr(slash + 1));
 }
 
 Asset& AssetLibrary::Create(Asset*& known, std::string_view name, const Node& node, std::string_view file,

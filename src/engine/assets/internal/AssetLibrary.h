@@ -24,6 +24,7 @@ public:
     const std::vector<std::unique_ptr<Asset>>& Loaded() const { return _assets; }
 
 private:
+    Asset* FindPart(std::string_view path);
     /// `known` is set before the fields are read, so that assets can refer to each other, and cleared on a fault.
     Asset& Create(Asset*& known, std::string_view name, const Node& node, std::string_view file,
                   const TypeInfo* usualType);

@@ -1,0 +1,96 @@
+#include "engine/animation/ClipEvent.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Rig.h"
+#include "engine/base/ContentError.h"
+#include "engine/base/Strings.h"
+
+namespace engine {
+namespace {
+
+bool RefersIntoScene(const ValueType& type) {
+    return type.fromObject && type.rebind;
+}
+
+Value FindArgument(SceneObject& root, const ValueType& type, const Node& path) {
+    auto reference = type.create();
+    if (!path) return {type, reference};
+    for (DescribedObject* member : Rig::Members(root, path.Text(), path)) {
+        type.fromObject(reference.get(), member);
+        if (type.toObject(reference.get())) return {type, reference};
+    }
+    path.Fail(fmt::format("'{}' has nothing that the method takes", path.Text()));
+}
+
+} // namespace
+
+ClipEvent::ClipEvent(float frame, const Node& line) : _frame(frame), _line(line) {
+    const std::string_view text = Trim(line.Text());
+    const size_t open = text.find('(');
+    const std::string_view head = Trim(text.substr(0, open));
+    const size_t dot = head.rfind('.');
+    if (dot != std::string_view::npos) _target = head.substr(0, dot);
+    _method = head.substr(dot + 1);
+    if (open == std::string_view::npos) return;
+    if (!text.ends_with(')')) line.Fail("expected ')' at the end of the call");
+    const std::string_view values = text.substr(open + 1, text.size() - open - 2);
+    _arguments = Node::ParseYaml(fmt::format("[{}]", values), line.File(), line.Line());
+}
+
+void ClipEvent::Deliver(SceneObject& root, const ReadContext& context, bool invoke) {
+    const std::vector<DescribedObject*> members = Rig::Members(root, _target, _line);
+    bool isHeard = false;
+    for (DescribedObject* member : members) {
+        if (!member->Id().IsAlive()) continue;
+        const Call& call = CallOn(member->GetType(), context);
+        if (!call.method) continue;
+        isHeard = true;
+        std::array<Value, Method::kMostParameters> values;
+        std::array<ValueView, Method::kMostParameters> views;
+        for (size_t i = 0; i < call.arguments.size(); ++i) {
+            values[i] = call.arguments[i];
+            if (!values[i]) values[i] = FindArgument(root, *call.method->parameters[i], _arguments.Items()[i]);
+            views[i] = values[i];
+        }
+        if (invoke) call.method->Invoke(*member, std::span(views.data(), call.arguments.size()));
+    }
+    if (!isHeard) FailUnheard(members);
+}
+
+const ClipEvent::Call& ClipEvent::CallOn(const TypeInfo& type, const ReadContext& context) {
+    if (const auto known = std::ranges::find(_calls, &type, &Call::type); known != _calls.end()) return *known;
+    const auto written = _arguments.Items();
+    std::exception_ptr mismatch;
+    for (const Method& method : type.methods) {
+        if (method.name != _method || method.parameters.size() != written.size()) continue;
+        try {
+            Call call{&type, &method};
+            for (size_t i = 0; i < written.size(); ++i) {
+                const ValueType& wanted = *method.parameters[i];
+                call.arguments.push_back(RefersIntoScene(wanted) ? Value() : Value::Read(wanted, written[i], context));
+            }
+            return _calls.emplace_back(std::move(call));
+        } catch (const ContentError&) {
+            mismatch = std::current_exception();
+        }
+    }
+    if (mismatch) std::rethrow_exception(mismatch);
+    return _calls.emplace_back(Call{&type});
+}
+
+void ClipEvent::FailUnheard(const std::vector<DescribedObject*>& members) const {
+    std::vector<std::string_view> names;
+    for (const DescribedObject* member : members) {
+        for (const Method& method : member->GetType().methods) names.push_back(method.name);
+    }
+    const bool exists = std::ranges::find(names, _method) != names.end();
+    _line.Fail(exists ? fmt::format("{} does not take {} arguments", _method, _arguments.Items().size())
+                      : UnknownName("method", _method, names));
+}
+
+} // namespace engine
