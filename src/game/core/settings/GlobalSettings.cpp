@@ -160,9 +160,9 @@ void GlobalSettings::SetToDefaults() {
 }
 
 void GlobalSettings::ApplyVolumes() const {
-    MusicManager::SetVolume(_volumes.Music);
-    TVXAudio::SetSfxBusVolume(_volumes.Sfx);
-    TVXAudio::SetVOBusVolume(_volumes.Vo);
+    MusicManager::instance()->SetVolume(_volumes.Music);
+    TVXAudio::instance()->SetSfxBusVolume(_volumes.Sfx);
+    TVXAudio::instance()->SetVOBusVolume(_volumes.Vo);
 }
 
 } // namespace TVX
