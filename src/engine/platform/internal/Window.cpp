@@ -38,17 +38,14 @@ Window::Window(std::string title, Vec2i size, bool shown) : _title(std::move(tit
     _size = SurfaceSize();
 }
 
-Window::~Window() {
-    _context.reset();
-    _window.reset();
-    if (_hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 void Window::OpenVideo() {
     if (!_shown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the event that SDL turns a signal into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and asking for it would print a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     _hasVideo = true;
@@ -60,6 +57,9 @@ void Window::OpenVideo() {
         SDL_GL_SetAttribute(bits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Video and the GL driver stay for the rest of the process, since drivers leak their tables when unloaded.
+    // Should loading fail, opening the surface says so.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 void Window::OpenSurface() {

@@ -23,7 +23,6 @@ public:
 
     /// Throws std::runtime_error, with one line for the player, if there is no display or no GL.
     Window(std::string title, Vec2i size, bool shown);
-    ~Window();
 
     Requests PollEvents();
     /// Makes sure that GL calls reach a surface of Size. Throws like the constructor.
