@@ -64,7 +64,7 @@ Asset& AssetLibrary::Create(Asset*& known, std::string_view name, const Node& no
         known = nullptr;
         throw;
     }
-    return asset;
+    return *_loaded.emplace_back(&asset);
 }
 
 const TypeInfo& RequireClass(std::string_view name, const TypeInfo& base, const Node& where) {

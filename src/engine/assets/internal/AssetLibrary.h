@@ -20,8 +20,8 @@ public:
     /// The asset that a path in `file` names, or that is written there in place, by default as a `usualType`.
     Asset& Resolve(const Node& reference, std::string_view file, const TypeInfo* usualType);
 
-    /// In the order of loading; grows as more is loaded.
-    const std::vector<std::unique_ptr<Asset>>& Loaded() const { return _assets; }
+    /// Those that were read without a fault, in that order; grows as more is loaded.
+    const std::vector<Asset*>& Loaded() const { return _loaded; }
 
 private:
     Asset* FindPart(std::string_view path);
@@ -31,6 +31,7 @@ private:
 
     Documents _documents;
     std::vector<std::unique_ptr<Asset>> _assets;
+    std::vector<Asset*> _loaded;
     StringMap<Asset*> _byPath;
     /// By the identity of the node, which the asset keeps alive, and the file.
     std::map<std::pair<const void*, std::string_view>, Asset*> _writtenInPlace;
