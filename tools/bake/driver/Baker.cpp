@@ -34,10 +34,16 @@ struct Task {
 };
 
 std::string CodeDigest(const Step& step, const fs::path& code) {
+    const fs::file_time_type built = fs::last_write_time("/proc/self/exe");
     std::string text;
     for (const std::string& folder : step.code) {
         text += folder;
-        for (const std::string& file : FilesBelow(code / folder)) text += engine::ReadFile(code / folder / file);
+        for (const std::string& name : FilesBelow(code / folder)) {
+            const fs::path file = code / folder / name;
+            text += engine::ReadFile(file);
+            // Edited during the build: what this program makes must not pass for the work of the new code.
+            if (fs::last_write_time(file) > built) text += std::to_string(built.time_since_epoch().count());
+        }
     }
     return Digest(text);
 }
@@ -46,7 +52,9 @@ std::vector<Task> Plan(const Folders& folders, std::span<const Step> steps) {
     const std::vector<std::string> sources = FilesBelow(folders.content);
     std::vector<Task> tasks;
     for (const Step& step : steps) {
-        const std::string codeDigest = CodeDigest(step, folders.code);
+        // Steps that share their code may also want the same source.
+        const auto twins = std::ranges::count(steps.data(), &step, step.code, &Step::code);
+        const std::string codeDigest = CodeDigest(step, folders.code) + std::string(twins, '+');
         for (const std::string& source : sources) {
             if (step.wants(source)) tasks.push_back({source, &step, codeDigest});
         }
