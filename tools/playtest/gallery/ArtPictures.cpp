@@ -1,6 +1,7 @@
 #include "playtest/gallery/ArtPictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <span>
@@ -11,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -18,12 +20,16 @@ namespace playtest {
 namespace {
 
 constexpr int kZoom = 2;
-constexpr float kSheetWidth = 32;
+constexpr float kSheetWidth = 48;
 constexpr float kFrameGap = 0.125f;
 constexpr float kSequenceGap = 0.75f;
+constexpr float kLetterGap = 1.0f / 32;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
+constexpr std::array kPlayers{"Ridoze", "Zodir", "Tobiru", "Vadi"};
 /// Where fighters stand in a room's picture, as x and z.
-const Vec2 kMarks[] = {{-3.5f, -2.25f}, {-1.75f, -3.5f}, {1.25f, -3.25f}, {3, -2}, {4.75f, -3.625f}};
+const Vec2 kPlayerMarks[] = {{-1.5f, -3.25f}, {-3.25f, -2.25f}};
+const Vec2 kOtherMarks[] = {{1.25f, -3.25f}, {3, -2}, {4.5f, -3.5f}};
 
 struct Sequence {
     std::string name;
@@ -66,10 +72,31 @@ void StandFighter(const std::string& name, Vec2 mark) {
     Show(Assets::Load<Sprite>("art/fighters/" + name + "/Idle_0"), place)->flipX = mark.x > 0;
 }
 
-float WidthOf(const Sequence& sequence) {
+std::vector<Ref<Sprite>> Spell(std::string_view name) {
+    std::vector<Ref<Sprite>> letters;
+    for (const char letter : ToUpperAscii(name)) {
+        const size_t index = kLetters.find(letter);
+        if (index == std::string_view::npos) continue;
+        letters.push_back(Assets::Load<Sprite>(fmt::format("art/sampler/Letter_{}", index)));
+    }
+    return letters;
+}
+
+float WidthOf(std::span<const Ref<Sprite>> sprites, float gap) {
     float width = 0;
-    for (const Ref<Sprite>& frame : sequence.frames) width += frame->Area().width + kFrameGap;
+    for (const Ref<Sprite>& sprite : sprites) width += sprite->Area().width + gap;
     return width;
+}
+
+float WidthOf(const Sequence& sequence) {
+    return std::max(WidthOf(sequence.frames, kFrameGap), WidthOf(Spell(sequence.name), kLetterGap));
+}
+
+void LineUp(std::span<const Ref<Sprite>> sprites, Vec2 start, float gap) {
+    for (const Ref<Sprite>& sprite : sprites) {
+        Show(sprite, {start.x - sprite->Area().x, start.y, 0});
+        start.x += sprite->Area().width + gap;
+    }
 }
 
 /// Lays sequences side by side on one baseline, below `top`. Returns where the next row begins.
@@ -85,11 +112,9 @@ float LayRow(std::span<const Sequence> row, float top) {
     const float baseline = top - kSequenceGap - above;
     float x = kSequenceGap;
     for (const Sequence& sequence : row) {
-        for (const Ref<Sprite>& frame : sequence.frames) {
-            Show(frame, {x - frame->Area().x, baseline, 0});
-            x += frame->Area().width + kFrameGap;
-        }
-        x += kSequenceGap;
+        LineUp(Spell(sequence.name), {x, baseline + above + kFrameGap}, kLetterGap);
+        LineUp(sequence.frames, {x, baseline}, kFrameGap);
+        x += WidthOf(sequence) + kSequenceGap;
     }
     return baseline - below;
 }
@@ -114,14 +139,15 @@ void ShootContactSheet(Gallery& gallery, const std::string& sheet, const std::st
 } // namespace
 
 void ShootRooms(Gallery& gallery) {
-    const std::vector<std::string> fighters = NamesIn("art/fighters", ".assets");
-    size_t turn = 0;
+    std::vector<std::string> others = NamesIn("art/fighters", ".assets");
+    for (const char* player : kPlayers) std::erase(others, player);
+    size_t nextPlayer = 0;
+    size_t nextOther = 0;
     for (const std::string& name : NamesIn("rooms", ".yaml")) {
         gallery.ClearStage();
         const Ref<SceneObject> room = Instantiate(Assets::Load<Template>("rooms/" + name));
-        for (const Vec2& mark : kMarks) {
-            if (!fighters.empty()) StandFighter(fighters[turn++ % fighters.size()], mark);
-        }
+        for (const Vec2& mark : kPlayerMarks) StandFighter(kPlayers[nextPlayer++ % kPlayers.size()], mark);
+        for (const Vec2& mark : kOtherMarks) StandFighter(others[nextOther++ % others.size()], mark);
         gallery.Shoot("room-" + name);
         const Bounds whole = room->FindChild("Backdrop")->GetComponent<SpriteRenderer>()->WorldBounds();
         gallery.ShootArea("room-" + name + "-whole", Rect::FromCorners(whole.min, whole.max), kZoom);
