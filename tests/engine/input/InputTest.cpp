@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFixture.h"
+#include "engine/input/TouchWidgets.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/input/internal/InputSystem.h"
 
@@ -175,6 +176,27 @@ TEST_F(InputTest, AQuickSwipeStartsAndEndsWhereTheFingerDid) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_TRUE(Input::Pointers()[0].held);
     EXPECT_FALSE(Input::IsMouseHeld());
+}
+
+TEST_F(InputTest, TouchWidgetsLetGoAndStopRespondingWhenHidden) {
+    const Ref<SceneObject> overlay = Spawn(R"(
+        TouchButton: {action: Block}
+        TouchStick: {horizontal: MoveHorizontal, vertical: MoveVertical, radius: 100})");
+    std::vector<Vec2> positions;
+    overlay->GetComponent<TouchStick>()->OnPositionChanged.Add([&](Vec2 position) { positions.push_back(position); });
+    const auto touchBoth = [&] {
+        overlay->GetComponent<TouchButton>()->Press();
+        overlay->GetComponent<TouchStick>()->Drag({300, -400});
+    };
+
+    touchBoth();
+    EXPECT_EQ(Trace(2, "Block"), "DH");
+    EXPECT_EQ(Input::Player(0).Axis("MoveVertical"), -0.8f);
+    overlay->SetActive(false);
+    touchBoth();
+    EXPECT_EQ(Trace(2, "Block"), "U.");
+    EXPECT_EQ(Input::Player(0).Axis("MoveHorizontal"), 0);
+    EXPECT_THAT(positions, ElementsAre(Vec2(0.6f, -0.8f), Vec2()));
 }
 
 TEST_F(InputTest, NamesWhatIsWrongWithAnActionOrABinding) {
