@@ -32,6 +32,11 @@ void TellEveryComponent(std::string_view hook, const std::function<void(Componen
     }
 }
 
+AudioOutput SoundOutput(const EngineOptions& options) {
+    if (options.window) return AudioOutput::Speakers;
+    return options.captureSound ? AudioOutput::Loopback : AudioOutput::None;
+}
+
 } // namespace
 
 /// In the order of creation. Assets and objects come last, so that every facility outlives them.
@@ -46,7 +51,7 @@ struct Engine::Facilities {
     Window window{std::string(Application::Name()), options.windowSize, options.window};
     Animators animators;
     Tweens tweens;
-    AudioSystem audio{SoundLibrary::Load(data), options.window ? AudioOutput::Speakers : AudioOutput::None};
+    AudioSystem audio{SoundLibrary::Load(data), SoundOutput(options)};
     RenderSystem rendering;
     ParticleRandom particleRandom{options.seed};
     InputSystem input{data};

@@ -29,6 +29,8 @@ struct EngineOptions {
 
     /// Without a window the engine opens no device at all, and draws only when asked for a picture.
     bool window = false;
+    /// Without a window, mixes sound all the same, for AudioSystem::Render to take.
+    bool captureSound = false;
     Vec2i windowSize{1280, 720};
     uint64_t seed = 1;
     float physicsStep = Time::UnscaledDeltaTime();

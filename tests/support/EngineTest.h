@@ -26,6 +26,9 @@ protected:
     /// `tests/fixtures/<name>`.
     static std::filesystem::path Fixture(std::string_view name);
 
+    /// The data folder that the build bakes from `tests/fixtures/sources`.
+    static std::filesystem::path BakedFixtures() { return EngineOptions::ShippedData().parent_path() / "fixture-data"; }
+
     /// Adds a content file, such as "props/Sign.yaml". The indentation that its lines share is dropped.
     void Write(std::string_view path, std::string_view text);
     /// Starts the engine with `options`, unless it is running. Every function below does this.

@@ -7,12 +7,6 @@
 #include "engine/types/Type.h"
 
 namespace engine {
-namespace {
-
-/// The most that phones can be trusted with.
-constexpr int kLongestSide = 4096;
-
-} // namespace
 
 REGISTER_TYPE(Texture);
 

@@ -32,6 +32,8 @@ class Texture : public Asset {
 public:
     static void Describe(Type<Texture>& type);
 
+    Texture() = default;
+
     /// A texture in memory with every byte 0. Fill it through Edit.
     static std::unique_ptr<Texture> Create(Vec2i size, TextureFormat format,
                                            TextureFilter filter = TextureFilter::Smooth);
@@ -49,11 +51,18 @@ public:
     /// Goes up with every Edit.
     uint32_t Version() const { return _version; }
     /// A copy of the pixels. Throws a ContentError for a damaged file.
-    std::vector<uint8_t> Pixels() const;
+    virtual std::vector<uint8_t> Pixels() const;
 
     void Check() override;
 
 protected:
+    /// The most that phones can be trusted with.
+    static constexpr int kLongestSide = 4096;
+
+    /// For a subclass that makes its own Pixels, and calls MarkChanged when they would differ.
+    Texture(Vec2i size, TextureFormat format, TextureFilter filter) : _size(size), _format(format), _filter(filter) {}
+    void MarkChanged() { ++_version; }
+
     void Read(const Node& node, const ReadContext& context) override;
 
 private:

@@ -13,7 +13,6 @@ namespace engine {
 class Camera;
 class MovieTexture;
 class Renderer;
-class Texture;
 
 /// Plays one movie at a time, with its sound, over a camera's view or on a renderer's material. It follows the frame
 /// count, whatever the time scale, the window or the sound device.
@@ -62,7 +61,8 @@ private:
     void Advance();
     void StartSound();
     void Halt();
-    void Show(Ref<Texture> picture);
+    void ShowPicture();
+    void HidePicture();
 
     Ref<Camera> _camera;
     Ref<Renderer> _renderer;

@@ -94,16 +94,20 @@ const StepRegistration kRegistration({{"sheets", "picture"}, IsSheet, BakeSvgShe
 
 } // namespace
 
-void BakeSvgSheet(Job& job) {
+Sheet DrawSvgSheet(Job& job, const std::string& path) {
     Kit kit;
-    const Element root = kit.Load(job, job.Source());
+    const Element root = kit.Load(job, path);
     AllowAttributes(root, kSheetAttributes);
     if (root.children.empty()) root.Fail("a sheet needs a <sprite>; shared definitions belong in a kit/ folder");
     Sheet sheet;
     sheet.pixelsPerUnit = Numbers(root, "pixels-per-unit", kit, {sheet.pixelsPerUnit})[0];
     sheet.smooth = Numbers(root, "smooth", kit, {0})[0] != 0;
     for (const Element& sprite : root.children) AddSprite(sheet, sprite, kit);
-    WriteSheet(job, job.Stem(), std::move(sheet));
+    return sheet;
+}
+
+void BakeSvgSheet(Job& job) {
+    WriteSheet(job, job.Stem(), DrawSvgSheet(job, job.Source()));
 }
 
 } // namespace bake

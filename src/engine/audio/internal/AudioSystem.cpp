@@ -40,13 +40,23 @@ float AudioSystem::Pan(Vec3 position) const {
 }
 
 EventInstance AudioSystem::Create(std::string_view path) {
+    if (const SoundEvent* event = _library.Find(path)) return Create(*event);
+    if (!path.empty()) Log::Error("{}", _library.Unknown(path));
+    return {};
+}
+
+EventInstance AudioSystem::CreateSoundTrack(const Stem& recording, float seconds) {
+    SoundEvent& event = _soundTracks[recording.file.string()];
+    if (event.stems.empty()) event.stems.push_back(recording);
+    event.bus = kNoBus;
+    event.seconds = seconds;
+    return Create(event);
+}
+
+EventInstance AudioSystem::Create(const SoundEvent& event) {
     EventInstance instance;
-    if (const SoundEvent* event = _library.Find(path)) {
-        instance._id = ++_lastId;
-        _playbacks.push_back({.id = instance._id, .event = event});
-    } else if (!path.empty()) {
-        Log::Error("{}", _library.Unknown(path));
-    }
+    instance._id = ++_lastId;
+    _playbacks.push_back({.id = instance._id, .event = &event});
     return instance;
 }
 

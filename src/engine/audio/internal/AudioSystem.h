@@ -12,6 +12,7 @@
 #include "engine/audio/internal/SoundLibrary.h"
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ public:
     void Render(std::span<float> interleaved);
 
     EventInstance Create(std::string_view path);
+    /// An instance of a recording that is in no bank and on no bus.
+    EventInstance CreateSoundTrack(const Stem& recording, float seconds);
     /// Good until the next Create or Update.
     Playback* Find(uint32_t id);
     const SoundLibrary& Library() const { return _library; }
@@ -40,14 +43,16 @@ public:
     void SetListener(Vec3 position) { _listener = position; }
 
 private:
+    EventInstance Create(const SoundEvent& event);
     float Pan(Vec3 position) const;
 
     SoundLibrary _library;
+    StringMap<SoundEvent> _soundTracks;
     std::unique_ptr<Mixer> _mixer;
     /// In order of id. Ids are never reused.
     std::vector<Playback> _playbacks;
     uint32_t _lastId = 0;
-    std::array<float, kBusPaths.size()> _busVolumes{1, 1, 1};
+    std::array<float, kNoBus + 1> _busVolumes{1, 1, 1, 1};
     Vec3 _listener{};
 };
 

@@ -50,8 +50,9 @@ void Mixer::Follow(const Playback& playback, float busVolume, float pan) {
         const float gain = playback.volume * playback.fade * busVolume;
         const Stem* stem = playback.event->stems.data();
         for (const auto& voice : _voices[playback.id]) {
-            voice->Update(gain * (stem++)->Gain(playback.parameter), pan, playback.paused);
+            voice->Update(gain * (stem++)->Gain(playback.parameter), pan);
         }
+        PlayOrPause(playback);
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         _voices.erase(playback.id);
@@ -63,14 +64,24 @@ void Mixer::Begin(const Playback& playback) {
     auto& voices = _voices[playback.id];
     voices.clear();
     for (const Stem& stem : event.stems) {
-        voices.push_back(Streams(event) ? std::make_unique<Voice>(stem.file, event.loops)
+        voices.push_back(Streams(event) ? std::make_unique<Voice>(stem, event.loops)
                                         : std::make_unique<Voice>(SampleOf(event, stem), event.loops));
     }
 }
 
+void Mixer::PlayOrPause(const Playback& playback) {
+    _sources.clear();
+    for (const auto& voice : _voices[playback.id]) {
+        if (playback.paused || voice->IsWaiting()) _sources.push_back(voice->Source());
+    }
+    // In one call, or the device's thread could mix between two stems and leave them apart for good.
+    if (_sources.empty()) return;
+    (playback.paused ? alSourcePausev : alSourcePlayv)(static_cast<ALsizei>(_sources.size()), _sources.data());
+}
+
 std::shared_ptr<const Sample> Mixer::SampleOf(const SoundEvent& event, const Stem& stem) {
     std::shared_ptr<const Sample>& sample = _samples[&stem];
-    if (!sample) sample = std::make_shared<Sample>(stem.file, event.seconds);
+    if (!sample) sample = std::make_shared<Sample>(stem, event.seconds);
     return sample;
 }
 

@@ -33,11 +33,14 @@ public:
 
 private:
     void Begin(const Playback& playback);
+    void PlayOrPause(const Playback& playback);
     std::shared_ptr<const Sample> SampleOf(const SoundEvent& event, const Stem& stem);
 
     ALCcontext* _context;
     std::map<const Stem*, std::shared_ptr<const Sample>> _samples;
     std::map<uint32_t, std::vector<std::unique_ptr<Voice>>> _voices;
+    /// Scratch space, kept to spare an allocation a frame.
+    std::vector<ALuint> _sources;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/internal/SoundReader.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
 
@@ -17,12 +18,15 @@ class DataFolder;
 class Node;
 
 inline constexpr std::array<std::string_view, 3> kBusPaths = {"bus:/SFX_mix", "bus:/Music_mix", "bus:/VO_mix"};
+/// The bus of a sound that only its own volume affects.
+inline constexpr size_t kNoBus = kBusPaths.size();
 
 /// One of the recordings that sound together in an event.
 struct Stem {
     std::filesystem::path file;
     /// The parameter values at which the stem is silent and at full volume; equal for one that always plays.
-    Vec2 blend;
+    Vec2 blend{};
+    decltype(&OpenOgg) open = OpenOgg;
 
     float Gain(float parameter) const {
         return blend.x == blend.y ? 1 : Clamp01((parameter - blend.x) / (blend.y - blend.x));

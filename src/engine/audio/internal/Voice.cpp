@@ -5,53 +5,30 @@
 #include <utility>
 #include <vector>
 
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
-
 #include "engine/base/ContentError.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStreamBufferSeconds = 0.06f;
-constexpr int kSampleBytes = sizeof(int16_t);
+
+/// Decodes up to `seconds` into the buffer; false if nothing was left.
+bool Fill(ALuint buffer, SoundReader& reader, float seconds, bool loop) {
+    static std::vector<int16_t> samples;
+    samples.resize(static_cast<size_t>(seconds * static_cast<float>(reader.rate) + 1) * reader.channels);
+    const size_t count = reader.Read(samples, loop);
+    if (count == 0) return false;
+    alBufferData(buffer, reader.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(count * sizeof(int16_t)), reader.rate);
+    return true;
+}
 
 } // namespace
 
-OggReader::OggReader(std::filesystem::path file) : _path(std::move(file)), _file(std::make_unique<OggVorbis_File>()) {
-    if (ov_fopen(_path.c_str(), _file.get()) != 0) throw ContentError(_path.string(), "not a readable Ogg Vorbis file");
-}
-
-OggReader::~OggReader() {
-    ov_clear(_file.get());
-}
-
-bool OggReader::Fill(ALuint buffer, float seconds, bool loop) {
-    const vorbis_info& info = *ov_info(_file.get(), -1);
-    if (info.channels > 2) throw ContentError(_path.string(), "a sound must be mono or stereo");
-    const int wanted = static_cast<int>(seconds * static_cast<float>(info.rate) + 1) * info.channels * kSampleBytes;
-    static std::vector<char> bytes;
-    bytes.resize(static_cast<size_t>(wanted));
-
-    int filled = 0;
-    bool rewound = false;
-    while (filled < wanted) {
-        const long read = ov_read(_file.get(), bytes.data() + filled, wanted - filled, 0, kSampleBytes, 1, nullptr);
-        if (read < 0 || (read == 0 && rewound)) throw ContentError(_path.string(), "the sound is damaged");
-        if (read == 0 && !loop) break;
-        rewound = read == 0;
-        if (rewound) ov_pcm_seek(_file.get(), 0);
-        filled += static_cast<int>(read);
-    }
-    const ALenum format = info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    if (filled > 0) alBufferData(buffer, format, bytes.data(), filled, static_cast<ALsizei>(info.rate));
-    return filled > 0;
-}
-
-Sample::Sample(const std::filesystem::path& file, float seconds) {
-    OggReader reader(file);
+Sample::Sample(const Stem& stem, float seconds) {
+    const std::unique_ptr<SoundReader> reader = stem.open(stem.file);
     alGenBuffers(1, &_buffer);
-    if (!reader.Fill(_buffer, seconds, false)) throw ContentError(file.string(), "the sound is empty");
+    if (!Fill(_buffer, *reader, seconds, false)) throw ContentError(stem.file.string(), "the sound is empty");
 }
 
 Voice::Voice(std::shared_ptr<const Sample> sample, bool loop) : _sample(std::move(sample)), _loop(loop) {
@@ -60,7 +37,7 @@ Voice::Voice(std::shared_ptr<const Sample> sample, bool loop) : _sample(std::mov
     alSourcei(_source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
-Voice::Voice(const std::filesystem::path& file, bool loop) : _stream(std::make_unique<OggReader>(file)), _loop(loop) {
+Voice::Voice(const Stem& stem, bool loop) : _stream(stem.open(stem.file)), _loop(loop) {
     alGenSources(1, &_source);
     alGenBuffers(kStreamBuffers, _buffers.data());
     for (const ALuint buffer : _buffers) Queue(buffer);
@@ -71,26 +48,25 @@ Voice::~Voice() {
     if (_stream) alDeleteBuffers(kStreamBuffers, _buffers.data());
 }
 
-void Voice::Update(float gain, float pan, bool paused) {
+void Voice::Update(float gain, float pan) {
     alSourcef(_source, AL_GAIN, gain);
     alSource3f(_source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
 
-    const ALint state = Property(AL_SOURCE_STATE);
     for (ALint played = _stream ? Property(AL_BUFFERS_PROCESSED) : 0; played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(_source, 1, &buffer);
         Queue(buffer);
     }
+}
+
+bool Voice::IsWaiting() const {
+    const ALint state = Property(AL_SOURCE_STATE);
     const bool starved = _stream && state == AL_STOPPED && Property(AL_BUFFERS_QUEUED) > 0;
-    if (paused) {
-        alSourcePause(_source);
-    } else if (state == AL_INITIAL || state == AL_PAUSED || starved) {
-        alSourcePlay(_source);
-    }
+    return state == AL_INITIAL || state == AL_PAUSED || starved;
 }
 
 void Voice::Queue(ALuint buffer) {
-    if (_stream->Fill(buffer, kStreamBufferSeconds, _loop)) alSourceQueueBuffers(_source, 1, &buffer);
+    if (Fill(buffer, *_stream, kStreamBufferSeconds, _loop)) alSourceQueueBuffers(_source, 1, &buffer);
 }
 
 ALint Voice::Property(ALenum name) const {
