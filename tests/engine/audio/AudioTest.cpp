@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/ContentCheck.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Node.h"
+#include "engine/types/Type.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -114,7 +116,50 @@ TEST(Audio, FaultsInContentAreNamed) {
     EXPECT_THROW(EventPath::FromContent(Node::ParseYaml("bleep", "sign.yaml")), ContentError);
 }
 
+class Doorbell : public Component {
+public:
+    static void Describe(Type<Doorbell>& type) { type.Field("sound", &Doorbell::sound); }
+
+    EventPath sound;
+};
+REGISTER_TYPE(Doorbell);
+
 using AudioInEngine = EngineTest;
+
+TEST_F(AudioInEngine, TheContentCheckFindsAnUnknownEventPath) {
+    options.dataFolders.push_back(BakedFixtures());
+    Write("good.yaml", "Doorbell: {sound: event:/SFX/beep}");
+    Write("mute.yaml", "Doorbell: {sound: ''}");
+    Write("bad.yaml", "Doorbell:\n  sound: event:/SFX/bleep");
+    StartEngine();
+    ContentCheck::Run();
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "bad.yaml:2: unknown sound event 'event:/SFX/bleep'; did you mean 'event:/SFX/beep'?")));
+}
+
+TEST_F(AudioInEngine, ABakedStemFadesInWithItsParameter) {
+    options.dataFolders.push_back(BakedFixtures());
+    options.captureSound = true;
+    StartEngine();
+    const EventInstance duet = Audio::CreateInstance("event:/Music/duet");
+    const auto levelsAt = [&](float arcade) {
+        duet.Stop(StopMode::Immediate);
+        Play(5);
+        duet.SetParameter("arcade", arcade);
+        duet.Start();
+        return Play(30);
+    };
+    // The stem that always plays is on the left and the blended one on the right, but for some spill.
+    const Vec2 alone = levelsAt(2);
+    const Vec2 half = levelsAt(4);
+    const Vec2 both = levelsAt(6);
+    EXPECT_LT(alone.y, alone.x / 2);
+    EXPECT_NEAR(half.y, (alone.y + both.y) / 2, both.y / 10);
+    EXPECT_NEAR(levelsAt(-9).y, alone.y, kSilent);
+    EXPECT_NEAR(both.y, both.x, both.x / 2);
+    EXPECT_NEAR(levelsAt(60).y, both.y, kSilent);
+}
 
 TEST_F(AudioInEngine, BakedMusicPlaysByTheFrameWithoutADevice) {
     options.dataFolders.push_back(EngineOptions::ShippedData());

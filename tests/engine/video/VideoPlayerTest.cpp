@@ -1,5 +1,3 @@
-#include "engine/video/VideoPlayer.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/PictureTest.h"
 #include "engine/render/Renderer.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 namespace {

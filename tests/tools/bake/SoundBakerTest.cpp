@@ -30,6 +30,8 @@ TEST(SoundBaker, BadSourcesNameTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"effects: {a: [{time: 1}]}", "needs one of"},
         {"effects: {a: []}", "makes no sound"},
+        {"effects: {a: {loop: 0, layers: [{sine: 99, time: 1}]}}", "a loop lasts"},
+        {"tunes: {a: {tracks: {bass: {stem: wild}}}}", "'wild' is not one of"},
         {"tunes: {a: " + TuneOf("c4:15") + "}", "bar 1"},
         {"tunes: {a: " + TuneOf("h4:16") + "}", "not a note"},
     };

@@ -1,5 +1,3 @@
-#include "bake/movies/Storyboard.h"
-
 #include <string>
 #include <utility>
 
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "bake/driver/Job.h"
+#include "bake/movies/Storyboard.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Files.h"
 
@@ -18,7 +17,8 @@ Job::Files Bake(const std::string& storyboard) {
     engine::WriteFileAtomically(content.Path() / "movies/a.yaml", "size: [64, 36]\n" + storyboard);
     engine::WriteFileAtomically(content.Path() / "movies/art.svg",
                                 R"(<svg><sprite id="Dot" box="0, 0, 9, 9"><circle r="7" fill="red"/></sprite></svg>)");
-    engine::WriteFileAtomically(content.Path() / "sound/a.yaml", "voices: {kid: {speaker: {pitch: 200}, lines: {hi: Hi}}}");
+    engine::WriteFileAtomically(content.Path() / "sound/a.yaml",
+                                "voices: {kid: {speaker: {pitch: 200}, lines: {hi: Hi}}}");
     Job job(content.Path(), "movies/a.yaml");
     BakeStoryboard(job);
     return job.Outputs();
@@ -42,9 +42,8 @@ TEST(Storyboard, BadSourcesNameTheirLine) {
         {shots + "sound: [{play: event:/VO/kid/hi, at: 2}]", "within the movie"},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { Bake(fault.first); },
-                    testing::ThrowsMessage<engine::ContentError>(
-                        testing::AllOf(testing::HasSubstr("a.yaml:3"), testing::HasSubstr(fault.second))));
+        EXPECT_THAT([&] { Bake(fault.first); }, testing::ThrowsMessage<engine::ContentError>(testing::AllOf(
+                                                    testing::HasSubstr("a.yaml:3"), testing::HasSubstr(fault.second))));
     }
 }
 

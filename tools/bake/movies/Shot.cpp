@@ -81,7 +81,8 @@ void Shot::AddLayer(const Node& name, Job& job, DrawnSheets& sheets) {
     for (const auto& sprite : sheet.sprites) {
         if (sprite.name == wanted) {
             const Vec2 size(sprite.image.Width(), sprite.image.Height());
-            _layers.push_back({ToPattern(sprite.image, sheet.smooth), engine::Rect::FromCorners(-sprite.pivot, size - sprite.pivot)});
+            _layers.push_back(
+                {ToPattern(sprite.image, sheet.smooth), engine::Rect::FromCorners(-sprite.pivot, size - sprite.pivot)});
             return;
         }
         others.push_back(sprite.name);
@@ -90,7 +91,9 @@ void Shot::AddLayer(const Node& name, Job& job, DrawnSheets& sheets) {
 }
 
 float Shot::Brightness(int frame) const {
-    const auto ramp = [](int done, float length) { return length > 0 ? std::min(1.0f, static_cast<float>(done) / length) : 1; };
+    const auto ramp = [](int done, float length) {
+        return length > 0 ? std::min(1.0f, static_cast<float>(done) / length) : 1;
+    };
     return ramp(frame, _fadeInFrames) * ramp(_frames - 1 - frame, _fadeOutFrames);
 }
 

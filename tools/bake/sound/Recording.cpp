@@ -99,6 +99,12 @@ void Recording::Add(const Recording& other, size_t firstFrame) {
     for (size_t i = 0; i < other.samples.size(); ++i) samples[first + i] += other.samples[i];
 }
 
+void Recording::WrapAround(size_t frames) {
+    const size_t length = frames * channels;
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    samples.resize(length);
+}
+
 std::string Recording::ToOgg() const {
     Encoder encoder(channels);
     for (size_t frame = 0; frame < Frames(); frame += kBlockFrames) {

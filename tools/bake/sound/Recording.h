@@ -18,6 +18,8 @@ struct Recording {
     float GainFor(float loudness) const;
     void Amplify(float gain);
     void Add(const Recording& other, size_t firstFrame = 0);
+    /// Makes it a seamless loop of that length: what rings on past the end is heard at the start.
+    void WrapAround(size_t frames);
     std::string ToOgg() const;
 
     size_t channels = 1;

@@ -33,13 +33,18 @@ std::string VoicePrefix(const NodeEntry& voice) {
 }
 
 bool Loops(const Node& recipe) {
-    return recipe.IsMap() && recipe["loop"].AsBool(false);
+    return recipe.IsMap() && recipe.Has("loop");
 }
 
 Recording LevelledEffect(const Node& recipe) {
     const bool hasOptions = recipe.IsMap();
     if (hasOptions) recipe.AllowKeys({"layers", "level", "loop"});
     Recording sound = RenderEffect(hasOptions ? recipe.Require("layers") : recipe);
+    if (Loops(recipe)) {
+        const float seconds = recipe["loop"].AsFloat();
+        if (!(seconds >= 0.05f && seconds <= 30)) recipe["loop"].Fail("a loop lasts from 0.05 to 30 seconds");
+        sound.WrapAround(FramesIn(seconds));
+    }
     const float decibels = hasOptions ? recipe["level"].AsFloat(0) : 0;
     sound.Amplify(sound.GainFor(kEffectLoudness * std::pow(10.0f, decibels / 20)));
     return sound;

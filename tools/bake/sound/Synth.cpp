@@ -19,6 +19,7 @@ using engine::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLongestSeconds = 30;
+constexpr float kMostRepeats = 100;
 constexpr float kHighestHertz = 16000;
 
 enum class Wave { Sine, Square, Saw, Noise, Bell };
@@ -82,7 +83,7 @@ float ReadHertz(const Node& node) {
 }
 
 Recording RenderLayer(const Node& layer) {
-    layer.AllowKeys({"sine", "square", "saw", "noise", "bell", "to", "time", "at", "attack", "gain"});
+    layer.AllowKeys({"sine", "square", "saw", "noise", "bell", "to", "time", "at", "attack", "gain", "times", "every"});
     const auto* name = std::ranges::find_if(kWaveNames, [&](std::string_view key) { return layer.Has(key); });
     if (name == kWaveNames.end()) layer.Fail("a layer needs one of sine, square, saw, noise or bell");
     const auto wave = static_cast<Wave>(name - kWaveNames.begin());
@@ -134,7 +135,11 @@ Recording RenderSyllable(const Speaker& speaker, size_t vowel, Vec2 melody, floa
 Recording RenderEffect(const Node& layers) {
     Recording sound;
     for (const Node& layer : layers.Items()) {
-        sound.Add(RenderLayer(layer), FramesIn(ReadWithin(layer["at"], 0, 0, kLongestSeconds)));
+        const Recording once = RenderLayer(layer);
+        const double start = ReadWithin(layer["at"], 0, 0, kLongestSeconds);
+        const int times = static_cast<int>(ReadWithin(layer["times"], 1, 1, kMostRepeats));
+        const double every = times > 1 ? ReadWithin(layer.Require("every"), 0, 0.005f, kLongestSeconds) : 0;
+        for (int i = 0; i < times; ++i) sound.Add(once, FramesIn(start + i * every));
     }
     return sound;
 }

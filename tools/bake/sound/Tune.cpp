@@ -163,10 +163,7 @@ Recording RenderTune(const Node& tune, std::string_view stem) {
     const double stepSeconds = 15.0 / tempo;
     const size_t frames = FramesIn(steps * stepSeconds);
     Recording sound = Perform(synth.get(), events, stepSeconds, frames + FramesIn(kRingSeconds));
-    if (tune["loop"].AsBool(true)) {
-        for (size_t i = 2 * frames; i < sound.samples.size(); ++i) sound.samples[i % (2 * frames)] += sound.samples[i];
-        sound.samples.resize(2 * frames);
-    }
+    if (tune["loop"].AsBool(true)) sound.WrapAround(frames);
     return sound;
 }
 

@@ -26,8 +26,8 @@ public:
         bool rewound = false;
         while (filled < samples.size()) {
             const std::span<int16_t> rest = samples.subspan(filled);
-            const long bytes = ov_read(&_file, reinterpret_cast<char*>(rest.data()), static_cast<int>(rest.size_bytes()),
-                                       0, kSampleBytes, 1, nullptr);
+            const long bytes = ov_read(&_file, reinterpret_cast<char*>(rest.data()),
+                                       static_cast<int>(rest.size_bytes()), 0, kSampleBytes, 1, nullptr);
             if (bytes < 0 || (bytes == 0 && rewound)) throw ContentError(_path.string(), "the sound is damaged");
             if (bytes == 0 && !loop) break;
             rewound = bytes == 0;

@@ -31,7 +31,8 @@ MovieTexture::~MovieTexture() {
 
 void MovieTexture::AdvanceTo(double seconds) {
     const int64_t count = _track->FrameCount();
-    const int64_t frame = std::min(static_cast<int64_t>(seconds / _track->Seconds() * static_cast<double>(count)), count - 1);
+    const int64_t frame =
+        std::min(static_cast<int64_t>(seconds / _track->Seconds() * static_cast<double>(count)), count - 1);
     if (std::exchange(_wantedFrame, frame) != frame) MarkChanged();
 }
 
