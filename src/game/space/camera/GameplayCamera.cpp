@@ -1,0 +1,85 @@
+#include "game/space/camera/GameplayCamera.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/types/Type.h"
+
+namespace TVX {
+namespace {
+
+constexpr float kFirstSetupDelay = 0.1f;
+constexpr float kSizeAtZoomOne = 16.875f;
+constexpr int kBossEntry = 2;
+
+bool IsHeldByArena() {
+    return false; // UNBUILT: ScreenLock's cameraLocked
+}
+
+bool HasBossToFollow() {
+    return false; // UNBUILT: any BossBaseEntity but Dezoda, the Seamstress, DODED, Durgan, Veduzo and the twins
+}
+
+float DeveloperZoom() {
+    return 0; // UNBUILT: GameplayTweaks' CameraZoom
+}
+
+} // namespace
+
+REGISTER_TYPE(GameplayCamera);
+
+void GameplayCamera::Describe(Type<GameplayCamera>& type) {
+    type.Field("_followTargets", &GameplayCamera::_followTargets)
+        .Field("_Debug_TurnOff_CameraFollowBothPlayerAndBoss",
+               &GameplayCamera::_Debug_TurnOff_CameraFollowBothPlayerAndBoss)
+        .Method("Shake", [](GameplayCamera& camera, float initialTime) { camera.Shake(initialTime); })
+        .Method("StopShake", &GameplayCamera::StopShake);
+}
+
+void GameplayCamera::Awake() {
+    _virtualCamera = GetComponentInChildren<VirtualCamera>();
+    _cameraShake = GetComponentInChildren<CameraShake>();
+    _cameraBrain = GetComponentInChildren<CameraBrain>(Inactive::Include);
+    Camera = GetComponentInChildren<engine::Camera>();
+}
+
+void GameplayCamera::Start() {
+    CallLater(kFirstSetupDelay, [this] { SetupTargets(); });
+}
+
+void GameplayCamera::Update() {
+    Audio::SetListenerPosition(Camera->Position());
+    const float zoom = DeveloperZoom();
+    if (zoom == 0 || Approximately(zoom, _debugZoom)) return;
+    _debugZoom = zoom;
+    _virtualCamera->orthographicSize = kSizeAtZoomOne / zoom;
+    Log::Info("Camera Zoom: {0}({1})", static_cast<int>(zoom), _virtualCamera->orthographicSize);
+}
+
+void GameplayCamera::SetupTargets() {
+    if (!_followTargets || IsHeldByArena()) return;
+    const Ref<TargetGroup> group = GetComponentInChildren<TargetGroup>();
+    if (!group)
+        return Log::Error("NO Target Group found! this is a huge issue to follow the player(s) and other things");
+    FollowPlayers(*group);
+    if (HasIndex(group->members, kBossEntry) && !_Debug_TurnOff_CameraFollowBothPlayerAndBoss && HasBossToFollow()) {
+        group->members[kBossEntry].weight = 1;
+    }
+    if (!_virtualCamera->follow) _virtualCamera->follow = group->GetObject();
+}
+
+void GameplayCamera::FollowPlayers(TargetGroup& /*group*/) const {} // UNBUILT
+
+void GameplayCamera::Shake(const CameraShakeDesc& description) {
+    if (_cameraShake) _cameraShake->Shake(description);
+}
+
+void GameplayCamera::StopShake() {
+    if (_cameraShake) _cameraShake->Stop();
+}
+
+SceneObject& GameplayCamera::GetCameraTransform(bool virtualCamera) const {
+    return virtualCamera ? _virtualCamera->GetObject() : Camera->GetObject();
+}
+
+} // namespace TVX

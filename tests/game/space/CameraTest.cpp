@@ -1,0 +1,75 @@
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "game/GameTest.h"
+#include "game/space/camera/CameraVFXController.h"
+#include "game/space/camera/GameplayCamera.h"
+#include "game/space/effects/VfxManager.h"
+
+namespace TVX {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GameplayCameraTest : public GameTest {
+protected:
+    void EnterRoom() {
+        Write("Rain.yaml", "ParticleSystem: {looping: true, rateOverTime: 10}");
+        Boot();
+        LoadScene("Camera: {extends: camera/Rig, children: {Effects: {CameraVFXController: {mAllVFX: [Rain]}}}}");
+        rig = GameplayCamera::instance();
+    }
+
+    float Offset() const {
+        return rig->GetCameraTransform(false).Position().y - rig->GetCameraTransform(true).Position().y;
+    }
+
+    Ref<GameplayCamera> rig;
+};
+
+TEST_F(GameplayCameraTest, AShakeFlipsAtFullStrengthThenFadesAndANewOneReplacesIt) {
+    EnterRoom();
+    rig->Shake(0.3f);
+    std::vector<float> offsets;
+    for (int frame = 0; frame < 66; ++frame) {
+        RunFrames();
+        offsets.push_back(Offset());
+    }
+    EXPECT_THAT(std::span(offsets).first(4), ElementsAre(0.125f, -0.125f, -0.125f, 0.125f));
+    EXPECT_GT(std::abs(offsets[40]), 0.02f);
+    EXPECT_LT(std::abs(offsets[40]), 0.1f);
+    EXPECT_EQ(offsets.back(), 0);
+
+    rig->Shake(5, 1);
+    rig->Shake({.InitialIntensity = 0.5f, .Constant = true});
+    RunSeconds(6);
+    EXPECT_EQ(std::abs(Offset()), 0.5f);
+    rig->StopShake();
+    RunFrames();
+    EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(GameplayCameraTest, TheViewIsCroppedToSixteenByNineAtAnyWindowShape) {
+    options.windowSize = {1024, 768};
+    EnterRoom();
+    EXPECT_EQ(rig->Camera->viewport, (Rect{0, 0.125f, 1, 0.75f}));
+    Screen::SetResolution(2400, 1200, false);
+    RunFrames();
+    EXPECT_NEAR(rig->Camera->viewport.x, 0.056f, 1e-3f);
+    EXPECT_EQ(rig->Camera->viewport.height, 1);
+}
+
+TEST_F(GameplayCameraTest, OneEffectAtATimeFollowsTheTopOfTheScreenForFiveSeconds) {
+    EnterRoom();
+    const auto following = [] {
+        return VfxManager::Get()->GetVfxObjectsForTransform(*Scenes::FindObject("Top")).size();
+    };
+    for (const int which : {0, 0, -1}) Get<CameraVFXController>("Effects")->PlayVFX_TopOfScreen(which, 0, true);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Out of bound VFX"));
+    RunSeconds(4.9f);
+    EXPECT_EQ(following(), 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(following(), 0);
+}
+
+} // namespace
+} // namespace TVX
