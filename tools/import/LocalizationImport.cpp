@@ -1,8 +1,6 @@
 #include "import/LocalizationImport.h"
 
-#include <algorithm>
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +9,6 @@
 
 #include "bake/driver/Job.h"
 #include "bake/driver/Step.h"
-#include "engine/base/Strings.h"
 #include "import/Tables.h"
 
 namespace bake {
@@ -33,12 +30,6 @@ constexpr std::array kColumns{
 
 /// One source file: a list of rows for each group that it adds to.
 using LocalizationKeyArray = Node;
-
-void AllowKeys(const Node& map, std::string_view kind, std::span<const std::string_view> allowed) {
-    for (const engine::NodeEntry& entry : map.Entries()) {
-        if (!std::ranges::count(allowed, entry.Name())) map.Fail(engine::UnknownName(kind, entry.Name(), allowed));
-    }
-}
 
 Json ImportRow(const Node& row) {
     AllowKeys(row, "language", kColumns);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ Step ImportStep(bool (*wants)(std::string_view source), void (*run)(Job& job));
 
 /// A missing or malformed file is a ContentError, and so is any misuse of the nodes, which know their lines.
 engine::Node ReadTable(Job& job, const std::string& path);
+
+/// Fails on any other key, which the error calls an unknown `kind`.
+void AllowKeys(const engine::Node& map, std::string_view kind, std::span<const std::string_view> allowed);
+
+/// The value as it stands, with every scalar as text, which is how the game reads it.
+Json ToJson(const engine::Node& value);
 
 /// `path` has no extension, and `file` is shaped like a YAML content file: one asset, or several under "assets".
 void WriteAssets(Job& job, const std::string& path, const Json& file);

@@ -13,6 +13,7 @@ public:
     static Ref<PlayerManager> Instance() { return Scenes::Find<PlayerManager>(); } // UNBUILT
     Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
 
+    std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 
 private:

@@ -5,10 +5,18 @@
 
 namespace TVX {
 
+struct TVXScene { // UNBUILT
+    std::string SceneName;
+};
+
 /// Changes scenes, with fades, intro cinematics and secondary scenes.
 class SceneLoader : public Singleton<SceneLoader>, public IAssetable {
 public:
-    void ClearCinematics() {} // UNBUILT
+    void ClearCinematics() {}                                            // UNBUILT
+    std::vector<std::shared_ptr<TVXScene>> Scenes() const { return {}; } // UNBUILT
+
+    std::shared_ptr<TVXScene> ActiveScene;
+    Event<> OnLoadingSceneFinished;
 
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT

@@ -6,7 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/types/Type.h"
 #include "game/devtools/TVXAnalytics.h"
-#include "game/persistence/items/ItemData.h"
+#include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
@@ -89,7 +89,7 @@ Ref<TVX_Event> EventManager::GetEventCalled(std::string_view _eventName, const D
         auto* flag = dynamic_cast<TVX_Event_Quest*>(copy.get());
         if (!flag || !Contains(ToLowerAscii(flag->Name()), wanted)) continue;
         const Ref<Data_QuestItem> quest = flag->AssociatedQuest();
-        if (quest && quest->_itemName == _item.AssociatedQuest()->_itemName) return flag;
+        if (quest && quest->ItemName() == _item.AssociatedQuest->ItemName()) return flag;
     }
     return nullptr;
 }

@@ -3,7 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/types/Type.h"
 #include "game/persistence/flags/EventManager.h"
-#include "game/persistence/items/ItemData.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 
 namespace TVX {
 

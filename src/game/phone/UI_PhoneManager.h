@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/core/Game.h"
+
+namespace TVX {
+
+/// Opens and closes the players' phones.
+class UI_PhoneManager : public Component {
+public:
+    static Ref<UI_PhoneManager> instance() { return _instance; }
+
+    bool CanOpenPhones = true;
+
+private:
+    void OnEnable() override { _instance = this; } // UNBUILT
+
+    static inline Ref<UI_PhoneManager> _instance;
+};
+
+} // namespace TVX
