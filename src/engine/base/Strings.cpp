@@ -1,6 +1,7 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 #include <utility>
 
@@ -59,6 +60,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         text.remove_prefix(at + from.size());
     }
     return result.append(text);
+}
+
+std::optional<int> ParseIndex(std::string_view text) {
+    int index = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (error != std::errc() || end != text.data() + text.size() || index < 0) return std::nullopt;
+    return index;
 }
 
 std::string ToLowerAscii(std::string_view text) {

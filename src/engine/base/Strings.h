@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces, so "a,,b" has three.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// A whole number from 0 up, written in digits and nothing else.
+std::optional<int> ParseIndex(std::string_view text);
 
 /// For names and keys; letters outside ASCII are left as they are.
 std::string ToLowerAscii(std::string_view text);
