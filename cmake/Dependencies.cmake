@@ -9,7 +9,7 @@ pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
     sdl2 glesv2 stb openal vorbisfile freetype2 libunibreak libcurl
     libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(Baking REQUIRED IMPORTED_TARGET
-    cairo librsvg-2.0 stb fluidsynth vorbisenc vorbis ogg libavcodec libavformat libavutil libswresample libswscale)
+    cairo fontconfig librsvg-2.0 stb fluidsynth vorbisenc vorbis ogg libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(Testing REQUIRED IMPORTED_TARGET gtest gmock)
 
 find_library(RECAST Recast REQUIRED)

@@ -22,6 +22,8 @@
 #include "engine/scene/internal/Scheduler.h"
 #include "engine/scene/internal/World.h"
 #include "engine/services/Application.h"
+#include "engine/ui/internal/Typeface.h"
+#include "engine/ui/internal/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,8 @@ struct Engine::Facilities {
     RenderSystem rendering;
     ParticleRandom particleRandom{options.seed};
     InputSystem input{data};
+    Typefaces typefaces;
+    UiSystem ui;
 
     PhysicsWorld physics;
     PhysicsWorld2D physics2D;
@@ -109,6 +113,7 @@ void Engine::RunFrame() {
 
     the.scenes.ServeRequests();
     the.world.RunPendingStarts();
+    the.ui.RoutePointers();
 
     while (the.clock.TakePhysicsStep()) RunPhysicsStep();
 
@@ -125,6 +130,7 @@ void Engine::RunFrame() {
     the.world.DestroyDoomed();
 
     the.world.RunPendingStarts();
+    the.ui.LayOut();
     the.rendering.BuildFrame();
 
     the.scheduler.AtEndOfFrame();

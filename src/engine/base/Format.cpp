@@ -27,7 +27,9 @@ std::optional<NumberStyle> ReadStyle(std::string_view format) {
     if (format.empty()) return std::nullopt;
     if (format.find_first_not_of("0#,.") == std::string_view::npos) {
         const std::string_view whole = format.substr(0, format.find('.'));
-        const auto zeros = [](std::string_view part) { return std::min<size_t>(std::ranges::count(part, '0'), kMostDigits); };
+        const auto zeros = [](std::string_view part) {
+            return std::min<size_t>(std::ranges::count(part, '0'), kMostDigits);
+        };
         return NumberStyle{zeros(whole), zeros(format.substr(whole.size())), Contains(whole, ",")};
     }
     const std::optional<int> written = format.size() == 1 ? 2 : ParseIndex(format.substr(1));
@@ -108,7 +110,8 @@ std::string FormatTextWith(std::string_view pattern, std::span<const FormatArgum
     std::string text;
     while (!pattern.empty()) {
         const size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
-        const auto filled = close != std::string_view::npos ? FillField(pattern.substr(1, close - 1), arguments) : std::nullopt;
+        const auto filled =
+            close != std::string_view::npos ? FillField(pattern.substr(1, close - 1), arguments) : std::nullopt;
         if (filled) {
             text += *filled;
             pattern.remove_prefix(close + 1);

@@ -1,0 +1,33 @@
+#include "engine/ui/WorldText.h"
+
+#include <utility>
+
+#include "engine/types/Type.h"
+
+namespace engine {
+
+REGISTER_TYPE(WorldText, Renderer);
+
+void WorldText::Describe(Type<WorldText>& type) {
+    DescribeText(type);
+    type.Property("color", &WorldText::_color, &WorldText::SetColor).Field("size", &WorldText::_size);
+}
+
+void WorldText::SetColor(Color color) {
+    if (std::exchange(_color, color) != color) _dirty = true;
+}
+
+Vec2 WorldText::Room() {
+    return {_size.x > 0 ? _size.x : INFINITY, _size.y > 0 ? _size.y : INFINITY};
+}
+
+void WorldText::Draw(DrawList& list) {
+    if (_color.a <= 0) return;
+    if (std::exchange(_dirty, false)) {
+        _mesh.Clear();
+        BuildTextMesh(_mesh, Rect::FromCorners(-_size / 2.0f, _size / 2.0f));
+    }
+    _mesh.Draw(list, GetObject(), GetMaterial(), 1);
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/ui/text/RichText.h"
+
+#include <cwctype>
+#include <string>
+#include <utility>
+
+#include <linebreak.h>
+
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+
+namespace engine {
+namespace {
+
+/// To the rules for breaking lines, a sprite is an ideograph.
+constexpr char32_t kSpriteCode = U'\u3013';
+constexpr size_t kLongestTag = 24;
+
+class Parser {
+public:
+    std::vector<Letter> Parse(std::string_view text) {
+        while (!text.empty()) {
+            const size_t close = text.front() == '<' ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
+            if (close != std::string_view::npos && ApplyTag(text.substr(1, close - 1))) {
+                text.remove_prefix(close + 1);
+            } else {
+                _letters.push_back({TakeCodePoint(text), -1, _colors.back()});
+            }
+        }
+        return std::move(_letters);
+    }
+
+private:
+    /// False if it is no tag.
+    bool ApplyTag(std::string_view tag) {
+        if (tag == "/color") {
+            if (_colors.size() > 1) _colors.pop_back();
+            return true;
+        }
+        const std::string value = ReplaceAll(tag.substr(tag.find('=') + 1), "\"", "");
+        if (const auto color = tag.starts_with("color=") ? Color::Parse(value) : std::nullopt) {
+            _colors.push_back(color);
+            return true;
+        }
+        const auto sprite = tag.starts_with("sprite=") ? ParseIndex(value) : std::nullopt;
+        if (sprite) _letters.push_back({kSpriteCode, *sprite, _colors.back()});
+        return sprite.has_value();
+    }
+
+    std::vector<Letter> _letters;
+    std::vector<std::optional<Color>> _colors{std::nullopt};
+};
+
+bool IsHangul(char32_t code) {
+    return code >= U'가' && code <= U'힣';
+}
+
+/// Where our languages are stricter than Unicode's general rules.
+bool StaysTogether(const std::vector<Letter>& letters, size_t i) {
+    const char32_t code = letters[i].code;
+    const char32_t next = letters[i + 1].code;
+    if (code == U' ') {
+        // French sets its quotation marks off by spaces; in German the same marks face the other way.
+        const auto standsApart = [&](size_t beside) {
+            return beside >= letters.size() || !std::iswalnum(letters[beside].code);
+        };
+        const bool opens = i > 0 && letters[i - 1].code == U'«' && (i == 1 || letters[i - 2].IsBlank());
+        return opens || (next == U'»' && standsApart(i + 2));
+    }
+    if (letters[i].IsBlank()) return false;
+    // A button's glyph keeps its label, and Korean wraps by words.
+    return letters[i].IsSprite() || IsHangul(code) || IsHangul(next);
+}
+
+} // namespace
+
+std::vector<Letter> ParseRichText(std::string_view text) {
+    return Parser().Parse(text);
+}
+
+std::vector<bool> FindLineBreaks(const std::vector<Letter>& letters) {
+    [[maybe_unused]] static const bool kInitialized = (init_linebreak(), true);
+    if (letters.empty()) return {};
+    std::vector<utf32_t> codes;
+    for (const Letter& letter : letters) codes.push_back(letter.code);
+    std::string kinds(codes.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, kinds.data());
+
+    std::vector<bool> breaks(letters.size());
+    for (size_t i = 0; i + 1 < letters.size(); ++i)
+        breaks[i] = kinds[i] == LINEBREAK_ALLOWBREAK && !StaysTogether(letters, i);
+    return breaks;
+}
+
+} // namespace engine

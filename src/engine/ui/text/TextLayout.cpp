@@ -1,0 +1,75 @@
+#include "engine/ui/text/TextLayout.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/Lists.h"
+#include "engine/ui/internal/Typeface.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTabStops = 2;
+constexpr float kSpriteGap = 0.16f;
+/// So that a text fits the very width that it asked for.
+constexpr float kRounding = 1e-3f;
+
+} // namespace
+
+void TextLayout::Measure(std::string_view richText, Font& font, const SpriteAsset* sprites) {
+    const std::vector<Letter> letters = ParseRichText(richText);
+    const std::vector<bool> breaks = FindLineBreaks(letters);
+    _pieces.clear();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        Piece piece{.letter = letters[i], .mayBreakAfter = breaks[i]};
+        if (piece.letter.HasGlyph()) {
+            piece.glyph = font.Find(piece.letter.code);
+            piece.advance = piece.glyph.advance;
+            if (i > 0 && _pieces.back().glyph.face == piece.glyph.face) {
+                _pieces.back().advance +=
+                    piece.glyph.face->Kerning(_pieces.back().glyph.index, piece.glyph.index) * piece.glyph.scale;
+            }
+        } else if (sprites && HasIndex(sprites->sprites, piece.letter.sprite)) {
+            piece.sprite = sprites->sprites[piece.letter.sprite];
+            const Vec2 pixels = piece.sprite ? piece.sprite->PixelSize() : Vec2();
+            piece.advance = sprites->height * pixels.x / std::max(pixels.y, 1.0f) + kSpriteGap;
+        }
+        _pieces.push_back(piece);
+    }
+}
+
+float TextLayout::After(const Piece& piece, float pen) {
+    return piece.letter.code == U'\t' ? (std::floor(pen / kTabStops) + 1) * kTabStops : pen + piece.advance;
+}
+
+TextLayout::Lines TextLayout::Break(float width) const {
+    Lines result;
+    for (size_t begin = 0; begin < _pieces.size(); begin = result.lines.back().end) {
+        result.lines.push_back(TakeLine(begin, width + kRounding, result.splitsWord));
+        result.width = std::max(result.width, result.lines.back().width);
+    }
+    return result;
+}
+
+TextLayout::Line TextLayout::TakeLine(size_t begin, float width, bool& splitsWord) const {
+    Line line{begin, begin};
+    std::optional<Line> atLastBreak;
+    float pen = 0;
+    while (line.end < _pieces.size()) {
+        const Piece& piece = _pieces[line.end];
+        pen = After(piece, pen);
+        if (!piece.letter.IsBlank()) {
+            if (pen > width && line.end > begin) {
+                splitsWord |= !atLastBreak;
+                return atLastBreak.value_or(line);
+            }
+            line.width = pen;
+        }
+        ++line.end;
+        if (piece.letter.code == U'\n') break;
+        if (piece.mayBreakAfter) atLastBreak = line;
+    }
+    return line;
+}
+
+} // namespace engine

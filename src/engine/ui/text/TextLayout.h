@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/RichText.h"
+
+namespace engine {
+
+/// A rich text that is measured once and can then be broken into lines of any width. Lengths are in em.
+class TextLayout {
+public:
+    /// The same for every font, so that a change of language moves nothing.
+    static constexpr float kAscent = 0.95f;
+    static constexpr float kLineHeight = 1.2f;
+
+    struct Piece {
+        Letter letter;
+        Font::Glyph glyph{};
+        Ref<Sprite> sprite{};
+        /// With the kerning toward the next piece.
+        float advance = 0;
+        bool mayBreakAfter = false;
+    };
+    struct Line {
+        size_t begin = 0;
+        size_t end = 0;
+        /// Without the blanks at its end.
+        float width = 0;
+    };
+    struct Lines {
+        std::vector<Line> lines;
+        float width = 0;
+        /// Some word was wider than a whole line.
+        bool splitsWord = false;
+    };
+
+    /// `sprites` may be null; a sprite that is not there takes no room.
+    void Measure(std::string_view richText, Font& font, const SpriteAsset* sprites);
+    Lines Break(float width) const;
+
+    const std::vector<Piece>& Pieces() const { return _pieces; }
+    /// Where the pen is after a piece that starts at `pen`.
+    static float After(const Piece& piece, float pen);
+
+private:
+    Line TakeLine(size_t begin, float width, bool& splitsWord) const;
+
+    std::vector<Piece> _pieces;
+};
+
+} // namespace engine
