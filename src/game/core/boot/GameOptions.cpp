@@ -1,6 +1,7 @@
 #include "game/core/boot/GameOptions.h"
 
 #include "game/core/boot/LoadRequiredAssets.h"
+#include "game/space/sorting/Sorter.h"
 
 namespace TVX {
 
@@ -8,7 +9,10 @@ EngineOptions GameOptions() {
     EngineOptions options;
     options.dataFolders = {EngineOptions::ShippedData()};
     options.firstScene = "Boot";
-    options.boot = LoadRequiredAssets::OnRuntimeMethodLoad;
+    options.boot = [] {
+        TwoP5::Sorter::Init();
+        LoadRequiredAssets::OnRuntimeMethodLoad();
+    };
     return options;
 }
 
