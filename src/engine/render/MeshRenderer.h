@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TriangleMesh.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ public:
 
     void Draw(DrawList& list) override;
 
-    Ref<Mesh> mesh;
+    Ref<TriangleMesh> mesh;
 
 private:
     std::vector<Vertex> _vertices;

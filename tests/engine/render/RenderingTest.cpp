@@ -266,7 +266,7 @@ TEST_F(RenderingTest, BadPicturesAreNamedAndDrawNothing) {
           Junk: {type: Texture, image: junk.png}
           Cut: {type: Sprite, texture: {image: cut.png}, pixelsPerUnit: 1}
           Outside: {type: Sprite, texture: art/Colors, rect: [1, 1, 2, 2]}
-          Holed: {type: Mesh, vertices: [[0, 0]], triangles: [0, 1, 2]}
+          Holed: {type: TriangleMesh, vertices: [[0, 0]], triangles: [0, 1, 2]}
           Shiny: {type: Material, shader: Shiny})");
     StartEngine();
     const DataFolder& data = DataFolder::Get();

@@ -33,7 +33,7 @@ void CollisionShape::CalculateMesh(float widening) {
     if (widening > 0) Widen(vertices, widening);
 
     if (const auto display = GetComponent<MeshRenderer>()) {
-        _displayedMesh = std::make_unique<engine::Mesh>();
+        _displayedMesh = std::make_unique<TriangleMesh>();
         _displayedMesh->vertices = vertices;
         _displayedMesh->triangles = GetTriangleIndex();
         display->mesh = _displayedMesh.get();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/TriangleMesh.h"
 #include "game/space/sorting/Shape.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ protected:
 private:
     Ref<MeshCollider> m_meshCollider;
     Ref<RigidBody> m_body;
-    std::unique_ptr<engine::Mesh> _displayedMesh;
+    std::unique_ptr<TriangleMesh> _displayedMesh;
 };
 
 } // namespace TwoP5

@@ -30,7 +30,7 @@ void Mesh::updateMesh() {
     const Vec3 direction = Normalized(extrudeDir);
     m_verts.clear();
     for (const float distance : {extrudeMin, extrudeMax}) {
-        for (const Vec2 point : outline) {
+        for (const Vec2& point : outline) {
             m_verts.push_back(Vec3(point, 0) + direction * distance + Vec3(0, -planeShift, planeShift));
         }
     }

@@ -50,7 +50,8 @@ void SortGraph::ConnectGraph(NodeSet set) {
     const float split = bounds.Center()[axis];
     ConnectStraddlers(set, [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] < split; });
     const NodeSet low = Select(set, [=](const Bounds& box) { return box.max[axis] <= split; });
-    const NodeSet high = Select(set, [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] >= split; });
+    const NodeSet high =
+        Select(set, [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] >= split; });
     ConnectGraph(low);
     ConnectGraph(high);
     nodeIndices.resize(low.begin);

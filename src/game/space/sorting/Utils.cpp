@@ -33,7 +33,7 @@ std::vector<Vec2> GenHSorted(const std::vector<Vec2>& points) {
         while (hull.size() > fixedCount && WindingDir(hull[hull.size() - 2], hull.back(), point) >= 0) hull.pop_back();
         hull.push_back(point);
     };
-    for (const Vec2 point : points) add(point, 1);
+    for (const Vec2& point : points) add(point, 1);
     const size_t upperCount = hull.size();
     for (int i = Count(points) - 2; i >= 0; --i) add(points[i], upperCount);
     if (hull.size() > 1) hull.pop_back();

@@ -9,9 +9,9 @@
 namespace engine {
 
 /// Triangles as plain data, authored or made by code.
-class Mesh : public Asset {
+class TriangleMesh : public Asset {
 public:
-    static void Describe(Type<Mesh>& type);
+    static void Describe(Type<TriangleMesh>& type);
 
     /// Whether `triangles` holds whole triangles of vertices that exist.
     bool IsSound() const;
