@@ -10,10 +10,16 @@ namespace TVX {
 namespace {
 
 /// In the order of GlobalInput::Buttons.
-constexpr std::array<std::optional<InputAction>, 10> kButtonTranslation{
-    InputAction("Jump"),    InputAction("SpecialAttack"), InputAction("QuickAttack"), InputAction("HeavyAttack"),
-    std::nullopt,           InputAction("Start"),         InputAction("Recruit"),     InputAction("Block"),
-    InputAction("FaceAccept"), InputAction("FaceBack")};
+constexpr std::array<std::optional<InputAction>, 10> kButtonTranslation{InputAction("Jump"),
+                                                                        InputAction("SpecialAttack"),
+                                                                        InputAction("QuickAttack"),
+                                                                        InputAction("HeavyAttack"),
+                                                                        std::nullopt,
+                                                                        InputAction("Start"),
+                                                                        InputAction("Recruit"),
+                                                                        InputAction("Block"),
+                                                                        InputAction("FaceAccept"),
+                                                                        InputAction("FaceBack")};
 
 bool Ask(GlobalInput::Buttons button, GlobalInput::ControllerId controller, bool ButtonState::*question) {
     const std::optional<InputAction>& action = kButtonTranslation[static_cast<size_t>(button)];

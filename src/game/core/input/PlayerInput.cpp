@@ -5,9 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/types/Type.h"
 #include "game/core/boot/LoadRequiredAssets.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
-#include "FADER"
 
 namespace TVX {
 namespace {
@@ -77,7 +77,7 @@ void PlayerInput::Start() {
     fader->OnFadeStart.Add(this, &PlayerInput::OnFadeStart);
     fader->OnFadeOutComplete.Add(this, &PlayerInput::OnFadeComplete);
     fader->OnFadeInComplete.Add(this, &PlayerInput::OnFadeComplete);
-    SetEnabled(!fader->Fading());
+    SetEnabled(!fader->Fading);
 }
 
 void PlayerInput::OnFadeStart() {
@@ -88,17 +88,17 @@ void PlayerInput::OnFadeStart() {
 void PlayerInput::Update() {
     const InputPlayer& player = InputMapperPlayer();
     switch (GameState::CurrentState) {
-    case GameStates::Tutorial: break;
-    case GameStates::Paused:
-    case GameStates::Cinematic: ReadMenu(player); break;
-    case GameStates::Playing:
-        PortraitStart = false;
-        if (m_LockInput) {
-            StopAllInput();
-            return;
-        }
-        ReadCombat(player);
-        break;
+        case GameStates::Tutorial: break;
+        case GameStates::Paused:
+        case GameStates::Cinematic: ReadMenu(player); break;
+        case GameStates::Playing:
+            PortraitStart = false;
+            if (m_LockInput) {
+                StopAllInput();
+                return;
+            }
+            ReadCombat(player);
+            break;
     }
     TrackStartButton(player);
 }

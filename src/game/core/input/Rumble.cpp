@@ -21,14 +21,14 @@ REGISTER_TYPE(RumbleAttachmentData);
 
 void RumbleAttachmentData::Describe(Type<RumbleAttachmentData>& type) {
     type.Field("target", &RawData::target)
-.Field("duration", &RawData::duration)
-.Field("intensity", &RawData::intensity)
-.Field("switchOverride", &RawData::switchOverride)
-.Field("BNVIB", &RawData::BNVIB)
-.Field("amplitudeLow", &RawData::amplitudeLow)
-.Field("frequencyLow", &RawData::frequencyLow)
-.Field("amplitudeHigh", &RawData::amplitudeHigh)
-.Field("frequencyHigh", &RawData::frequencyHigh);
+        .Field("duration", &RawData::duration)
+        .Field("intensity", &RawData::intensity)
+        .Field("switchOverride", &RawData::switchOverride)
+        .Field("BNVIB", &RawData::BNVIB)
+        .Field("amplitudeLow", &RawData::amplitudeLow)
+        .Field("frequencyLow", &RawData::frequencyLow)
+        .Field("amplitudeHigh", &RawData::amplitudeHigh)
+        .Field("frequencyHigh", &RawData::frequencyHigh);
 }
 
 bool RumbleAttachmentData::AssignNewSettings(const RawData& data) {

@@ -10,21 +10,21 @@ enum class RumbleAttachmentTarget { AttachedPlayer, All };
 
 /// Whom a vibration reaches, how strongly and for how many seconds.
 struct RumbleSettings {
-        /// Who feels it when an animation event plays it.
-        RumbleAttachmentTarget target = RumbleAttachmentTarget::AttachedPlayer;
-        float duration = 0.25f;
-        /// The level of every motor, from 0 to 1.
-        float intensity = 1;
+    /// Who feels it when an animation event plays it.
+    RumbleAttachmentTarget target = RumbleAttachmentTarget::AttachedPlayer;
+    float duration = 0.25f;
+    /// The level of every motor, from 0 to 1.
+    float intensity = 1;
 
-        // For consoles whose motors take two bands or a vibration file. Carried, but not played here.
-        bool switchOverride = false;
-        std::string BNVIB;
-        float amplitudeLow = 1;
-        float frequencyLow = 50;
-        float amplitudeHigh = 0.5f;
-        float frequencyHigh = 100;
+    // For consoles whose motors take two bands or a vibration file. Carried, but not played here.
+    bool switchOverride = false;
+    std::string BNVIB;
+    float amplitudeLow = 1;
+    float frequencyLow = 50;
+    float amplitudeHigh = 0.5f;
+    float frequencyHigh = 100;
 
-        bool operator==(const RumbleSettings&) const = default;
+    bool operator==(const RumbleSettings&) const = default;
 };
 
 /// A vibration preset.

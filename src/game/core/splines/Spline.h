@@ -18,8 +18,6 @@ public:
     void SetEnd(Vec3 end) { _end = end; }
 
 protected:
-    explicit ISplinePoint(Vec3 start = {}) : _start(start) {}
-
     Vec3 _start;
     Vec3 _end;
 };

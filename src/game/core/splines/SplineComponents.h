@@ -21,7 +21,8 @@ class QuadraticSplinePoint : public ISplinePoint {
 public:
     static void Describe(Type<QuadraticSplinePoint>& type);
 
-    explicit QuadraticSplinePoint(Vec3 start = {}, Vec3 control = {}) : ISplinePoint(start), controlPoint(control) {}
+    QuadraticSplinePoint() = default;
+    QuadraticSplinePoint(Vec3 start, Vec3 control) : controlPoint(control) { _start = start; }
 
     Vec3 At(float t) const { return (1 - t) * (1 - t) * _start + 2 * t * (1 - t) * controlPoint + t * t * _end; }
 

@@ -36,7 +36,8 @@ T Convert(const nlohmann::json& input) {
         result = static_cast<T>(NumberOf(input));
     } else if constexpr (std::is_integral_v<T>) {
         const double whole = std::nearbyint(NumberOf(input));
-        const bool fits = whole >= std::numeric_limits<T>::min() && whole < std::ldexp(1, std::numeric_limits<T>::digits);
+        const bool fits =
+            whole >= std::numeric_limits<T>::min() && whole < std::ldexp(1, std::numeric_limits<T>::digits);
         if (!fits) throw std::out_of_range(TextOf(input) + " is out of range");
         result = static_cast<T>(whole);
     } else if constexpr (requires { typename T::mapped_type; }) {
@@ -48,7 +49,7 @@ T Convert(const nlohmann::json& input) {
             result.push_back(Convert<typename T::value_type>(element));
         }
     } else {
-        engine::Log::Error("Could not convert object {0} to type {1}", TextOf(input), engine::TypeName(typeid(T)));
+        engine::Log::Error("Could not convert object {0} to type {1}", TextOf(input), engine::ShortName(typeid(T)));
     }
     return result;
 }
