@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "game/GameTest.h"
+#include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/CameraVFXController.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxManager.h"
@@ -69,6 +70,30 @@ TEST_F(GameplayCameraTest, OneEffectAtATimeFollowsTheTopOfTheScreenForFiveSecond
     EXPECT_EQ(following(), 1);
     RunSeconds(0.2f);
     EXPECT_EQ(following(), 0);
+}
+
+TEST_F(GameplayCameraTest, AGlideBorrowsThePlayersTargetAndHandsItBack) {
+    EnterRoom();
+    Spawn(R"(
+        position: [2, 1, -3]
+        children:
+          Sprite: {SpriteComponent: {sprite: art/fighters/Zodir/Idle_0}}
+          Target: {CameraTarget: {_targetSprite: Sprite, _heightOffset: 1}})");
+    const auto statue = Spawn(R"(
+        position: [8, 3]
+        Camera_LerpToPoint:
+          {_lerpToTransform: ., _lerpTime: 2, _atLerpPositionTime: 1, _moveCurve: [[0, 0], [1, 1]], OnLerpDone: tag = Seen})");
+    RunFrames(2);
+    const Ref<SceneObject> target = Scenes::FindObject("Target");
+    EXPECT_EQ(target->Position(), Vec3(2, -1, 0));
+    statue->GetComponent<Camera_LerpToPoint>()->LerpToPosition(true);
+    RunSeconds(1);
+    EXPECT_NEAR(target->Position().x, 5, 0.06f);
+    RunSeconds(1.9f);
+    EXPECT_EQ(target->Position(), Vec3(8, 3, -10));
+    RunSeconds(0.2f);
+    EXPECT_EQ(statue->Tag(), "Seen");
+    EXPECT_EQ(target->Position(), Vec3(2, -1, 0));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
+#include "game/space/camera/CameraTarget.h"
 
 namespace TVX {
 namespace {
@@ -58,6 +59,9 @@ void GameplayCamera::Update() {
 
 void GameplayCamera::SetupTargets() {
     if (!_followTargets || IsHeldByArena()) return;
+    if (const Ref<CameraTarget> first = _virtualCamera->follow ? nullptr : Scenes::Find<CameraTarget>()) {
+        _virtualCamera->follow = first->GetObject();
+    }
     const Ref<TargetGroup> group = GetComponentInChildren<TargetGroup>();
     if (!group)
         return Log::Error("NO Target Group found! this is a huge issue to follow the player(s) and other things");
