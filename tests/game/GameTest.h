@@ -2,6 +2,8 @@
 
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Moments.h"
@@ -22,7 +24,17 @@ protected:
 
     /// From a cold start to the main menu, with every service running.
     void Boot() {
-        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }));
+        // The loader is slow to notice that the interface has arrived.
+        RunSeconds(0.1f);
+    }
+
+    /// Goes through the scene loader, also to a scene that the test wrote, until the screen is clear again.
+    void EnterScene(std::string_view name) {
+        SceneLoader& loader = *SceneLoader::instance();
+        loader.ActiveScene = loader.RowForAnyScene(name);
+        loader.LoadActiveScene(kAuthoredFadeTime, false);
+        ASSERT_TRUE(RunUntil([&] { return !loader._isSceneLoading && !loader.GetLoadingCanvas()->FadingOut(); }));
     }
 
     /// Boots, plays and quits in another process that shares this one's user folder. Call it before booting here.

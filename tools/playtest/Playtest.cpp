@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/boot/GameOptions.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 
 namespace playtest {
 namespace {
@@ -62,6 +64,21 @@ void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& c
         if (framesLeft == 0) throw std::runtime_error(fmt::format("stalled for {} s waiting for {}", seconds, awaited));
         RunFrames();
     }
+}
+
+void Playtest::EnterScene(std::string_view name) {
+    constexpr float kLongestLoadSeconds = 30;
+    const auto await = [&](const std::function<bool()>& condition) { RunUntil(name, condition, kLongestLoadSeconds); };
+    const Ref<TVX::SceneLoader> loader = TVX::SceneLoader::FindInstance();
+    if (!loader) return await([load = Scenes::LoadAsync(name)] { return load->isDone; });
+
+    // The boot may still be loading the interface.
+    await([&] { return loader->SecondaryScenes.empty(); });
+    loader->ActiveScene = loader->RowForAnyScene(name);
+    loader->LoadActiveScene(TVX::kAuthoredFadeTime, false);
+    const TVX::UI_SceneTransitioner& fader = *loader->GetLoadingCanvas();
+    await([&] { return !loader->TotalScenesLoaded.empty(); });
+    await([&] { return !fader.FadingOut(); });
 }
 
 VirtualPad& Playtest::Pad(int player) {

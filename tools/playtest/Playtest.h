@@ -43,6 +43,9 @@ public:
     /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
     void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
 
+    /// Goes there as the game would, and returns once that scene or its intro cinematic is in full view.
+    void EnterScene(std::string_view name);
+
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);
 

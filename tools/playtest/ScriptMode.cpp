@@ -43,8 +43,9 @@ void Pause(Playtest& game, Arguments arguments) {
 }
 
 void LoadScene(Playtest& game, Arguments arguments) {
-    Scenes::Load(arguments[0].Text());
-    game.RunFrames();
+    const std::string& name = arguments[0].Text();
+    if (!Scenes::Exists(name)) arguments[0].Fail(UnknownName("scene", name, Scenes::AllNames()));
+    game.EnterScene(name);
 }
 
 VirtualPad& PadOf(Playtest& game, const Node& player) {

@@ -9,6 +9,9 @@ class CombatEnitityMainManager : public Component {
 public:
     static Ref<CombatEnitityMainManager> GetInstance(bool /*create*/) { return nullptr; } // UNBUILT
     void SetFriendlyFire(bool /*on*/) {}                                                  // UNBUILT
+    void EnableControlsOnAllPlayers(bool /*enabled*/) {}                                  // UNBUILT
+    void EnableCanNotGetHitOnAllPlayers(bool /*enabled*/) {}                              // UNBUILT
+    void TurnEnableAllAIOnEnemies(bool /*enabled*/, bool /*includeBosses*/) {}            // UNBUILT
 };
 
 } // namespace TVX

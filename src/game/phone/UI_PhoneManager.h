@@ -9,7 +9,11 @@ class UI_PhoneManager : public Component {
 public:
     static Ref<UI_PhoneManager> instance() { return _instance; }
 
+    void ClosePhones() {} // UNBUILT
+
     bool CanOpenPhones = true;
+    bool _open = false;
+    bool _currentlyAnimatingPhone = false;
 
 private:
     void OnEnable() override { _instance = this; } // UNBUILT

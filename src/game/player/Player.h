@@ -3,6 +3,10 @@
 #include "game/core/Game.h"
 #include "game/core/PlayerCharacters.h"
 
+namespace TwoP5 {
+class SpriteComponent;
+} // namespace TwoP5
+
 namespace TVX {
 
 /// A player's fighter.
@@ -12,6 +16,7 @@ public:
     int Stamina() const { return 0; }                                                        // UNBUILT
     void SetStamina(int /*stamina*/) {}                                                      // UNBUILT
     void SetSpecial(int /*special*/) {}                                                      // UNBUILT
+    Ref<TwoP5::SpriteComponent> CharacterSprite() const { return nullptr; }                  // UNBUILT
 
     int StartingStamina = 1000;
     int MaxSpecial = 100;

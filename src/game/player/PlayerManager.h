@@ -11,7 +11,10 @@ class Player;
 class PlayerManager : public Component, public IAssetable {
 public:
     static Ref<PlayerManager> Instance() { return Scenes::Find<PlayerManager>(); } // UNBUILT
+    Ref<Player> PlayerOne() const { return nullptr; }                              // UNBUILT
     Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
+    Ref<Player> GetAlivePlayer_LeftMost() const { return nullptr; }                // UNBUILT
+    void StopAllInputToggle(bool /*locked*/) {}                                    // UNBUILT
 
     std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;

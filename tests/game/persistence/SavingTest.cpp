@@ -2,6 +2,7 @@
 #include "game/GameTest.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/save/SaveManager_Main.h"
+#include "game/persistence/session/SaveNotices.h"
 
 namespace TVX {
 namespace {
@@ -123,6 +124,9 @@ TEST_F(SavingTest, AnUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
         WriteFileAtomically(File(), bytes);
         PlayEarlierRun([this] {
             EXPECT_TRUE(RunUntil([] { return GlobalSettings::instance()->FinishInit; }));
+            EXPECT_TRUE(UI_CorruptSave::instance()->GetObject().ActiveSelf());
+            UI_CorruptSave::instance()->Hide();
+            RunSeconds(0.5f);
             ChooseSlot(2);
             Save();
         });

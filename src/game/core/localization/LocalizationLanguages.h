@@ -18,6 +18,8 @@ enum class LocalizationLanguages {
     Russian,
 };
 
+inline constexpr int kLanguageCount = 10;
+
 constexpr std::string_view SavedName(LocalizationLanguages) {
     return "LocalizationLanguages";
 }

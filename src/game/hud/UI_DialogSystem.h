@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/Game.h"
+
+namespace TVX {
+
+/// The HUD's one-line dialog ticker.
+class UI_DialogSystem : public Component {
+public:
+    static Ref<UI_DialogSystem> instance() { return nullptr; } // UNBUILT
+    void Clear() {}                                            // UNBUILT
+};
+
+} // namespace TVX

@@ -1,0 +1,58 @@
+#include "game/persistence/session/LoadFromSaveScene.h"
+
+#include <string>
+
+#include "engine/types/Type.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/map/MapDataManager.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/persistence/session/SessionManager.h"
+#include "game/player/RoomSwitch.h"
+
+namespace TVX {
+namespace {
+
+constexpr auto kFirstRoom = "World_1_Detention";
+constexpr float kPause = 1;
+
+} // namespace
+
+REGISTER_TYPE(LoadFromSaveScene);
+
+void LoadFromSaveScene::Describe(Type<LoadFromSaveScene>& type) {
+    type.Field("_questSlotChosen", &LoadFromSaveScene::_questSlotChosen)
+        .Field("_newGamePlus", &LoadFromSaveScene::_newGamePlus);
+}
+
+void LoadFromSaveScene::Start() {
+    SessionManager::instance()->OnSlotEntered();
+    EventManager& flags = *EventManager::instance();
+    flags.CallEvent(_questSlotChosen);
+    if (PersistentData::Instance()->IsNewGamePlus && _newGamePlus && !flags.GetEventCalled(_newGamePlus)) {
+        flags.CallEvent(_newGamePlus);
+    }
+    StartRoutine(LoadScene());
+}
+
+Routine LoadFromSaveScene::LoadScene() {
+    const Ref<SceneLoader> loader = SceneLoader::instance();
+    loader->SecondaryScenes.clear();
+    co_await Seconds(kPause);
+
+    if (SaveScene::Get().empty()) {
+        SaveScene::Set(kFirstRoom, SaveScene::GetDoor());
+        PersistentData::Instance()->TimePlayedThisRun = 0;
+    }
+    const std::string scene = SaveScene::Get();
+    RoomSwitch::instance()->SetRoomDoor(scene, SaveScene::GetDoor());
+    if (const auto map = MapDataManager::Instance()->GetMapData(scene)) {
+        PlayerGlobalInventory::instance()->AddSeenScene(map->SceneName);
+    }
+    loader->SetActiveTVXScene(scene);
+    loader->LoadActiveScene(kAuthoredFadeTime, false);
+}
+
+} // namespace TVX

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace TVX {
+
+/// Decides what follows a player's defeat.
+class PlayerDeathManager : public Singleton<PlayerDeathManager> {
+public:
+    void Kill() {} // UNBUILT
+};
+
+} // namespace TVX

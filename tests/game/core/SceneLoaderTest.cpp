@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/SimpleSceneLoad.h"
+#include "game/core/scenes/UI_RectMover.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+
+namespace TVX {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneLoaderTest : public GameTest {
+protected:
+    void SetUp() override {
+        for (const std::string name : {"World_12_Yard", "Props", "Crowd"}) {
+            Write("scenes/" + name + ".yaml", "objects: {" + name + ": {Camera: {backgroundColor: red}}}");
+        }
+        Write("boot/SceneLoader.yaml", R"(
+            SceneLoader:
+              UIScene: {SceneName: GameplayUI}
+              CinematicScene: {SceneName: Cinematics}
+              _allScenes:
+                - {SceneName: MainMenu}
+                - {SceneName: Boot}
+                - {SceneName: Crowd}
+                - {SceneName: World_12_Yard}
+                - SceneName: Props
+                  HasIntroCinematic: true
+                  CinematicName: manga_02_props
+                  EventRequiredToWatch: flags/story/Act1Complete
+                  EventOnCinematic: flags/story/Act2Complete
+                  SkipCinematicWatchedIfEventIsntFired: flags/story/Act3Complete
+                  SkipCinematicIfEventFired: flags/story/Act4Complete
+        )");
+        Boot();
+        loader = SceneLoader::instance();
+        fader = loader->GetLoadingCanvas();
+        loader->OnLoadingSceneStarted.Add([this] { events.emplace_back("started"); });
+        loader->OnLoadingSceneFinished.Add([this] { events.emplace_back("finished"); });
+        fader->OnFadeStart.Add([this] { events.emplace_back("fade"); });
+        fader->OnFadeOutComplete.Add([this] { events.emplace_back("covered"); });
+        fader->OnFadeInComplete.Add([this] { events.emplace_back("clear"); });
+        Scenes::OnLoaded.Add([this](const std::string& scene, LoadMode) { events.push_back(scene); });
+    }
+
+    /// The scene that is showing once the loader has come to rest.
+    std::string GoTo(std::string_view scene) {
+        loader->SetActiveTVXScene(scene);
+        loader->LoadActiveScene(kAuthoredFadeTime, false);
+        RunSeconds(2);
+        return Scenes::ActiveName();
+    }
+
+    static Ref<TVX_Event> Flag(const std::string& name) { return Assets::Load<TVX_Event>("flags/story/" + name); }
+
+    static Color Corner() { return Rendering::Capture().At(5, 5).ToColor(); }
+
+    Ref<SceneLoader> loader;
+    Ref<UI_SceneTransitioner> fader;
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneLoaderTest, LoadsTheTargetAndEachSecondarySceneOnceBehindTheFaderEvenFromAPause) {
+    EXPECT_TRUE(Scenes::IsLoaded("GameplayUI"));
+    EXPECT_EQ(SceneLoader::GetCurrentWorld(), 0);
+    Time::SetScale(0);
+    loader->SecondaryScenes = {loader->GetTVXSceneByName("Props"), loader->GetTVXSceneByName("Crowd")};
+    loader->SetActiveTVXScene("World_12_Yard");
+    loader->LoadActiveScene(kAuthoredFadeTime, false);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Crowd"); }));
+    EXPECT_TRUE(loader->_isSceneLoading);
+    EXPECT_EQ(Corner(), kBlack);
+
+    RunSeconds(2);
+    EXPECT_THAT(events, ElementsAre("fade", "started", "covered", "World_12_Yard", "Props", "Crowd", "finished", "fade",
+                                    "clear"));
+    EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(loader->_isSceneLoading);
+    EXPECT_EQ(loader->TotalScenesLoaded.size(), 3u);
+    EXPECT_EQ(SceneLoader::GetCurrentWorld(), 12);
+
+    loader->UnloadScene("Props");
+    RunFrames();
+    EXPECT_FALSE(Scenes::IsLoaded("Props"));
+    EXPECT_EQ(loader->TotalScenesLoaded.size(), 2u);
+
+    EXPECT_EQ(GoTo("Nowhere"), "MainMenu");
+    EXPECT_FALSE(Scenes::IsLoaded("Crowd"));
+}
+
+TEST_F(SceneLoaderTest, AnIntroCinematicFollowsItsFourFlags) {
+    EventManager& flags = *EventManager::instance();
+    EXPECT_EQ(GoTo("Props"), "Props") << "its required flag has not fired";
+
+    flags.CallEvent(Flag("Act1Complete"));
+    loader->SecondaryScenes = {loader->GetTVXSceneByName("Crowd")};
+    events.clear();
+    EXPECT_EQ(GoTo("Props"), "Cinematics");
+    EXPECT_THAT(events, ElementsAre("fade", "started", "covered", "Cinematics", "fade", "clear"));
+    EXPECT_TRUE(flags.GetEventCalled(Flag("Act2Complete")));
+    EXPECT_TRUE(loader->_isSceneLoading);
+    EXPECT_EQ(GoTo("Props"), "Props") << "the cinematic's end leads on";
+    EXPECT_TRUE(Scenes::IsLoaded("Crowd"));
+
+    EXPECT_EQ(GoTo("Props"), "Cinematics") << "it does not count as watched yet";
+    flags.CallEvent(Flag("Act3Complete"));
+    EXPECT_EQ(GoTo("Props"), "Props");
+    EXPECT_EQ(GoTo("Props"), "Props");
+
+    Spawn("SceneLoader_ResetSceneCinematic: {SceneName: Props}")
+        ->GetComponent<SceneLoader_ResetSceneCinematic>()
+        ->ResetCinematic();
+    EXPECT_EQ(GoTo("Props"), "Cinematics");
+    EXPECT_EQ(GoTo("Props"), "Props");
+
+    loader->ClearCinematics();
+    flags.CallEvent(Flag("Act4Complete"));
+    EXPECT_EQ(GoTo("Props"), "Props") << "its skip flag has fired";
+}
+
+TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
+    loader->SetActiveTVXScene("Props");
+    loader->LoadActiveScene(0.1f, true);
+    RunSeconds(0.15f);
+    EXPECT_EQ(Corner(), kWhite);
+    ASSERT_TRUE(RunUntil([&] { return !loader->_isSceneLoading; }));
+    RunFrames();
+    EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(SceneLoaderTest, AFadeThatReplacesAnotherHasOnlyTheRestOfItsTime) {
+    fader->FadeToColor({1, 0, 0, 1}, 1, false);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(fader->Fading);
+    EXPECT_FALSE(fader->FadingOut());
+    fader->FadeToColor(kClear, 1, false);
+    RunSeconds(0.45f);
+    EXPECT_TRUE(fader->FadingOut());
+    RunSeconds(0.1f);
+    EXPECT_THAT(events, ElementsAre("fade", "fade", "clear"));
+    EXPECT_FALSE(fader->Fading);
+    EXPECT_FALSE(fader->FadingOut());
+}
+
+TEST_F(SceneLoaderTest, ASimpleLoadFadesWithoutTheLoader) {
+    Spawn("SimpleSceneLoad: {}")->GetComponent<SimpleSceneLoad>()->LoadScene("Crowd");
+    RunSeconds(2);
+    EXPECT_THAT(events, ElementsAre("fade", "covered", "fade", "Crowd", "clear"));
+    EXPECT_EQ(Scenes::ActiveName(), "Crowd");
+}
+
+TEST_F(SceneLoaderTest, ARectMoverSlidesInRealTimeAndCanStartOver) {
+    Time::SetScale(0);
+    const Ref<SceneObject> slider = Spawn(R"(
+        RectTransform: {at: [10, 20]}
+        UI_RectMover: {_animationTime: 1, _animationCurve: [[0, 0], [1, 1]], _moveAmount: [100, 0]}
+    )");
+    const Ref<RectTransform> rect = slider->GetComponent<RectTransform>();
+    RunSeconds(2);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(110, 20));
+    slider->GetComponent<UI_RectMover>()->ResetAnimation();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 60, 0.01f);
+}
+
+TEST_F(SceneLoaderTest, TheCheckFindsARoomThatTheTableLacks) {
+    ContentCheck::Run();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("has no row in _allScenes")));
+}
+
+} // namespace
+} // namespace TVX

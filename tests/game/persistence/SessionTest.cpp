@@ -1,0 +1,129 @@
+#include <string>
+
+#include "engine/base/Files.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/persistence/session/SaveNotices.h"
+#include "game/persistence/session/SessionManager.h"
+
+namespace TVX {
+namespace {
+
+class SessionTest : public GameTest {
+protected:
+    void ReturnTo(std::string_view scene) {
+        ASSERT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == scene && !SceneLoader::instance()->_isSceneLoading; }));
+    }
+
+    void EnterSlot(std::string_view expectedRoom = "World_1_Detention") {
+        EnterScene("LoadFromSave");
+        ReturnTo(expectedRoom);
+    }
+
+    static PersistentData& Saved() { return *PersistentData::Instance(); }
+    static bool HasFired(std::string_view flag) { return EventManager::instance()->GetEventCalled(flag) != nullptr; }
+};
+
+TEST_F(SessionTest, SaveAndExitWritesThePlayTimeOfRoomsAloneAndTheNextRunResumes) {
+    PlayEarlierRun([&] {
+        ChooseSlot(1);
+        RunSeconds(3);
+        EnterSlot();
+        EXPECT_TRUE(HasFired("SlotChosen"));
+        EXPECT_FALSE(HasFired("NewGamePlus"));
+        RunSeconds(5.7f);
+        Time::SetScale(0);
+        RunSeconds(3);
+        SaveScene::Set("World_1_Detention", "DoorHall");
+        SessionManager::instance()->SaveAndExit();
+        SessionManager::instance()->SaveAndExit();
+        ReturnTo("MainMenu");
+        EXPECT_FALSE(HasFired("SlotChosen"));
+        EXPECT_FALSE(SessionManager::instance()->IsExiting());
+        EXPECT_EQ(Time::Scale(), 1);
+    });
+    Boot();
+    ChooseSlot(1);
+    EXPECT_EQ(Saved().PlayedTimeInSeconds, 5u);
+    EnterSlot();
+    EXPECT_EQ(SaveScene::GetDoor(), "DoorHall");
+    EXPECT_NEAR(SessionManager::instance()->TimePlayedThisRun(), 5, 0.3f);
+}
+
+TEST_F(SessionTest, ASlotEnteredAfterTheCreditsKeepsItsOwnTimesAndNewGamePlusRestartsTheRun) {
+    Boot();
+    ChooseSlot(0);
+    EnterSlot();
+    RunSeconds(8);
+    EnterScene("Credits");
+
+    ChooseSlot(1);
+    Saved().IsNewGamePlus = true;
+    Saved().PlayedTimeInSeconds = 100;
+    Saved().TimePlayedThisRun = 40;
+    EnterSlot();
+    Saved().SaveAll(false);
+    EXPECT_EQ(Saved().PlayedTimeInSeconds, 100u);
+    EXPECT_EQ(Saved().TimePlayedThisRun, 0u);
+    EXPECT_TRUE(HasFired("NewGamePlus"));
+}
+
+TEST_F(SessionTest, TheSavingSignStaysForASecondOrUntilTheWriteAndAlsoGoesWhenNothingIsWritten) {
+    Boot();
+    SceneObject& sign = UI_Saving::instance()->GetObject();
+    const auto alpha = [&] { return sign.GetComponentInChildren<CanvasGroup>(Inactive::Include)->Alpha(); };
+    EXPECT_FALSE(sign.ActiveSelf());
+
+    Saved().SaveAll(false);
+    RunSeconds(0.8f);
+    Saved().SaveAll(false);
+    EXPECT_EQ(alpha(), 0);
+    RunSeconds(0.95f);
+    EXPECT_EQ(alpha(), 1);
+    RunSeconds(0.45f);
+    EXPECT_FALSE(sign.ActiveSelf());
+
+    ChooseSlot(0);
+    Time::SetScale(0);
+    Saved().SaveAll(false);
+    RunSeconds(3);
+    EXPECT_EQ(alpha(), 1);
+    Time::SetScale(1);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(sign.ActiveSelf());
+}
+
+class CorruptSaveNoticeTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(CorruptSaveNoticeTest, StopsTimeUntilItIsConfirmedAfterItsFirstSecond) {
+    WriteFileAtomically(options.userFolder / "_savedata/savefile.sav", "not a save");
+    Boot();
+    VirtualPad pad(0);
+    const auto confirm = [&] {
+        if (GetParam() == "Pad") pad.Press("FaceAccept");
+        if (GetParam() == "Keyboard") VirtualKeys::Hold(Key::Enter);
+        if (GetParam() == "Touch") VirtualFinger().Tap(Vec2(Screen::Size()) * Vec2(0.5f, 0.3f));
+        RunFrames();
+        VirtualKeys::Release(Key::Enter);
+        RunSeconds(0.5f);
+    };
+    const SceneObject& notice = UI_CorruptSave::instance()->GetObject();
+
+    confirm();
+    RunSeconds(1);
+    EXPECT_TRUE(notice.ActiveSelf());
+    EXPECT_EQ(Time::Scale(), 0);
+    confirm();
+    EXPECT_FALSE(notice.ActiveSelf());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CorruptSaveNoticeTest, testing::Values("Pad", "Keyboard", "Touch"),
+                         [](const auto& device) { return device.param; });
+
+} // namespace
+} // namespace TVX
