@@ -29,7 +29,8 @@ Json Main(int argc, char** argv) {
     Settings settings;
     app.add_option("--seed", settings.seed, "Seed of the random stream");
     app.add_option("--data-dir", settings.userFolder, "The user folder; a fresh temporary one by default");
-    app.add_option("--content", settings.content, "A folder of more content, laid over the game's");
+    app.add_option("--content", settings.content, "A folder of more content, laid over the game's")
+        ->allow_extra_args(false);
     app.add_option("--bare-scene", settings.bareScene, "Start in this scene alone, without the game's start-up");
     app.add_option("--width", settings.screenSize.x, "Screen width in pixels")->check(CLI::Range(1, 8192));
     app.add_option("--height", settings.screenSize.y, "Screen height in pixels")->check(CLI::Range(1, 8192));
