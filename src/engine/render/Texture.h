@@ -18,7 +18,7 @@ enum class TextureFormat : uint8_t {
     Opaque,
     /// One byte a pixel: a place in a palette, of which 0 is transparent.
     Indexed,
-    /// One byte a pixel: the signed distance to a glyph's edge, rising inward. See Vertex::edges.
+    /// One byte a pixel: the signed distance to a glyph's edge, rising inward by 1/16 a pixel. See Vertex::edges.
     Distance,
 };
 enum class TextureFilter : uint8_t { Nearest, Smooth };

@@ -61,6 +61,7 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     UiSystem::Get().canvases.Remove(*this);
+    ForgetItems();
 }
 
 Ref<Camera> Canvas::GetCamera() const {
@@ -112,12 +113,16 @@ void Canvas::Prepare() {
     RefreshItems();
 }
 
-void Canvas::RefreshItems() {
-    if (!_items.empty() && _listedStructure == GetObject().StructureVersion()) return;
+void Canvas::ForgetItems() {
     for (const Item& item : _items) {
         if (item.renderer) item.renderer->drawnByCanvas = RootOf(item.renderer->GetObject()) != nullptr;
     }
     _items.clear();
+}
+
+void Canvas::RefreshItems() {
+    if (!_items.empty() && _listedStructure == GetObject().StructureVersion()) return;
+    ForgetItems();
     ListItems(GetObject());
     _listedStructure = GetObject().StructureVersion();
 }

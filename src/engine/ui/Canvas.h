@@ -75,6 +75,8 @@ private:
     Rect PixelArea() const;
     Placement2D ScreenPlacement() const;
     void FitToScreen();
+    /// Hands renderers that have left back to the cameras.
+    void ForgetItems();
     void RefreshItems();
     void ListItems(SceneObject& object);
     void DrawItem(DrawList& list, size_t index, float opacity);

@@ -48,6 +48,7 @@ flat in vec4 vOutlineColor;
 in vec2 vEdges;
 out vec4 color;
 
+const float kDistancePerTexel = 1.0 / 16.0;
 const float kUnfilledOpacity = 0.35;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 
@@ -62,7 +63,10 @@ void main() {
     color = texelFetch(uPalettes, ivec2(texture(uPicture, vUv).r * 255.0 + 0.5, vEdges.x), 0) * vColor;
 #elif DISTANCE
     float inside = texture(uPicture, vUv).r;
-    float pixel = max(length(vec2(dFdx(inside), dFdy(inside))), 0.001);
+    // Measured on the texture, since the field's own slope vanishes along a thin stroke. Capped, or the blank around
+    // a tiny glyph would show.
+    float texels = length(dFdx(vUv) * vec2(textureSize(uPicture, 0)));
+    vec2 pixel = clamp(vec2(texels * kDistancePerTexel), vec2(0.001), 2.0 * vEdges);
     vec2 coverage = clamp((inside - vEdges) / pixel + 0.5, 0.0, 1.0);
     color = vColor * coverage.x + vOutlineColor * max(coverage.y - coverage.x, 0.0);
 #else

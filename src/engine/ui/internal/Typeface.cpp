@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 1024;
+/// With GlyphPicture::kReach, this gives the slope that TextureFormat::Distance asks for.
 constexpr int kTexelsPerEm = 48;
 constexpr int kDrawnPixelsPerEm = kTexelsPerEm * kDistanceOversampling;
 constexpr int kMargin = static_cast<int>(GlyphPicture::kReach * kDrawnPixelsPerEm);

@@ -15,6 +15,8 @@ namespace {
 /// To the rules for breaking lines, a sprite is an ideograph.
 constexpr char32_t kSpriteCode = U'\u3013';
 constexpr size_t kLongestTag = 24;
+/// These belong to the syllable before them.
+constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
 
 class Parser {
 public:
@@ -69,7 +71,7 @@ bool StaysTogether(const std::vector<Letter>& letters, size_t i) {
     }
     if (letters[i].IsBlank()) return false;
     // A button's glyph keeps its label, and Korean wraps by words.
-    return letters[i].IsSprite() || IsHangul(code) || IsHangul(next);
+    return letters[i].IsSprite() || IsHangul(code) || IsHangul(next) || kSmallKana.find(next) != kSmallKana.npos;
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTabStops = 2;
+constexpr float kTabStops = 4;
 constexpr float kSpriteGap = 0.16f;
 /// So that a text fits the very width that it asked for.
 constexpr float kRounding = 1e-3f;

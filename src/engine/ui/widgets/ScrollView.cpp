@@ -36,21 +36,27 @@ void ScrollView::Check() {
     }
 }
 
-void ScrollView::OnEnable() {
+void ScrollView::Awake() {
+    UiComponent::Awake();
     if (_scrollbar) _scrollbar->onValueChanged.Add(this, &ScrollView::SetNormalizedPosition);
 }
 
 void ScrollView::OnDisable() {
-    if (_scrollbar) _scrollbar->onValueChanged.RemoveAll(this);
+    // A list may be sent back to its top and locked there in one frame.
+    if (_content && _requestedPosition && GetObject().ActiveInHierarchy()) ServeRequest();
     _dragging = false;
     _velocity = 0;
 }
 
-void ScrollView::LateUpdate() {
+void ScrollView::ServeRequest() {
     _content->RebuildLayout();
     if (const std::optional<float> position = std::exchange(_requestedPosition, std::nullopt)) {
         SetOffset((_horizontal ? *position : 1 - *position) * Overhang());
     }
+}
+
+void ScrollView::LateUpdate() {
+    ServeRequest();
     Coast();
     if (!_scrollbar) return;
     const float inView = Viewport().Size()[Direction()];

@@ -14,7 +14,7 @@ class ScrollView : public UiComponent, public DragHandler {
 public:
     static void Describe(Type<ScrollView>& type);
 
-    void OnEnable() override;
+    void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
     void Check() override;
@@ -40,6 +40,7 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     float PointerPlace(const PointerEvent& event) const;
+    void ServeRequest();
     void Coast();
 
     Ref<RectTransform> _content;
