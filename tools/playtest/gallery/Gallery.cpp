@@ -10,6 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/gallery/ArtPictures.h"
+#include "playtest/gallery/OverlayPictures.h"
 
 namespace playtest {
 namespace {
@@ -27,6 +28,7 @@ constexpr PictureSet kSets[] = {
     {"fighters", ShootFighters},
     {"effects", ShootEffects},
     {"kit", ShootKit},
+    {"overlays", ShootOverlays},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {

@@ -1,0 +1,54 @@
+#include "playtest/gallery/OverlayPictures.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Enum.h"
+#include "engine/ui/text/TextField.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/persistence/session/SaveNotices.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr float kFadeSeconds = 0.5f;
+
+void SwitchLanguage(LocalizationLanguages language) {
+    GlobalSettings::instance()->SetSubtitleLanguage(language);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+}
+
+void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
+    gallery.game.RunSeconds(kFadeSeconds);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        SwitchLanguage(language);
+        gallery.Shoot(fmt::format("{}-{}", name, EnumName(language)));
+        for (const std::string& fault : FindTextFaults()) gallery.game.Fail(fault);
+    }
+    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+}
+
+} // namespace
+
+void ShootOverlays(Gallery& gallery) {
+    gallery.game.EnterScene("MainMenu");
+    UI_CorruptSave::instance()->Show();
+    ShootInEachLanguage(gallery, "corrupt-save");
+    UI_CorruptSave::instance()->Hide();
+    gallery.game.RunSeconds(kFadeSeconds);
+
+    UI_SceneTransitioner& fader = *SceneLoader::instance()->GetLoadingCanvas();
+    fader.FadeToColorForcedBlack();
+    UI_Saving::instance()->Show();
+    ShootInEachLanguage(gallery, "loading-and-saving");
+    fader.FadeToColor(kClear, kAuthoredFadeTime, false);
+    UI_Saving::instance()->Hide();
+    gallery.game.RunSeconds(UI_Saving::MinShowTime + kFadeSeconds);
+}
+
+} // namespace playtest
