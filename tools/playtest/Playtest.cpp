@@ -77,7 +77,7 @@ void Playtest::EnterScene(std::string_view name) {
     loader->ActiveScene = loader->RowForAnyScene(name);
     loader->LoadActiveScene(TVX::kAuthoredFadeTime, false);
     const TVX::UI_SceneTransitioner& fader = *loader->GetLoadingCanvas();
-    await([&] { return !loader->TotalScenesLoaded.empty(); });
+    await([&] { return !loader->TotalScenesLoaded.empty() && fader.FadingOut(); });
     await([&] { return !fader.FadingOut(); });
 }
 

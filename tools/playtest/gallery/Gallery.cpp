@@ -24,11 +24,8 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"rooms", ShootRooms},
-    {"fighters", ShootFighters},
-    {"effects", ShootEffects},
-    {"kit", ShootKit},
-    {"overlays", ShootOverlays},
+    {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},
+    {"kit", ShootKit},     {"overlays", ShootOverlays},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
