@@ -15,8 +15,8 @@ using Polygon = std::vector<Vec2>;
 Polygon Cut(const Polygon& polygon, Vec2 point, Vec2 inward) {
     Polygon kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         const float fromDepth = glm::dot(from - point, inward);
         const float toDepth = glm::dot(to - point, inward);
         if (fromDepth >= 0) kept.push_back(from);
