@@ -13,13 +13,16 @@ namespace TVX {
 class Player : public Component { // UNBUILT
 public:
     PlayerCharacters ClassNameToPlayerCharacter() const { return PlayerCharacters::Ridoze; } // UNBUILT
-    int Stamina() const { return 0; }                                                        // UNBUILT
-    void SetStamina(int /*stamina*/) {}                                                      // UNBUILT
+    int Stamina() const { return _stamina; }                                                        // UNBUILT
+    void SetStamina(int stamina) { _stamina = std::min(stamina, StartingStamina); }                                                      // UNBUILT
     void SetSpecial(int /*special*/) {}                                                      // UNBUILT
     Ref<TwoP5::SpriteComponent> CharacterSprite() const { return nullptr; }                  // UNBUILT
 
     int StartingStamina = 1000;
     int MaxSpecial = 100;
+
+private:
+    int _stamina = 0;
 };
 
 } // namespace TVX

@@ -36,8 +36,9 @@ public:
     static void Describe(Type<PlayerAttributes>& type);
     static Ref<PlayerAttributes> Instance() { return _instance; }
 
-    float GetStatValue(PlayerAttributeEnum /*stat*/, PlayerCharacters /*character*/) const { return 0; } // UNBUILT
-    void AddUseableSpecialEffect(PlayerCharacters /*character*/, UseableSpecialEffect /*effect*/, float /*seconds*/) {
+    float GetStatValue(PlayerAttributeEnum /*stat*/, PlayerCharacters /*character*/) const { return 120; } // UNBUILT
+    void AddUseableSpecialEffect(PlayerCharacters character, UseableSpecialEffect effect, float seconds) {
+        Players.at(static_cast<size_t>(character)).SpecialEffects.push_back({effect, seconds});
     } // UNBUILT
 
     Ref<PlayerData_Attributes> AttributeData;

@@ -1,0 +1,9 @@
+#include "game/player/Player.h"
+
+#include "engine/types/Type.h"
+
+namespace TVX {
+
+REGISTER_TYPE(Player);
+
+} // namespace TVX
