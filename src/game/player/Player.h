@@ -13,8 +13,8 @@ namespace TVX {
 class Player : public Component { // UNBUILT
 public:
     PlayerCharacters ClassNameToPlayerCharacter() const { return PlayerCharacters::Ridoze; } // UNBUILT
-    int Stamina() const { return _stamina; }                                                        // UNBUILT
-    void SetStamina(int stamina) { _stamina = std::min(stamina, StartingStamina); }                                                      // UNBUILT
+    int Stamina() const { return _stamina; }                                                 // UNBUILT
+    void SetStamina(int stamina) { _stamina = std::min(stamina, StartingStamina); }          // UNBUILT
     void SetSpecial(int /*special*/) {}                                                      // UNBUILT
     Ref<TwoP5::SpriteComponent> CharacterSprite() const { return nullptr; }                  // UNBUILT
 

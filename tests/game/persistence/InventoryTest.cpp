@@ -11,6 +11,7 @@
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/Data_WeaponItem.h"
+#include "game/persistence/map/MapDataManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -40,7 +41,8 @@ protected:
 TEST_F(InventoryTest, SlotsCloseUpAndAFullBagRefusesWithoutATrace) {
     PlayerInventory& bag = *Inventory().Of(Tobiru).UseablesInventory;
     bag.SetInventoryCount(3);
-    for (const auto* name : {"ToyGlue", "GripTape", "MachineOil"}) EXPECT_TRUE(Inventory().ReceiveItem(Tobiru, Item(name)));
+    for (const auto* name : {"ToyGlue", "GripTape", "MachineOil"})
+        EXPECT_TRUE(Inventory().ReceiveItem(Tobiru, Item(name)));
     EXPECT_FALSE(Inventory().ReceiveItem(Tobiru, Item("CanteenRoll")));
     EXPECT_FALSE(Inventory().HaveYouSeenThis(Item("CanteenRoll")));
 
@@ -59,7 +61,8 @@ TEST_F(InventoryTest, MisuseIsLoggedAndChangesNothing) {
     Inventory().RemoveItem(Vadi, Item("ToyGlue"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Sent Index: -1. That ain't allowed!"));
     Inventory().RemoveItem(Vadi, Item("VadiStageDive"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be removed"), "Removeables: Useable Equip QuestItem", "Sent Item Type: Move"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be removed"), "Removeables: Useable Equip QuestItem",
+                                          "Sent Item Type: Move"));
     EXPECT_FALSE(Item("toyglue"));
     EXPECT_THAT(TakeErrors(), ElementsAre("UH OH! We couldn't find toyglue."));
     EXPECT_THAT(*State().PlayerInventory.Get(Vadi), IsEmpty());
@@ -95,7 +98,17 @@ TEST_F(InventoryTest, MovesAreLearnedOnceByLevelOrPurchaseAndOnlyByTheirOwner) {
     EXPECT_TRUE(Inventory().ReceiveItem(Ridoze, special));
     EXPECT_FALSE(Inventory().ReceiveItem(Ridoze, special));
     EXPECT_FALSE(special->Acquired());
-    EXPECT_THAT(*State().AcquiredMoves.Get(Ridoze), testing::IsSupersetOf({"RidozeWarmUpKicks", "RidozeHurdleKick", "RidozePhotoFinish"}));
+    EXPECT_THAT(*State().AcquiredMoves.Get(Ridoze),
+                testing::IsSupersetOf({"RidozeWarmUpKicks", "RidozeHurdleKick", "RidozePhotoFinish"}));
+}
+
+TEST_F(InventoryTest, AGiftWhileACharacterReloadsDoesNotCostHerTheMovesSheBought) {
+    Inventory().ReceiveItem(Zodir, Item("ZodirFinalRound"));
+    Inventory().InitSelectedPlayerInventory(Zodir);
+    RunSeconds(0.15f);
+    Inventory().ReceiveItem(Zodir, Item("Earmuffs"));
+    RunSeconds(0.15f);
+    EXPECT_TRUE(Inventory().HasSpecialMoveAcquired(Zodir));
 }
 
 TEST_F(InventoryTest, RewardsReachTwoCharactersUntilTheGameIsBeaten) {
@@ -106,7 +119,9 @@ TEST_F(InventoryTest, RewardsReachTwoCharactersUntilTheGameIsBeaten) {
     Inventory().ReceiveMoniesAllternate(QuestSuperTypes::Optional, 4799, 1);
     EXPECT_THAT(Purses(), ElementsAre(4999, 200, 100, 100));
 
-    const auto fortune = [] { return AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::MoneyFiveThousand); };
+    const auto fortune = [] {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::MoneyFiveThousand);
+    };
     EXPECT_EQ(fortune(), 0);
     Inventory().ReceiveMonies(Ridoze, 1);
     EXPECT_EQ(fortune(), 1);
@@ -160,9 +175,11 @@ TEST_F(InventoryTest, FoodNeedsAnEaterOnTheFieldAndIsNewOnlyOnce) {
     eat("GrannysSoup");
     EXPECT_EQ(fighter->Stamina(), fighter->StartingStamina);
     eat("TreaclePudding");
-    EXPECT_TRUE(PlayerUseableEffectManager::Instance()->IsInEffectSpecial(Ridoze, UseableSpecialEffect::SlowBy10Levels30Seconds));
+    EXPECT_TRUE(PlayerUseableEffectManager::Instance()->IsInEffectSpecial(
+        Ridoze, UseableSpecialEffect::SlowBy10Levels30Seconds));
     EXPECT_EQ(PlayerAttributes::Instance()->Players[0].SpecialEffects.at(0).timer, 30);
-    EXPECT_THAT(Item<Data_InventoryItem>("GrannysSoup")->GetAddedAttributes(), ElementsAre(Pair(PlayerAttributeEnumAbrev::ST, 1), Pair(PlayerAttributeEnumAbrev::SP, 1)));
+    EXPECT_THAT(Item<Data_InventoryItem>("GrannysSoup")->GetAddedAttributes(),
+                ElementsAre(Pair(PlayerAttributeEnumAbrev::ST, 1), Pair(PlayerAttributeEnumAbrev::SP, 1)));
 }
 
 TEST_F(InventoryTest, ACopiedWeaponKeepsItsOwnPose) {
@@ -176,7 +193,11 @@ TEST_F(InventoryTest, ACopiedWeaponKeepsItsOwnPose) {
 
 TEST_F(ItemsFixture, WithoutCharacterSelectTheFirstLoadedSceneBuildsThePlayedMoveLists) {
     Boot();
-    SceneLoader::instance()->OnLoadingSceneFinished.Invoke();
+    SceneLoader::instance()->SetActiveTVXScene("World_1_Detention");
+    SceneLoader::instance()->LoadActiveScene(0, false);
+    ASSERT_TRUE(RunUntil(
+        [] { return Scenes::ActiveName() == "World_1_Detention" && !SceneLoader::instance()->_isSceneLoading; }));
+    EXPECT_TRUE(MapDataManager::Instance()->GetMapData("World_1_Detention")->BeenHere);
     EXPECT_NE(Names(*Inventory().Of(GlobalSettings::instance()->Player0Character()).MoveInventory).at(0), "");
     EXPECT_EQ(Names(*Inventory().Of(Vadi).MoveInventory).at(0), "");
 }

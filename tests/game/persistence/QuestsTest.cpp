@@ -69,7 +69,8 @@ TEST_F(QuestsTest, AWithdrawalTakesBackOneAndNeverGoesBelowNothing) {
         EXPECT_EQ(Collected("SnackRun"), 1);
         EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 1);
     }
-    for (int times = 0; times < 3; ++times) Quests().RemoveQuestItemRequirement(*Item<Data_QuestItemRequirement>("SnackForDivuz"));
+    for (int times = 0; times < 3; ++times)
+        Quests().RemoveQuestItemRequirement(*Item<Data_QuestItemRequirement>("SnackForDivuz"));
     EXPECT_EQ(Collected("SnackRun"), 0);
     EXPECT_THAT(*State().QuestInventory()->at(0).AmountCollectedList, ElementsAre(2));
 }
@@ -99,6 +100,23 @@ TEST_F(QuestsTest, GiversWorkByWiredCallsAndAShownItemIsNotGivenAgain) {
     EXPECT_TRUE(UI_ItemPickup::Instance()->_currentDisplay.at(0).AlreadyGiven);
 }
 
+TEST_F(QuestsTest, OnlyAPlayersTouchPicksAnItemUp) {
+    Quests().AddQuestToInventory(Item("ScaredyCats"));
+    Spawn(R"(
+        BoxCollider: {isTrigger: true}
+        Quest_GivePlayerQuestItem:
+          _questItemDatabase: items/databases/QuestItems
+          _questName: LostCat
+          _itemCollectEvent: flags/story/ScaredyCat
+          _usesTrigger: true)");
+    Spawn("{RigidBody: {}, BoxCollider: {}}");
+    RunFrames(2);
+    EXPECT_EQ(Collected("ScaredyCats"), 0);
+    Spawn("{RigidBody: {}, BoxCollider: {}, Player: {}}");
+    RunFrames(2);
+    EXPECT_EQ(Collected("ScaredyCats"), 1);
+}
+
 TEST_F(QuestsTest, ARewardWaitsForTheGatheringThenFinishesTheQuestForGood) {
     int announced = 0;
     Quests().OnQuestCompleted.Add([&](auto&) { ++announced; });
@@ -115,7 +133,8 @@ TEST_F(QuestsTest, ARewardWaitsForTheGatheringThenFinishesTheQuestForGood) {
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(UI_PhoneManager::instance()->CanOpenPhones);
     EXPECT_EQ(UI_ItemPickup::Instance()->_sentQuest, snackRun);
-    EXPECT_FLOAT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::QuestListDone), 1.0f / static_cast<float>(Quests().DivuzQuests.size()));
+    EXPECT_FLOAT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::QuestListDone),
+                    1.0f / static_cast<float>(Quests().DivuzQuests.size()));
 
     Inventory().InitFileSpecificData();
     EXPECT_FALSE(Quests().CheckQuestCompleted(snackRun));

@@ -17,7 +17,8 @@ protected:
         EnterSlot(0);
         Inventory().ReceiveItem(Zodir, Item("ToyGlue"));
         Inventory().RemoveItem(Zodir, Item("ToyGlue"));
-        for (const auto* name : {"CanteenRoll", "CanteenRoll", "JudoBelt", "ZodirFinalRound", "SnackRun", "SnackForDivuz"}) {
+        for (const auto* name :
+             {"CanteenRoll", "CanteenRoll", "JudoBelt", "ZodirFinalRound", "SnackRun", "SnackForDivuz"}) {
             Inventory().ReceiveItem(Zodir, Item(name));
         }
         State().EquippedItems.Set(Zodir, MakeList<std::string>({"", "JudoBelt"}));
@@ -27,7 +28,8 @@ protected:
         SaveWithPurse(12.25f);
 
         EnterSlot(2);
-        for (const auto* name : {"BringBackTheBell", "BellPiece", "BellPiece", "GripTape"}) Inventory().ReceiveItem(Zodir, Item(name));
+        for (const auto* name : {"BringBackTheBell", "BellPiece", "BellPiece", "GripTape"})
+            Inventory().ReceiveItem(Zodir, Item(name));
         SaveWithPurse(3);
     }
 

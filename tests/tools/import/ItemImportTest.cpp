@@ -46,7 +46,8 @@ TEST(ItemImportTest, NamesWhatIsWrongWithARow) {
              {R"({"Asset": "B", "Item": "B", "Name": "B", "ItemPrize": 1})", "did you mean 'ItemPrice'"},
              {R"({"Asset": "B", "Item": "B", "Name": "B", "AssociatedUseable": "Eg"})", "did you mean 'Egg'"},
          }) {
-        const auto table = std::string(R"({"Useables": [{"Asset": "Egg", "Item": "An egg", "Name": "EGG"}],)") + "\n\"QuestItems\": [" + fault.first + "]}";
+        const auto table = std::string(R"({"Useables": [{"Asset": "Egg", "Item": "An egg", "Name": "EGG"}],)") +
+                           "\n\"QuestItems\": [" + fault.first + "]}";
         EXPECT_THAT([&] { Import(LoadItemData, table); }, FailsWith(fault.second));
     }
 }

@@ -72,12 +72,13 @@ void PlayerGlobalInventory::InitSelectedPlayerInventory(PlayerCharacters _savePl
 Routine PlayerGlobalInventory::CoWaitToLoadAllItems(PlayerCharacters _savePlayerID) {
     co_await Seconds(kLoadStepSeconds);
     Of(_savePlayerID).LoadAllItems();
+    // At once, or an item received during the next wait would record the bought moves as unknown.
+    LoadAcquiredMoves(_savePlayerID);
     co_await Seconds(kLoadStepSeconds);
     UnlockLevelMoves(_savePlayerID, PersistentData::Instance()->Level.Get(_savePlayerID));
     Of(_savePlayerID).Money = PersistentData::Instance()->Money.Get(_savePlayerID);
     InitConsumedItemsForPlayer(_savePlayerID);
     InitEquipsForPlayer(_savePlayerID);
-    LoadAcquiredMoves(_savePlayerID);
 }
 
 void PlayerGlobalInventory::InitConsumedItemsForPlayer(PlayerCharacters _savePlayerID) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/localization/TextKey.h"
 #include "game/persistence/items/Data_Item.h"
 
 namespace TVX {
@@ -64,7 +65,7 @@ public:
 private:
     EquipTypes _equipType = EquipTypes::Top;
     TVX::EquipEffect _equipEffect = TVX::EquipEffect::DoubleJump;
-    std::string _equipDescription;
+    TextKey _equipDescription;
 };
 
 } // namespace TVX

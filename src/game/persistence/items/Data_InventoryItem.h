@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/localization/TextKey.h"
 #include "game/persistence/items/Data_Item.h"
 
 namespace TVX {
@@ -47,7 +48,7 @@ public:
     std::map<PlayerAttributeEnumAbrev, int> GetAddedAttributes() const;
 
 private:
-    std::string _descBonus;
+    TextKey _descBonus;
     Ref<engine::Sprite> _itemSpriteUI;
     int _staminaRegen = 0;
     int _stat_ST = 0;

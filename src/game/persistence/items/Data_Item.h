@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/Game.h"
+#include "game/core/localization/TextKey.h"
 #include "game/persistence/save/SavedRecords.h"
 
 namespace engine {
@@ -32,10 +33,10 @@ public:
 
 private:
     InventoryItemTypes _itemType = InventoryItemTypes::Useable;
-    std::string _itemName;
+    TextKey _itemName;
     std::string _itemNameEnglish;
     int _itemPrice = 0;
-    std::string _itemDescription;
+    TextKey _itemDescription;
     Ref<engine::Sprite> _sprite;
 };
 

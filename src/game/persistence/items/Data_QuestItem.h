@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "game/core/localization/TextKey.h"
 #include "game/persistence/items/Data_Item.h"
 
 namespace TVX {
@@ -112,8 +113,8 @@ private:
     QuestSuperTypes _questType = QuestSuperTypes::Critical;
     QuestSubTypes _questSubType = QuestSubTypes::Collecting;
     QuestStates _questState = QuestStates::New;
-    std::string _description;
-    std::string _location;
+    TextKey _description;
+    TextKey _location;
     float _moneyReward = 0;
     int _xpReward = 0;
     Ref<Data_Item> _rewardItem;

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "game/core/Singleton.h"
 #include "game/core/boot/IAssetable.h"
+#include "game/core/localization/TextKey.h"
 
 namespace TVX {
 
@@ -26,7 +27,7 @@ public:
         std::string m_SceneName;
         std::string m_SpawnAtDoorName;
         /// The text key of the stop's name.
-        std::string m_LiveTextKey;
+        TextKey m_LiveTextKey;
         std::string m_DisplayImageName;
         std::vector<std::string> m_NextUp;
         std::vector<std::string> m_NextDown;
