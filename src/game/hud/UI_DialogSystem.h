@@ -4,11 +4,14 @@
 
 namespace TVX {
 
+class UI_PortraitDialogSystem;
+
 /// The HUD's one-line dialog ticker.
 class UI_DialogSystem : public Component {
 public:
-    static Ref<UI_DialogSystem> instance() { return nullptr; } // UNBUILT
-    void Clear() {}                                            // UNBUILT
+    static Ref<UI_DialogSystem> instance() { return nullptr; }                    // UNBUILT
+    Ref<UI_PortraitDialogSystem> PortraitDialogSystem() const { return nullptr; } // UNBUILT
+    void Clear() {}                                                               // UNBUILT
 };
 
 } // namespace TVX

@@ -13,6 +13,7 @@ namespace TVX {
 class Player : public Component { // UNBUILT
 public:
     PlayerCharacters ClassNameToPlayerCharacter() const { return PlayerCharacters::Ridoze; } // UNBUILT
+    bool IsCarryingPickupObject() const { return false; }                                    // UNBUILT
     int Stamina() const { return _stamina; }                                                 // UNBUILT
     void SetStamina(int stamina) { _stamina = std::min(stamina, StartingStamina); }          // UNBUILT
     void SetSpecial(int /*special*/) {}                                                      // UNBUILT

@@ -15,6 +15,8 @@ public:
     Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
     Ref<Player> GetAlivePlayer_LeftMost() const { return nullptr; }                // UNBUILT
     void StopAllInputToggle(bool /*locked*/) {}                                    // UNBUILT
+    /// Empty unless that player is active and enabled.
+    Ref<Player> GetPlayer(int playerID) const;
 
     std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;

@@ -4,6 +4,7 @@
 #include "game/core/splines/SplineComponents.h"
 #include "game/core/util/IJsonExtensions.h"
 #include "game/core/util/LifetimeComponents.h"
+#include "game/core/util/PlayerEnterSceneEvent.h"
 #include "game/core/util/StandaloneDisplay.h"
 #include "support/EngineTest.h"
 
@@ -64,6 +65,25 @@ TEST_F(UtilitiesTest, DisableOnStartupRepeatsOnlyWhenEnabled) {
         RunFrames();
         EXPECT_EQ(object->ActiveSelf(), moment != "WhenEnabled") << moment;
     }
+}
+
+TEST_F(UtilitiesTest, AVolumeFiresForTheFirstPlayerInAndAgainOnceOneHasLeft) {
+    int fired = 0;
+    Spawn("{BoxCollider: {isTrigger: true}, PlayerEnterSceneEvent: {}}")
+        ->GetComponent<PlayerEnterSceneEvent>()
+        ->OnPlayerEntered.Add([&] { ++fired; });
+    const auto walkIn = [this] {
+        const Ref<SceneObject> player = Spawn("{BoxCollider: {}, RigidBody: {}, Player: {}}");
+        RunFrames(2);
+        return player;
+    };
+    const Ref<SceneObject> first = walkIn();
+    first->SetPosition({9, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(fired, 1);
+    walkIn();
+    walkIn();
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(UtilitiesTest, LooseValuesConvertOrThrow) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/gallery/ArtPictures.h"
 #include "playtest/gallery/OverlayPictures.h"
+#include "playtest/gallery/TouchPictures.h"
 
 namespace playtest {
 namespace {
@@ -25,7 +26,7 @@ struct PictureSet {
 
 constexpr PictureSet kSets[] = {
     {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},
-    {"kit", ShootKit},     {"overlays", ShootOverlays},
+    {"kit", ShootKit},     {"overlays", ShootOverlays}, {"touch", ShootTouchControls},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {

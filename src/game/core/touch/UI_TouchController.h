@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/Game.h"
+#include "game/core/boot/IAssetable.h"
+
+namespace TVX {
+
+class BoolVariable;
+class GameStateVariable;
+class Player;
+class PlayerInput;
+class UI_TouchElement;
+
+/// Shows the on-screen stick and buttons while player 0 plays by touch.
+class UI_TouchController : public Component, public IAssetable {
+public:
+    static void Describe(Type<UI_TouchController>& type);
+
+    void Show();
+    void Hide();
+    /// Calls one of the two, even if nothing has changed.
+    void Refresh();
+
+    /// With whom the overlay serves, or with none when it hides.
+    Event<Ref<Player>> OnPlayerChanged;
+    Event<Ref<PlayerInput>> OnPlayerInputChanged;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool ShouldShow() const;
+    Routine RefreshOncePlayersExist();
+    Routine FollowPortraits();
+    void OnActiveSceneChanged(const std::string& previous, const std::string& next);
+    void OnLoadingSceneFinished();
+    void SetPortraitPlaying(bool playing);
+
+    Ref<SceneObject> m_container;
+    Ref<BoolVariable> m_isPlayerInputActive;
+    Ref<BoolVariable> m_isGamepadActive;
+    Ref<GameStateVariable> m_gameState;
+    std::vector<Ref<UI_TouchElement>> m_elements;
+    std::vector<Ref<SceneObject>> m_disableOnPause;
+
+    bool m_isMainMenu = false;
+    bool m_isPortraitPlaying = false;
+    /// The active scene is one in which nobody fights.
+    bool m_isMoviePlaying = false;
+};
+
+} // namespace TVX

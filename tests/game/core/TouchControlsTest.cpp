@@ -1,0 +1,150 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/ui/Image.h"
+#include "game/GameTest.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/touch/UI_TouchController.h"
+#include "game/core/variables/GameState.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+namespace TVX {
+namespace {
+
+class TouchControlsTest : public GameTest {
+protected:
+    void SetUp() override {
+        EXPECT_TRUE(RunUntil([] { return Scenes::Find<UI_TouchController>() != nullptr; }));
+        RunFrames(2);
+        EXPECT_FALSE(IsShown());
+        Boot();
+        RunSeconds(2);
+        EXPECT_FALSE(IsShown());
+        Enter("World_1_Detention");
+        input = Spawn(R"(
+            PlayerInput: {_isGamepadActive: boot/variables/GamepadActive, _inputActiveVariable: boot/variables/PlayerInputActive}
+        )")
+                    ->GetComponent<PlayerInput>();
+        RunFrames();
+    }
+
+    void Enter(std::string_view scene) {
+        SceneLoader::instance()->SetActiveTVXScene(scene);
+        SceneLoader::instance()->LoadActiveScene(kAuthoredFadeTime, false);
+        EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }));
+        RunSeconds(3);
+    }
+
+    /// Makes the input that of player 0's fighter.
+    void Join() {
+        PlayerManager::Instance()->m_players[0] = input->GetObject().AddComponent<Player>();
+        input->SetLockInput(false);
+    }
+
+    static Ref<SceneObject> Part(const std::string& path) {
+        return Scenes::Find<UI_TouchController>()->GetObject().FindChild("Controls/" + path);
+    }
+    static bool IsShown(const std::string& path = ".") { return Part(path)->ActiveInHierarchy(); }
+    static Vec2 PlaceOn(const std::string& path, Vec2 offset = {}) {
+        return RectTransform::Of(*Part(path)).LocalToScreen(offset);
+    }
+
+    Ref<PlayerInput> input;
+    VirtualFinger left{0};
+    VirtualFinger right{1};
+};
+
+TEST_F(TouchControlsTest, OneThumbSteersWhileTheOtherPressesEachButton) {
+    left.Touch(PlaceOn("Fight/Stick", {80, 0}));
+    RunFrames(2);
+    EXPECT_TRUE(input->HorizontalDir == 1 && !input->Run);
+    left.MoveTo(PlaceOn("Fight/Stick", {-200, 0}));
+
+    const std::pair<std::string, bool CombatInput::*> buttons[] = {
+        {"Fight/Jump", &CombatInput::Jump},   {"Fight/Quick", &CombatInput::Quick},
+        {"Fight/Heavy", &CombatInput::Heavy}, {"Fight/Special", &CombatInput::Special},
+        {"Fight/Block", &CombatInput::Block}, {"Fight/Recruit", &CombatInput::Recruit},
+        {"Fight/Taunt", &CombatInput::Taunt}, {"Pause", &CombatInput::StartInput}};
+    for (const auto& [button, flag] : buttons) {
+        right.Tap(PlaceOn(button));
+        RunFrames(2);
+        EXPECT_TRUE((*input).*flag) << button;
+        RunFrames(2);
+        EXPECT_FALSE((*input).*flag) << button;
+    }
+    EXPECT_TRUE(input->HorizontalDir == -1 && input->Run && !input->IsGamepadActive());
+    left.Lift();
+    RunFrames(2);
+    EXPECT_FALSE(input->HasDirectionalInput());
+}
+
+TEST_F(TouchControlsTest, ShowsOnlyWhileAPlayerCanUseIt) {
+    for (const GameStates state :
+         {GameStates::Cinematic, GameStates::Paused, GameStates::Tutorial, GameStates::Playing}) {
+        GameState::CurrentState = state;
+        RunFrames();
+        EXPECT_EQ(IsShown("Pause"), state == GameStates::Paused || state == GameStates::Playing);
+        EXPECT_EQ(IsShown("Fight"), state == GameStates::Playing);
+    }
+    input->SetLockInput(true);
+    EXPECT_FALSE(IsShown());
+    input->SetLockInput(false);
+
+    VirtualKeys::Press(Key::Space);
+    RunFrames();
+    EXPECT_FALSE(IsShown());
+    right.Tap({640, 400});
+    RunFrames();
+    EXPECT_TRUE(IsShown());
+
+    Enter("MainMenu");
+    GameState::CurrentState = GameStates::Paused;
+    RunFrames();
+    EXPECT_FALSE(IsShown());
+}
+
+TEST_F(TouchControlsTest, HidingLetsGoOfWhatIsHeld) {
+    left.Touch(PlaceOn("Fight/Stick", {160, 0}));
+    right.Touch(PlaceOn("Fight/Block"));
+    RunFrames(2);
+    input->SetLockInput(true);
+    left.Lift();
+    right.Lift();
+    RunFrames(2);
+    input->SetLockInput(false);
+    RunFrames(2);
+    EXPECT_FALSE(input->Block || input->HasDirectionalInput() || IsShown("Fight/Block/Burst"));
+    EXPECT_EQ(RectTransform::Of(*Part("Fight/Stick/Knob")).AnchoredPosition(), Vec2());
+}
+
+TEST_F(TouchControlsTest, ButtonsShowWhatThePlayerCanDo) {
+    Join();
+    const Ref<Image> icon = Part("Fight/Quick/Icon")->GetComponent<Image>();
+    input->SetInInteractRange(true, InteractEntityType::Door, true, false);
+    RunFrames();
+    EXPECT_EQ(icon->GetSprite(), Assets::Load<Sprite>("art/ui/touch/Door"));
+    input->SetInInteractRange(false, InteractEntityType::Door, true, false);
+    RunFrames();
+    EXPECT_EQ(icon->GetSprite(), Assets::Load<Sprite>("art/ui/touch/Quick"));
+
+    right.Tap(PlaceOn("Fight/Special"));
+    RunFrames(2);
+    EXPECT_FALSE(input->Special);
+    EXPECT_NE(Part("Fight/Special/Icon")->GetComponent<Image>()->GetColor(), kWhite);
+}
+
+TEST_F(TouchControlsTest, AFadeClearsTheFlagsUntilItEnds) {
+    right.Touch(PlaceOn("Fight/Block"));
+    RunFrames(2);
+    Scenes::Find<UI_SceneTransitioner>()->FadeToColor(kBlack, 0.5f, false);
+    EXPECT_FALSE(input->Block);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(input->Block);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(input->Block);
+}
+
+} // namespace
+} // namespace TVX
