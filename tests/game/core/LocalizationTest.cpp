@@ -11,6 +11,7 @@
 #include "game/core/localization/ILocalizeable.h"
 #include "game/core/localization/LocalizedText.h"
 #include "game/core/localization/Localizer.h"
+#include "game/persistence/session/SaveNotices.h"
 
 namespace TVX {
 namespace {
@@ -74,6 +75,17 @@ TEST_F(LocalizationTest, LiveTextFollowsTheLanguageThroughAllTen) {
         const StyledFont style = Localizer::instance()->GetFontAssetMaterial(language, FontType::KOMTXTB_BlackOutline);
         EXPECT_EQ(caption.GetFont(), style.font);
         EXPECT_EQ(caption.GetFontMaterial(), style.material);
+    }
+}
+
+TEST_F(LocalizationTest, TheOverlaysTextsFitInEveryLanguage) {
+    Boot();
+    UI_Saving::instance()->Show();
+    UI_CorruptSave::instance()->Show();
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        RunFrames();
+        SwitchTo(language);
+        EXPECT_THAT(FindTextFaults(), testing::IsEmpty());
     }
 }
 
