@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Strings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/space/sorting/SpriteComponent.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -67,9 +68,13 @@ Ref<SpriteRenderer> Show(Ref<Sprite> sprite, Vec3 position) {
 }
 
 void StandFighter(const std::string& name, Vec2 mark) {
-    const Vec3 place{mark.x, mark.y, mark.y};
-    Show(Assets::Load<Sprite>("art/effects/Shadow"), place)->sortingLayer = SortingLayer::Background;
-    Show(Assets::Load<Sprite>("art/fighters/" + name + "/Idle_0"), place)->flipX = mark.x > 0;
+    for (const std::string& picture : {std::string("art/effects/Shadow"), "art/fighters/" + name + "/Idle_0"}) {
+        const Ref<SceneObject> figure = Instantiate(Assets::Load<Template>("rooms/scenery/Prop"));
+        figure->SetPosition({mark.x, 0, mark.y});
+        const auto sprite = figure->GetComponentInChildren<TwoP5::SpriteComponent>();
+        sprite->sprite = Assets::Load<Sprite>(picture);
+        sprite->flipX = mark.x > 0;
+    }
 }
 
 std::vector<Ref<Sprite>> Spell(std::string_view name) {
