@@ -1,13 +1,12 @@
 #include "playtest/PhysicsBench.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "playtest/Timing.h"
 
 namespace playtest {
 namespace {
@@ -19,18 +18,6 @@ constexpr int kLanes = 3;
 constexpr float kSpacing = 1.5f;
 constexpr float kStreetLength = 60;
 constexpr Vec3 kFighterSize{0.8f, 2.2f, 0.4f};
-
-/// The median, which other programs on the machine disturb least.
-double MedianMicroseconds(int runs, const std::function<void(int)>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run(i);
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 Ref<BoxCollider> AddBox(SceneObject& parent, std::string_view layer, Vec3 center, Vec3 size) {
     const Ref<SceneObject> object = SceneObject::Create("Box", &parent);
