@@ -1,11 +1,23 @@
 #include "engine/scene/WiredCall.h"
 
+#include <stdexcept>
+
 #include "engine/assets/internal/AssetLibrary.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/internal/ObjectScope.h"
 
 namespace engine {
+namespace {
+
+constexpr int kDeepestCalls = 64;
+
+int callDepth = 0;
+/// Set from the call that went too deep until the outermost one returns; all calls in between are dropped.
+bool isRunaway = false;
+
+} // namespace
 
 struct WiredCall::Line {
     explicit Line(const Node& node) {
@@ -109,8 +121,13 @@ void WiredCall::ChooseOverload(const Line& line, const ReadContext& context,
 }
 
 void WiredCall::Invoke(std::span<const ValueView> raisedWith) const {
-    if (!_target) return;
+    if (!_target || isRunaway) return;
+    const ScopeExit leave([] {
+        if (--callDepth == 0) isRunaway = false;
+    });
     try {
+        isRunaway = ++callDepth > kDeepestCalls;
+        if (isRunaway) throw std::runtime_error("this call leads back to itself");
         if (_field) return _field->Set(*_target, _arguments.front());
         std::array<ValueView, Method::kMostParameters> written;
         std::ranges::copy(_arguments, written.begin());

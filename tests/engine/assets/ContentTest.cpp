@@ -45,6 +45,7 @@ struct Kiosk : Component {
             .Field("onSale", &Kiosk::onSale)
             .Method("Say", [](Kiosk& self, int number) { self.label += fmt::format("<{}>", number); })
             .Method("Say", [](Kiosk& self, std::string_view text) { self.label += text; })
+            .Method("Sell", [](Kiosk& self) { self.onSale.Invoke(self, 1); })
             .Method("Greet", [](Kiosk& self, Kiosk& other, float price) {
                 self.label += fmt::format("{} {}", other.Name(), price);
             });
@@ -163,6 +164,12 @@ TEST_F(ContentTest, WiredCallsRunInOrderWithAuthoredOrRaisedArguments) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Mall.Greet(~, 1): missing reference")));
 }
 
+TEST_F(ContentTest, WiredCallsThatRaiseTheirOwnEventAreCutShort) {
+    Spawn("Kiosk: {onSale: [Sell, Sell]}")->GetComponent<Kiosk>()->onSale.Invoke(nullptr, 0);
+    const auto runaway = HasSubstr(".yaml:1: Sell: this call leads back to itself");
+    EXPECT_THAT(TakeErrors(), ElementsAre(runaway, runaway));
+}
+
 TEST_F(ContentTest, TheCheckNamesFileLineAndNearestNameOfEveryFault) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Kiosk: {label: [", ": end of sequence flow not found"},
@@ -182,6 +189,7 @@ TEST_F(ContentTest, TheCheckNamesFileLineAndNearestNameOfEveryFault) {
         {"{extends: food/Fries, with: {Size: 2}}", "1: unknown parameter 'Size'"},
         {"extends: SELF", "1: this extends itself"},
         {"children: {A: {extends: SELF}, B: {extends: SELF}}", "1: this template includes itself"},
+        {"{type: Snack, params: {N: 1}, sides: [{extends: SELF, price: $(N)}]}", "1: this asset includes itself"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         Write(fmt::format("bad{}.yaml", i), ReplaceAll(cases[i].first, "SELF", fmt::format("bad{}", i)));

@@ -160,5 +160,16 @@ TEST_F(RoutineTest, DelayedCallsOutlastDeactivationButNotDestruction) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(RoutineTest, ACleanUpThatMeetsADestroyedObjectIsLogged) {
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    host->StartRoutine([&]() -> Routine {
+        const ScopeExit cleanUp([&] { target->SetActive(true); });
+        co_await Seconds(1);
+    });
+    target->DestroyNow();
+    host->GetObject().DestroyNow();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing reference")));
+}
+
 } // namespace
 } // namespace engine

@@ -72,5 +72,19 @@ TEST_F(ScenesTest, AFaultyOrUnknownSceneLeavesTheCurrentOneInPlace) {
     EXPECT_THAT(HookProbe::notes, IsEmpty());
 }
 
+TEST_F(ScenesTest, ObjectsThatLeaveTogetherCanStillBeCalledByEachOther) {
+    const Ref<HookProbe> earlier = Get<HookProbe>("H");
+    SceneObject::Create("Later")->AddComponent<HookProbe>();
+    std::string reached;
+    HookProbe::plans["Later.OnDestroy"] = [&](HookProbe&) {
+        EXPECT_FALSE(earlier);
+        reached = earlier->Name();
+    };
+    Scenes::Load("Yard");
+    RunFrames();
+    EXPECT_EQ(reached, "H");
+    EXPECT_THROW(earlier->Name(), MissingReference);
+}
+
 } // namespace
 } // namespace engine

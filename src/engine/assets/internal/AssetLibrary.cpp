@@ -3,9 +3,12 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/internal/NodeMerging.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/ScopeExit.h"
 
 namespace engine {
 namespace {
+
+constexpr int kDeepestInPlace = 200;
 
 const TypeInfo& ClassOf(const Node& node, const TypeInfo* usualType) {
     const TypeInfo& base = TypeInfo::Of(typeid(Asset));
@@ -38,7 +41,11 @@ Asset& AssetLibrary::Resolve(const Node& reference, std::string_view file, const
     }
     const Node node = _documents.Expand(reference, file);
     Asset*& known = _writtenInPlace[{node.Identity(), file}];
-    return known ? *known : Create(known, {}, node, file, usualType);
+    if (known) return *known;
+    if (_inPlaceDepth == kDeepestInPlace) reference.Fail("this asset includes itself");
+    ++_inPlaceDepth;
+    const ScopeExit leave([this] { --_inPlaceDepth; });
+    return Create(known, {}, node, file, usualType);
 }
 
 Asset* AssetLibrary::FindPart(std::string_view path) {

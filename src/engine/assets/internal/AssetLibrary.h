@@ -35,6 +35,7 @@ private:
     StringMap<Asset*> _byPath;
     /// By the identity of the node, which the asset keeps alive, and the file.
     std::map<std::pair<const void*, std::string_view>, Asset*> _writtenInPlace;
+    int _inPlaceDepth = 0;
 };
 
 /// The registered class that `name` names; fails at `where` unless it can be created and derives from `base`.

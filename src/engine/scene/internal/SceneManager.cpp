@@ -137,11 +137,7 @@ void SceneManager::Empty(SceneObject& scene) {
     // Hooks may create objects as theirs go, and so may those objects' hooks, but not for ever.
     constexpr int kMostRounds = 16;
     _tearingDown = true;
-    for (int round = 0; round < kMostRounds && scene.ChildCount() > 0; ++round) {
-        for (const Ref<SceneObject>& root : scene.Children()) {
-            if (root && root->_parent == &scene) root->DestroyNow();
-        }
-    }
+    for (int round = 0; round < kMostRounds && scene.ChildCount() > 0; ++round) World::Get().DestroyRoots(scene);
     _tearingDown = false;
     if (scene.ChildCount() == 0) return;
     Log::Error("{} creates another object whenever it is destroyed", scene.Child(0)->Name());

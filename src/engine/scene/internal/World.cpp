@@ -73,8 +73,23 @@ void World::DropDisabled(std::vector<Component*>& components, Hook hook) {
 }
 
 void World::DestroyNow(SceneObject& object) {
-    if (object._destroying) return;
-    if (!object.Scene()) return Log::Error("{} is a template's original and cannot be destroyed", object.Path());
+    if (!object._destroying && !object.Scene()) {
+        return Log::Error("{} is a template's original and cannot be destroyed", object.Path());
+    }
+    if (Dismantle(object)) Bury(object);
+}
+
+void World::DestroyRoots(SceneObject& scene) {
+    std::vector<SceneObject*> dismantled;
+    for (const Ref<SceneObject>& root : scene.Children()) {
+        SceneObject* object = root;
+        if (object && object->_parent == &scene && Dismantle(*object)) dismantled.push_back(object);
+    }
+    for (SceneObject* object : dismantled) Bury(*object);
+}
+
+bool World::Dismantle(SceneObject& object) {
+    if (object._destroying) return false;
     object._destroying = true;
     object.RefreshActivation();
 
@@ -89,10 +104,17 @@ void World::DestroyNow(SceneObject& object) {
     objects.clear();
     object.CollectSubtree(objects);
     for (SceneObject* member : objects) {
-        for (const auto& component : member->_components) component->MarkDead();
-        member->MarkDead();
+        for (const auto& component : member->_components) component->MarkDying();
+        member->MarkDying();
     }
     if (object._parent) FreeLater(object.Detach());
+    return true;
+}
+
+void World::Bury(SceneObject& tree) {
+    for (const auto& component : tree._components) component->MarkDead();
+    for (const auto& child : tree._children) Bury(*child);
+    tree.MarkDead();
 }
 
 void World::DestroyNow(Component& component) {

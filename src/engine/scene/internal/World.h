@@ -25,6 +25,8 @@ public:
 
     void DestroyLater(DescribedObject& objectOrComponent) { _doomed.emplace_back(objectOrComponent); }
     void DestroyNow(SceneObject& object);
+    /// Destroys a scene's roots. Each stays within reach of the others' hooks until the last is gone.
+    void DestroyRoots(SceneObject& scene);
     void DestroyDoomed();
     /// Frees what was destroyed. Only between frames, when no hook is running.
     void FreeDestroyed();
@@ -45,6 +47,9 @@ private:
     static bool RunsBefore(const Component* a, const Component* b);
     static void DropDisabled(std::vector<Component*>& components, Hook hook);
     static void Retire(Component& component);
+    static void Bury(SceneObject& tree);
+    /// Runs the tree's last hooks and takes it out of its scene. False if that is already done or under way.
+    bool Dismantle(SceneObject& object);
     void Schedule(Component& component);
     void DestroyNow(Component& component);
 
