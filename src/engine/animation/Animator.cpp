@@ -31,7 +31,10 @@ void Animator::Awake() {
 
 void Animator::OnEnable() {
     Animators::Get().animators.Add(*this);
-    if (!_layers.empty()) Rewind();
+    if (_layers.empty()) return;
+    Rewind();
+    // What the interrupted state left on, an attack's box for one, must not last into a physics step.
+    _rig.Apply();
 }
 
 void Animator::OnDisable() {
@@ -89,7 +92,9 @@ void Animator::Rewind() {
 void Animator::Enter(int layer, int state, float normalizedTime) {
     constexpr float kLatestStart = 1000;
     const auto& authored = _controller->layers[layer];
-    for (const int target : authored.targets) _rig.Release(_bindings[_binding].channels[target]);
+    if (_layers[layer].weight > 0) {
+        for (const int target : authored.targets) _rig.Release(_bindings[_binding].channels[target]);
+    }
     Playhead& playhead = _layers[layer];
     playhead.state = &authored.states[state];
     playhead.frame =

@@ -84,8 +84,9 @@ void Rig::Drive(int channel, Track& track, float frame, const AnimationClip& cli
 }
 
 void Rig::Apply() {
-    // By index, because a write can run hooks that bind more channels.
-    for (size_t i = 0; i < _channels.size(); ++i) {
+    // A write can run hooks. They may bind more channels, or apply a newer pose, which leaves nothing to do here.
+    const unsigned pose = ++_poses;
+    for (size_t i = 0; i < _channels.size() && pose == _poses; ++i) {
         Channel& channel = _channels[i];
         const Track* track = std::exchange(channel.track, nullptr);
         const bool owedRest = std::exchange(channel.owesRest, track != nullptr);

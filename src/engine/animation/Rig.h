@@ -34,6 +34,7 @@ private:
     };
 
     std::vector<Channel> _channels;
+    unsigned _poses = 0;
 };
 
 } // namespace engine

@@ -32,6 +32,12 @@ struct Boxer : Component {
 };
 REGISTER_TYPE(Boxer);
 
+/// Poses its fighter anew when it is switched on, as entering a state does.
+struct Reposer : Component {
+    void OnEnable() override { GetComponentInParent<Animator>()->Refresh(); }
+};
+REGISTER_TYPE(Reposer);
+
 constexpr std::string_view kMoves = R"(
 type: AnimatorController
 params: {Class: ""}
@@ -261,6 +267,32 @@ TEST_F(AnimatorTest, TheContentCheckFindsFaultsInStatesThatNeverPlayed) {
                                                              HasSubstr(faults[i].second))));
     }
     EXPECT_EQ(errors.size(), faults.size()) << testing::PrintToString(errors);
+}
+
+TEST_F(AnimatorTest, ARefreshFromAHookThatAClipSetsOffKeepsThePose) {
+    SpawnFighter();
+    hit->AddComponent<Reposer>();
+    animator->Play("AnnJab");
+    RunFrames(3);
+    EXPECT_FALSE(boxer->canCancel);
+    EXPECT_EQ(MoverX(), 0.5f);
+}
+
+TEST_F(AnimatorTest, AFighterSwitchedOffInMidAttackComesBackHarmless) {
+    SpawnFighter();
+    animator->Play("AnnJab");
+    RunFrames(3);
+    fighter->SetActive(false);
+    fighter->SetActive(true);
+    EXPECT_FALSE(hit->ActiveSelf());
+}
+
+TEST_F(AnimatorTest, PlayingOnASilentLayerWritesNothing) {
+    SpawnFighter();
+    fighter->FindChild("Mover")->SetLocalPosition({3, 0, 0});
+    animator->Play("Swing", 1);
+    RunFrames();
+    EXPECT_EQ(MoverX(), 3);
 }
 
 } // namespace
