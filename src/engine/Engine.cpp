@@ -151,6 +151,7 @@ void Engine::RunPhysicsStep() {
 }
 
 void Engine::SetPaused(bool paused) {
+    if (_options.window) _facilities->audio.SetSuspended(paused);
     TellEveryComponent("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/base/Node.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,13 @@ float EventInstance::Volume() const {
 
 void EventInstance::SetPosition(Vec3 position) const {
     if (Playback* playback = Find(_id)) playback->position = position;
+}
+
+void EventInstance::AttachTo(const SceneObject* object) const {
+    Playback* playback = Find(_id);
+    if (!playback) return;
+    playback->carrier = object;
+    if (object) playback->position = object->Position();
 }
 
 void EventInstance::SetParameter(std::string_view name, float value) const {

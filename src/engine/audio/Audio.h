@@ -10,6 +10,7 @@
 namespace engine {
 
 class Node;
+class SceneObject;
 
 enum class PlaybackState : uint8_t { Stopped, Playing, Stopping };
 enum class StopMode : uint8_t { FadeOut, Immediate };
@@ -39,6 +40,8 @@ public:
     /// 1 for an invalid handle.
     float Volume() const;
     void SetPosition(Vec3 position) const;
+    /// Has the sound follow an object; null lets go. Without its object it plays on where that last was.
+    void AttachTo(const SceneObject* object) const;
     /// Blends the stems that follow this parameter, if there are any.
     void SetParameter(std::string_view name, float value) const;
 

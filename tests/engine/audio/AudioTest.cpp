@@ -104,6 +104,14 @@ TEST(Audio, OneShotsLeanToTheirSideAndEndWithTheirBank) {
     EXPECT_NEAR(everywhere.x, everywhere.y, kSilent);
 }
 
+TEST(Audio, ADamagedRecordingDoesNotKeepItsBankFromLoading) {
+    const AudioSystem audio(TestLibrary(), AudioOutput::Loopback);
+    std::string log;
+    const LogSubscription subscription([&](LogLevel, std::string_view message) { log += message; });
+    EXPECT_NO_THROW(Audio::LoadBank("test", true));
+    EXPECT_THAT(log, ::testing::HasSubstr("AudioTest.cpp: not a readable"));
+}
+
 TEST(Audio, FaultsInContentAreNamed) {
     const AudioSystem audio(TestLibrary(), AudioOutput::Loopback);
     std::string log;
@@ -136,6 +144,22 @@ TEST_F(AudioInEngine, TheContentCheckFindsAnUnknownEventPath) {
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr(
                     "bad.yaml:2: unknown sound event 'event:/SFX/bleep'; did you mean 'event:/SFX/beep'?")));
+}
+
+TEST_F(AudioInEngine, AnAttachedSoundFollowsItsObjectAndOutlivesIt) {
+    options.dataFolders.push_back(BakedFixtures());
+    options.captureSound = true;
+    const Ref<SceneObject> van = Spawn("position: [-9, 0]");
+    const EventInstance beep = Audio::CreateInstance("event:/SFX/beep");
+    beep.AttachTo(van);
+    beep.Start();
+    const Vec2 before = Play(2);
+    EXPECT_GT(before.x, before.y);
+    van->SetPosition({9, 0, 0});
+    Play(1);
+    van->DestroyNow();
+    const Vec2 after = Play(2);
+    EXPECT_LT(after.x, after.y);
 }
 
 TEST_F(AudioInEngine, ABakedStemFadesInWithItsParameter) {

@@ -6,6 +6,7 @@
 #include "engine/audio/internal/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
@@ -25,10 +26,15 @@ AudioSystem::~AudioSystem() = default;
 void AudioSystem::Update(float elapsed) {
     for (Playback& playback : _playbacks) {
         playback.Advance(elapsed);
+        if (playback.carrier) playback.position = playback.carrier->Position();
         if (_mixer) _mixer->Follow(playback, _busVolumes[playback.event->bus], Pan(playback.position));
         playback.justStarted = false;
     }
     std::erase_if(_playbacks, [](const Playback& p) { return p.released && p.state == PlaybackState::Stopped; });
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (_mixer) _mixer->SetSuspended(suspended);
 }
 
 void AudioSystem::Render(std::span<float> interleaved) {

@@ -28,6 +28,8 @@ public:
 
     /// Once a frame, after game code, with unscaled time.
     void Update(float elapsed);
+    /// Holds the speakers still while no frames run, or short loops would drone on.
+    void SetSuspended(bool suspended);
     /// Takes the next 44.1 kHz stereo samples from the loopback output.
     void Render(std::span<float> interleaved);
 

@@ -87,11 +87,19 @@ std::shared_ptr<const Sample> Mixer::SampleOf(const SoundEvent& event, const Ste
 
 void Mixer::Preload(const SoundEvent& event) {
     if (Streams(event)) return;
-    for (const Stem& stem : event.stems) SampleOf(event, stem);
+    try {
+        for (const Stem& stem : event.stems) SampleOf(event, stem);
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 void Mixer::Forget(const SoundEvent& event) {
     for (const Stem& stem : event.stems) _samples.erase(&stem);
+}
+
+void Mixer::SetSuspended(bool suspended) {
+    (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(alcGetContextsDevice(_context));
 }
 
 void Mixer::Render(std::span<float> interleaved) {

@@ -29,6 +29,7 @@ public:
     void Follow(const Playback& playback, float busVolume, float pan);
     void Preload(const SoundEvent& event);
     void Forget(const SoundEvent& event);
+    void SetSuspended(bool suspended);
     void Render(std::span<float> interleaved);
 
 private:

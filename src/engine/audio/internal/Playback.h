@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/internal/SoundLibrary.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ struct Playback {
     PlaybackState state = PlaybackState::Stopped;
     double seconds = 0;
     Vec3 position{};
+    Ref<const SceneObject> carrier{};
     float volume = 1;
     float parameter = 0;
     /// Falls from 1 to 0 during a fade-out.
