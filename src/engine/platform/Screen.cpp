@@ -20,6 +20,10 @@ ScreenOrientation Screen::Orientation() {
     return Size().x >= Size().y ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }
 
+float Screen::Dpi() {
+    return Window::Get().Dpi();
+}
+
 bool Screen::IsFullScreen() {
     return Window::Get().IsFullScreen();
 }

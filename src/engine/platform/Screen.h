@@ -26,6 +26,8 @@ Event<>& OnResized();
 /// The part that no notch or rounded corner hides.
 Rect SafeArea();
 ScreenOrientation Orientation();
+/// Dots per inch; 0 when the display does not tell.
+float Dpi();
 
 bool IsFullScreen();
 /// Full screen keeps the display's own mode, whatever the size.

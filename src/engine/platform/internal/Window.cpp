@@ -124,6 +124,12 @@ void Window::SetResolution(Vec2i size, bool fullScreen) {
     if (!_fullScreen) SDL_SetWindowSize(_window.get(), size.x, size.y);
 }
 
+float Window::Dpi() const {
+    float dpi = 0;
+    if (_shown) SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
+    return dpi;
+}
+
 DisplayMode Window::CurrentMode() const {
     SDL_DisplayMode mode;
     if (_shown && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0) return ToMode(mode);

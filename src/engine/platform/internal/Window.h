@@ -30,6 +30,7 @@ public:
     void Present();
 
     Vec2i Size() const { return _size; }
+    float Dpi() const;
     bool IsFullScreen() const { return _fullScreen; }
     void SetResolution(Vec2i size, bool fullScreen);
     DisplayMode CurrentMode() const;
