@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -11,6 +12,7 @@
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/Data_WeaponItem.h"
+#include "game/persistence/items/PlayerMoves.h"
 #include "game/persistence/map/MapDataManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -180,6 +182,19 @@ TEST_F(InventoryTest, FoodNeedsAnEaterOnTheFieldAndIsNewOnlyOnce) {
     EXPECT_EQ(PlayerAttributes::Instance()->Players[0].SpecialEffects.at(0).timer, 30);
     EXPECT_THAT(Item<Data_InventoryItem>("GrannysSoup")->GetAddedAttributes(),
                 ElementsAre(Pair(PlayerAttributeEnumAbrev::ST, 1), Pair(PlayerAttributeEnumAbrev::SP, 1)));
+}
+
+TEST_F(InventoryTest, TheMoveSyncListsNewMovesAndGivesAttacksTheirMovesNumbers) {
+    const auto data = Assets::Copy(*Assets::Load<PlayerMovesData>("items/PlayerMovesData"));
+    MoveDescription attack;
+    attack.DamageInfo = std::make_shared<DamageInfo>();
+    data->Characters[1].MovesList = {{"ZodirFinalRound", {attack}}};
+    data->UpdateMoveDescriptionValues();
+
+    const auto move = Item<Data_MovesItem>("ZodirFinalRound");
+    EXPECT_EQ(attack.DamageInfo->DamageAmount, move->Damage());
+    EXPECT_EQ(attack.SpecialCost, static_cast<float>(move->SPCost()));
+    EXPECT_EQ(data->Characters[1].MovesList.size(), Inventory().Of(Zodir).MoveInventory->ItemsOf<Data_Item>().size());
 }
 
 TEST_F(InventoryTest, ACopiedWeaponKeepsItsOwnPose) {
