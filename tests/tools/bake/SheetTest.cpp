@@ -55,6 +55,12 @@ private:
     Job::Files _outputs;
 };
 
+TEST_F(SheetTest, NamesVariantsAndTellsTheDrawingWhichItIs) {
+    BakeSheet(R"(<sprite id="Lamp" box="0, 0, 1, 1" variants="On, Off"><Dot c="{if(variant = 'On', red, blue)}"/></sprite>)");
+    EXPECT_EQ(Picture("LampOn"), "r");
+    EXPECT_EQ(Picture("LampOff"), "b");
+}
+
 TEST_F(SheetTest, DrawsWhatTheKitLanguageSays) {
     const std::map<std::string, std::string> drawings{
         {R"(<Dot><Dot c="{blue}"/></Dot>)", "rb"},
@@ -65,6 +71,9 @@ TEST_F(SheetTest, DrawsWhatTheKitLanguageSays) {
         {R"(<letters text="LL" fill="{red}"/>)", "r..r./rr.rr"},
         {"<pixels a='{red}' b='{blue}'>\n ab\n .a\n</pixels>", "rb/.r"},
         {R"(<circle r="6.3" fill="{red}" clip="0, 0, 2, 1"/>)", "rr"},
+        {R"(<circle r="9" fill="{red}" within="M0 0 H2 V1 H1 V2 H0 Z"/>)", "rr/r."},
+        {R"(<brush d="M0 1 L3 1" width="2" ends="1, 1" fill="{red}"/>)", "rrr/rrr"},
+        {R"(<brush d="M0 1.5 Q4 1.5 8 1.5" width="2.6" fill="{red}"/>)", "..rrrr../rrrrrrrr/..rrrr.."},
         {R"(<rect box="0.3, 0, 2, 1" fill="{red}"/>)", "rr"},
     };
     for (const auto& [drawing, picture] : drawings) {

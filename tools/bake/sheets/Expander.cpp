@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "bake/sheets/Brush.h"
 #include "bake/sheets/Kit.h"
 #include "bake/sheets/PixelShapes.h"
 #include "engine/base/Strings.h"
@@ -25,12 +26,12 @@ constexpr auto kShadowOpacity = "0.3";
 
 /// Attributes that any element may have, and that never reach the SVG.
 constexpr std::array kCommonAttributes{"if"sv,   "seed"sv, "at"sv,      "box"sv,    "zoom"sv,
-                                       "flip"sv, "clip"sv, "outline"sv, "shadow"sv, "recolor"sv};
+                                       "flip"sv, "clip"sv, "outline"sv, "shadow"sv, "recolor"sv, "within"sv};
 constexpr std::array kElementNames{"let"sv,      "repeat"sv,   "slot"sv,           "letters"sv,       "pixels"sv,
                                    "g"sv,        "rect"sv,     "circle"sv,         "ellipse"sv,       "line"sv,
                                    "polyline"sv, "polygon"sv,  "path"sv,           "text"sv,          "tspan"sv,
                                    "use"sv,      "clipPath"sv, "mask"sv,           "pattern"sv,       "filter"sv,
-                                   "stop"sv,     "symbol"sv,   "linearGradient"sv, "radialGradient"sv};
+                                   "stop"sv,     "symbol"sv,   "linearGradient"sv, "radialGradient"sv, "brush"sv};
 
 bool IsCommon(std::string_view attribute) {
     return std::ranges::count(kCommonAttributes, attribute) > 0;
@@ -107,6 +108,7 @@ Element Expander::Draw(const Element& source, const Scope& scope) {
     if (source.name == "repeat") return Repeat(source, scope);
     if (source.name == "slot") return FillSlot(source);
     if (source.name == "letters") return Letters(source, scope);
+    if (source.name == "brush") return Brush(source, scope);
     if (!source.name.starts_with("fe") && !std::ranges::count(kElementNames, source.name)) {
         source.Fail(engine::UnknownName("element", source.name, kElementNames));
     }
@@ -177,6 +179,14 @@ Element Expander::Letters(const Element& source, const Scope& scope) {
     return font->second.Write(letters);
 }
 
+Element Expander::Brush(const Element& source, const Scope& scope) {
+    const Element brush = Filled(source, scope);
+    const Formulas formulas(source, scope, _dice);
+    const std::vector<double> ends = formulas.Numbers(brush.Find("ends") ? brush.Require("ends") : "0, 0", 2);
+    return DrawBrush(brush, static_cast<float>(formulas.Number(brush.Require("width"))), static_cast<float>(ends[0]),
+                     static_cast<float>(ends[1]));
+}
+
 Element Expander::Filled(const Element& source, const Scope& scope) {
     Element filled{.name = source.name, .file = source.file, .line = source.line};
     for (const auto& [name, value] : source.attributes) {
@@ -192,6 +202,9 @@ Element Expander::Decorated(Element drawing, const Element& source, const Scope&
         Element region{"rect"};
         FitToBox(region, formulas.Numbers(*clip, 4));
         drawing = Clipped(std::move(drawing), std::move(region));
+    }
+    if (const std::string* path = source.Find("within")) {
+        drawing = Clipped(std::move(drawing), {"path", {{"d", formulas.Fill(*path)}}});
     }
     if (const std::string* zoom = source.Find("zoom")) {
         drawing = Wrapped(std::move(drawing), "transform", fmt::format("scale({})", formulas.Number(*zoom)));

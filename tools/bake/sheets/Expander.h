@@ -29,6 +29,7 @@ private:
     Element Repeat(const Element& source, const Scope& scope);
     Element UsePart(const Element& source, const Scope& scope);
     Element FillSlot(const Element& slot);
+    Element Brush(const Element& source, const Scope& scope);
     Element Letters(const Element& source, const Scope& scope);
     Element Filled(const Element& source, const Scope& scope);
     Element Decorated(Element drawing, const Element& source, const Scope& scope);

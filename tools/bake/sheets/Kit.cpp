@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "bake/driver/Job.h"
 #include "engine/base/Strings.h"
@@ -12,10 +13,12 @@ namespace {
 
 constexpr std::array kTopLevelNames{"include", "let", "part", "font", "defs", "sprite"};
 
-void Include(Kit& kit, Job& job, const Element& include) {
+/// Returns the sprites that the file brings.
+std::vector<Element> Include(Kit& kit, Job& job, const Element& include) {
     const std::string& path = include.Require("href");
     if (!job.Exists(path)) include.Fail("there is no file '" + path + "'");
-    if (!kit.files.contains(path)) kit.Load(job, path);
+    if (kit.files.contains(path)) return {};
+    return kit.Load(job, path).children;
 }
 
 void DefineGlobals(Kit& kit, const Element& let) {
@@ -36,7 +39,7 @@ Element Kit::Load(Job& job, const std::string& path) {
     Element root = Element::Parse(job.Read(path), *files.insert(path).first);
     for (Element& child : std::exchange(root.children, {})) {
         if (child.name == "include") {
-            Include(*this, job, child);
+            for (Element& sprite : Include(*this, job, child)) root.children.push_back(std::move(sprite));
         } else if (child.name == "let") {
             DefineGlobals(*this, child);
         } else if (child.name == "part") {

@@ -28,7 +28,7 @@ using namespace sheets;
 using namespace std::string_view_literals;
 
 constexpr std::array kSheetAttributes{"xmlns"sv, "pixels-per-unit"sv, "smooth"sv};
-constexpr std::array kSpriteAttributes{"id"sv, "box"sv, "pivot"sv, "border"sv, "frames"sv, "trim"sv, "tiles"sv};
+constexpr std::array kSpriteAttributes{"id"sv, "box"sv, "pivot"sv, "border"sv, "frames"sv, "trim"sv, "tiles"sv, "variants"sv};
 constexpr int kMostFrames = 1000;
 
 void AllowAttributes(const Element& element, std::span<const std::string_view> allowed) {
@@ -56,6 +56,21 @@ std::string ToSvg(const Element& sprite, const std::vector<float>& box, const Ki
     return text;
 }
 
+/// What follows the sprite's id in the name of each of its pictures.
+std::vector<std::string> Suffixes(const Element& sprite, const Kit& kit) {
+    std::vector<std::string> suffixes;
+    if (const std::string* variants = sprite.Find("variants")) {
+        if (sprite.Find("frames")) sprite.Fail("a sprite has either 'frames' or 'variants'");
+        for (const std::string_view name : engine::Split(*variants, ',')) suffixes.emplace_back(engine::Trim(name));
+        return suffixes;
+    }
+    if (!sprite.Find("frames")) return {""};
+    const float frames = Numbers(sprite, "frames", kit, {1})[0];
+    if (frames < 1 || frames > kMostFrames) sprite.Fail(fmt::format("'frames' goes from 1 to {}", kMostFrames));
+    for (int frame = 0; frame < static_cast<int>(frames); ++frame) suffixes.push_back(fmt::format("_{}", frame));
+    return suffixes;
+}
+
 void AddSprite(Sheet& sheet, const Element& source, const Kit& kit) {
     AllowAttributes(source, kSpriteAttributes);
     const std::string& id = source.Require("id");
@@ -67,14 +82,14 @@ void AddSprite(Sheet& sheet, const Element& source, const Kit& kit) {
     }
     const std::vector<float> pivot = Numbers(source, "pivot", kit, {0, 0});
     const std::vector<float> border = Numbers(source, "border", kit, {0, 0, 0, 0});
-    const float frames = Numbers(source, "frames", kit, {1})[0];
-    if (frames < 1 || frames > kMostFrames) source.Fail(fmt::format("'frames' goes from 1 to {}", kMostFrames));
+    const std::vector<std::string> suffixes = Suffixes(source, kit);
+    const int frames = static_cast<int>(suffixes.size());
 
-    for (int frame = 0; frame < static_cast<int>(frames); ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         const double progress = frame / std::max(frames - 1.0, 1.0);
-        const Scope scope{&kit.globals, {{"frame", std::to_string(frame)}, {"t", FormatNumber(progress)}}};
+        const Scope scope{&kit.globals, {{"frame", std::to_string(frame)}, {"t", FormatNumber(progress)}, {"variant", suffixes[frame]}}};
         sheet.sprites.push_back({
-            .name = source.Find("frames") ? fmt::format("{}_{}", id, frame) : id,
+            .name = id + suffixes[frame],
             .image = RenderSvg(ToSvg(source, box, kit, scope), static_cast<int>(box[2]), static_cast<int>(box[3]),
                                sheet.smooth, fmt::format("{}:{}", source.file, source.line)),
             .pivot = {pivot[0] - box[0], pivot[1] - box[1]},
