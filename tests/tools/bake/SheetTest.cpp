@@ -56,7 +56,8 @@ private:
 };
 
 TEST_F(SheetTest, NamesVariantsAndTellsTheDrawingWhichItIs) {
-    BakeSheet(R"(<sprite id="Lamp" box="0, 0, 1, 1" variants="On, Off"><Dot c="{if(variant = 'On', red, blue)}"/></sprite>)");
+    BakeSheet(
+        R"(<sprite id="Lamp" box="0, 0, 1, 1" variants="On, Off"><Dot c="{if(variant = 'On', red, blue)}"/></sprite>)");
     EXPECT_EQ(Picture("LampOn"), "r");
     EXPECT_EQ(Picture("LampOff"), "b");
 }

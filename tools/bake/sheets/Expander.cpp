@@ -25,12 +25,12 @@ constexpr auto kShadowColor = "#24123a";
 constexpr auto kShadowOpacity = "0.3";
 
 /// Attributes that any element may have, and that never reach the SVG.
-constexpr std::array kCommonAttributes{"if"sv,   "seed"sv, "at"sv,      "box"sv,    "zoom"sv,
-                                       "flip"sv, "clip"sv, "outline"sv, "shadow"sv, "recolor"sv, "within"sv};
-constexpr std::array kElementNames{"let"sv,      "repeat"sv,   "slot"sv,           "letters"sv,       "pixels"sv,
-                                   "g"sv,        "rect"sv,     "circle"sv,         "ellipse"sv,       "line"sv,
-                                   "polyline"sv, "polygon"sv,  "path"sv,           "text"sv,          "tspan"sv,
-                                   "use"sv,      "clipPath"sv, "mask"sv,           "pattern"sv,       "filter"sv,
+constexpr std::array kCommonAttributes{"if"sv,   "seed"sv,    "at"sv,     "box"sv,     "zoom"sv,  "flip"sv,
+                                       "clip"sv, "outline"sv, "shadow"sv, "recolor"sv, "within"sv};
+constexpr std::array kElementNames{"let"sv,      "repeat"sv,   "slot"sv,           "letters"sv,        "pixels"sv,
+                                   "g"sv,        "rect"sv,     "circle"sv,         "ellipse"sv,        "line"sv,
+                                   "polyline"sv, "polygon"sv,  "path"sv,           "text"sv,           "tspan"sv,
+                                   "use"sv,      "clipPath"sv, "mask"sv,           "pattern"sv,        "filter"sv,
                                    "stop"sv,     "symbol"sv,   "linearGradient"sv, "radialGradient"sv, "brush"sv};
 
 bool IsCommon(std::string_view attribute) {

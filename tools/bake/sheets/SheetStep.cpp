@@ -28,7 +28,8 @@ using namespace sheets;
 using namespace std::string_view_literals;
 
 constexpr std::array kSheetAttributes{"xmlns"sv, "pixels-per-unit"sv, "smooth"sv};
-constexpr std::array kSpriteAttributes{"id"sv, "box"sv, "pivot"sv, "border"sv, "frames"sv, "trim"sv, "tiles"sv, "variants"sv};
+constexpr std::array kSpriteAttributes{"id"sv,     "box"sv,  "pivot"sv, "border"sv,
+                                       "frames"sv, "trim"sv, "tiles"sv, "variants"sv};
 constexpr int kMostFrames = 1000;
 
 void AllowAttributes(const Element& element, std::span<const std::string_view> allowed) {
@@ -87,7 +88,9 @@ void AddSprite(Sheet& sheet, const Element& source, const Kit& kit) {
 
     for (int frame = 0; frame < frames; ++frame) {
         const double progress = frame / std::max(frames - 1.0, 1.0);
-        const Scope scope{&kit.globals, {{"frame", std::to_string(frame)}, {"t", FormatNumber(progress)}, {"variant", suffixes[frame]}}};
+        const Scope scope{
+            &kit.globals,
+            {{"frame", std::to_string(frame)}, {"t", FormatNumber(progress)}, {"variant", suffixes[frame]}}};
         sheet.sprites.push_back({
             .name = id + suffixes[frame],
             .image = RenderSvg(ToSvg(source, box, kit, scope), static_cast<int>(box[2]), static_cast<int>(box[3]),
