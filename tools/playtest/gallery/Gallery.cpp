@@ -10,6 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/gallery/ArtPictures.h"
+#include "playtest/gallery/InterfacePictures.h"
 #include "playtest/gallery/OverlayPictures.h"
 #include "playtest/gallery/TouchPictures.h"
 
@@ -25,8 +26,8 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},
-    {"kit", ShootKit},     {"overlays", ShootOverlays}, {"touch", ShootTouchControls},
+    {"rooms", ShootRooms},       {"fighters", ShootFighters},   {"effects", ShootEffects},     {"kit", ShootKit},
+    {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
