@@ -78,6 +78,8 @@ TEST_F(BakerTest, ABadSourceIsNamedOnEveryRunAndTheRestIsBaked) {
         EXPECT_THAT(Run().errors, testing::ElementsAre(testing::StartsWith("art/bad.join:2: ")));
     }
     EXPECT_EQ(Baked("art/all.txt"), "A");
+    Put("content/art/bad.join", "# nothing yet");
+    EXPECT_THAT(Run().errors, testing::ElementsAre(testing::StartsWith("art/bad.join:1: ")));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ TEST(Puppet, EveryBuildStandsOnTheFloorAndReachesAsFar) {
 TEST(Puppet, BadSourcesNameTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"wear: [Shoo]", "Test.puppet:3: unknown part 'Shoo'"},
+        {"wear: []\nsequences: {Fly: [{bob: 300}]}", "Test.puppet:4: the body is too far"},
         {"wear: [Loop]", "contains itself"},
         {"wear: [{of: skin, path: M 0 0 L 1}]", "Test.puppet:3: expected two numbers"},
         {"wear: []\nposes: {Stance: {from: Stance}}", "Test.puppet:4: this pose starts from itself"}};

@@ -33,7 +33,9 @@ const std::string& Job::Read(const std::string& path) {
 }
 
 engine::Node Job::ReadYaml(const std::string& path) {
-    return engine::Node::ParseYaml(Read(path), path);
+    engine::Node root = engine::Node::ParseYaml(Read(path), path);
+    if (!root) throw engine::ContentError(path, 1, "the file is empty");
+    return root;
 }
 
 std::vector<std::string> Job::List(const std::string& folder) {

@@ -12,6 +12,8 @@ using engine::Vec2;
 
 constexpr int kDeepestPose = 16;
 constexpr int kUsualHold = 5;
+/// In pixels from the pivot. A body any further out would be cut off by the edge of its frame.
+constexpr float kFarthestHip = 64;
 
 constexpr std::array<std::string_view, 10> kFaceNames{"Calm",  "Fierce", "Shout", "Hurt",  "Shock",
                                                       "Dizzy", "Out",    "Happy", "Plead", "Back"};
@@ -84,6 +86,7 @@ Pose PoseLibrary::Read(const Node& frame, Pose previous, int depth) const {
     pose.bob = frame["bob"].AsFloat(pose.bob);
     pose.swing = frame["swing"].AsFloat(pose.swing);
     pose.turned = frame["turned"].AsBool(pose.turned);
+    if (glm::length(pose.hip + Vec2(0, pose.bob)) > kFarthestHip) frame.Fail("the body is too far from the pivot");
     if (frame["held"]) pose.held = frame["held"].AsVec2();
     if (frame["face"]) pose.face = ReadFace(frame["face"]);
 

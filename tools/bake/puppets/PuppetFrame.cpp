@@ -12,7 +12,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec2i;
 
-constexpr PixelBox kStage{{-80, -32}, {80, 128}};
+constexpr PixelBox kStage{{-80, -56}, {80, 128}};
 constexpr int kLimbShadow = 2;
 constexpr int kTorsoShadow = 3;
 constexpr float kShoulderSeam = 4;
