@@ -1,10 +1,12 @@
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/ui/WorldText.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -27,6 +29,19 @@ TEST(GalleryTest, AnAreaLargerThanTheScreenIsPiecedTogetherWithoutSeams) {
     const std::string inOnePiece = Photograph("rooms/Detention", {480, 256});
     EXPECT_TRUE(Photograph("rooms/Detention", {200, 100}) == inOnePiece);
     EXPECT_FALSE(Photograph("rooms/ClapperStreet", {480, 256}) == inOnePiece);
+}
+
+TEST(GalleryTest, APictureWithAFaultyTextFailsTheRun) {
+    const TemporaryFolder folder;
+    Settings settings;
+    settings.bareScene = "Studio";
+    Playtest game(settings);
+    game.RunFrames();
+    SceneObject::Create("Sign")->AddComponent<WorldText>()->SetText("שלום");
+    Gallery(game, folder.Path()).Shoot("shop");
+    const Json report = game.Finish();
+    EXPECT_EQ(report["ok"], false);
+    EXPECT_THAT(report.dump(), testing::AllOf(testing::HasSubstr("shop.png: "), testing::HasSubstr("lacks")));
 }
 
 } // namespace

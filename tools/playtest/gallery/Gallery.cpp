@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Strings.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextField.h"
+#include "game/core/variables/BoolVariable.h"
 #include "playtest/gallery/ArtPictures.h"
 #include "playtest/gallery/InterfacePictures.h"
 #include "playtest/gallery/OverlayPictures.h"
@@ -45,6 +48,8 @@ Gallery::Gallery(Playtest& playtest, std::filesystem::path folder) : game(playte
 }
 
 void Gallery::ClearStage() {
+    // The game starts in touch mode, whose controls would cover the picture.
+    Assets::Load<TVX::BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
     const auto load = Scenes::LoadAsync(kStage);
     game.RunUntil(
         kStage, [&] { return load->isDone; }, kLongestLoadSeconds);
@@ -53,6 +58,7 @@ void Gallery::ClearStage() {
 void Gallery::Shoot(std::string_view name) {
     game.RunFrames();
     Rendering::Capture().SavePng(NewFile(name));
+    CheckTexts(name);
 }
 
 void Gallery::ShootArea(std::string_view name, const Rect& area, int zoom) {
@@ -74,8 +80,13 @@ void Gallery::ShootArea(std::string_view name, const Rect& area, int zoom) {
         }
     }
     whole.SavePng(NewFile(name));
+    CheckTexts(name);
     mount.SetPosition(home);
     camera->orthographicSize = usualSize;
+}
+
+void Gallery::CheckTexts(std::string_view name) {
+    for (const std::string& fault : FindTextFaults()) game.Fail(fmt::format("{}.png: {}", name, fault));
 }
 
 std::filesystem::path Gallery::NewFile(std::string_view name) {

@@ -8,7 +8,7 @@
 
 namespace playtest {
 
-/// Saves what the engine draws as PNG files, and lists them in the report.
+/// Saves what the engine draws as PNG files, and lists them in the report. A faulty text fails the run.
 class Gallery {
 public:
     Gallery(Playtest& playtest, std::filesystem::path folder);
@@ -24,6 +24,7 @@ public:
     Playtest& game;
 
 private:
+    void CheckTexts(std::string_view name);
     std::filesystem::path NewFile(std::string_view name);
 
     std::filesystem::path _folder;

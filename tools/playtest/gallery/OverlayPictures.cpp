@@ -1,10 +1,8 @@
 #include "playtest/gallery/OverlayPictures.h"
 
-#include <string>
 #include <string_view>
 
 #include "engine/base/Enum.h"
-#include "engine/ui/text/TextField.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -28,7 +26,6 @@ void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
     for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
         SwitchLanguage(language);
         gallery.Shoot(fmt::format("{}-{}", name, EnumName(language)));
-        for (const std::string& fault : FindTextFaults()) gallery.game.Fail(fault);
     }
     SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
 }
