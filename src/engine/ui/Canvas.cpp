@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
@@ -22,6 +23,19 @@ Rect WorldBounds(const SceneObject& object, const Rect& area) {
     const Vec2 a = object.TransformPoint({area.Min(), 0});
     const Vec2 b = object.TransformPoint({area.Max(), 0});
     return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+bool IsTilted(const SceneObject& object) {
+    constexpr float kRounding = 1e-4f;
+    const Vec2 right = object.Basis()[0];
+    return std::abs(right.x * right.y) > kRounding * glm::dot(right, right);
+}
+
+void DrawRectangle(DrawList& list, const SceneObject& object, const Rect& area) {
+    const auto corner = [&](float x, float y) { return Vertex{Vec2(object.TransformPoint({x, y, 0})), {}, kWhite}; };
+    const Vec2 max = area.Max();
+    list.AddQuads(
+        {}, std::array{corner(area.x, area.y), corner(area.x, max.y), corner(max.x, max.y), corner(max.x, area.y)});
 }
 
 bool Covers(const SceneObject& object, const Rect& area, Vec2 world) {
@@ -172,17 +186,22 @@ void Canvas::DrawItem(DrawList& list, size_t index, float opacity) {
 
 void Canvas::DrawMasked(DrawList& list, size_t index, float opacity) {
     const Item& item = _items[index];
-    if (item.graphic) {
-        list.BeginMaskShape();
-        item.graphic->Guard("Draw", [&] { item.graphic->Draw(list, 1); });
-        list.BeginMasked();
+    const SceneObject& object = item.mask->GetObject();
+    const Rect& area = item.mask->GetRect()._area;
+    if (!item.graphic && !IsTilted(object)) {
+        list.PushClip(WorldBounds(object, area));
         DrawChildren(list, index, opacity);
-        list.EndMask();
-    } else {
-        list.PushClip(WorldBounds(item.mask->GetObject(), item.mask->GetRect()._area));
-        DrawChildren(list, index, opacity);
-        list.PopClip();
+        return list.PopClip();
     }
+    list.BeginMaskShape();
+    if (item.graphic) {
+        item.graphic->Guard("Draw", [&] { item.graphic->Draw(list, 1); });
+    } else {
+        DrawRectangle(list, object, area);
+    }
+    list.BeginMasked();
+    DrawChildren(list, index, opacity);
+    list.EndMask();
 }
 
 void Canvas::DrawChildren(DrawList& list, size_t index, float opacity) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/ui/UiComponent.h"
@@ -41,6 +42,13 @@ protected:
     template <class T>
     void Change(T& member, const T& value) {
         if (std::exchange(member, value) != value) MarkDirty();
+    }
+    /// The setter of a described member that the mesh depends on, so that a clip can key it.
+    template <class G, auto Member>
+    static void Reshape(G& graphic, std::remove_cvref_t<decltype(graphic.*Member)> value) {
+        if (std::exchange(graphic.*Member, value) == value) return;
+        graphic.MarkDirty();
+        graphic.MarkLayoutDirty();
     }
 
 private:

@@ -59,10 +59,10 @@ REGISTER_TYPE(RawImage, Graphic);
 
 void Image::Describe(Type<Image>& type) {
     type.Property("sprite", &Image::_sprite, &Image::SetSprite)
-        .Field("drawMode", &Image::_drawMode)
-        .Field("pixelSize", &Image::_pixelSize)
-        .Field("preserveAspect", &Image::_preserveAspect)
-        .Field("fillDirection", &Image::_fillDirection)
+        .Property("drawMode", &Image::_drawMode, &Reshape<Image, &Image::_drawMode>)
+        .Property("pixelSize", &Image::_pixelSize, &Reshape<Image, &Image::_pixelSize>)
+        .Property("preserveAspect", &Image::_preserveAspect, &Reshape<Image, &Image::_preserveAspect>)
+        .Property("fillDirection", &Image::_fillDirection, &Reshape<Image, &Image::_fillDirection>)
         .Property("fillAmount", &Image::_fillAmount, &Image::SetFillAmount)
         .Method("SetNativeSize", &Image::SetNativeSize);
 }
@@ -125,7 +125,7 @@ void Image::AddFilled(UiMesh& mesh, const SpritePatch& patch, const Rect& whole)
 
 void RawImage::Describe(Type<RawImage>& type) {
     type.Property("texture", &RawImage::_texture, &RawImage::SetTexture)
-        .Field("sprite", &RawImage::_sprite)
+        .Property("sprite", &RawImage::_sprite, &Reshape<RawImage, &RawImage::_sprite>)
         .Property("uvRect", &RawImage::_uvRect, &RawImage::SetUvRect);
 }
 

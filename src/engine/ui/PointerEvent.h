@@ -30,6 +30,7 @@ public:
     virtual ~PointerHandler() = default;
 
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
+    /// Also comes after its object was deactivated under the pointer.
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     /// Goes to whatever got the press, wherever the pointer is by then.

@@ -10,11 +10,16 @@ REGISTER_TYPE(WorldText, Renderer);
 
 void WorldText::Describe(Type<WorldText>& type) {
     DescribeText(type);
-    type.Property("color", &WorldText::_color, &WorldText::SetColor).Field("size", &WorldText::_size);
+    type.Property("color", &WorldText::_color, &WorldText::SetColor)
+        .Property("size", &WorldText::_size, &WorldText::SetSize);
 }
 
 void WorldText::SetColor(Color color) {
     if (std::exchange(_color, color) != color) _dirty = true;
+}
+
+void WorldText::SetSize(Vec2 size) {
+    if (std::exchange(_size, size) != size) _dirty = true;
 }
 
 Vec2 WorldText::Room() {

@@ -22,6 +22,7 @@ public:
 private:
     static constexpr float kUsualFontSize = 0.4f;
 
+    void SetSize(Vec2 size);
     Vec2 Room() override;
     void OnTextChanged(bool /*mayResize*/) override { _dirty = true; }
 

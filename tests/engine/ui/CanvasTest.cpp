@@ -125,6 +125,21 @@ TEST_F(CanvasTest, MasksCutByShapeAndByRectangleAndShadowsLieBehind) {
     EXPECT_EQ(Look().At(7, 0), kDark);
 }
 
+TEST_F(CanvasTest, ATiltedMaskCutsAlongItsOwnSides) {
+    Show(R"(Card: {RectTransform: {size: [40, 40]}, rotation: [0, 0, 45], Mask: {}, children: {
+              Wide: {RectTransform: {size: [200, 200]}, Image: {}}}})");
+    const Screenshot shot = Look();
+    EXPECT_THAT((std::vector{shot.At(36, 30), shot.At(60, 54), shot.At(78, 48)}), ElementsAre(kLit, kLit, kDark));
+}
+
+TEST_F(CanvasTest, AClipReshapesAnImageThatIsAlreadyDrawn) {
+    Show(R"(Bar: {Image: {fillAmount: 0.5},
+                  Animator: {controller: {states: {Flip: {.fillDirection: {0: Right, 10: Left}}}}}})");
+    EXPECT_EQ(Look().At(5, 5), kLit);
+    RunFrames(12);
+    EXPECT_EQ(Look().At(5, 5), kDark);
+}
+
 TEST_F(CanvasTest, GroupsLineUpTheirActiveChildren) {
     Show(R"(Column: {RectTransform: {anchor: TopLeft, size: [40, 0]}, ContentSizeFitter: {fitHeight: true},
               VerticalLayoutGroup: {padding: [1, 2, 3, 4], spacing: 5, stretchChildren: true}, children: {

@@ -90,6 +90,37 @@ TEST_F(PointerTest, TwoFingersWorkTwoWiredButtonsOneOfWhichDestroysItself) {
     EXPECT_FALSE(Scenes::FindObject("Right"));
 }
 
+TEST_F(PointerTest, WhatATapHidesDoesNotComeBackHovered) {
+    Show("Pad: {PointerProbe: {}, Button: {onClick: [Pad.SetActive(false)]}}");
+    const Ref<PointerProbe> probe = Get<PointerProbe>("Pad");
+    Stroke({{60, 30}});
+    EXPECT_EQ(probe->notes, "enter down up click exit ");
+}
+
+TEST_F(PointerTest, AListObeysOneFingerAndKeepsItsPlaceWhileHidden) {
+    Show("List: {ScrollView: {content: Rows}, children: {Rows: {RectTransform: {anchor: TopEdge, size: [0, 240]}}}}");
+    VirtualFinger second(7);
+    const auto move = [this](VirtualFinger& which, Vec2 to) {
+        which.MoveTo(to);
+        RunFrames();
+    };
+    finger.Touch({20, 40});
+    second.Touch({80, 2});
+    RunFrames();
+    move(finger, {20, 55});
+    move(second, {80, 14});
+    move(finger, {20, 58});
+    EXPECT_EQ(OnScreen("Rows").y, -180);
+    finger.Lift();
+    RunFrames();
+    move(second, {80, 59});
+    EXPECT_EQ(OnScreen("Rows").y, -135);
+
+    const Ref<ScrollView> list = Get<ScrollView>("List");
+    Scenes::FindObject("Screen")->SetActive(false);
+    EXPECT_FLOAT_EQ(list->NormalizedPosition(), 0.75f);
+}
+
 TEST_F(PointerTest, ASliderFollowsTheFingerAndItsEventDoesNotRecurse) {
     Show(
         R"(Volume: {RectTransform: {size: [100, 10]}, Slider: {value: 3, minValue: 1, maxValue: 5, wholeNumbers: true, fill: Fill},

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
@@ -94,6 +95,20 @@ TEST_F(TextTest, AMissingOrDamagedFontIsOneClearError) {
     Write("Absent.yaml", "{type: Font, file: ../absent.otf}");
     EXPECT_FALSE(Assets::Load<Font>("Absent"));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("no font file")));
+}
+
+TEST_F(TextTest, ATruncatedFontIsReportedWhereverItIsCut) {
+    for (const std::string file : {"ComicNeue-Bold.otf", "OpenSans-Bold.ttf"}) {
+        const std::string whole = ReadFile(EngineOptions::ShippedData() / "art/type" / file);
+        for (const size_t percent : {0, 1, 30, 60, 90, 99}) {
+            const std::string name = fmt::format("Cut{}{}", file.front(), percent);
+            Write(name + ".font", whole.substr(0, whole.size() * percent / 100));
+            Write(name + ".yaml", fmt::format("{{type: Font, file: {}.font}}", name));
+            ShowText("text: Hi, font: " + name);
+            RunFrames(2);
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"))) << name;
+        }
+    }
 }
 
 TEST_F(TextTest, TheTypewriterTypesLettersNotTagsInRealTime) {

@@ -25,11 +25,17 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
     return object;
 }
 
+/// What was hidden under the pointer must hear that it has left, or it would come back looking hovered.
+bool HearsExit(const Ref<PointerHandler>& handler) {
+    return handler && handler.As<Component>()->IsEnabled();
+}
+
 template <class Handler, class Parameter>
-void Send(Ref<SceneObject> object, void (Handler::*method)(Parameter), PointerEvent& event) {
+void Send(Ref<SceneObject> object, void (Handler::*method)(Parameter), PointerEvent& event,
+          bool (*hears)(const Ref<Handler>&) = IsListening<Handler>) {
     if (!object) return;
     for (const Ref<Handler>& handler : object->GetComponents<Handler>()) {
-        if (!IsListening(handler)) continue;
+        if (!hears(handler)) continue;
         handler.template As<Component>()->Guard("a pointer event", [&] { (*handler.*method)(event); });
     }
 }
@@ -75,7 +81,7 @@ void PointerRouter::Hover(Track& track, Ref<SceneObject> over) {
     const std::vector<Ref<SceneObject>> before = std::exchange(track.hovered, {});
     for (Ref<SceneObject> object = over; object; object = object->Parent()) track.hovered.push_back(object);
     for (const Ref<SceneObject>& object : before) {
-        if (!Contains(track.hovered, object)) Send(object, &PointerHandler::OnPointerExit, track.event);
+        if (!Contains(track.hovered, object)) Send(object, &PointerHandler::OnPointerExit, track.event, HearsExit);
     }
     for (const Ref<SceneObject>& object : track.hovered) {
         if (!Contains(before, object)) Send(object, &PointerHandler::OnPointerEnter, track.event);

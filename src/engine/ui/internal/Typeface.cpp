@@ -1,9 +1,13 @@
 #include "engine/ui/internal/Typeface.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include "engine/ui/internal/DistanceField.h"
 
@@ -15,6 +19,32 @@ constexpr int kPageSide = 1024;
 constexpr int kTexelsPerEm = 48;
 constexpr int kDrawnPixelsPerEm = kTexelsPerEm * kDistanceOversampling;
 constexpr int kMargin = static_cast<int>(GlyphPicture::kReach * kDrawnPixelsPerEm);
+
+/// The four bytes at a place in the face's file, the highest first. 0 past its end.
+uint64_t WordAt(FT_Face face, uint64_t offset) {
+    std::array<FT_Byte, 4> bytes{};
+    FT_ULong length = bytes.size();
+    if (FT_Load_Sfnt_Table(face, 0, static_cast<FT_Long>(offset), bytes.data(), &length) != 0) return 0;
+    uint64_t word = 0;
+    for (const FT_Byte byte : bytes) word = word << 8 | byte;
+    return word;
+}
+
+/// FreeType opens a file that was cut short and drops the tables past its end, after which letters come out blank.
+bool HasAllTables(FT_Face face) {
+    constexpr uint64_t kHeaderSize = 12;
+    constexpr uint64_t kRecordSize = 16;
+    const bool isCollection = WordAt(face, 0) == TTAG_ttcf;
+    const uint64_t header = isCollection ? WordAt(face, kHeaderSize + 4 * face->face_index) : 0;
+    const uint64_t count = WordAt(face, header + 4) >> 16;
+    for (uint64_t table = 0; table < count; ++table) {
+        const uint64_t record = header + kHeaderSize + table * kRecordSize;
+        const uint64_t start = WordAt(face, record + 8);
+        const uint64_t length = WordAt(face, record + 12);
+        if (start + length > face->stream->size) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -65,7 +95,7 @@ Typeface* Typefaces::Open(const std::filesystem::path& file, int index) {
     FT_Face face = nullptr;
     if (index < 0 || FT_New_Face(_library.get(), file.c_str(), index, &face) != 0) return nullptr;
     Typeface opened(face);
-    if (!FT_IS_SCALABLE(face)) return nullptr;
+    if (!FT_IS_SCALABLE(face) || !HasAllTables(face)) return nullptr;
     return &_faces.emplace(std::pair(file, index), std::move(opened)).first->second;
 }
 

@@ -45,7 +45,7 @@ private:
 /// The open faces and the atlas that they share, so that texts of any font and size can be drawn in one call.
 class Typefaces : public Service<Typefaces> {
 public:
-    /// Null if the file is no scalable font or has no such face.
+    /// Null if the file is no scalable font, is cut short or has no such face.
     Typeface* Open(const std::filesystem::path& file, int index);
     /// Copies rows of distances, from the top down, into the atlas. Sets all but the area.
     GlyphPicture Store(Vec2i size, const std::vector<uint8_t>& distances);

@@ -64,9 +64,9 @@ protected:
             .Property("spriteAsset", &TextField::_spriteAsset, &TextField::SetSpriteAsset)
             .Property("fontSize", &TextField::_fontSize, &TextField::SetFontSize)
             .Property("alignment", &TextField::_alignment, &TextField::SetAlignment)
-            .Field("minFontSize", &TextField::_minFontSize)
-            .Field("lineSpacing", &TextField::_lineSpacing)
-            .Field("wrap", &TextField::_wrap);
+            .Property("minFontSize", &TextField::_minFontSize, &TextField::SetMinFontSize)
+            .Property("lineSpacing", &TextField::_lineSpacing, &TextField::SetLineSpacing)
+            .Property("wrap", &TextField::_wrap, &TextField::SetWrap);
     }
 
     /// What it has to fit into. A side may be infinite.
@@ -94,6 +94,9 @@ private:
     void Remeasure(T& member, const T& value) {
         if (std::exchange(member, value) != value) ForgetMeasures();
     }
+    void SetMinFontSize(float size) { Remeasure(_minFontSize, size); }
+    void SetLineSpacing(float spacing) { Remeasure(_lineSpacing, spacing); }
+    void SetWrap(bool wrap) { Remeasure(_wrap, wrap); }
     void ForgetMeasures();
     const TextLayout& Measured();
     const Fit& Fitted();

@@ -44,7 +44,7 @@ void ScrollView::Awake() {
 void ScrollView::OnDisable() {
     // A list may be sent back to its top and locked there in one frame.
     if (_content && _requestedPosition && GetObject().ActiveInHierarchy()) ServeRequest();
-    _dragging = false;
+    _holder.reset();
     _velocity = 0;
 }
 
@@ -69,7 +69,7 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Coast() {
-    if (_dragging) {
+    if (_holder) {
         _velocity = Lerp(_velocity, (Offset() - _lastOffset) / Time::UnscaledDeltaTime(), kFlingResponse);
     } else {
         _velocity = std::abs(_velocity) < kSlowestFling ? 0 : _velocity * kCoasting;
@@ -83,16 +83,16 @@ void ScrollView::OnPotentialDrag(PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
-    _dragging = true;
+    _holder = event.id;
     _grip = Offset() - PointerPlace(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    if (_dragging) SetOffset(_grip + PointerPlace(event));
+    if (_holder == event.id) SetOffset(_grip + PointerPlace(event));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent& /*event*/) {
-    _dragging = false;
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+    if (_holder == event.id) _holder.reset();
 }
 
 void ScrollView::TakeOverDrag(PointerEvent& event) {
@@ -114,7 +114,7 @@ void ScrollView::SetNormalizedPosition(float position) {
 }
 
 RectTransform& ScrollView::Viewport() const {
-    return *_content->GetObject().Parent()->GetComponentInParent<RectTransform>();
+    return *_content->GetObject().Parent()->GetComponentInParent<RectTransform>(Inactive::Include);
 }
 
 float ScrollView::Overhang() const {

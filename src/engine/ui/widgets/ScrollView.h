@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/ui/PointerEvent.h"
@@ -48,7 +49,8 @@ private:
     bool _horizontal = false;
 
     std::optional<float> _requestedPosition;
-    bool _dragging = false;
+    /// The pointer that holds the list: the last to take hold of it.
+    std::optional<int64_t> _holder;
     /// The offset less the pointer's place, which a drag keeps as it is.
     float _grip = 0;
     float _lastOffset = 0;
