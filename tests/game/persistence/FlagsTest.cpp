@@ -72,6 +72,15 @@ TEST_F(FlagsTest, SceneComponentsFireFlagsAndFollowThem) {
     EXPECT_TRUE(Scenes::FindObject("Prize"));
 }
 
+TEST_F(FlagsTest, AFlagFiredAgainByItsOwnListenerIsListedOnce) {
+    LoadScene(R"(
+        Pillar: {TVX_Event_CallOnDisable: {mEvent: flags/story/ScaredyCat}}
+        Room: {TVX_EventListener: {_events: [{Event: flags/story/ScaredyCat, CallOnEvent: Pillar.SetActive(false)}]}})");
+    EXPECT_EQ(flags->CallEvent(Flag("ScaredyCat"))->TimesFired, 1);
+    flags->RemoveCalledEvent(Flag("ScaredyCat"));
+    EXPECT_FALSE(flags->GetEventCalled("ScaredyCat"));
+}
+
 TEST_F(FlagsTest, AMomentIsFoundAgainOnlyInItsOwnScene) {
     const char* vase = "Vase: {TVX_MomentChecker: {OnMomentHasOccured: SetActive(false)}}";
     LoadScene(vase);

@@ -42,8 +42,12 @@ Ref<TVX_Event> EventManager::CallEvent(Ref<TVX_Event> _callIt) {
     Ref<TVX_Event> copy = GetEventCalled(_callIt);
     if (!copy) {
         OnEventCalled.Invoke(*_callIt);
-        copy = ListCopyOf(*_callIt);
-        copy->CallEvent();
+        // A listener may have fired it again, by switching off the object that fires it when disabled.
+        copy = GetEventCalled(_callIt);
+        if (!copy) {
+            copy = ListCopyOf(*_callIt);
+            copy->CallEvent();
+        }
     } else if (copy->CanCallEvent()) {
         copy->UpdateValues(*_callIt);
         copy->CallEvent();
