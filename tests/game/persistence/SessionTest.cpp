@@ -59,13 +59,19 @@ TEST_F(SessionTest, ASlotEnteredAfterTheCreditsKeepsItsOwnTimesAndNewGamePlusRes
     ChooseSlot(0);
     EnterSlot();
     RunSeconds(8);
+    const auto firstRoom = SceneLoader::instance()->FindTVXScene("World_1_Detention");
+    firstRoom->CinematicWatched = true;
+    Saved().SessionValueDataStructure().StartingStamina_Debug = 999;
     EnterScene("Credits");
 
     ChooseSlot(1);
     Saved().IsNewGamePlus = true;
     Saved().PlayedTimeInSeconds = 100;
     Saved().TimePlayedThisRun = 40;
-    EnterSlot();
+    EnterScene("LoadFromSave");
+    EXPECT_FALSE(firstRoom->CinematicWatched);
+    EXPECT_EQ(Saved().SessionValueDataStructure().StartingStamina_Debug, 0);
+    ReturnTo("World_1_Detention");
     Saved().SaveAll(false);
     EXPECT_EQ(Saved().PlayedTimeInSeconds, 100u);
     EXPECT_EQ(Saved().TimePlayedThisRun, 0u);

@@ -29,6 +29,10 @@ void LoadFromSaveScene::Describe(Type<LoadFromSaveScene>& type) {
 
 void LoadFromSaveScene::Start() {
     SessionManager::instance()->OnSlotEntered();
+    // The slot before may have been left through the credits or a game over, which do not tidy up.
+    SceneLoader::instance()->ClearCinematics();
+    PersistentData::Instance()->ResetSessionValues();
+
     EventManager& flags = *EventManager::instance();
     flags.CallEvent(_questSlotChosen);
     if (PersistentData::Instance()->IsNewGamePlus && _newGamePlus && !flags.GetEventCalled(_newGamePlus)) {
