@@ -116,6 +116,32 @@ TEST_F(SavingTest, QuittingWritesAtOnceInPlayButInTheFrontEndOnlyWhatWasRequeste
     EXPECT_EQ(quitWith(3, [] { State().SaveAll(false); }), 3);
 }
 
+TEST_F(SavingTest, ARequestedSaveOutlastsAChangeOfSlot) {
+    Boot();
+    ChooseSlot(0);
+    State().BossesClobbered = 3;
+    State().SaveAll(false);
+    ChooseSlot(1);
+    RunSeconds(0.25f);
+    EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), 3);
+    EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_1_saveKeySlotBossesClobbered"), 0);
+}
+
+TEST_F(SavingTest, WhatTheCreditsAwardOutlastsQuittingFromTheMainMenu) {
+    PlayEarlierRun([this] {
+        ChooseSlot(1);
+        EnterARoom();
+        Save();
+        EnterScene("Credits");
+        AchievementTracker::Instance()->SetAchievementPercentComplete(AchievementList::HardEnding, 1);
+        EnterScene("MainMenu");
+        ChooseSlot(0);
+    });
+    Boot();
+    ChooseSlot(1);
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::HardEnding), 1);
+}
+
 TEST_F(SavingTest, AnUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
     SaveFileTable wrongKind;
     wrongKind.Set("Slot_2_saveKeySlotLevel", 1.5f);

@@ -37,7 +37,8 @@ void PersistentData::SetSaveFileName(std::string name) {
 void PersistentData::Awake() {
     SaveManager_Main::PostSave.Add(this, &PersistentData::OnPostSave);
     Scenes::OnLoaded.Add(this, [this](const std::string& scene, LoadMode) {
-        if (scene == "MainMenu") _isPlayingSlot = false;
+        // Nothing else saves what the credits award, and the menu is about to make another slot current.
+        if (scene == "MainMenu" && std::exchange(_isPlayingSlot, false)) WriteOperation();
         if (Contains(scene, "World_")) _isPlayingSlot = true;
     });
 }
@@ -110,6 +111,8 @@ void PersistentData::SaveAll(bool useRealtime) {
     // Scheduled first, so that a failing callback does not cost the rest of the save.
     StartRoutine(WriteAfterDelay(useRealtime));
     m_OnPreSaveAction.Invoke();
+    // By the time of the write another slot may be current, and this one's values gone.
+    if (!m_IsSaveDeleted && m_CurrentFileSlot != kNoSlot) SaveSlotSpecificValues();
 }
 
 Routine PersistentData::WriteAfterDelay(bool useRealtime) {
