@@ -126,6 +126,43 @@ TEST_F(SceneLoaderTest, AnIntroCinematicFollowsItsFourFlags) {
     EXPECT_EQ(GoTo("Props"), "Props") << "its skip flag has fired";
 }
 
+TEST_F(SceneLoaderTest, ALoadBegunAtAnyStageOfAnotherTakesOverFromIt) {
+    const auto begin = [this](std::string_view scene) {
+        loader->SetActiveTVXScene(scene);
+        loader->LoadActiveScene(kAuthoredFadeTime, false);
+    };
+    const auto expectOneArrival = [this] {
+        RunSeconds(2);
+        EXPECT_EQ(Scenes::ActiveName(), "World_12_Yard");
+        EXPECT_THAT(events, testing::Contains("World_12_Yard").Times(1));
+        EXPECT_EQ(events.back(), "clear");
+        EXPECT_FALSE(loader->_isSceneLoading);
+        events.clear();
+    };
+    for (const std::string stage : {"started", "covered", "Crowd", "finished"}) {
+        SCOPED_TRACE(stage);
+        begin("Crowd");
+        ASSERT_TRUE(RunUntil([&] { return Contains(events, stage); }));
+        begin("World_12_Yard");
+        expectOneArrival();
+    }
+
+    loader->OnLoadingSceneFinished.Add([begin] {
+        if (Scenes::ActiveName() == "Crowd") begin("World_12_Yard");
+    });
+    begin("Crowd");
+    expectOneArrival();
+}
+
+TEST_F(SceneLoaderTest, AListenersFaultIsReportedAndTheLoadGoesOn) {
+    const auto fail = [] { Ref<SceneObject>()->SetActive(true); };
+    loader->OnLoadingSceneStarted.Add(fail);
+    loader->OnLoadingSceneFinished.Add(fail);
+    EXPECT_EQ(GoTo("Crowd"), "Crowd");
+    EXPECT_EQ(events.back(), "clear");
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
     loader->SetActiveTVXScene("Props");
     loader->LoadActiveScene(0.1f, true);

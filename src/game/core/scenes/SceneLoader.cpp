@@ -164,7 +164,10 @@ Routine SceneLoader::LoadSecondaryScenesOnly() {
 void SceneLoader::LoadActiveScene(float overrideFadeTime, bool irisInTransition) {
     _UseIrisIn = irisInTransition;
     TotalScenesLoaded.clear();
-    StartRoutine(CoLoadSingleScene(overrideFadeTime));
+    // An earlier load's reveal would replace this one's fade-out, which would then never be heard to end.
+    _load.Stop();
+    _loadingCanvas->OnFadeOutComplete.Remove(this, &SceneLoader::OnTransitionOutDone);
+    _load = StartRoutine(CoLoadSingleScene(overrideFadeTime));
 }
 
 Routine SceneLoader::CoLoadSingleScene(float overrideFadeTime) {
@@ -188,7 +191,8 @@ Routine SceneLoader::FadeOut(float overrideFadeTime) {
     _loadingCanvas->ToggleLoadingIcon(true);
     _loadingCanvas->OnFadeOutComplete.Add(this, &SceneLoader::OnTransitionOutDone);
     _canLoadSecondaries = false;
-    OnLoadingSceneStarted.Invoke();
+    // Here and at the load's end, a listener's fault must not leave the screen black for good.
+    Guard("OnLoadingSceneStarted", [this] { OnLoadingSceneStarted.Invoke(); });
     while (!_canLoadSecondaries) co_await Seconds(kPollInterval);
 }
 
@@ -224,8 +228,9 @@ Routine SceneLoader::CoOnSceneLoaded() {
     Log::Info("LOAD: CoOnSceneLoaded started");
     co_await CoLoadSecondaryScenes();
     Log::Info("LOAD: secondary loaded");
-    // A listener's fault must not leave the screen black for good.
     Guard("OnLoadingSceneFinished", [this] { OnLoadingSceneFinished.Invoke(); });
+    const bool listenerBeganAnotherLoad = !_canLoadSecondaries;
+    if (listenerBeganAnotherLoad) co_return;
     OnGoToScene(true);
     _isSceneLoading = false;
 }

@@ -55,9 +55,12 @@ public:
     Row RowForAnyScene(std::string_view name) const;
     Row GetCreditScene() const;
     Ref<UI_SceneTransitioner> GetLoadingCanvas() const { return _loadingCanvas; }
+    /// Whether the latest load opens with the iris in place of a fade.
+    bool UseIrisIn() const { return _UseIrisIn; }
 
     void SetActiveTVXScene(std::string_view name) { ActiveScene = GetTVXSceneByName(name); }
     /// If the scene's intro cinematic is due, that is loaded instead, and has to call this again when it ends.
+    /// A load that is still under way is given up.
     void LoadActiveScene(float overrideFadeTime, bool irisInTransition);
     /// Reveals the loaded scene.
     void OnGoToScene(bool clearSecondaries);
@@ -96,6 +99,7 @@ private:
 
     std::vector<Row> _allScenes;
     Ref<UI_SceneTransitioner> _loadingCanvas;
+    RoutineHandle _load;
     bool _canLoadSecondaries = false;
     bool _UseIrisIn = false;
     /// The load that ends a cinematic must not find it unwatched again, or it would play for ever.
