@@ -150,6 +150,15 @@ TEST_F(PlayerInputTest, ThePressThatPausesDoesNotReachTheMenu) {
     EXPECT_TRUE(input->PortraitJump && !input->UI_Jump);
 }
 
+TEST_F(PlayerInputTest, APlayerWhoArrivesJustAsAFadeEndsCanPlay) {
+    const Ref<UI_SceneTransitioner> fader = SceneLoader::instance()->GetLoadingCanvas();
+    fader->OnFadeInComplete.Add([this] { input = Spawn("PlayerInput: {}")->GetComponent<PlayerInput>(); });
+    fader->FadeToColor(kClear, kAuthoredFadeTime, false);
+    RunSeconds(1);
+    Hold("Jump");
+    EXPECT_TRUE(input->Jump);
+}
+
 TEST_F(PlayerInputTest, TheModeFollowsPlayerZerosLastDeviceExceptInTwoPlayerGames) {
     EXPECT_FALSE(input->IsGamepadActive());
     Move({1, 0});

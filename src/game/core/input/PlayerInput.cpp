@@ -77,7 +77,7 @@ void PlayerInput::Start() {
     fader->OnFadeStart.Add(this, &PlayerInput::OnFadeStart);
     fader->OnFadeOutComplete.Add(this, &PlayerInput::OnFadeComplete);
     fader->OnFadeInComplete.Add(this, &PlayerInput::OnFadeComplete);
-    SetEnabled(!fader->Fading);
+    SetEnabled(!fader->IsFadeRunning());
 }
 
 void PlayerInput::OnFadeStart() {

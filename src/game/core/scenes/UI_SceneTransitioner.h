@@ -29,6 +29,8 @@ public:
     /// running one has only the rest of its time.
     void FadeToColor(Color color, float overrideFadeTime, bool flashback);
     void FadeToColorForcedBlack() { FadeToColor(kBlack, kAuthoredFadeTime, false); }
+    /// Whether a completion event is still to come. `Fading` lags a frame behind this.
+    bool IsFadeRunning() const { return _fadeImage; }
     /// True while the screen is wholly covered, and on the way from there to clear.
     bool FadingOut() const { return _fadingOut; }
 
@@ -74,7 +76,6 @@ private:
     float _fadeTime_ToUse = 0;
     float _fadeTimer = 0;
     bool _flashback = false;
-    /// A fade is running.
     bool _fadeImage = false;
     bool _fadingOut = false;
     bool _includeDisplayText = false;
