@@ -1,3 +1,4 @@
+#include "engine/assets/ContentCheck.h"
 #include "game/GameTest.h"
 
 namespace TVX {
@@ -10,6 +11,14 @@ TEST_F(GlobalSettingsTest, StartUpPairsTheIdleSlotWithTheActiveCharacter) {
     Boot();
     EXPECT_TRUE(GlobalSettings::instance()->FinishInit);
     EXPECT_EQ(GlobalSettings::instance()->Player0Character(), PlayerCharacters::Vadi);
+}
+
+TEST_F(GlobalSettingsTest, TheCheckFindsAStartUpThatCouldNeverFinish) {
+    Write("boot/MusicManager.yaml", "SteamInit: {}");
+    RunFrames(2);
+    EXPECT_FALSE(GlobalSettings::instance()->FinishInit);
+    ContentCheck::Run();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("start-up would wait for ever")));
 }
 
 TEST_F(GlobalSettingsTest, DefaultsLeaveTheSavedOptionsToComeBack) {

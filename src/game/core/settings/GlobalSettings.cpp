@@ -51,6 +51,15 @@ void GlobalSettings::OnDisable() {
     if (const auto players = PlayerManager::Instance()) players->OnPlayersSpawned.RemoveAll(this);
 }
 
+void GlobalSettings::Check() {
+    const Node& source = GetObject().Source();
+    if (!LoadRequiredAssets::GetLoadedComponent<MusicManager>() ||
+        !LoadRequiredAssets::GetLoadedComponent<PlayerManager>()) {
+        source.Fail("start-up would wait for ever: its list needs a MusicManager and a PlayerManager");
+    }
+    if (_groundLayers == LayerMask()) source.Fail("without _groundLayers nobody can stand");
+}
+
 void GlobalSettings::Init(const std::vector<Ref<SceneObject>>& /*assets*/) {
     GetObject().KeepAcrossSceneLoads();
     LoadRequiredAssets::OnAllAssetsLoaded.Remove(this, &GlobalSettings::Init);

@@ -73,6 +73,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Check() override;
 
     void Init(const std::vector<Ref<SceneObject>>& assets);
     Routine CoWaitForPlayerInfo();
