@@ -15,6 +15,7 @@ public:
     ClipEvent(float frame, const Node& line);
 
     float Frame() const { return _frame; }
+    const std::string& MethodName() const { return _method; }
     void Fire(SceneObject& root, const ReadContext& context) { Deliver(root, context, true); }
     /// Fails as Fire would, but calls nothing.
     void Check(SceneObject& root, const ReadContext& context) { Deliver(root, context, false); }

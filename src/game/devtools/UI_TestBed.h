@@ -9,6 +9,7 @@ class UI_TestBed : public Component {
 public:
     static Ref<UI_TestBed> Instance();
 
+    void AddDeath(std::string_view /*className*/) {}    // UNBUILT
     void AddMoney(int /*playerId*/, float /*money*/) {} // UNBUILT
 };
 

@@ -4,6 +4,6 @@
 
 namespace TVX {
 
-REGISTER_TYPE(Player);
+REGISTER_TYPE(Player, CombatEntity);
 
 } // namespace TVX

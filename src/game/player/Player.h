@@ -1,29 +1,27 @@
 #pragma once
 
-#include "game/core/Game.h"
-#include "game/core/PlayerCharacters.h"
-
-namespace TwoP5 {
-class SpriteComponent;
-} // namespace TwoP5
+#include "game/combat/CombatEntity.h"
 
 namespace TVX {
 
 /// A player's fighter.
-class Player : public Component { // UNBUILT
+class Player : public CombatEntity { // UNBUILT
 public:
-    PlayerCharacters ClassNameToPlayerCharacter() const { return PlayerCharacters::Ridoze; } // UNBUILT
-    bool IsCarryingPickupObject() const { return false; }                                    // UNBUILT
-    int Stamina() const { return _stamina; }                                                 // UNBUILT
-    void SetStamina(int stamina) { _stamina = std::min(stamina, StartingStamina); }          // UNBUILT
-    void SetSpecial(int /*special*/) {}                                                      // UNBUILT
-    Ref<TwoP5::SpriteComponent> CharacterSprite() const { return nullptr; }                  // UNBUILT
+    int PlayerID() const { return 0; }                                                                      // UNBUILT
+    int Special() const { return 0; }                                                                       // UNBUILT
+    void SetSpecial(int /*special*/) {}                                                                     // UNBUILT
+    void SetStamina(int stamina) override { CombatEntity::SetStamina(std::min(stamina, StartingStamina)); } // UNBUILT
+    bool IsDying() const { return false; }                                                                  // UNBUILT
+    bool BlockHit_PushBack() const { return false; }                                                        // UNBUILT
+    void ChangeToAttackState() override {}                                                                  // UNBUILT
+    void ReactGetHit() override {}                                                                          // UNBUILT
+    void ReactKnockdown() override {}                                                                       // UNBUILT
+    void ReactBlownback() override {}                                                                       // UNBUILT
+    void ReactGroundhit() override {}                                                                       // UNBUILT
+    void ReactHeldhit() override {}                                                                         // UNBUILT
 
-    int StartingStamina = 1000;
     int MaxSpecial = 100;
-
-private:
-    int _stamina = 0;
+    Ref<Template> _PlayerDying_vfx_hitspackWhenHit;
 };
 
 } // namespace TVX

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "game/StandInPlayer.h"
 #include "game/core/input/InteractEntityType.h"
 #include "game/core/splines/SplineComponents.h"
 #include "game/core/util/IJsonExtensions.h"
@@ -73,7 +74,8 @@ TEST_F(UtilitiesTest, AVolumeFiresForTheFirstPlayerInAndAgainOnceOneHasLeft) {
         ->GetComponent<PlayerEnterSceneEvent>()
         ->OnPlayerEntered.Add([&] { ++fired; });
     const auto walkIn = [this] {
-        const Ref<SceneObject> player = Spawn("{BoxCollider: {}, RigidBody: {}, Player: {}}");
+        const Ref<SceneObject> player = Spawn("{BoxCollider: {}, RigidBody: {}}");
+        AddStandInPlayer(*player);
         RunFrames(2);
         return player;
     };

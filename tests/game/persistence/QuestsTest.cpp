@@ -1,3 +1,4 @@
+#include "game/StandInPlayer.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -112,7 +113,7 @@ TEST_F(QuestsTest, OnlyAPlayersTouchPicksAnItemUp) {
     Spawn("{RigidBody: {}, BoxCollider: {}}");
     RunFrames(2);
     EXPECT_EQ(Collected("ScaredyCats"), 0);
-    Spawn("{RigidBody: {}, BoxCollider: {}, Player: {}}");
+    AddStandInPlayer(*Spawn("{RigidBody: {}, BoxCollider: {}}"));
     RunFrames(2);
     EXPECT_EQ(Collected("ScaredyCats"), 1);
 }

@@ -263,7 +263,7 @@ void SceneLoader::RevealByIris() {
     const Ref<Player> player = PlayerManager::Instance()->GetAlivePlayer_LeftMost();
     if (!player) return;
     // The iris gives controls and brains back once it is open.
-    UI_Iris::instance()->StartZoom_Reverse(player->CharacterSprite()->RendererPosition(), [] {});
+    UI_Iris::instance()->StartZoom_Reverse(player->CharacterSprite->RendererPosition(), [] {});
     const auto fighters = CombatEnitityMainManager::GetInstance(true);
     fighters->EnableControlsOnAllPlayers(false);
     fighters->TurnEnableAllAIOnEnemies(false, true);

@@ -1,0 +1,92 @@
+#include "game/combat/fighter/BodyStates.h"
+
+#include "game/core/fsm/Fsm.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/player/Player.h"
+#include "game/player/states/PlayerBodyStates.h"
+
+namespace TVX {
+namespace {
+
+template <class... States>
+bool IsInAny(const Fsm& body) {
+    return (body.IsCurrentState<States>() || ...);
+}
+
+template <class... States>
+bool IsInOrEnteringAny(const Fsm& body) {
+    return IsInAny<States...>(body) || (body.IsNextState<States>() || ...);
+}
+
+} // namespace
+
+bool BodyStates::IsGetHit(const Fsm& body) {
+    return IsInAny<PlayerGetHit, EnemyGetHit>(body);
+}
+
+bool BodyStates::IsGroundhit(const Fsm& body) {
+    return IsInAny<PlayerGroundhit, EnemyGroundhit>(body);
+}
+
+bool BodyStates::IsFlying(const Fsm& body) {
+    return IsInAny<PlayerKnockdown, PlayerBlownback, EnemyKnockdown, EnemyBlownback>(body);
+}
+
+bool BodyStates::IsMasterThrow(const Fsm& body) {
+    return IsInAny<PlayerMasterThrow, EnemyMasterThrow>(body);
+}
+
+bool BodyStates::IsPlayerAttack(const Fsm& body) {
+    return IsInAny<PlayerAttack>(body);
+}
+
+bool BodyStates::IsPlayerDeathLie(const Fsm& body) {
+    return IsInAny<PlayerDeathLie_Down>(body);
+}
+
+bool BodyStates::IsEnteringDoor(const Fsm& body) {
+    return IsInAny<PlayerEnterDoor>(body);
+}
+
+bool BodyStates::IsLeavingDoor(const Fsm& body) {
+    return IsInAny<PlayerLeaveDoor>(body);
+}
+
+bool BodyStates::IsPlayerOnFoot(const Fsm& body) {
+    return IsInAny<PlayerIdle, PlayerWalk, PlayerRun, PlayerObjectCarryIdle, PlayerObjectCarryWalk,
+                   PlayerObjectCarryRun>(body);
+}
+
+bool BodyStates::IsPlayerInHitState(const Fsm& body) {
+    return IsInOrEnteringAny<PlayerGetHit, PlayerKnockdown, PlayerKnockdownBounce, PlayerBlownback, PlayerLie,
+                             PlayerGroundhit, PlayerGetup>(body);
+}
+
+bool BodyStates::IsEnemyAttack(const Fsm& body) {
+    return IsInAny<EnemyAttack>(body);
+}
+
+bool BodyStates::IsEnemyDown(const Fsm& body) {
+    return IsInAny<EnemyKnockdown, EnemyBlownback, EnemyKnockdownBounce, EnemyLie, EnemyGroundhit, EnemyGetup>(body);
+}
+
+bool BodyStates::CanEnemyRetaliate(const Fsm& body) {
+    return IsInAny<EnemyGetHit, EnemyIdle, EnemyWalk>(body);
+}
+
+bool BodyStates::IsRecruitLeap(const Fsm& body) {
+    return IsInAny<EnemyRecruitJumpOffScreen, Enemy_Assist_Jumpin>(body);
+}
+
+bool BodyStates::IsAssistAirborne(const Fsm& body) {
+    return IsInAny<EnemyKnockdown, EnemyJump, EnemyFall>(body) || IsRecruitLeap(body);
+}
+
+void BodyStates::ReleaseToIdle(Ref<CombatEntity> fighter) {
+    constexpr int kReleasePriority = 10;
+    if (fighter.As<Player>()) fighter->ChangeState<PlayerIdle>(kReleasePriority);
+    if (fighter.As<EnemyEnitity>()) fighter->ChangeState<EnemyIdle>(kReleasePriority);
+}
+
+} // namespace TVX

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/fsm/IState.h"
+
+namespace TVX {
+
+// The states of a brain that the registry names.
+class AI_Idle : public EmptyState {};                         // UNBUILT
+class AI_MoveToRange : public EmptyState {};                  // UNBUILT
+class AI_MoveToRange_OtherSide : public EmptyState {};        // UNBUILT
+class AI_MoveToOutsideRange : public EmptyState {};           // UNBUILT
+class AI_MoveToOutsideRange_Otherside : public EmptyState {}; // UNBUILT
+class AI_WaitOutsideRange : public EmptyState {};             // UNBUILT
+class AI_MoveToRandomRange : public EmptyState {};            // UNBUILT
+class AI_RunInFromOffscreen : public EmptyState {};           // UNBUILT
+class AI_RunInFromOffscreen_Jump : public EmptyState {};      // UNBUILT
+
+} // namespace TVX

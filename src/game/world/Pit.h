@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/Game.h"
+
+namespace TVX {
+
+/// A hole that fighters fall into.
+class Pit : public Component {}; // UNBUILT
+
+} // namespace TVX
