@@ -43,6 +43,9 @@ public:
     void ReactGroundhit() override {}                                            // UNBUILT
     void ReactHeldhit() override {}                                              // UNBUILT
 
+    float WalkRunSpeed() const { return 3; } // UNBUILT
+
+    float SpeedZPercent = 0.5f;
     Ref<TVX::Fsm> FsmAIBrain;
     Ref<AISetting> _AISetting;
     AntiInfinite antiInfinite{*this};

@@ -20,6 +20,10 @@ public:
     void ReactGroundhit() override {}                                                                       // UNBUILT
     void ReactHeldhit() override {}                                                                         // UNBUILT
 
+    bool CanWalk() const { return true; }                  // UNBUILT
+    float WalkRunSpeed() const { return 3; }               // UNBUILT
+    float WalkRunZSpeedPercentage() const { return 0.5f; } // UNBUILT
+
     int MaxSpecial = 100;
     Ref<Template> _PlayerDying_vfx_hitspackWhenHit;
 };

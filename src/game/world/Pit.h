@@ -5,6 +5,8 @@
 namespace TVX {
 
 /// A hole that fighters fall into.
-class Pit : public Component {}; // UNBUILT
+class Pit : public Component { // UNBUILT
+    void OnTriggerEnter(Collider& other) override;
+};
 
 } // namespace TVX

@@ -1,5 +1,6 @@
 #include "game/combat/fighter/BodyStates.h"
 
+#include "game/bosses/zudove/ZudoveStates.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -37,8 +38,17 @@ bool BodyStates::IsMasterThrow(const Fsm& body) {
     return IsInAny<PlayerMasterThrow, EnemyMasterThrow>(body);
 }
 
+bool BodyStates::IsOffTheFloor(const Fsm& body) {
+    return IsInAny<PlayerClimb, EnemyClimb, PlayerAttack, EnemyAttack, Zudove_DoubleTornado_Attacking>(body) ||
+           IsInOrEnteringAny<PlayerGetHit, EnemyGetHit>(body);
+}
+
 bool BodyStates::IsPlayerAttack(const Fsm& body) {
     return IsInAny<PlayerAttack>(body);
+}
+
+bool BodyStates::IsPlayerMasterThrow(const Fsm& body) {
+    return IsInAny<PlayerMasterThrow>(body);
 }
 
 bool BodyStates::IsPlayerDeathLie(const Fsm& body) {
@@ -65,6 +75,14 @@ bool BodyStates::IsPlayerInHitState(const Fsm& body) {
 
 bool BodyStates::IsEnemyAttack(const Fsm& body) {
     return IsInAny<EnemyAttack>(body);
+}
+
+bool BodyStates::IsEnemyCharging(const Fsm& body) {
+    return IsInAny<EnemyChargeAttack>(body);
+}
+
+bool BodyStates::IsEnemyWatchingTarget(const Fsm& body) {
+    return IsInAny<EnemyIdle, EnemyWalk, EnemyObjectCarryWalk>(body);
 }
 
 bool BodyStates::IsEnemyDown(const Fsm& body) {

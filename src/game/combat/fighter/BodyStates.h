@@ -17,9 +17,12 @@ bool IsGroundhit(const Fsm& body);
 /// Knocked down or blown back, and still in the air.
 bool IsFlying(const Fsm& body);
 bool IsMasterThrow(const Fsm& body);
+/// Climbing, attacking or being hit, any of which may lift a grounded fighter.
+bool IsOffTheFloor(const Fsm& body);
 
 // Players
 bool IsPlayerAttack(const Fsm& body);
+bool IsPlayerMasterThrow(const Fsm& body);
 bool IsPlayerDeathLie(const Fsm& body);
 bool IsEnteringDoor(const Fsm& body);
 bool IsLeavingDoor(const Fsm& body);
@@ -30,6 +33,9 @@ bool IsPlayerInHitState(const Fsm& body);
 
 // Enemies
 bool IsEnemyAttack(const Fsm& body);
+bool IsEnemyCharging(const Fsm& body);
+/// Standing or walking, when it keeps its face to its target.
+bool IsEnemyWatchingTarget(const Fsm& body);
 /// Anywhere from being floored to getting up.
 bool IsEnemyDown(const Fsm& body);
 bool CanEnemyRetaliate(const Fsm& body);

@@ -9,6 +9,9 @@ class EnemyIdle : public EmptyState {};                 // UNBUILT
 class EnemyWalk : public EmptyState {};                 // UNBUILT
 class EnemyJump : public EmptyState {};                 // UNBUILT
 class EnemyFall : public EmptyState {};                 // UNBUILT
+class EnemyObjectCarryWalk : public EmptyState {};      // UNBUILT
+class EnemyClimb : public EmptyState {};                // UNBUILT
+class EnemyChargeAttack : public EmptyState {};         // UNBUILT
 class EnemyAttack : public EmptyState {};               // UNBUILT
 class EnemyGetHit : public EmptyState {};               // UNBUILT
 class EnemyKnockdown : public EmptyState {};            // UNBUILT

@@ -8,6 +8,7 @@ namespace TVX {
 class PlayerIdle : public EmptyState {};            // UNBUILT
 class PlayerWalk : public EmptyState {};            // UNBUILT
 class PlayerRun : public EmptyState {};             // UNBUILT
+class PlayerClimb : public EmptyState {};           // UNBUILT
 class PlayerAttack : public EmptyState {};          // UNBUILT
 class PlayerGetHit : public EmptyState {};          // UNBUILT
 class PlayerKnockdown : public EmptyState {};       // UNBUILT

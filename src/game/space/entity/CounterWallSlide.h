@@ -55,7 +55,7 @@ private:
     bool ProbeSide(float velocityX, LayerMask layers);
     bool ProbeDepth(float velocityZ, LayerMask layers);
 
-    [[maybe_unused]] CombatEntity& _combatEntity;
+    CombatEntity& _combatEntity;
     Side _left;
     Side _right;
     bool _touchingFront = false;

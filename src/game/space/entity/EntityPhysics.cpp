@@ -1,6 +1,7 @@
 #include "game/space/entity/EntityPhysics.h"
 
 #include "engine/types/Type.h"
+#include "game/combat/CombatEntity.h"
 
 namespace TVX {
 
@@ -16,9 +17,22 @@ void EntityPhysics::Describe(Type<EntityPhysics>& type) {
         .Field("_stepHeight", &EntityPhysics::_stepHeight);
 }
 
-// UNBUILT
-Vec3 EntityPhysics::UpdatePhysics2(float) {
-    return Velocity;
+Vec3 EntityPhysics::UpdatePhysics2(float timeDt) {
+    if (ApplyGravity && !(_combatEntity && _combatEntity->IsGrounded)) Acceleration += Gravity * _gravityScale;
+    LimitSpeed();
+    PredragVelocity = Velocity;
+
+    Velocity += Acceleration * timeDt;
+    LimitSpeed();
+    if (ApplyDrag) Velocity *= glm::clamp(1.0f - Drag * timeDt, 0.0f, 1.0f);
+    Acceleration = {};
+    return PredragVelocity;
+}
+
+void EntityPhysics::LimitSpeed() {
+    if (TerminalVelocity > 0) Velocity.y = std::max(Velocity.y, -TerminalVelocity);
+    if (MaxSpeedX >= 0) Velocity.x = Clamp(Velocity.x, -MaxSpeedX, MaxSpeedX);
+    if (MaxSpeedZ >= 0) Velocity.z = Clamp(Velocity.z, -MaxSpeedZ, MaxSpeedZ);
 }
 
 } // namespace TVX

@@ -39,7 +39,7 @@ private:
     GroundData FindGround(float length) const;
     void SnapTo(float groundHeight);
 
-    [[maybe_unused]] CombatEntity& _combatEntity;
+    CombatEntity& _combatEntity;
 };
 
 } // namespace TVX

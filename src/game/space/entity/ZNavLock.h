@@ -18,7 +18,7 @@ public:
     float ZLock() const { return _zLock; }
 
 private:
-    [[maybe_unused]] CombatEntity& _combatEntity;
+    CombatEntity& _combatEntity;
     bool _enabled = false;
     float _zLock = 0;
 };
