@@ -22,7 +22,7 @@ constexpr std::array kNeededEvents{
     NeededEvent{"MasterBreak", "ThrowBreak"},         NeededEvent{"HeavyObjectPickup", "AttachPickup"},
     NeededEvent{"LightObjectPickup", "AttachPickup"}, NeededEvent{"HeavyObjectCatch", "AttachPickup"},
     NeededEvent{"LightObjectCatch", "AttachPickup"},  NeededEvent{"HeavyObjectThrow", "ThrowPickup"},
-    NeededEvent{"LightObjectThrow", "ThrowPickup"},
+    NeededEvent{"LightObjectThrow", "ThrowPickup"},   NeededEvent{"SlaveThrow", "ThrowLaunch"},
 };
 
 /// Looks through one fighter's clips and moves for what would stall it.

@@ -110,8 +110,8 @@ bool CombatEnitityMainManager::RemoveReference(CombatEntity& fighter, bool teamS
     TeamType& team = fighter.Team->TeamType;
     if (team == TeamType::Player2 && Members(team).empty()) team = TeamType::Player;
     if (!Contains(Members(team), &fighter)) {
-        Log::Error("Cannot remove. {}", Members(team).empty() ? "nothing inside combat enitity"
-                                                              : "CombatEnitity is not inside correct List");
+        Log::Write(LogLevel::Error, Members(team).empty() ? "Cannot remove. nothing inside combat enitity"
+                                                          : "Cannot remove. CombatEnitity is not inside correct List");
         return false;
     }
 
