@@ -129,7 +129,7 @@ Mat3 RotationFromEuler(Vec3 degrees) {
 }
 
 Vec3 EulerFromRotation(const Mat3& rotation) {
-    const Vec3 forward = rotation[2];
+    const Vec3& forward = rotation[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = AngleOf(-forward.y, level);
     // Looking straight up or down, yaw and roll are one turn.
