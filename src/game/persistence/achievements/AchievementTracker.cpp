@@ -72,9 +72,9 @@ SharedArray<Achievement> AchievementTracker::PreloadAchievements() const {
     return fresh;
 }
 
-void AchievementTracker::TakeSlotProgress(SharedArray<Achievement> saved) {
+void AchievementTracker::TakeSlotProgress(const SharedArray<Achievement>& saved) {
     const SharedArray<Achievement> fresh = PreloadAchievements();
-    _allAchievements = saved ? std::move(saved) : fresh;
+    _allAchievements = saved ? saved : fresh;
     for (size_t i = _allAchievements->size(); i < fresh->size(); ++i) _allAchievements->push_back((*fresh)[i]);
 }
 

@@ -23,7 +23,7 @@ public:
     float GetAchievementPercentComplete(AchievementList _id) const { return Entry(_id).PercentComplete; }
 
     /// Shares a slot's saved array from now on, or starts a fresh one for a slot that has none.
-    void TakeSlotProgress(SharedArray<Achievement> saved);
+    void TakeSlotProgress(const SharedArray<Achievement>& saved);
     /// Entry i is achievement i.
     const SharedArray<Achievement>& AllAchievements() const { return _allAchievements; }
 
