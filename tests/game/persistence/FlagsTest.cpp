@@ -42,6 +42,16 @@ TEST_F(FlagsTest, ListenersSeeZeroFirstAndNothingPastTheMaximum) {
     EXPECT_EQ(flags->CallEvent(cats)->TimesFired, 3) << "The saved record and its maximum outlast a removal";
 }
 
+TEST_F(FlagsTest, LaterListenersStillHearAFlagThatAnEarlierOneRemoved) {
+    const Ref<TVX_Event> cats = Flag("ScaredyCat");
+    flags->CallEvent(cats);
+    std::string heard;
+    flags->OnEventCalled.Add(flags.Get(), [&](TVX_Event&) { flags->RemoveCalledEvent(cats); });
+    flags->OnEventCalled.Add(flags.Get(), [&](TVX_Event& flag) { heard = flag.EventName; });
+    EXPECT_FALSE(flags->CallEvent(cats));
+    EXPECT_EQ(heard, "ScaredyCat");
+}
+
 TEST_F(FlagsTest, SceneComponentsFireFlagsAndFollowThem) {
     flags->CallEvent(Flag("Act1Complete"));
     LoadScene(R"(

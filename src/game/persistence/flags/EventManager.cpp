@@ -51,7 +51,8 @@ Ref<TVX_Event> EventManager::CallEvent(Ref<TVX_Event> _callIt) {
     } else if (copy->CanCallEvent()) {
         copy->UpdateValues(*_callIt);
         copy->CallEvent();
-        OnEventCalled.Invoke(*copy);
+        // A duplicate is announced, since one listener may remove the flag before the next has heard.
+        OnEventCalled.Invoke(*Assets::Copy(*copy));
     }
     // A listener may have removed it.
     if (copy) Record(*copy);
