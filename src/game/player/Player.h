@@ -4,6 +4,8 @@
 
 namespace TVX {
 
+class Door;
+
 /// A player's fighter.
 class Player : public CombatEntity { // UNBUILT
 public:
@@ -26,6 +28,15 @@ public:
 
     int MaxSpecial = 100;
     Ref<Template> _PlayerDying_vfx_hitspackWhenHit;
+
+    // What the player slots, the room change and the death manager ask of the fighter.
+    void Save() {}                                              // UNBUILT
+    void Load() {}                                              // UNBUILT
+    void OnLevelUp() {}                                         // UNBUILT
+    void UpdateFromAttributes() {}                              // UNBUILT
+    void ChangeStateWeaponCheckWeapon_Idle(int /*priority*/) {} // UNBUILT
+    bool _DoNotSaveOnDestroy = false;                           // UNBUILT
+    Ref<Door> DoorEntered;                                      // UNBUILT
 };
 
 } // namespace TVX

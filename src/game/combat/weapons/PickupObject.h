@@ -25,6 +25,9 @@ public:
     TeamType _LastTeamOwner = TeamType::None;
     bool _HitSomethingReactionCalled = false;
     Vec3 _vec3_VelocityOnHitSomethingReaction;
+
+    // What the room change asks of a carried object.
+    virtual void SceneTransitionPickup(CombatEntity& /*fighter*/) {} // UNBUILT
 };
 
 } // namespace TVX

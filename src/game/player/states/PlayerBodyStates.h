@@ -25,4 +25,7 @@ class PlayerDeathLie_Down : public EmptyState {};   // UNBUILT
 class PlayerEnterDoor : public EmptyState {};       // UNBUILT
 class PlayerLeaveDoor : public EmptyState {};       // UNBUILT
 
+// The body state that the battle-start intro holds the players in.
+class PlayerBattleStart : public EmptyState {}; // UNBUILT
+
 } // namespace TVX
