@@ -1,6 +1,7 @@
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -12,9 +13,9 @@ namespace {
 /// The players of a room, made by the real slots from the real start-up.
 class PlayersTest : public GameTest {
 protected:
-    /// A room without a spawn point: two doors, whose standing places are a step apart.
+    /// Detention, as a room without a spawn point: two doors, whose standing places are a step apart.
     void WriteRoomWithDoors() {
-        Write("scenes/DoorsRoom.yaml", R"(
+        Write("scenes/world1/World_1_Detention.yaml", R"(
             objects:
               Registry: {CombatEnitityMainManager: {}}
               Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
@@ -79,8 +80,8 @@ TEST_F(PlayersTest, WithoutASpawnPointTheSecondSlotAloneStandsAtTheSavedDoorsFir
     WriteRoomWithDoors();
     Boot();
     ChooseSlot(0);
-    SaveScene::Set("DoorsRoom", "DoorEast");
-    EnterScene("DoorsRoom");
+    SaveScene::Set("World_1_Detention", "DoorEast");
+    EnterScene("World_1_Detention");
 
     EXPECT_FALSE(Slots().PlayerOne());
     ASSERT_TRUE(Slots().PlayerTwo());
@@ -115,6 +116,61 @@ TEST_F(PlayersTest, AQuitClearsTheSlotAndRemovesThePlayer) {
     RunSeconds(0.3f);
     EXPECT_FALSE(second);
     EXPECT_EQ(Slots().GetNumberOfAlivePlayers(), 1);
+}
+
+TEST_F(PlayersTest, ARoomChangeStandsBothAtTheTargetDoorAndSavesItAsTheResumePoint) {
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+
+    RoomSwitch& rooms = *RoomSwitch::instance();
+    rooms.ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "DoorWest"}, -1, false);
+    rooms.ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_TRUE(rooms.IsChangingRoom());
+    ASSERT_TRUE(RunUntil([&] { return !rooms.IsChangingRoom() && !SceneLoader::instance()->_isSceneLoading; }));
+
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Detention");
+    ExpectAt(Slots().PlayerOne(), -6, -2);
+    ExpectAt(Slots().PlayerTwo(), -7, -3);
+    EXPECT_EQ(Slots().PlayerTwo()->Facing.FacingSign(), -1);
+    EXPECT_EQ(SaveScene::Get(), "World_1_Detention");
+    EXPECT_EQ(SaveScene::GetDoor(), "DoorWest");
+}
+
+TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
+    WriteRoomWithDoors();
+    Boot();
+    EnterScene("World_1_Practice");
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "Nowhere"}, -1, false);
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+    EXPECT_EQ(std::abs(Slots().PlayerOne()->Position().x), 6);
+}
+
+TEST_F(PlayersTest, TheReloadWithoutARecordedRoomStartsInDetention) {
+    Boot();
+    RoomSwitch::instance()->ChangeRoom_Reload();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Detention"; }));
+}
+
+TEST_F(PlayersTest, WhenOneOfTwoFallsThePartnerPlaysOnAndTheFallenKeepsHalfTheMoney) {
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    PlayerGlobalInventory::instance()->ReceiveMonies(PlayerCharacters::Zodir, 10);
+
+    PlayerDeathManager& deaths = *PlayerDeathManager::instance();
+    deaths.Die(Slots().PlayerTwo());
+    deaths.Die(Slots().PlayerTwo());
+
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Zodir).Money, 5);
+    EXPECT_TRUE(deaths.HadPlayerDiedInThisScene(1));
+    EXPECT_TRUE(deaths.Only1PlayerAlive() && deaths.AnyPlayersAlive(false));
+    EXPECT_FALSE(deaths.bStartedIris);
+    EnterScene("World_1_Practice");
+    EXPECT_FALSE(Slots().PlayerTwo());
 }
 
 } // namespace
