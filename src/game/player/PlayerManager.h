@@ -19,6 +19,9 @@ public:
     Ref<Player> GetPlayer(int playerID) const;
 
     std::array<Ref<Player>, 2> m_players;
+
+    // What a player fighter asks of its slots.
+    void DeletePlayer(Player& /*player*/) {} // UNBUILT
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 
 private:

@@ -25,6 +25,10 @@ public:
     TeamType _LastTeamOwner = TeamType::None;
     bool _HitSomethingReactionCalled = false;
     Vec3 _vec3_VelocityOnHitSomethingReaction;
+
+    // What a player's carry states read.
+    bool IsQuestItem = false;     // UNBUILT
+    Ref<CombatEntity> _LastOwner; // UNBUILT
 };
 
 } // namespace TVX
