@@ -16,6 +16,9 @@ public:
     bool WeaponBreakOnOneHit = false;
     bool ShowAllDebug = false;
 
+    // How far one revive hit pushes a downed player's angel back down.
+    float RevivalAmount = 0.2f; // UNBUILT
+
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
 };

@@ -27,7 +27,8 @@ public:
     static void Describe(Type<Door>& type);
 
     const DoorData& GetDoorData() const { return _doorData; }
-    static void PlayerDoorStatusExit(Door& /*door*/, int /*playerID*/) {} // UNBUILT
+    /// That player has stepped back out.
+    void PlayerDoorStatusExit(int /*slot*/) {} // UNBUILT
 
 private:
     DoorData _doorData;

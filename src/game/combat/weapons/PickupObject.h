@@ -28,6 +28,10 @@ public:
 
     // What the room change asks of a carried object.
     virtual void SceneTransitionPickup(CombatEntity& /*fighter*/) {} // UNBUILT
+
+    // What a player's carry states read.
+    bool IsQuestItem = false;     // UNBUILT
+    Ref<CombatEntity> _LastOwner; // UNBUILT
 };
 
 } // namespace TVX

@@ -26,4 +26,8 @@ class Enemy_Assist_Jumpin : public EmptyState {};       // UNBUILT
 class EnemyPassiveIdle_Loop : public EmptyState {};     // UNBUILT
 class EnemySpawnFromDoor_Wait : public EmptyState {};   // UNBUILT
 
+// What a player's grabs ask of an enemy's body.
+class EnemyGroggy : public EmptyState {};  // UNBUILT
+class EnemyBegging : public EmptyState {}; // UNBUILT
+
 } // namespace TVX
