@@ -16,6 +16,9 @@ public:
     bool WeaponBreakOnOneHit = false;
     bool ShowAllDebug = false;
 
+    // Whether an enemy whose first weapon is a baseball always comes in armed.
+    bool weapon_Schoolgirl = false; // UNBUILT
+
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
 };

@@ -24,6 +24,9 @@ public:
     float WalkRunSpeed() const { return 3; }               // UNBUILT
     float WalkRunZSpeedPercentage() const { return 0.5f; } // UNBUILT
 
+    // What thrown objects and projectiles ask.
+    void AddEXPFromDefeatedEnemey(EnemyEnitity& /*inEnemy*/) {} // UNBUILT
+
     int MaxSpecial = 100;
     Ref<Template> _PlayerDying_vfx_hitspackWhenHit;
 };

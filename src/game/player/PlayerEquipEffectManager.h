@@ -42,6 +42,9 @@ public:
 
     float PepperSprayEffect(PlayerCharacters /*character*/, float /*money*/) const { return 0; } // UNBUILT
     void SafetyPinEarringsEffect(PlayerCharacters /*character*/, float& /*amount*/) const {}     // UNBUILT
+
+    // What thrown objects ask.
+    float PadlockBraEffect(PlayerCharacters /*character*/, float throwSpeed) const { return throwSpeed; } // UNBUILT
 };
 
 } // namespace TVX

@@ -26,4 +26,8 @@ class Enemy_Assist_Jumpin : public EmptyState {};       // UNBUILT
 class EnemyPassiveIdle_Loop : public EmptyState {};     // UNBUILT
 class EnemySpawnFromDoor_Wait : public EmptyState {};   // UNBUILT
 
+// What a carried enemy's body asks.
+class EnemyAsWeapon : public EmptyState {};        // UNBUILT
+class EnemyObjectCarryIdle : public EmptyState {}; // UNBUILT
+
 } // namespace TVX

@@ -25,4 +25,7 @@ class PlayerDeathLie_Down : public EmptyState {};   // UNBUILT
 class PlayerEnterDoor : public EmptyState {};       // UNBUILT
 class PlayerLeaveDoor : public EmptyState {};       // UNBUILT
 
+// What a carried enemy's jump out of the hands asks.
+class PlayerJump : public EmptyState {}; // UNBUILT
+
 } // namespace TVX
