@@ -121,7 +121,7 @@ void Weapon::BreakWeapon() {
     GetObject().SetActive(false);
     if (_Owner) _Owner->SetPickupObject(nullptr);
     GetObject().DestroyAfter(kDestroyAfterBreak);
-    if (const auto camera = GameplayCamera::instance()) camera->Shake(GetShakeOnHit());
+    if (const auto camera = GameplayCamera::FindInstance()) camera->Shake(GetShakeOnHit());
 }
 
 CameraShakeDesc Weapon::GetShakeOnHit() {
