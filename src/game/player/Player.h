@@ -29,6 +29,7 @@ public:
     void GotoGroundedDeathState();
     void Revive();
 
+<<<<<<< HEAD
     bool _pendingDeath = false;
     bool _dying = false;
 
@@ -172,6 +173,11 @@ public:
     // Tuning
 
     int StartingSpecial = 0;
+=======
+    // What thrown objects and projectiles ask.
+    void AddEXPFromDefeatedEnemey(EnemyEnitity& /*inEnemy*/) {} // UNBUILT
+
+>>>>>>> objects
     int MaxSpecial = 100;
     float WalkSpeed = 3;
     float RunSpeed = 4;

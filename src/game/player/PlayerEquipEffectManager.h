@@ -43,6 +43,7 @@ public:
     float PepperSprayEffect(PlayerCharacters /*character*/, float /*money*/) const { return 0; } // UNBUILT
     void SafetyPinEarringsEffect(PlayerCharacters /*character*/, float& /*amount*/) const {}     // UNBUILT
 
+<<<<<<< HEAD
     // What the player fighter asks of the accessories.
     float AthleticTopEffect(const CombatEntity& /*fighter*/) const { return 1; }         // UNBUILT
     float AthleticBottomEffect(CombatEntity& /*fighter*/) const { return 0; }            // UNBUILT
@@ -51,6 +52,10 @@ public:
     int FakeTatoosEffect(CombatEntity& /*fighter*/, int amount) const { return amount; } // UNBUILT
     float _FrillyBottomEffect_PercentageOfPlayerLieTimeDown = 0;                         // UNBUILT
     float _HairRibbonEffect_AngelFlyUpSpeed = 0.5f;                                      // UNBUILT
+=======
+    // What thrown objects ask.
+    float PadlockBraEffect(PlayerCharacters /*character*/, float throwSpeed) const { return throwSpeed; } // UNBUILT
+>>>>>>> objects
 };
 
 } // namespace TVX

@@ -15,4 +15,7 @@ class AI_MoveToRandomRange : public EmptyState {};            // UNBUILT
 class AI_RunInFromOffscreen : public EmptyState {};           // UNBUILT
 class AI_RunInFromOffscreen_Jump : public EmptyState {};      // UNBUILT
 
+// What a carried enemy's jump out of the hands asks.
+class AI_ForwardUntilLanded : public EmptyState {}; // UNBUILT
+
 } // namespace TVX

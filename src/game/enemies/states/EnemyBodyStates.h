@@ -26,8 +26,14 @@ class Enemy_Assist_Jumpin : public EmptyState {};       // UNBUILT
 class EnemyPassiveIdle_Loop : public EmptyState {};     // UNBUILT
 class EnemySpawnFromDoor_Wait : public EmptyState {};   // UNBUILT
 
+<<<<<<< HEAD
 // What a player's grabs ask of an enemy's body.
 class EnemyGroggy : public EmptyState {};  // UNBUILT
 class EnemyBegging : public EmptyState {}; // UNBUILT
+=======
+// What a carried enemy's body asks.
+class EnemyAsWeapon : public EmptyState {};        // UNBUILT
+class EnemyObjectCarryIdle : public EmptyState {}; // UNBUILT
+>>>>>>> objects
 
 } // namespace TVX
