@@ -366,6 +366,7 @@ private:
     RoutineHandle m_CoBlockWaitRelease;
     RoutineHandle _GetupCorutineBugfix;
     RoutineHandle _fadeAfterSpawn;
+    RoutineHandle _groggyTutorial;
     mutable int m_StateAnimParameter_VelocityX = 0;
     mutable int m_StateAnimParameter_VelocityY = 0;
     std::vector<Ref<Collider>> allCollider;

@@ -241,7 +241,9 @@ bool EnemyEnitity::CanBeBeggingAt15PercentBelowHealth() {
 
 void EnemyEnitity::EnterGroggy() {
     _begging = false;
-    StartRoutine(GroggyTutorialAfterWait());
+    // Both the decision to reel and the reeling state ask for the tip; one is enough.
+    _groggyTutorial.Stop();
+    _groggyTutorial = StartRoutine(GroggyTutorialAfterWait());
 }
 
 Routine EnemyEnitity::GroggyTutorialAfterWait() {
@@ -252,7 +254,8 @@ Routine EnemyEnitity::GroggyTutorialAfterWait() {
 }
 
 void EnemyEnitity::EnterBegging() {
-    if (EventAlreadyCalled(_recruitBeggingTutorialEvent)) return;
+    // The decision to beg and the begging state both ask; the tip's flag fires only once it has appeared.
+    if (_begging || EventAlreadyCalled(_recruitBeggingTutorialEvent)) return;
     if (!_recruitBeggingTutorial) return Log::Error("Cannot play _recruitBeggingTutorial");
     SpawnTutorial(_recruitBeggingTutorial);
     _begging = true;
