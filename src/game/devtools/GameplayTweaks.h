@@ -16,13 +16,11 @@ public:
     bool WeaponBreakOnOneHit = false;
     bool ShowAllDebug = false;
 
-<<<<<<< HEAD
     // How far one revive hit pushes a downed player's angel back down.
     float RevivalAmount = 0.2f; // UNBUILT
-=======
     // Whether an enemy whose first weapon is a baseball always comes in armed.
     bool weapon_Schoolgirl = false; // UNBUILT
->>>>>>> objects
+    bool DefaultToBegging = false; // UNBUILT
 
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT

@@ -29,7 +29,6 @@ public:
     void GotoGroundedDeathState();
     void Revive();
 
-<<<<<<< HEAD
     bool _pendingDeath = false;
     bool _dying = false;
 
@@ -173,11 +172,6 @@ public:
     // Tuning
 
     int StartingSpecial = 0;
-=======
-    // What thrown objects and projectiles ask.
-    void AddEXPFromDefeatedEnemey(EnemyEnitity& /*inEnemy*/) {} // UNBUILT
-
->>>>>>> objects
     int MaxSpecial = 100;
     float WalkSpeed = 3;
     float RunSpeed = 4;

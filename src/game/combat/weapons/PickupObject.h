@@ -100,14 +100,6 @@ public:
     bool _HitSomethingReactionCalled = false;
     Vec3 _vec3_VelocityOnHitSomethingReaction;
 
-<<<<<<< HEAD
-    // What the room change asks of a carried object.
-    virtual void SceneTransitionPickup(CombatEntity& /*fighter*/) {} // UNBUILT
-
-    // What a player's carry states read.
-    bool IsQuestItem = false;     // UNBUILT
-    Ref<CombatEntity> _LastOwner; // UNBUILT
-=======
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -150,7 +142,6 @@ protected:
 
 private:
     Routine EnableAttackAfter(float seconds, Layer layer);
->>>>>>> objects
 };
 
 } // namespace TVX
