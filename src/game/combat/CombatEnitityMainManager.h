@@ -115,6 +115,9 @@ public:
                                                const EnemyDataActStats* stats, enumDifficultyType tier,
                                                bool RunInAndJump);
 
+    /// The scene's room spawner, or none.
+    Ref<EnemySpawnController> GetEnemySpawnController() const { return mEnemySpawnController; }
+
     bool mAlwaysCheckAndSetEnemiesClosesToPlayer = true;
     bool mEnableSpawnAtDoor = false;
 

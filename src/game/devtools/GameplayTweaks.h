@@ -16,6 +16,10 @@ public:
     bool WeaponBreakOnOneHit = false;
     bool ShowAllDebug = false;
 
+    // Every spawn of a room at that tier.
+    bool ForceToughEnemies = false;     // UNBUILT
+    bool ForceNightmareEnemies = false; // UNBUILT
+
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
 };

@@ -8,6 +8,7 @@
 namespace TVX {
 
 class AISetting;
+class PlayerRecruit;
 
 /// An enemy's fighter.
 class EnemyEnitity : public CombatEntity { // UNBUILT
@@ -59,6 +60,17 @@ public:
     int _recruit_PlayerID = -1;
     float WaitBeforeMovingStart = 0;
     HowToEnter _HowToMoveAtSpawn = HowToEnter::MoveDown;
+
+    // What the spawners, arenas and the recruit manager use.
+    void TransitionToActiveIdle() {}                             // UNBUILT
+    void SetAsRecruitAssistAttack(PlayerRecruit& /*recruit*/) {} // UNBUILT
+    EnemyClassType ClassType = EnemyClassType::Nothing;          // UNBUILT
+    bool _NoExpLowCash = false;                                  // UNBUILT
+    bool _CanBeRecruted = false;                                 // UNBUILT
+    float _ValueOfCoinsDropped = 3.75f;                          // UNBUILT
+    int _LastActCompleted = -1;                                  // UNBUILT
+    bool _AlwaysFaceTarget = true;                               // UNBUILT
+    Event<> onBeggingOrDeath;                                    // UNBUILT
 };
 
 } // namespace TVX

@@ -8,6 +8,9 @@ namespace TVX {
 class PlayerDeathManager : public Singleton<PlayerDeathManager> {
 public:
     void Kill() {} // UNBUILT
+
+    // What arenas ask.
+    bool AnyPlayersAlive(bool /*includeDying*/) const { return true; } // UNBUILT
 };
 
 } // namespace TVX

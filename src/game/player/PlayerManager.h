@@ -19,6 +19,11 @@ public:
     Ref<Player> GetPlayer(int playerID) const;
 
     std::array<Ref<Player>, 2> m_players;
+
+    // What the spawners and arenas ask. UNBUILT: a plain reading of the slots until they are built.
+    std::vector<Ref<Player>> AlivePlayers() const;
+    Ref<Player> GetRandomAlivePlayer() const;
+    int GetNumberOfAlivePlayers() const { return static_cast<int>(AlivePlayers().size()); }
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 
 private:

@@ -26,4 +26,9 @@ class Enemy_Assist_Jumpin : public EmptyState {};       // UNBUILT
 class EnemyPassiveIdle_Loop : public EmptyState {};     // UNBUILT
 class EnemySpawnFromDoor_Wait : public EmptyState {};   // UNBUILT
 
+// The body states that arenas and their watchdogs pass over.
+class EnemyPassiveIdle_Transition : public EmptyState {}; // UNBUILT
+class EnemyAsWeapon : public EmptyState {};               // UNBUILT
+class EnemyObjectCarryIdle : public EmptyState {};        // UNBUILT
+
 } // namespace TVX
