@@ -71,6 +71,8 @@ public:
     int _LastActCompleted = -1;                                  // UNBUILT
     bool _AlwaysFaceTarget = true;                               // UNBUILT
     Event<> onBeggingOrDeath;                                    // UNBUILT
+    void DisableGroundControl() {}                               // UNBUILT
+    void DisableAirControl() {}                                  // UNBUILT
 };
 
 } // namespace TVX

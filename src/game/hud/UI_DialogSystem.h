@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/Game.h"
 
 namespace TVX {
@@ -12,6 +14,9 @@ public:
     static Ref<UI_DialogSystem> instance() { return nullptr; }                    // UNBUILT
     Ref<UI_PortraitDialogSystem> PortraitDialogSystem() const { return nullptr; } // UNBUILT
     void Clear() {}                                                               // UNBUILT
+
+    // What wake-up triggers listen to: the voice event path of a line that has finished.
+    Event<const std::string&> OnCurrentDialogVOFinished; // UNBUILT
 };
 
 } // namespace TVX
