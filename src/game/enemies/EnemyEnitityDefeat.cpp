@@ -10,7 +10,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/spawning/RecruitAndAssistManager.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"

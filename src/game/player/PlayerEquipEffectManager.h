@@ -48,7 +48,6 @@ public:
     void SafetyPinEarringsEffect(PlayerCharacters /*character*/, float& /*amount*/) const {}     // UNBUILT
 
     // What the player fighter asks of the accessories.
-    float AthleticTopEffect(const CombatEntity& /*fighter*/) const { return 1; }         // UNBUILT
     float AthleticBottomEffect(CombatEntity& /*fighter*/) const { return 0; }            // UNBUILT
     float CandyRingEffect(CombatEntity& /*fighter*/) const { return 0; }                 // UNBUILT
     void GymShortsEffect(CombatEntity& /*fighter*/) const {}                             // UNBUILT

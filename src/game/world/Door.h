@@ -29,6 +29,8 @@ public:
     const DoorData& GetDoorData() const { return _doorData; }
     /// That player has stepped back out.
     void PlayerDoorStatusExit(int /*slot*/) {} // UNBUILT
+    /// Locks are counted: each lock needs its own unlock.
+    void ToggleCanEnter(bool /*canEnter*/) {} // UNBUILT
 
 private:
     DoorData _doorData;
