@@ -15,6 +15,9 @@ public:
     bool _open = false;
     bool _currentlyAnimatingPhone = false;
 
+    /// The page that the phones open on next, set by whoever posts a notice about it.
+    static inline int LastNotificationScreen = 0; // UNBUILT
+
 private:
     void OnEnable() override { _instance = this; } // UNBUILT
 
