@@ -11,6 +11,12 @@ public:
 
     std::vector<int> m_HealthByValue;
     int m_HealthPhase = 0;
+
+    // What the scene conversations use.
+    enum class CameraFollowingBase { Players, Boss, Both };
+    /// False keeps the boss's AI from changing state.
+    bool bEnableAIChangeState = true;                                              // UNBUILT
+    void CameraControl_SetWhoToFollow_base(CameraFollowingBase /*whoToFollow*/) {} // UNBUILT
 };
 
 } // namespace TVX

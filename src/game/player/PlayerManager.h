@@ -21,6 +21,10 @@ public:
     std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 
+    // What the scene conversations use.
+    /// Whether any slot holds a player whose object is active.
+    bool PlayersLoaded() const { return true; } // UNBUILT
+
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
 };

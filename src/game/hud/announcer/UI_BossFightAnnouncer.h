@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace TVX {
+
+/// The VS screen before a boss fight and the KO after it.
+class UI_BossFightAnnouncer : public Singleton<UI_BossFightAnnouncer> {
+public:
+    enum class enumAnnouncer { fight, finish };
+
+    void CallAnnouncer(enumAnnouncer /*announcement*/) {} // UNBUILT
+};
+
+} // namespace TVX
