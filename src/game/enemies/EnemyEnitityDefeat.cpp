@@ -70,7 +70,7 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
             const RecruitAndAssistManager::Variant* variant = recruits->GetVariant(ClassType, variation);
             if (variant && !_fallenInPit) {
                 if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
-                    dialog->AddDialogMessage("Dies", variant->VariationName, Random.Range(0, kDyingLines));
+                    dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
                 }
             } else if (!variant && !ClassName.starts_with("Z")) {
                 Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(ClassType),
