@@ -30,6 +30,7 @@ namespace {
 constexpr float kLuckMin = 1;
 constexpr float kLuckMax = 9999;
 constexpr float kLevelUpAnchorLift = 0.01f;
+constexpr int kOrderBeforeBodyStates = -500;
 
 bool IsCinematicOrCreditsLoaded() {
     const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
@@ -43,7 +44,10 @@ bool IsCinematicOrCreditsLoaded() {
 REGISTER_TYPE(Player, CombatEntity);
 
 void Player::Describe(Type<Player>& type) {
-    type.Field("StartingSpecial", &Player::StartingSpecial)
+    // After its pad and before its body states, so that a fatal reaction that has just finished hands over to the
+    // death states before the reaction's own way back up begins.
+    type.Order(kOrderBeforeBodyStates)
+        .Field("StartingSpecial", &Player::StartingSpecial)
         .Field("MaxSpecial", &Player::MaxSpecial)
         .Field("WalkSpeed", &Player::WalkSpeed)
         .Field("RunSpeed", &Player::RunSpeed)
