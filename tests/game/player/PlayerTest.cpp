@@ -55,6 +55,7 @@ protected:
     void TakeHit(const AttackReaction& standing, int damage = 10) {
         auto info = std::make_shared<DamageInfo>(victim, damage, 0);
         info->StandReaction = standing;
+        info->StandReaction.ForceFacing = true;
         player->DamageEvent(info);
     }
 
@@ -133,6 +134,18 @@ TEST_F(PlayerTest, AKnockdownRunsThroughTheFloorToGettingUpUnhittable) {
     ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerGetup>(); }, 3));
     ASSERT_TRUE(RunUntil([&] { return !player->Fsm->IsCurrentState<PlayerGetup>(); }, 3));
     EXPECT_FALSE(player->CanGetHit()) << "a fresh invincibility";
+}
+
+TEST_F(PlayerTest, AKnockdownIntoAWallBouncesOffItOnce) {
+    victim->SetPosition({3, 0, -2});
+    player->SetPosition({4.8f, 0.02f, -2});
+    RunFrames(2);
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {9, 8}, .HorizontalDrag = 1, .GravityScale = 4});
+    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> expected = {
+        "PlayerKnockdown", "PlayerWallHitIntro", "PlayerKnockdown", "PlayerKnockdownBounce",
+        "PlayerLie",       "PlayerGetup",        "PlayerIdle"};
+    EXPECT_EQ(states, expected);
 }
 
 TEST_F(PlayerTest, ThreeGroundHitsInTurnLetTheFallenUp) {
