@@ -11,6 +11,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -119,6 +120,7 @@ Routine Player::CoUpdateFromAttributes() {
 }
 
 void Player::OnDestroy() {
+    DropCarriedBodyAt(Position());
     CombatEntity::OnDestroy();
     PlayerDying_KillVFX_Constance();
     if (!_DoNotSaveOnDestroy) Save();
