@@ -150,7 +150,7 @@ void Player::ThrowPickup(bool fromBlockPushedByPlayer) {
     if (!weapon) return;
     const auto accessories = PlayerEquipEffectManager::Instance();
     const float lastUse = accessories ? accessories->MultiToolEffect(*weapon) : 1;
-    if (weapon->WeaponUses() <= lastUse) weapon->_DoubleDamageOnThrown = true;
+    if (weapon->GetWeaponUsesLeft() <= lastUse) weapon->_DoubleDamageOnThrown = true;
 }
 
 bool Player::CanSwingPickup() {

@@ -23,7 +23,13 @@ protected:
         Boot();
         RunSeconds(2);
         EXPECT_FALSE(IsShown());
+        SkipOpeningConversation();
         Enter("World_1_Detention");
+        // The room's own player would read the same touches.
+        PlayerManager& players = *PlayerManager::Instance();
+        for (const Ref<Player>& player : players.Players()) {
+            if (player) players.DeletePlayer(*player);
+        }
         input = Spawn(R"(
             PlayerInput: {_isGamepadActive: boot/variables/GamepadActive, _inputActiveVariable: boot/variables/PlayerInputActive}
         )")

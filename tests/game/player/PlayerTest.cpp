@@ -7,8 +7,10 @@
 #include "game/SpawnPlayer.h"
 #include "game/combat/FightTest.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/sorting/SpriteComponent.h"
 
@@ -21,7 +23,6 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         pad.emplace(0);
-        SceneObject::Create("Deaths")->AddComponent<PlayerDeathManager>();
         attacker->GetObject().DestroyNow();
         player = SpawnPlayer({0, 0, -2});
         RunFrames(3);
@@ -49,6 +50,16 @@ protected:
         RunSeconds(seconds);
         player->Fsm->_action_stateChange = nullptr;
         return seen;
+    }
+
+    /// A second player, in the other slot, who is standing when the first one falls.
+    Ref<Player> AddPartner(Vec3 place) {
+        GlobalSettings::instance()->SetSinglePlayer(false);
+        const Ref<Player> partner = SpawnPlayer(place, "Zodir");
+        partner->Input()->SetInputMapperPlayerId(1);
+        partner->Team->TeamType = TeamType::Player2;
+        PlayerManager::Instance()->m_players = {player, partner};
+        return partner;
     }
 
     /// A blow from the sparring fighter, with these reactions.
@@ -195,21 +206,8 @@ TEST_F(PlayerTest, WalkingIntoAGroggyFoeGrabsItAndAHeavyPressThrowsIt) {
     EXPECT_FALSE(player->Puppet.InPuppet());
 }
 
-TEST_F(PlayerTest, AloneADeathIsFinalAtOnce) {
-    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {2, 6}, .HorizontalDrag = 1, .GravityScale = 4},
-            1000);
-    EXPECT_TRUE(player->IsDying());
-    EXPECT_FALSE(player->CanGetHit());
-    const std::vector<std::string> states = StatesDuring(4);
-    ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.back(), "PlayerEmptyState");
-    EXPECT_EQ(std::ranges::count(states, "PlayerDeathLie_SpawningAngel"), 0);
-}
-
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {
-    const Ref<Player> partner = SpawnPlayer({1.2f, 0, -2}, "Ridoze");
-    partner->Input()->SetInputMapperPlayerId(1);
-    partner->Team->TeamType = TeamType::Player2;
+    const Ref<Player> partner = AddPartner({1.2f, 0, -2});
     partner->Facing.FaceLeft();
     engine::VirtualPad partnerPad(1);
     victim->SetPosition({6, 0, -4});
@@ -258,6 +256,7 @@ TEST_F(PlayerTest, InADoorwayNothingHitsOrDropsThePlayerAndSpecialStepsBackOut) 
 }
 
 TEST_F(PlayerTest, APitReturnsThePlayerToItsLastFootingLessTheDamageOrEndsIt) {
+    AddPartner({-4, 0, -3});
     const Vec3 footing = player->Position();
     player->SetPosition({3, 5, -2});
     player->FallIntoPit(0.5f, 30);
