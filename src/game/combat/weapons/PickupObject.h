@@ -26,8 +26,10 @@ public:
     bool _HitSomethingReactionCalled = false;
     Vec3 _vec3_VelocityOnHitSomethingReaction;
 
-    // What the room change asks of a carried object.
+    // What the room change and the accessories ask of a carried object.
     virtual void SceneTransitionPickup(CombatEntity& /*fighter*/) {} // UNBUILT
+    Ref<CombatEntity> GetOwner() const { return {}; }                // UNBUILT
+    Ref<CombatEntity> GetLastOwner() const { return {}; }            // UNBUILT
 };
 
 } // namespace TVX
