@@ -381,7 +381,7 @@ void PlayerManager::PlayerQuit(int playerID) {
 
 void PlayerManager::PlayerQuit(Player& player) {
     if (player.Stamina() <= 0) PlayerDeathManager::instance()->Die(player);
-    if (player.DoorEntered) Door::PlayerDoorStatusExit(*player.DoorEntered, player.PlayerID());
+    if (player.DoorEntered) player.DoorEntered->PlayerDoorStatusExit(player.PlayerID());
     player.Save();
     DeletePlayer(player);
     OnPlayerDied.Invoke();

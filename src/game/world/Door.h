@@ -27,7 +27,12 @@ public:
     static void Describe(Type<Door>& type);
 
     const DoorData& GetDoorData() const { return _doorData; }
-    static void PlayerDoorStatusExit(Door& /*door*/, int /*playerID*/) {} // UNBUILT
+    /// That player has stepped back out.
+    void PlayerDoorStatusExit(int /*slot*/) {} // UNBUILT
+    /// Locks are counted: each lock needs its own unlock.
+    void ToggleCanEnter(bool /*canEnter*/) {} // UNBUILT
+    /// Takes the players through at once; a fade time of -1 is the door's own.
+    void ForcePlayerLeave(float /*_overrideFateTime*/, bool /*_irisInTransistion*/) {} // UNBUILT
 
 private:
     DoorData _doorData;
