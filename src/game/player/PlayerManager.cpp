@@ -272,7 +272,6 @@ Ref<Player> PlayerManager::SpawnPlayer(PlayerCharacters character) {
         object->DestroyNow();
         return nullptr;
     }
-    if (!player->CombatInput) player->CombatInput = player->GetComponent<PlayerInput>(); // UNBUILT: the fighter's own
     return player;
 }
 
