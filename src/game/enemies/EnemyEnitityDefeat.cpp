@@ -131,7 +131,7 @@ void EnemyEnitity::SpawnCoin() {
     const SharedDamageInfo& lastHit = VictimReaction.GetAttackDamageInfo();
     const Ref<Player> player = lastHit ? lastHit->Attacker.As<Player>() : nullptr;
     const Ref<PlayerEquipEffectManager> effects = PlayerEquipEffectManager::Instance();
-    if (player && effects) amount = effects->CoinPurseEffect(player->ClassNameToPlayerCharacter(), amount);
+    if (player && effects) effects->CoinPurseEffect(player->ClassNameToPlayerCharacter(), amount);
 
     const Ref<MoneyObjectPool> pool = MoneyObjectPool::Instance();
     if (!pool) return;
