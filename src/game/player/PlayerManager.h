@@ -18,6 +18,9 @@ public:
     /// Empty unless that player is active and enabled.
     Ref<Player> GetPlayer(int playerID) const;
 
+    // What projectiles aim at.
+    Ref<Player> GetRandomAlivePlayer() const { return nullptr; } // UNBUILT
+
     std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 
