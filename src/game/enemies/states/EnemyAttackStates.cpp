@@ -286,8 +286,7 @@ void EnemyJumpAttack::UpdateGravityDriven() {
 void EnemyJumpAttack::UpdateVelocityDriven() {
     EnemyEnitity& enemy = Self();
     const Ref<Animator> animator = enemy.GetAnimator();
-    if (!bDiveKicking && animator && animator->ClipName(kDiveLayer) != _StartMove &&
-        !animator->ClipName(kDiveLayer).empty()) {
+    if (!bDiveKicking && animator && animator->ClipName(kDiveLayer) != _StartMove) {
         CalculateAndZoneInAtPlayer();
         const float facing = static_cast<float>(enemy.Facing.FacingSign());
         enemy.EntityPhysics.Velocity = vec3VelocityOverride;
