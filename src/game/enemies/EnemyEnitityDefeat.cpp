@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -14,14 +15,17 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"
+#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
 #include "game/persistence/items/Data_WeaponItem.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/DropTable.h"
 #include "game/world/InteractEntity_DropV2.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
 
 namespace TVX {
 namespace {
@@ -291,6 +295,24 @@ void EnemyEnitity::FireSpecialGrenade(Ref<SceneObject> fired, int nBounce) {
     // UNBUILT: the grenade projectile's bounces before it breaks, once that projectile exists.
 }
 
+// Debug texts
+
+std::string EnemyEnitity::getDebugTextString() const {
+    if (std::ranges::none_of(bDebugText, [](bool mark) { return mark; })) return {};
+    std::string text;
+    for (const bool mark : bDebugText) text += mark ? "True" : "False";
+    return text;
+}
+
+std::string EnemyEnitity::GetString_OnGetHit() const {
+    std::string text = "\n" + getDebugTextString();
+    const Ref<Animator> animator = GetAnimator();
+    for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) {
+        text += fmt::format("--layer:{}{}\n", layer, animator->ClipName(layer));
+    }
+    return text;
+}
+
 // Carrying
 
 void EnemyEnitity::OnPickupObject(TVX::PickupObject& object) {
@@ -305,6 +327,14 @@ void EnemyEnitity::SceneTransitionPickup(TVX::PickupObject& object) {
 }
 
 void EnemyEnitity::ThrowPickup(bool fromBlockPushedByPlayer) {
+    // A quest's item leaves the enemy's hands as if it had never been found.
+    const Ref<TVX::PickupObject> carried = PickupObject();
+    const auto quest = carried ? carried->GetComponent<InteractEntity_HeavyDrop>() : nullptr;
+    if (quest && quest->_item) {
+        if (const Ref<EventManager> events = EventManager::instance())
+            events->RemoveCalledEvents(quest->_onInteractEvents);
+        QuestManager::instance()->RemoveQuestItemRequirement(*quest->_item);
+    }
     CombatEntity::ThrowPickup(fromBlockPushedByPlayer);
 }
 
