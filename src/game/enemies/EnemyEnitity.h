@@ -214,6 +214,10 @@ public:
     void SetColliderToTrigger(bool enable);
     void SetColliderByTag(bool bEnable);
     void SetCollider_Defense(bool bEnable) const;
+    /// What walls, floors and ledges are made of.
+    static LayerMask SceneryLayers();
+    /// Moves the body there outright, as the states that place it directly do.
+    void PlaceBody(Vec3 position);
     bool IsNothingInTheWayToTarget() const;
     void _ANIMATION_FireProjectile();
     void _ANIMATION_FireProjectile_0();

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr int kDyingLines = 50;
 constexpr float kRemovalDelay = 0.2f;
-
-LayerMask SightLayers() {
-    return {Layer(), Layer("WorldStatic"), Layer("WorldPlatform")};
-}
 
 } // namespace
 
@@ -232,13 +229,25 @@ void EnemyEnitity::SetCollider_Defense(bool bEnable) const {
     if (_Collider_Defense) _Collider_Defense->SetEnabled(bEnable);
 }
 
+LayerMask EnemyEnitity::SceneryLayers() {
+    return {Layer(), Layer("WorldStatic"), Layer("WorldPlatform")};
+}
+
+void EnemyEnitity::PlaceBody(Vec3 position) {
+    if (const Ref<RigidBody> body = GetRigidBody()) {
+        body->SetPosition(position);
+    } else {
+        GetObject().SetPosition(position);
+    }
+}
+
 bool EnemyEnitity::IsNothingInTheWayToTarget() const {
     const Ref<CombatEntity> target = GetTarget();
     if (!target) {
         Log::Error("Target is Null");
         return true;
     }
-    if (!Physics::Linecast(Position(), target->Position(), SightLayers())) return true;
+    if (!Physics::Linecast(Position(), target->Position(), SceneryLayers())) return true;
     Log::Info("Something inbetween");
     return false;
 }
