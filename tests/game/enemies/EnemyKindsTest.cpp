@@ -53,5 +53,26 @@ TEST_F(EnemyKindsTest, EveryKindAnswersEachButtonOnFootAndInTheAirAndComesBackTo
     }
 }
 
+TEST_F(EnemyKindsTest, EveryKindsGroundAttacksLandOnAFoeThatStandsInReach) {
+    struct Case {
+        const char* how;
+        bool CombatInput::*button;
+    };
+    const std::vector<Case> cases{{"quick", &CombatInput::Quick}, {"heavy", &CombatInput::Heavy}};
+    for (const std::string& kind : kKinds) {
+        for (const Case& row : cases) {
+            StartRound();
+            Bring(kind, "", {1.5f, 0, -2.015f});
+            enemy->mTarget = attacker;
+            const int before = attacker->Stamina();
+            Pad().*row.button = true;
+            RunFrames(2);
+            Pad().*row.button = false;
+            EXPECT_TRUE(RunUntil([&] { return attacker->Stamina() < before; }, 2))
+                << kind << "'s " << row.how << " attack, " << enemy->CurrentAnimName << ", misses";
+        }
+    }
+}
+
 } // namespace
 } // namespace TVX
