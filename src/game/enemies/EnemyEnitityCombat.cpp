@@ -4,7 +4,7 @@
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
 

@@ -12,7 +12,7 @@
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"

@@ -46,6 +46,16 @@ public:
 
     float PepperSprayEffect(PlayerCharacters /*character*/, float /*money*/) const { return 0; } // UNBUILT
     void SafetyPinEarringsEffect(PlayerCharacters /*character*/, float& /*amount*/) const {}     // UNBUILT
+
+    // What the player fighter asks of the accessories.
+    float AthleticBottomEffect(CombatEntity& /*fighter*/) const { return 0; }            // UNBUILT
+    float CandyRingEffect(CombatEntity& /*fighter*/) const { return 0; }                 // UNBUILT
+    void GymShortsEffect(CombatEntity& /*fighter*/) const {}                             // UNBUILT
+    int FakeTatoosEffect(CombatEntity& /*fighter*/, int amount) const { return amount; } // UNBUILT
+    float _FrillyBottomEffect_PercentageOfPlayerLieTimeDown = 0;                         // UNBUILT
+    float _HairRibbonEffect_AngelFlyUpSpeed = 0.5f;                                      // UNBUILT
+    // What thrown objects ask.
+    float PadlockBraEffect(PlayerCharacters /*character*/, float throwSpeed) const { return throwSpeed; } // UNBUILT
 };
 
 } // namespace TVX

@@ -28,4 +28,7 @@ class AI_DoAttack_Running_Heavy : public EmptyState {};       // UNBUILT
 class AI_DoAttack_Running_Special : public EmptyState {};     // UNBUILT
 class AI_DoAttack_ForwardSpecial : public EmptyState {};      // UNBUILT
 
+// What a carried enemy's jump out of the hands asks.
+class AI_ForwardUntilLanded : public EmptyState {}; // UNBUILT
+
 } // namespace TVX
