@@ -1,4 +1,3 @@
-#include "engine/types/Type.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -6,24 +5,11 @@
 namespace TVX {
 namespace {
 
-/// Something to carry, which hurts nobody.
-class Crate : public PickupObject {
-public:
-    SharedDamageInfo GetDamageInfo(SceneObject& /*victim*/) override { return nullptr; }
-    Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return false; }
-    Ref<Template> HitVfx() const override { return nullptr; }
-};
-
-REGISTER_TYPE(Crate);
-
 class EnemyCarryTest : public EnemyTest {
 protected:
-    Ref<Crate> PickUpCrate() {
-        const Ref<Crate> crate = SceneObject::Create("Crate")->AddComponent<Crate>();
+    Ref<PickupObject> PickUpCrate() {
+        const Ref<PickupObject> crate =
+            Spawn("extends: objects/weapons/WoodenCrate\nposition: [1.2, 0, -2]")->GetComponent<PickupObject>();
         enemy->OnPickupObject(*crate);
         EXPECT_TRUE(RunUntil([&] { return In<EnemyObjectCarryIdle>(); }, 2)) << enemy->Fsm->GetCurrentState();
         return crate;
