@@ -115,8 +115,8 @@ public:
                                                const EnemyDataActStats* stats, enumDifficultyType tier,
                                                bool RunInAndJump);
 
-    /// The scene's room spawner, or none.
-    Ref<EnemySpawnController> GetEnemySpawnController() const { return mEnemySpawnController; }
+    /// The room's spawner, if it has one.
+    Ref<EnemySpawnController> RoomSpawner() const { return mEnemySpawnController; }
 
     bool mAlwaysCheckAndSetEnemiesClosesToPlayer = true;
     bool mEnableSpawnAtDoor = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/core/Game.h"
 
@@ -17,6 +18,8 @@ public:
 
     // What wake-up triggers listen to: the voice event path of a line that has finished.
     Event<const std::string&> OnCurrentDialogVOFinished; // UNBUILT
+    /// Queues a line of the ticker, of a type and from a speaker.
+    void AddDialogMessage(std::string_view /*type*/, std::string_view /*speaker*/, int /*index*/) {} // UNBUILT
 };
 
 } // namespace TVX

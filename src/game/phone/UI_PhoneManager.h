@@ -15,6 +15,9 @@ public:
     bool _open = false;
     bool _currentlyAnimatingPhone = false;
 
+    // What the pause button asks of the phones.
+    void OpenPhones() {} // UNBUILT
+
 private:
     void OnEnable() override { _instance = this; } // UNBUILT
 

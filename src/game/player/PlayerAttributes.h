@@ -36,13 +36,21 @@ public:
     static void Describe(Type<PlayerAttributes>& type);
     static Ref<PlayerAttributes> Instance() { return _instance; }
 
-    float GetStatValue(PlayerAttributeEnum /*stat*/, PlayerCharacters /*character*/) const { return 120; } // UNBUILT
+    float GetStatValue(PlayerAttributeEnum stat, PlayerCharacters /*character*/) const { // UNBUILT
+        // Agility, Weapons and Attack are multipliers.
+        return stat == PlayerAttributeEnum::Stamina || stat == PlayerAttributeEnum::Special ? 120 : 1;
+    }
     void AddUseableSpecialEffect(PlayerCharacters character, UseableSpecialEffect effect, float seconds) {
         Players.at(static_cast<size_t>(character)).SpecialEffects.push_back({effect, seconds});
     } // UNBUILT
 
     Ref<PlayerData_Attributes> AttributeData;
     std::array<Attributes, kAllCharacters.size()> Players;
+
+    // What the player fighter asks of the attributes.
+    void GainXP(PlayerCharacters /*character*/, int /*amount*/, bool /*showLevelUp*/) {} // UNBUILT
+    void GainXPAll(int /*amount*/) {}                                                    // UNBUILT
+    int Level(PlayerCharacters /*character*/) const { return 1; }                        // UNBUILT
 
 private:
     void OnEnable() override { _instance = this; }

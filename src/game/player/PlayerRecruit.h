@@ -7,15 +7,20 @@ namespace TVX {
 
 class Player;
 
-/// A player's recruit, called in as an assist.
+/// A player's recruited enemy, which comes back as an assist.
 class PlayerRecruit : public Component { // UNBUILT
 public:
+    void CapHealthToMax() {} // UNBUILT
+
+    int mAssistHealth = 0;
+
+    // What the recruit manager reads when it calls the assist in.
     Ref<Player> GetPlayer() const { return nullptr; }                 // UNBUILT
     const RecruitData& Data() const { return _data; }                 // UNBUILT
     int mLastCompletedAct() const { return _data._LastCompletedAct; } // UNBUILT
 
 private:
-    RecruitData _data;
+    RecruitData _data; // UNBUILT
 };
 
 } // namespace TVX

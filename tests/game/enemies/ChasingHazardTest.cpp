@@ -113,13 +113,7 @@ TEST_F(ChasingHazardTest, AHazardFliesAtItsPlayerTurnsOnlyAfterItsTurnAndStopsWh
 
 TEST_F(ChasingHazardTest, TwoPlayersAtOneXAreToldApartByTheRule) {
     EnterYard("", R"(
-        PlayerTwo:
-          position: [0, 0, -3]
-          Fsm: {}
-          Team: {TeamType: Player}
-          PlayerInput: {_playerId: 1}
-          Player: {}
-          RigidBody: {}
+        PlayerTwo: {extends: fighters/Ridoze, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
         Fans:
           FloatingChasingObjectManager: {_spawnableObjects: [spawning/hazards/Fan]}
           children: {Point: {position: [-5, 1, -2], FloatingChasingObjectSpawnPoints: {}}})");

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/persistence/ItemsFixture.h"
@@ -165,7 +165,7 @@ TEST_F(InventoryTest, FoodNeedsAnEaterOnTheFieldAndIsNewOnlyOnce) {
     EXPECT_FALSE(eat("CanteenRoll"));
     EXPECT_FALSE(Inventory().HasAnyoneConsumedThis(Item("CanteenRoll")));
 
-    const Ref<Player> fighter = AddStandInPlayer(*SceneObject::Create("Ridoze"));
+    const Ref<Player> fighter = SpawnPlayer();
     PlayerManager::Instance()->m_players[0] = fighter;
     fighter->SetStamina(1);
     const float stamina = PlayerAttributes::Instance()->GetStatValue(PlayerAttributeEnum::Stamina, Ridoze);

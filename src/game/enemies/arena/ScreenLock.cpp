@@ -194,7 +194,7 @@ void ScreenLock::LockDoors(const std::vector<Ref<Door>>& doors, bool locked) {
 
 void ScreenLock::ToggleDefaultSpawning(bool on) const {
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (const Ref<EnemySpawnController> spawner = registry ? registry->GetEnemySpawnController() : nullptr) {
+    if (const Ref<EnemySpawnController> spawner = registry ? registry->RoomSpawner() : nullptr) {
         spawner->SetEnabled(on);
     }
 }

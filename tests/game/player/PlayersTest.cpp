@@ -1,0 +1,177 @@
+#include "game/GameTest.h"
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+
+namespace TVX {
+namespace {
+
+/// The players of a room, made by the real slots from the real start-up.
+class PlayersTest : public GameTest {
+protected:
+    /// Detention, as a room without a spawn point: two doors, whose standing places are a step apart.
+    void WriteRoomWithDoors() {
+        Write("scenes/world1/World_1_Detention.yaml", R"(
+            objects:
+              Registry: {CombatEnitityMainManager: {}}
+              Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
+              DoorWest:
+                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
+                children:
+                  One: {position: [-6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
+                  Two: {position: [-7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
+              DoorEast:
+                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
+                children:
+                  One: {position: [6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
+                  Two: {position: [7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
+        )");
+    }
+
+    static PlayerManager& Slots() { return *PlayerManager::Instance(); }
+    /// Where a player stands on the floor; the depth lanes may move it a little in z.
+    static void ExpectAt(const Ref<Player>& player, float x, float z) {
+        EXPECT_FLOAT_EQ(player->Position().x, x);
+        EXPECT_NEAR(player->Position().z, z, 0.25f);
+    }
+    static int InputId(const Ref<Player>& player) { return player->GetComponent<PlayerInput>()->PlayerID(); }
+};
+
+TEST_F(PlayersTest, OnePlayerStartsAloneAtTheRoomsSpawnPoint) {
+    Boot();
+    int announcements = 0;
+    Slots().OnPlayersSpawned.Add(&Slots(), [&](const auto& players) {
+        ++announcements;
+        EXPECT_EQ(players.size(), 2u);
+    });
+    EnterScene("World_1_Practice");
+
+    ASSERT_TRUE(Slots().PlayerOne());
+    EXPECT_FALSE(Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerOne(), -4, -2);
+    EXPECT_EQ(Slots().PlayerOne()->Facing.FacingSign(), 1);
+    EXPECT_EQ(Slots().PlayerOne()->ClassName, "Ridoze");
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerOne());
+}
+
+TEST_F(PlayersTest, TwoPlayersTakeBothPointsAndFriendlyFireSplitsTheirTeams) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    GlobalSettings::instance()->SetFriendlyFire(true);
+    EnterScene("World_1_Practice");
+
+    ASSERT_TRUE(Slots().PlayerOne() && Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerTwo(), -5.5f, -3);
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
+    EXPECT_EQ(Slots().GetPlayer(1), Slots().PlayerTwo());
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
+    const auto& rivals = CombatEnitityMainManager::GetInstance(false)->GetListOfCombatEntity(TeamType::Player2);
+    EXPECT_THAT(rivals, testing::ElementsAre(Slots().PlayerTwo()));
+}
+
+TEST_F(PlayersTest, WithoutASpawnPointTheSecondSlotAloneStandsAtTheSavedDoorsFirstPlace) {
+    Write("boot/GlobalSettings.yaml", "GlobalSettings: {_singlePlayer: true, _activePlayer: PlayerTwoOnly}");
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    SaveScene::Set("World_1_Detention", "DoorEast");
+    EnterScene("World_1_Detention");
+
+    EXPECT_FALSE(Slots().PlayerOne());
+    ASSERT_TRUE(Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerTwo(), 6, -2);
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
+}
+
+TEST_F(PlayersTest, ASlotThatDiedSitsOutTheNextRoom) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    PlayerDeathManager::instance()->SetPlayerDeadValue(1);
+    EnterScene("World_1_Practice");
+
+    EXPECT_TRUE(Slots().PlayerOne());
+    EXPECT_FALSE(Slots().PlayerTwo());
+    EXPECT_TRUE(PlayerDeathManager::instance()->PlayerTwoAlive());
+}
+
+TEST_F(PlayersTest, AQuitClearsTheSlotAndRemovesThePlayer) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    const Ref<Player> second = Slots().PlayerTwo();
+    int quits = 0;
+    Slots().OnPlayerDied.Add(&Slots(), [&] { ++quits; });
+    Slots().PlayerQuit(1);
+
+    EXPECT_FALSE(Slots().PlayerTwo());
+    EXPECT_EQ(quits, 1);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Slots().GetNumberOfAlivePlayers(), 1);
+}
+
+TEST_F(PlayersTest, ARoomChangeStandsBothAtTheTargetDoorAndSavesItAsTheResumePoint) {
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+
+    RoomSwitch& rooms = *RoomSwitch::instance();
+    rooms.ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "DoorWest"}, -1, false);
+    rooms.ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_TRUE(rooms.IsChangingRoom());
+    ASSERT_TRUE(RunUntil([&] { return !rooms.IsChangingRoom() && !SceneLoader::instance()->_isSceneLoading; }));
+
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Detention");
+    ExpectAt(Slots().PlayerOne(), -6, -2);
+    ExpectAt(Slots().PlayerTwo(), -7, -3);
+    EXPECT_EQ(Slots().PlayerTwo()->Facing.FacingSign(), -1);
+    EXPECT_EQ(SaveScene::Get(), "World_1_Detention");
+    EXPECT_EQ(SaveScene::GetDoor(), "DoorWest");
+}
+
+TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
+    WriteRoomWithDoors();
+    Boot();
+    EnterScene("World_1_Practice");
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "Nowhere"}, -1, false);
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+    EXPECT_EQ(std::abs(Slots().PlayerOne()->Position().x), 6);
+}
+
+TEST_F(PlayersTest, TheReloadWithoutARecordedRoomStartsInDetention) {
+    Boot();
+    RoomSwitch::instance()->ChangeRoom_Reload();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Detention"; }));
+}
+
+TEST_F(PlayersTest, WhenOneOfTwoFallsThePartnerPlaysOnAndTheFallenKeepsHalfTheMoney) {
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    PlayerGlobalInventory::instance()->ReceiveMonies(PlayerCharacters::Zodir, 10);
+
+    PlayerDeathManager& deaths = *PlayerDeathManager::instance();
+    deaths.Die(Slots().PlayerTwo());
+    deaths.Die(Slots().PlayerTwo());
+
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Zodir).Money, 5);
+    EXPECT_TRUE(deaths.HadPlayerDiedInThisScene(1));
+    EXPECT_TRUE(deaths.Only1PlayerAlive() && deaths.AnyPlayersAlive(false));
+    EXPECT_FALSE(deaths.bStartedIris);
+    EnterScene("World_1_Practice");
+    EXPECT_FALSE(Slots().PlayerTwo());
+}
+
+} // namespace
+} // namespace TVX
