@@ -9,8 +9,8 @@
 #include "game/core/input/CombatInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
-#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/RecruitAndAssistManager.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -70,7 +70,7 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
             const RecruitAndAssistManager::VariantInfo* variant = recruits->GetVariant(ClassType, variation);
             if (variant && !_fallenInPit) {
                 if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
-                    dialog->AddDialogMessage("Dies", variant->VariationName, Random.Range(0, kDyingLines));
+                    dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
                 }
             } else if (!variant && !ClassName.starts_with("Z")) {
                 Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(ClassType),

@@ -20,6 +20,10 @@ public:
     void UpdatePlayerHUD() {}                                                // UNBUILT
     void SetPlayerHUDData(int /*player*/, PlayerCharacters /*character*/) {} // UNBUILT
     Ref<UI_HUD_Player> GetPlayerHud(int /*id*/) const { return nullptr; }    // UNBUILT
+    void SetPlayerHUDPortraitsDefault() {}                                   // UNBUILT
+    void SetChattyIdle(PlayerCharacters /*character*/) {}                    // UNBUILT
+    void AnimateChattyPortrait(PlayerCharacters /*character*/) {}            // UNBUILT
+    void SetHUDDefaultKeepup() {}                                            // UNBUILT
 };
 
 } // namespace TVX

@@ -10,17 +10,15 @@ class Player;
 /// A player's recruited enemy, which comes back as an assist.
 class PlayerRecruit : public Component { // UNBUILT
 public:
-    void CapHealthToMax() {} // UNBUILT
-
-    int mAssistHealth = 0;
-
-    // What the recruit manager reads when it calls the assist in.
+    void CapHealthToMax() {}                                          // UNBUILT
     Ref<Player> GetPlayer() const { return nullptr; }                 // UNBUILT
     const RecruitData& Data() const { return _data; }                 // UNBUILT
     int mLastCompletedAct() const { return _data._LastCompletedAct; } // UNBUILT
 
+    int mAssistHealth = 0;
+
 private:
-    RecruitData _data; // UNBUILT
+    RecruitData _data;
 };
 
 } // namespace TVX

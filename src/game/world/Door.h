@@ -29,9 +29,10 @@ public:
     const DoorData& GetDoorData() const { return _doorData; }
     /// That player has stepped back out.
     void PlayerDoorStatusExit(int /*slot*/) {} // UNBUILT
-
-    // What arenas do. Locks are counted: each lock needs its own unlock.
+    /// Locks are counted: each lock needs its own unlock.
     void ToggleCanEnter(bool /*canEnter*/) {} // UNBUILT
+    /// Takes the players through at once; a fade time of -1 is the door's own.
+    void ForcePlayerLeave(float /*_overrideFateTime*/, bool /*_irisInTransistion*/) {} // UNBUILT
 
 private:
     DoorData _doorData;

@@ -23,6 +23,7 @@ protected:
         Boot();
         RunSeconds(2);
         EXPECT_FALSE(IsShown());
+        SkipOpeningConversation();
         Enter("World_1_Detention");
         // The room's own player would read the same touches.
         PlayerManager& players = *PlayerManager::Instance();

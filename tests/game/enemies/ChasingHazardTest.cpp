@@ -113,7 +113,7 @@ TEST_F(ChasingHazardTest, AHazardFliesAtItsPlayerTurnsOnlyAfterItsTurnAndStopsWh
 
 TEST_F(ChasingHazardTest, TwoPlayersAtOneXAreToldApartByTheRule) {
     EnterYard("", R"(
-        PlayerTwo: {extends: fighters/Ridoze, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
+        PlayerTwo: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
         Fans:
           FloatingChasingObjectManager: {_spawnableObjects: [spawning/hazards/Fan]}
           children: {Point: {position: [-5, 1, -2], FloatingChasingObjectSpawnPoints: {}}})");

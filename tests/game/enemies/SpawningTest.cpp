@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kFoe = R"(
 assets:
-  Foe: {extends: fighters/SchoolBoy}
+  Foe:
+    extends: fighters/SchoolBoy
   Stats:
     type: EnemyDataActStats
     EnemyName: School Boy
@@ -28,7 +29,7 @@ objects:
       mSpawnFactoryData: spawning/foe/Factory
       mSpawnSetup_LeftOfScreen: {mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
       mSpawnSetup_RightOfScreen: {mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
-  PlayerOne: {extends: fighters/Ridoze, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
+  PlayerOne: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
   RunIns:
     RunInSpawnLocation: {}
     RunInSpawnLocationRow: {allRunInSpawnPoint: [Left, Right]}
@@ -78,8 +79,7 @@ void SpawningTest::EnterYard(std::string_view actSpawns, std::string_view object
         const Ref<PlayerManager> slots = PlayerManager::Instance();
         for (int slot = 0; slot < 2; ++slot) {
             const Ref<SceneObject> object = Scenes::FindObject(slot == 0 ? "PlayerOne" : "PlayerTwo");
-            const Ref<Player> placed = object ? object->GetComponent<Player>() : nullptr;
-            slot == 0 ? slots->SetPlayerOne(placed) : slots->SetPlayerTwo(placed);
+            slots->m_players[slot] = object ? object->GetComponent<Player>() : nullptr;
         }
         // An enemy's class cannot be authored yet, so every enemy of the yard is told its own.
         for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>())
@@ -113,7 +113,6 @@ Ref<EnemyEnitity> SpawningTest::Place(Vec3 position, std::string_view name) {
 
 std::vector<std::string> SpawningTest::TakeOtherErrors() {
     std::vector<std::string> errors = TakeErrors();
-    // Until enemies have their brains, the registry says so at every spawn.
     std::erase(errors, "There is not Fsm_AIBrain on this Object!!!");
     return errors;
 }

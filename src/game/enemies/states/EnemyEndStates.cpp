@@ -4,6 +4,7 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
