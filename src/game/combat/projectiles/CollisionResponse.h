@@ -15,13 +15,15 @@ class CollisionResponse : public Component {
 public:
     static void Describe(Type<CollisionResponse>& type);
 
+    /// Enemies hook their attack volumes' relays here as well as content.
+    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_Collision;
+    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_OnTrigger_Exit;
+
 private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_Collision;
-    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_OnTrigger_Exit;
     bool bTestGravity = false;
 };
 
