@@ -9,6 +9,8 @@ class UI_TutorialSlideIn : public Component {
 public:
     static Ref<UI_TutorialSlideIn> Instance() { return nullptr; } // UNBUILT
     void ForceClose() {}                                          // UNBUILT
+
+    bool Open = false;
 };
 
 } // namespace TVX

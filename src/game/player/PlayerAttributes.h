@@ -41,6 +41,9 @@ public:
         Players.at(static_cast<size_t>(character)).SpecialEffects.push_back({effect, seconds});
     } // UNBUILT
 
+    // Called by character select.
+    void InitPlayerCharacter(int /*slot*/, PlayerCharacters /*character*/) {} // UNBUILT
+
     Ref<PlayerData_Attributes> AttributeData;
     std::array<Attributes, kAllCharacters.size()> Players;
 

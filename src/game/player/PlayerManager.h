@@ -15,6 +15,9 @@ public:
     Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
     Ref<Player> GetAlivePlayer_LeftMost() const { return nullptr; }                // UNBUILT
     void StopAllInputToggle(bool /*locked*/) {}                                    // UNBUILT
+    // Called by character select.
+    void TriggerBattleStartSequence(float /*delay*/, float /*duration*/) {} // UNBUILT
+
     /// Empty unless that player is active and enabled.
     Ref<Player> GetPlayer(int playerID) const;
 
