@@ -47,4 +47,10 @@ public:
     void Show(TextField& /*text*/, const std::vector<ButtonPrompt>& /*prompts*/) const {} // UNBUILT
 };
 
+/// Writes one fixed prompt into a text when it is enabled.
+class ButtonPromptOnStart : public Component {
+public:
+    void Relocalize() {} // UNBUILT
+};
+
 } // namespace TVX
