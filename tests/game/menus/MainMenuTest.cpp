@@ -155,6 +155,34 @@ TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {
     EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire());
 }
 
+TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
+    PlayEarlierRun([this] {
+        ToModeSelect();
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {-1, 0});
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Options"));
+        // A held direction moves the music volume a step at each repeat.
+        Pad().Move({-1, 0});
+        RunSeconds(1.5f);
+        Pad().Move({});
+        RunFrames(3);
+        const float music = GlobalSettings::instance()->Volumes().Music;
+        EXPECT_LT(music, 0.95f);
+        EXPECT_GT(music, 0.5f);
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {1, 0});
+        EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+        Back(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Mode"));
+        RunSeconds(0.5f);
+    });
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    EXPECT_LT(GlobalSettings::instance()->Volumes().Music, 0.95f);
+}
+
 TEST_F(FrontEndTest, BackRetracesTheScreensAndANewVisitClosesALeftoverQuestion) {
     Boot();
     ToFileSelect();

@@ -83,18 +83,21 @@ void UI_FileSelectOption::Describe(Type<UI_FileSelectOption>& type) {
 
 void UI_FileSelectOption::SetToCurrentFile() {
     _saveScene = PersistentData::Instance()->SaveScene();
-    _completionData->ApplySceneInfo(_saveScene, _previewImage.Get(), _mainAreaText.Get(), _subAreaText.Get());
     const bool beaten = GameBeaten();
     for (const Ref<UI_FileSelectCharacter>& character : _characterLevels) {
         if (character) character->ShowLevel(beaten);
     }
-    if (_progressText) {
-        const int percent = static_cast<int>(std::floor(_completionData->GetTotalCompletionRatio() * 100));
-        _progressText->SetText(FormatText("{0} {1}% ", Localized("LBL_COMPLETION", *_progressText), percent));
-    }
-    if (_fileText) _fileText->SetText(Localized(_fileTextKey, *_fileText) + " " + _fileTextSlot);
+    _percentComplete = static_cast<int>(std::floor(_completionData->GetTotalCompletionRatio() * 100));
+    ShowTexts();
     if (_debugInfoText) _debugInfoText->SetText(GetDebugInfo());
     if (_deleteButton) _deleteButton->SetActive(!_saveScene.empty());
+}
+
+void UI_FileSelectOption::ShowTexts() {
+    _completionData->ApplySceneInfo(_saveScene, _previewImage.Get(), _mainAreaText.Get(), _subAreaText.Get());
+    if (_progressText)
+        _progressText->SetText(FormatText("{0} {1}% ", Localized("LBL_COMPLETION", *_progressText), _percentComplete));
+    if (_fileText) _fileText->SetText(Localized(_fileTextKey, *_fileText) + " " + _fileTextSlot);
 }
 
 void UI_FileSelectOption::OnHover() {
@@ -231,6 +234,19 @@ void UI_ScreenFileSelect::OnNewGamePlusSaveEnded() {
 void UI_ScreenFileSelect::ToggleShowDebugInfo() {
     ShowDebugInfo = !ShowDebugInfo;
     UpdateFileSelectOptions();
+}
+
+void UI_ScreenFileSelect::LocalizeStaticTexts() {
+    UI_MenuScreen::LocalizeStaticTexts();
+    for (const Ref<UI_FileSelectOption>& option : _fileSelectOptions) {
+        if (option) option->ShowTexts();
+    }
+    if (!LoadRequiredAssets::HasLoaded()) return;
+    if (_currentConfirm) {
+        ShowConfirmPrompts();
+    } else {
+        ShowFilePrompts();
+    }
 }
 
 void UI_ScreenFileSelect::Reset() {

@@ -40,6 +40,8 @@ public:
 
     /// Reads the slot that is loaded now.
     void SetToCurrentFile();
+    /// Writes what it last read again, in the language now chosen.
+    void ShowTexts();
     void OnHover();
     void OnUnhover();
     std::string GetDebugInfo() const;
@@ -48,6 +50,7 @@ public:
 
 private:
     std::string _saveScene;
+    int _percentComplete = 0;
     Ref<Image> _previewImage;
     std::string _fileTextKey;
     std::string _fileTextSlot;
@@ -89,6 +92,8 @@ public:
     void RefreshFileSelectScreen();
 
     void Reset() override;
+    /// Also writes the slots' texts again in the new language, without loading them again.
+    void LocalizeStaticTexts() override;
     void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                   bool& _internalMove) override;
     void OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;

@@ -233,6 +233,12 @@ void UI_ScreenGameSelect::Reset() {
     if (LoadRequiredAssets::HasLoaded()) ShowPrompts(nullptr);
 }
 
+void UI_ScreenGameSelect::LocalizeStaticTexts() {
+    UI_MenuScreen::LocalizeStaticTexts();
+    for (const Ref<UI_ModeSelectOption>& row : GetComponentsInChildren<UI_ModeSelectOption>()) row->ResetOption();
+    if (LoadRequiredAssets::HasLoaded()) ShowPrompts(InputSystem() ? InputSystem()->CurrentSelectable(0) : nullptr);
+}
+
 void UI_ScreenGameSelect::ShowPrompts(const Ref<UI_InputSelectable>& target) {
     if (!_buttonPrompt || !_promptText || !Localizer::instance()) return;
     const Localizer& localizer = *Localizer::instance();

@@ -120,6 +120,8 @@ public:
     static void Describe(Type<UI_ScreenGameSelect>& type);
 
     void Reset() override;
+    /// Also writes the rows' captions again in the new language.
+    void LocalizeStaticTexts() override;
     void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                   bool& _internalMove) override;
     void OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
