@@ -69,6 +69,10 @@ void ShootMenus(Gallery& gallery) {
         if (screen == "Character") ShootQuestion(gallery, menu, screen, "TwoPlayerNotice", "Character-two-players");
     }
 
+    gallery.game.EnterScene("Credits");
+    gallery.game.RunSeconds(5);
+    ShootEverywhere(gallery, "credits");
+
     gallery.game.EnterScene("World_1_Detention");
     GameState::CurrentState = GameStates::Playing;
     UI_TutorialSlideIn& card = *UI_TutorialSlideIn::Instance();
