@@ -190,6 +190,9 @@ void UI_PortraitDialogSystem::ExitGameplay() {
     if (!IsPlaying) return;
     currentState = PortraitStates::ExitPortrait;
     StopVoice();
+    // A voice that has been stopped has nothing left to end: the frame update would otherwise stop short for good,
+    // leaving the screen darkened behind the menu.
+    voWasPlaying = false;
     if (textAnimManager) {
         textAnimManager->Complete();
         textAnimManager->endText.clear();

@@ -26,6 +26,9 @@ public:
 
     int MaxSpecial = 100;
     Ref<Template> _PlayerDying_vfx_hitspackWhenHit;
+
+    // What the HUD reads.
+    Event<> OnSpecialChanged; // UNBUILT
 };
 
 } // namespace TVX

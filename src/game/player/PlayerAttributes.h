@@ -41,6 +41,10 @@ public:
         Players.at(static_cast<size_t>(character)).SpecialEffects.push_back({effect, seconds});
     } // UNBUILT
 
+    // What the HUD reads.
+    int CurrentLevel(PlayerCharacters /*character*/) const { return 1; } // UNBUILT
+    Event<PlayerCharacters, int> OnLevelChange;                          // UNBUILT
+
     Ref<PlayerData_Attributes> AttributeData;
     std::array<Attributes, kAllCharacters.size()> Players;
 

@@ -8,6 +8,10 @@ namespace TVX {
 class PlayerDeathManager : public Singleton<PlayerDeathManager> {
 public:
     void Kill() {} // UNBUILT
+
+    // What the HUD reads.
+    bool HadPlayerDiedInThisScene(int /*playerID*/) const { return false; }    // UNBUILT
+    bool GetPlayerCharacterSelecting(int /*playerID*/) const { return false; } // UNBUILT
 };
 
 } // namespace TVX
