@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/save/PersistentData.h"
 #include "support/EngineTest.h"
@@ -46,6 +48,11 @@ protected:
             std::_Exit(HasFailure());
         };
         ASSERT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+    }
+
+    /// Marks the detention's opening conversation as heard, so that the room starts in play.
+    static void SkipOpeningConversation() {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 
     /// Chooses a save slot as file select does.

@@ -23,6 +23,7 @@ protected:
         Boot();
         RunSeconds(2);
         EXPECT_FALSE(IsShown());
+        SkipOpeningConversation();
         Enter("World_1_Detention");
         input = Spawn(R"(
             PlayerInput: {_isGamepadActive: boot/variables/GamepadActive, _inputActiveVariable: boot/variables/PlayerInputActive}

@@ -20,6 +20,7 @@ protected:
     }
 
     void EnterSlot(std::string_view expectedRoom = "World_1_Detention") {
+        SkipOpeningConversation();
         EnterScene("LoadFromSave");
         ReturnTo(expectedRoom);
     }
