@@ -44,6 +44,10 @@ public:
     // What the HUD reads.
     int CurrentLevel(PlayerCharacters /*character*/) const { return 1; } // UNBUILT
     Event<PlayerCharacters, int> OnLevelChange;                          // UNBUILT
+    /// Each of the first `count` characters gains all of it.
+    void GainXPAllternate(int /*xp*/, int /*count*/) {} // UNBUILT
+    void GainXPAll(int /*xp*/) {}                       // UNBUILT
+    void SaveAllStats() {}                              // UNBUILT
 
     Ref<PlayerData_Attributes> AttributeData;
     std::array<Attributes, kAllCharacters.size()> Players;

@@ -9,9 +9,11 @@
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -70,6 +72,26 @@ void ShootConversation(Gallery& gallery, const std::string& name) {
     gallery.game.RunSeconds(kFadeSeconds);
 }
 
+void ShootReward(Gallery& gallery, const std::string& suffix) {
+    using Row = UI_ItemPickup::ItemPickupDisplay;
+    using Kind = UI_ItemPickup::ItemPickupDisplayType;
+    UI_ItemPickup& popUp = *UI_ItemPickup::Instance();
+    const Ref<Data_Item> prize = InventoryDatabase::instance()->GetItem("TipJar");
+    popUp.ShowItemPickupMenu({Row{prize, 0, Kind::Image}, Row{nullptr, 60, Kind::XP}, Row{nullptr, 20, Kind::Money}});
+    int index = 0;
+    for (const std::string_view row : {"item", "xp", "money"}) {
+        gallery.game.RunUntil(
+            "the next row", [&] { return popUp.CurrentRow() == index; }, 5);
+        ++index;
+        gallery.game.RunSeconds(0.4f);
+        gallery.Shoot(fmt::format("hud-reward-{}-{}", row, suffix));
+        popUp.OnPlayerTapped();
+        gallery.game.RunFrames(2);
+    }
+    gallery.game.RunUntil(
+        "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
@@ -86,6 +108,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     gallery.Shoot("hud-shopping-" + suffix);
 
     ShootConversation(gallery, "hud-conversation-" + suffix);
+    ShootReward(gallery, suffix);
 }
 
 } // namespace
