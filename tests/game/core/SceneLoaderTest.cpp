@@ -23,6 +23,8 @@ protected:
         for (const std::string name : {"World_12_Yard", "Props", "Crowd"}) {
             Write("scenes/" + name + ".yaml", "objects: {" + name + ": {Camera: {backgroundColor: red}}}");
         }
+        // The loader's own steps are under test, not the movie that the real scene would play.
+        Write("scenes/Cinematics.yaml", "objects: {Still: {Camera: {}}}");
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:
               UIScene: {SceneName: GameplayUI}

@@ -66,6 +66,7 @@ TEST_F(SessionTest, ASlotEnteredAfterTheCreditsKeepsItsOwnTimesAndNewGamePlusRes
     EnterScene("Credits");
 
     ChooseSlot(1);
+    SkipOpeningConversation();
     Saved().IsNewGamePlus = true;
     Saved().PlayedTimeInSeconds = 100;
     Saved().TimePlayedThisRun = 40;
