@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/platform/Screen.h"
 #include "game/core/localization/Localizer.h"
@@ -12,7 +13,10 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/DialogMessage.h"
+#include "game/hud/levelup/UI_LevelUpIndicator.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -92,6 +96,18 @@ void ShootReward(Gallery& gallery, const std::string& suffix) {
         "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
 }
 
+void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
+    using enum PlayerAttributeEnum;
+    UI_LevelUpManager& levels = *UI_LevelUpManager::Instance();
+    levels.ShowLevelUpIndicator(12, {{Stamina, 2}, {Special, 1}, {Agility, 1}, {Weapons, 3}, {Attack, 2}, {Luck, 1}},
+                                true);
+    levels.ShowLevelUpIndicator(3, {}, false);
+    gallery.game.RunSeconds(2.2f);
+    gallery.Shoot("hud-levelup-" + suffix);
+    for (const bool left : {true, false}) levels.Indicator(left)->ExitGameplay();
+    gallery.game.RunSeconds(kFadeSeconds);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
@@ -109,14 +125,16 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
 
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
+    ShootLevelUps(gallery, suffix);
 }
 
 } // namespace
 
 void ShootHud(Gallery& gallery) {
     const Vec2i usualSize = Screen::Size();
+    // The opening movie and conversation have been seen: the pictures show the room in play.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     gallery.game.EnterScene("World_1_Detention");
-    UI_DialogSystem::instance()->PortraitDialogSystem()->FullSkip();
     gallery.game.RunSeconds(kFadeSeconds);
     GlobalSettings::instance()->SetSinglePlayer(false);
     GlobalSettings::instance()->SetShowSubtitles(true);
