@@ -113,13 +113,13 @@ TEST_F(ChasingHazardTest, AHazardFliesAtItsPlayerTurnsOnlyAfterItsTurnAndStopsWh
 
 TEST_F(ChasingHazardTest, TwoPlayersAtOneXAreToldApartByTheRule) {
     EnterYard("", R"(
-        PlayerTwo: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
+        SecondPlayer: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
         Fans:
           FloatingChasingObjectManager: {_spawnableObjects: [spawning/hazards/Fan]}
           children: {Point: {position: [-5, 1, -2], FloatingChasingObjectSpawnPoints: {}}})");
     Get<FloatingChasingObjectManager>("Fans")->SpawnOnAllPosition();
     FloatingChasingEntity& fan = *Hazards()[0];
-    const Ref<SceneObject> second = Scenes::FindObject("PlayerTwo");
+    const Ref<SceneObject> second = Scenes::FindObject("SecondPlayer");
     for (const auto& [rule, chased] : {std::pair{WhichToTarget::MostLeftOfScreen, second},
                                        {WhichToTarget::MostRightOfScreen, player->GetObject()},
                                        {WhichToTarget::Player1, player->GetObject()},
