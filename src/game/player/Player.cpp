@@ -85,7 +85,8 @@ void Player::Describe(Type<Player>& type) {
         .Field("XpToAdd", &Player::XpToAdd)
         .Field("AddXp", &Player::AddXp)
         .Field("DebugSpriteExtents", &Player::DebugSpriteExtents)
-        .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage);
+        .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage)
+        .Method("_ANIMATION_FireProjectile", &Player::_ANIMATION_FireProjectile);
 }
 
 void Player::Awake() {

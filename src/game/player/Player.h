@@ -12,6 +12,7 @@
 namespace TVX {
 
 class Door;
+class DurganProjectileController;
 class EnemyEnitity;
 class Player;
 class PlayerInput;
@@ -167,6 +168,8 @@ public:
 
     // Vadi's shadow combo (PlayerDoors.cpp)
 
+    /// The special's clip calls it where the probe leaves the hand.
+    void _ANIMATION_FireProjectile();
     void VadiProjectile_LastProjectileThrown();
     void VadiProjectile_LastProjectileFinish(bool bHitSomething);
     void VadiPlayProjectileStartVFX() const { PlayTurnedEffect(_vfx_VadiProjectile_Start); }
@@ -267,6 +270,8 @@ private:
     VfxObject vfxobjectLevelUp;
     VfxObject _PlayerDying_vfxObject_constance;
     Ref<SceneObject> _PlayerDying_Transform_Angel;
+    /// Found among the children on first use.
+    Ref<DurganProjectileController> _ProjectileController;
 };
 
 } // namespace TVX

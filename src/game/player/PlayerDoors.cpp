@@ -1,4 +1,5 @@
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/player/Player.h"
@@ -51,6 +52,12 @@ void Player::FallIntoPit(float fDelayBeforeRespawning, int nDamage) {
         if (const auto registry = CombatEnitityMainManager::GetInstance(false)) registry->OnPlayerDeathCallback();
     }
     ChangeState<PlayerFallIntoPit>(kPitPriority);
+}
+
+void Player::_ANIMATION_FireProjectile() {
+    if (!_ProjectileController) _ProjectileController = GetComponentInChildren<DurganProjectileController>();
+    if (!_ProjectileController) return Log::Error("Missing _ProjectileController");
+    _ProjectileController->FireProjectile(Facing.FacingSign(), Team->TeamType);
 }
 
 void Player::VadiProjectile_LastProjectileThrown() {
