@@ -16,6 +16,7 @@ class DurganProjectileController;
 class EnemyEnitity;
 class Player;
 class PlayerInput;
+class PlayerRecruit;
 class VfxPlayOnEnableDisable;
 
 /// A player's dying: from the fatal hit until a revive brings it back or the slot is handed on.
@@ -165,6 +166,8 @@ public:
     /// A beaten enemy carried as a weapon is set down, there, rather than left parked out of play with its carrier
     /// gone: a battle that waits for its defeat would never end.
     void DropCarriedBodyAt(Vec3 place);
+    /// Forgets the recruit, for a pit that ends the player.
+    void ClearRecruit();
 
     // Vadi's shadow combo (PlayerDoors.cpp)
 
@@ -259,6 +262,7 @@ private:
     void PlayTurnedEffect(Ref<Template> effect) const;
 
     Ref<PlayerInput> _playerInput;
+    Ref<PlayerRecruit> _playerRecruit;
     PlayerCharacters _playerCharacter = PlayerCharacters::Ridoze;
     TVX::GroundControl _groundControl{*this};
     TVX::AirControl _airControl{*this};

@@ -3,6 +3,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/effects/VfxManager.h"
@@ -31,6 +32,10 @@ void Player::DropCarriedBodyAt(Vec3 place) {
     if (!body) return;
     DropPickupObject();
     body->SetPosition(place);
+}
+
+void Player::ClearRecruit() {
+    if (_playerRecruit) _playerRecruit->Load({});
 }
 
 bool Player::IsBeatenBossListed() {
