@@ -153,7 +153,7 @@ void Player::RunDebugSwitches() {
     if (std::exchange(AddXp, false)) {
         if (const auto attributes = PlayerAttributes::Instance()) {
             attributes->GainXP(_playerCharacter, static_cast<int>(XpToAdd), true);
-            Log::Info("<color=green>{0} Level: {1}</color>", ClassName, attributes->Level(_playerCharacter));
+            Log::Info("<color=green>{0} Level: {1}</color>", ClassName, attributes->CurrentLevel(_playerCharacter));
         }
     }
     if (_debugSpriteExtentsObject) _debugSpriteExtentsObject->SetActive(DebugSpriteExtents);
