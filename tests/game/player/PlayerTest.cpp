@@ -9,6 +9,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -239,6 +240,31 @@ TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOn
     Tap("Jump");
     RunFrames(2);
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
+}
+
+TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
+    const auto thug = Spawn("{extends: fighters/MaleThug, position: [0.9, 3, -2]}")->GetComponent<CombatEntity>();
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    const auto tryThrow = [&](int meter, float height, bool learned) {
+        GameplayTweaks::instance()->UnlockAllMoves = learned;
+        player->SetSpecial(meter);
+        player->SetPosition({0, height, -2});
+        thug->SetPosition({0.9f, height, -2});
+        player->IsGrounded = false;
+        player->ShadowObject->SetActive(true);
+        player->ShadowObject->SetLocalPosition({0, -height, 0});
+        player->CombatInput->Heavy = player->CombatInput->Special = true;
+        const bool took = player->AttemptGrab(thug);
+        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        if (took) player->Puppet.Break(false);
+        return took;
+    };
+    EXPECT_FALSE(tryThrow(20, 3, true)) << "exactly the cost is not enough";
+    EXPECT_FALSE(tryThrow(21, 1.5f, true)) << "too low";
+    EXPECT_FALSE(tryThrow(21, 3, false)) << "not yet learned";
+    EXPECT_TRUE(tryThrow(21, 3, true));
+    EXPECT_EQ(player->CurrentMove()->MoveName(), "RidozeMasterAirThrow");
 }
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {
