@@ -49,6 +49,9 @@ public:
     bool ReverseWhenThrow = false;
     bool _DoubleDamageOnThrown = false;
 
+    /// What it looks like; hidden while it is held, when the holder's hand shows it.
+    Ref<SpriteComponent> Picture() const { return _spriteComponent; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
