@@ -124,5 +124,27 @@ TEST_F(EnemyBodyTest, ADiveFromAJumpHeadsDownAtThePlayerAheadAndLands) {
     EXPECT_TRUE(WaitFor<EnemyIdle>());
 }
 
+TEST_F(EnemyBodyTest, AWalkOffALedgeFalls) {
+    Bring("MaleThug", "", {-19.6f, 0, -2});
+    Pad().Move(-1, 0);
+    ASSERT_TRUE(WaitFor<EnemyFall>(1)) << enemy->Fsm->GetCurrentState();
+    EXPECT_TRUE(enemy->CanAirAttack);
+}
+
+TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
+    Bring("MaleThug", "EnemyEnitity: {_StartAsPassiveIdle: true, _PassiveAnimationIndex: 2}");
+    ASSERT_TRUE(In<EnemyPassiveIdle_Loop>());
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Loop2");
+    LandJab();
+    EXPECT_EQ(enemy->Stamina(), 100);
+    EXPECT_FALSE(RunUntil([&] { return !In<EnemyPassiveIdle_Loop>(); }, 8.5f));
+    EXPECT_TRUE(WaitFor<EnemyPassiveIdle_Transition>(3));
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Transition2");
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    enemy->TransitionToActiveIdle();
+    RunFrames(2);
+    EXPECT_TRUE(In<EnemyIdle>()) << "it wakes once";
+}
+
 } // namespace
 } // namespace TVX
