@@ -55,7 +55,7 @@ void EnemyEnitity::DescribeDefeat(Type<EnemyEnitity>& type) {
 // Death
 
 void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
-    _deathHasRun = true;
+    IsDead = true;
     CombatEntity::DeathEvent(info);
     mCannotGetHit = true;
     _PlayerKiller = info ? info->Attacker.As<Player>() : nullptr;
@@ -95,7 +95,7 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
 
 void EnemyEnitity::FallIntoPit(float /*fDelayBeforeRespawning*/, int /*nDamage*/) {
     // A beaten enemy's death ran at the killing hit: only a living one dies silently here, so none counts twice.
-    if (!IsRecruitAssistEntity() && !_deathHasRun) {
+    if (!IsRecruitAssistEntity() && !HasDeathRun()) {
         GetHitOnDeath.clear();
         DeathVfx = nullptr;
         VOSfx_Death.clear();
