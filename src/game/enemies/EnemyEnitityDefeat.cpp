@@ -7,6 +7,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/projectiles/BouncingProjectiles.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/CombatInput.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -301,7 +302,7 @@ void EnemyEnitity::_ANIMATION_FireProjectile_ALL() {
 
 void EnemyEnitity::FireSpecialGrenade(Ref<SceneObject> fired, int nBounce) {
     if (nBounce < 0 || !fired) return;
-    // UNBUILT: the grenade projectile's bounces before it breaks, once that projectile exists.
+    if (const auto grenade = fired->GetComponent<GrenadeProjectile>()) grenade->m_BounceCountBeforeDestroy = nBounce;
 }
 
 // Debug texts
