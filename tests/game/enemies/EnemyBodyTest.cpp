@@ -83,7 +83,7 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab");
     const int before = attacker->Stamina();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
-    EXPECT_EQ(before - attacker->Stamina(), 6) << "its jab lands on the sparring partner in front of it";
+    EXPECT_EQ(before - attacker->Stamina(), 8) << "its jab lands as hard as the first act's stats say";
 }
 
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
