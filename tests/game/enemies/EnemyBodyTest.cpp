@@ -84,6 +84,7 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     const int before = attacker->Stamina();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
     EXPECT_EQ(before - attacker->Stamina(), 8) << "its jab lands as hard as the first act's stats say";
+    EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
