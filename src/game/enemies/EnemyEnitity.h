@@ -203,8 +203,8 @@ public:
     void ShowExpEarn();
     void DeleteThisPlayer(bool bDropCoins);
     void Fire_onBeggingOrDeath() { onBeggingOrDeath.Invoke(); }
-    /// Whether its death has already been counted.
-    bool HasDeathRun() const { return _deathHasRun; }
+    /// Whether its death has already been counted: it is dead from the killing hit on, however long it blinks.
+    bool HasDeathRun() const { return IsDead; }
 
     // Presentation and colliders
 
@@ -395,7 +395,6 @@ private:
     Ref<SceneObject> _BeggingIcon_Using;
     Ref<Template> _CanRecruitIcon;
     Ref<SceneObject> _CanRecruitIcon_Using;
-    bool _deathHasRun = false;
     bool bFailSafe_bounce = false;
     float fBounceCount = 0;
     float fBounceTime = 3;
