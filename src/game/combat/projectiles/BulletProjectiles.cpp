@@ -71,6 +71,13 @@ void BulletProjectiles::Awake() {
     _PosXStart = Position().x;
 }
 
+void BulletProjectiles::Check() {
+    // A pool lends its bullets out again and again; one that a hit destroys is lost to it.
+    if (Name().starts_with(kPooledBullet) && mTrueDestroy) {
+        GetObject().Source().Fail("a pooled bullet needs mTrueDestroy off");
+    }
+}
+
 void BulletProjectiles::OnEnable() {
     HitId = UniqueHitId::GetId();
 }
@@ -118,21 +125,25 @@ void BulletProjectiles::ReflectY() {
     SetVelocity(v.x, -v.y, v.z);
 }
 
-bool BulletProjectiles::Update_WallCollisionTest() {
-    if (!GetObject().ActiveInHierarchy()) return false;
+BulletProjectiles::ArenaContact BulletProjectiles::TouchedArenaBounds() const {
     const Vec3 at = Position();
     const Vec3 v = Velocity();
-    const bool vertical = (at.y <= kArenaFloor && v.y < 0) || (at.y >= kArenaCeiling && v.y > 0);
-    const bool horizontal = (at.x <= kArenaLeft && v.x < 0) || (at.x >= kArenaRight && v.x > 0);
-    if (!vertical && !horizontal) return false;
+    return {.vertical = (at.y <= kArenaFloor && v.y < 0) || (at.y >= kArenaCeiling && v.y > 0),
+            .horizontal = (at.x <= kArenaLeft && v.x < 0) || (at.x >= kArenaRight && v.x > 0)};
+}
+
+bool BulletProjectiles::Update_WallCollisionTest() {
+    if (!GetObject().ActiveInHierarchy()) return false;
+    const ArenaContact contact = TouchedArenaBounds();
+    if (!contact) return false;
 
     PlaySound(mSFX_WhenHitWall);
     if (m_BounceCountBeforeDestroy > 1) {
         --m_BounceCountBeforeDestroy;
-        if (vertical) ReflectY();
-        if (horizontal) ReflectX();
+        if (contact.vertical) ReflectY();
+        if (contact.horizontal) ReflectX();
     } else {
-        PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, at);
+        PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, Position());
         GetObject().SetActive(false);
     }
     return true;

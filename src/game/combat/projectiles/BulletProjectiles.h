@@ -90,7 +90,15 @@ protected:
     void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
+    void Check() override;
 
+    /// Which of the arena's fixed bounds it is moving through: the floor or ceiling, a side, or both at a corner.
+    struct ArenaContact {
+        bool vertical = false;
+        bool horizontal = false;
+        explicit operator bool() const { return vertical || horizontal; }
+    };
+    ArenaContact TouchedArenaBounds() const;
     /// Against the arena's fixed bounds; says whether it touched one.
     virtual bool Update_WallCollisionTest();
     /// Deactivates it, and destroys it later if it is not to be reused.

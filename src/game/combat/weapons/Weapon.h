@@ -75,6 +75,8 @@ class HandWeapon : public Weapon {
 public:
     static void Describe(Type<HandWeapon>& type);
 
+    void CheckResetPickup() override;
+
 protected:
     void Awake() override;
     void OnCollisionEnter(const Contact& contact) override;
@@ -100,7 +102,6 @@ public:
     void Pickup(CombatEntity& fighter) override;
     void CatchPickup(CombatEntity& fighter) override;
     void SceneTransitionPickup(CombatEntity& fighter) override;
-    void CheckResetPickup() override;
     void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
     void Drop() override;
 
@@ -141,7 +142,6 @@ public:
     void Pickup(CombatEntity& fighter) override;
     void CatchPickup(CombatEntity& fighter) override;
     void SceneTransitionPickup(CombatEntity& fighter) override;
-    void CheckResetPickup() override;
     void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
     void Drop() override;
 
