@@ -72,9 +72,6 @@ public:
     float battleFanfareDuration() const { return std::max(_battleFanfareDuration, 0.0f); }
     void SetBattleFanfareDuration(float seconds) { _battleFanfareDuration = std::max(seconds, 0.0f); }
 
-    // What projectiles aim at.
-    Ref<Player> GetRandomAlivePlayer() const { return nullptr; } // UNBUILT
-
     std::array<Ref<Player>, 2> m_players;
     /// After every scene-load spawn, with both slots.
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;

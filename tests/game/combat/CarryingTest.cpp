@@ -253,7 +253,7 @@ TEST_F(CarryingTest, AnEnemyComesInArmedOnlyWithAKindThatNoOtherEnemyCarries) {
 }
 
 /// The victim lies beaten, with a body to be picked up.
-class EnemyBodyTest : public CarryingTest {
+class CarriedBodyTest : public CarryingTest {
 protected:
     void SetUp() override {
         Write("sparring/reactions.yaml", R"(
@@ -285,7 +285,7 @@ assets:
     Ref<Weapon_EnemyBody_Controller> controller;
 };
 
-TEST_F(EnemyBodyTest, ACarriedBodyWaitsOutOfSightAndReturnsByItsOwnReaction) {
+TEST_F(CarriedBodyTest, ACarriedBodyWaitsOutOfSightAndReturnsByItsOwnReaction) {
     struct Case {
         const char* how;
         std::function<void()> release;
@@ -323,7 +323,7 @@ TEST_F(EnemyBodyTest, ACarriedBodyWaitsOutOfSightAndReturnsByItsOwnReaction) {
     }
 }
 
-TEST_F(EnemyBodyTest, ASlamKeepsTheBodyInHandsUntilItHasNoStaminaLeft) {
+TEST_F(CarriedBodyTest, ASlamKeepsTheBodyInHandsUntilItHasNoStaminaLeft) {
     const Ref<Weapon_EnemyBody> body = TakeBody();
     const auto record = body->_weaponData_Human();
     victim->SetStamina(record->_DamageInfoWhenToThisObjectOnSlam->DamageAmount + 1);
@@ -339,7 +339,7 @@ TEST_F(EnemyBodyTest, ASlamKeepsTheBodyInHandsUntilItHasNoStaminaLeft) {
     EXPECT_NE(victim->Facing.FacingSign(), attacker->Facing.FacingSign());
 }
 
-TEST_F(EnemyBodyTest, ACarrierThatLeavesTheGameLetsGoOfTheBodyWhereItStood) {
+TEST_F(CarriedBodyTest, ACarrierThatLeavesTheGameLetsGoOfTheBodyWhereItStood) {
     TakeBody();
     const Vec3 ground = attacker->_FallIntoPit_LastKnownOnGroundLocation;
     attacker->GetObject().Destroy();

@@ -15,13 +15,15 @@ class CollisionResponse : public Component {
 public:
     static void Describe(Type<CollisionResponse>& type);
 
+    /// Wired in content; code may listen too.
+    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_Collision;
+    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_OnTrigger_Exit;
+
 private:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_Collision;
-    SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_OnTrigger_Exit;
     bool bTestGravity = false;
 };
 
@@ -30,11 +32,12 @@ class CollisionResponse2D : public Component {
 public:
     static void Describe(Type<CollisionResponse2D>& type);
 
+    SceneEventOf<Ref<Collider2D>> m_Action_Collision;
+
 private:
     void Start() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
-    SceneEventOf<Ref<Collider2D>> m_Action_Collision;
     bool bTestGravity = false;
 };
 
