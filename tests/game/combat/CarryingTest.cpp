@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/moves/CharacterDescription.h"
+#include "game/combat/weapons/CarryStates.h"
 #include "game/combat/weapons/EnemyWeaponController.h"
 #include "game/combat/weapons/GroundCheckForWeapon.h"
 #include "game/combat/weapons/Weapon.h"
@@ -179,6 +180,22 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
     // 14 a second, slowing by 24 a second every second.
     EXPECT_NEAR(farthest, 14.0f * 14.0f / (2 * 24), 0.5f);
     EXPECT_FLOAT_EQ(boomerang->Position().y, height) << "it keeps the height of its throw";
+}
+
+TEST_F(CarryingTest, TheGenericCarryStatesLiftCarryAndThrowOnAQuickPress) {
+    const Ref<PickupObject> pot = Lay("PlantPot");
+    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract; }));
+    pot->Pickup(*attacker);
+    attacker->ChangeState<CombatEntityObjectPickup>();
+    RunFrames();
+    EXPECT_EQ(attacker->CurrentAnimName, "SchoolBoyObjectPickup");
+    EXPECT_TRUE(RunUntil([&] { return attacker->Fsm->IsCurrentState<CombatEntityObjectCarryIdle>(); }));
+    EXPECT_TRUE(pot->Attached) << "the lifting clip attaches it";
+
+    Press(&CombatInput::Quick);
+    EXPECT_TRUE(attacker->Fsm->IsCurrentState<CombatEntityObjectThrow>());
+    EXPECT_TRUE(RunUntil([&] { return !attacker->IsCarryingPickupObject(); }));
+    EXPECT_GT(pot->GetRigidBody()->Velocity().x, 0);
 }
 
 TEST_F(CarryingTest, TheGroundProbeSetsAnObjectOnTheFloorOnlyWhenItIsNotRising) {
