@@ -92,6 +92,17 @@ TEST_F(CarryingTest, OnlyASlowObjectCanBeTakenOrForgetItsCarrier) {
     EXPECT_EQ(pot->GetObject().GetLayer(), kDefaultLayer);
 }
 
+TEST_F(CarryingTest, AFighterWithoutAnAttachPointCarriesAtItsOwnOrigin) {
+    attacker->PickupAttach = nullptr;
+    const Ref<PickupObject> pot = Lay("PlantPot");
+    Take(*pot);
+    ASSERT_TRUE(attacker->PickupAttach);
+    EXPECT_EQ(attacker->PickupAttach->Parent(), Ref(&attacker->GetObject())) << "not under the object that it places";
+    attacker->SetPosition({-3, 0, -2});
+    RunFrames(2);
+    EXPECT_NEAR(pot->Position().x, -3, 0.01f);
+}
+
 TEST_F(CarryingTest, AThrowLeavesTheWayTheCarrierFacesUnlessItIsKnockedOut) {
     struct Case {
         bool knockedOut;
