@@ -212,13 +212,14 @@ void BulletProjectiles::PlaySound(const std::string& path) const {
     TVXAudio::instance()->PlayOneShot(path, Position());
 }
 
-void BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
+std::optional<CastHit> BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 half = glm::max(bounds.Extents() - Vec3(kShadowShrink), Vec3{});
     const auto hit = Physics::BoxCast({bounds.Center(), half, GetObject().Rotation()}, -kUp, kShadowReach,
                                       kDefaultLayer, Triggers::Ignore);
     shadow.SetActive(hit.has_value());
     if (hit) shadow.SetPosition({Position().x, hit->point.y, Position().z});
+    return hit;
 }
 
 void BulletProjectiles::TurnOffObject() {
@@ -369,7 +370,10 @@ void BulletProjectile_OtherCollisionAndTimer::LateUpdate() {
 }
 
 void BulletProjectile_OtherCollisionAndTimer::TempShadow() {
-    if (const Ref<Collider> collider = OwnCollider()) CastShadow(*collider, *mShadow);
+    const Ref<Collider> collider = OwnCollider();
+    if (!collider) return;
+    _raycastHit_Shadow = CastShadow(*collider, *mShadow);
+    _LastRaycastShadowHit = _raycastHit_Shadow.has_value();
 }
 
 } // namespace TVX

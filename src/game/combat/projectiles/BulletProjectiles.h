@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/physics/Physics.h"
@@ -108,7 +109,7 @@ protected:
     VfxObject PlayAtProjectile(Ref<Template> effect, Vec3 at, int sameShapePriority = 0) const;
     void PlaySound(const std::string& path) const;
     /// Shows the shadow on the ground below the collider, or hides it where there is none within reach.
-    void CastShadow(Collider& collider, SceneObject& shadow) const;
+    std::optional<CastHit> CastShadow(Collider& collider, SceneObject& shadow) const;
 
     Ref<CombatEntity> _FiredBy;
     Ref<Template> mTemplate_VFXWhenHit;
@@ -169,6 +170,8 @@ protected:
 
 private:
     Ref<Collider> _collider;
+    std::optional<CastHit> _raycastHit_Shadow;
+    bool _LastRaycastShadowHit = false;
     bool _ended = false;
 };
 
