@@ -12,7 +12,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -66,15 +66,17 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
         arena->ReportEnemyDeath(*this);
     }
     if (!IsBoss()) {
-        const CharacterVariationTypes variation = Variations.GetVariationSelected();
-        const auto* variant = RecruitAndAssistManager::Instance().GetVariant(ClassType, variation);
-        if (variant && !_fallenInPit) {
-            if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
-                dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
+        if (const Ref<RecruitAndAssistManager> recruits = RecruitAndAssistManager::Instance()) {
+            const CharacterVariationTypes variation = Variations.GetVariationSelected();
+            const RecruitAndAssistManager::VariantInfo* variant = recruits->GetVariant(ClassType, variation);
+            if (variant && !_fallenInPit) {
+                if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
+                    dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
+                }
+            } else if (!variant && !ClassName.starts_with("Z")) {
+                Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(ClassType),
+                           EnumName(variation));
             }
-        } else if (!variant && !ClassName.starts_with("Z")) {
-            Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(ClassType),
-                       EnumName(variation));
         }
     }
     if (_PlayerKiller && _PlayerKiller->IsCarryingPickupObject()) {

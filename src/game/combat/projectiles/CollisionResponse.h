@@ -15,7 +15,7 @@ class CollisionResponse : public Component {
 public:
     static void Describe(Type<CollisionResponse>& type);
 
-    /// Wired in content; code may listen too.
+    /// Enemies hook their attack volumes' relays here as well as content.
     SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_Collision;
     SceneEventOf<Ref<CollisionResponse>, Ref<Collider>> m_Action_OnTrigger_Exit;
 

@@ -46,7 +46,7 @@ public:
 
     static void Describe(Type<RecruitAndAssistManager>& type);
 
-    static RecruitAndAssistManager& Instance();
+    static Ref<RecruitAndAssistManager> Instance();
 
     /// A fresh enemy of the kind, jumping in from behind the player to fight on their side; none without an entry.
     Ref<EnemyEnitity> SummonAssistAttack(PlayerRecruit& recruit, EnemyClassType kind);
