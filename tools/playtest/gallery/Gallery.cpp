@@ -29,8 +29,8 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"rooms", ShootRooms},       {"fighters", ShootFighters},   {"effects", ShootEffects},     {"kit", ShootKit},
-    {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
+    {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},     {"objects", ShootObjects},
+    {"kit", ShootKit},     {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
