@@ -31,9 +31,9 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"rooms", ShootRooms},       {"fighters", ShootFighters},   {"effects", ShootEffects},     {"kit", ShootKit},
-    {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls}, {"menus", ShootMenus},
-    {"hud", ShootHud},
+    {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},     {"objects", ShootObjects},
+    {"kit", ShootKit},     {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
+    {"menus", ShootMenus}, {"hud", ShootHud},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
