@@ -4,6 +4,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -54,7 +55,11 @@ TEST_F(CanteenTest, TheLunchRushHoldsThePlayersUntilItsWavesAreBeatenAndStaysWon
     ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }, 3)) << "the start volume starts it";
     EXPECT_TRUE(arena->IsCameraLocked());
     ASSERT_TRUE(RunUntil([&] { return arena->GetState() == Running; }, 2));
-    EXPECT_EQ(arena->RequiredKills(), 7) << "one player: the three waves of 2, 3 and 2";
+    EXPECT_EQ(arena->RequiredKills(), 9) << "one player: the two diners and three waves of 2, 3 and 2";
+    const Ref<EnemyEnitity> diner = Get<EnemyEnitity>("LunchRush/Diners/Muncher");
+    EXPECT_TRUE(diner->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(diner->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>()) << "a second into the battle it gets up";
 
     int beaten = 0;
     for (int round = 0; round < 20 && arena->GetState() == Running; ++round) {
@@ -62,7 +67,7 @@ TEST_F(CanteenTest, TheLunchRushHoldsThePlayersUntilItsWavesAreBeatenAndStaysWon
         beaten += BeatAll();
     }
     ASSERT_TRUE(RunUntil([&] { return arena->GetState() == Finished; }, 3));
-    EXPECT_EQ(beaten, 7);
+    EXPECT_EQ(beaten, 9);
     EXPECT_EQ(states, (std::vector{ScreenLock::State::Setup, Running, Cleanup, Finished, Finished}));
     EXPECT_FALSE(ScreenLock::Instance());
     EXPECT_FALSE(arena->IsCameraLocked());
@@ -81,7 +86,7 @@ TEST_F(CanteenTest, ALateTableJoinsTheLunchRushForTwoPlayers) {
     EnterScene("World_1_Canteen");
     StepIn();
     ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() && ScreenLock::Instance()->GetState() == Running; }, 4));
-    EXPECT_EQ(ScreenLock::Instance()->RequiredKills(), 9);
+    EXPECT_EQ(ScreenLock::Instance()->RequiredKills(), 11);
 }
 
 } // namespace
