@@ -44,7 +44,7 @@ void Player::SetSpecial(int special) {
 
 void Player::AddSpecial(int amount) {
     if (const auto accessories = PlayerEquipEffectManager::Instance())
-        amount = accessories->FakeTatoosEffect(*this, amount);
+        accessories->FakeTatoosEffect(_playerCharacter, amount);
     SetSpecial(std::min(_special + amount, MaxSpecial));
 }
 
@@ -140,7 +140,8 @@ void Player::AddEXPFromDefeatedEnemey(EnemyEnitity& inEnemy) {
             attributes->GainXP(_playerCharacter, inEnemy.EXPToGive, true);
         }
     }
-    if (const auto accessories = PlayerEquipEffectManager::Instance()) accessories->GymShortsEffect(*this);
+    if (const auto accessories = PlayerEquipEffectManager::Instance())
+        accessories->GymShortsEffect(_playerCharacter, *this);
 }
 
 void Player::ReactGetHit() {

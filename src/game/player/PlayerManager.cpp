@@ -189,7 +189,8 @@ void PlayerManager::OnSceneLoaded() {
     SetupPlayers();
     SetupCameraTargets();
     OnPlayersSpawned.Invoke({m_players.begin(), m_players.end()});
-    if (_battleStartTrigger) StartRoutine(BattleStartSequence());
+    // One intro waits for its fanfare at a time, however many rooms load meanwhile.
+    if (_battleStartTrigger && !_battleStart.IsRunning()) _battleStart = StartRoutine(BattleStartSequence());
 }
 
 void PlayerManager::DestroyPlayers() {
@@ -271,7 +272,6 @@ Ref<Player> PlayerManager::SpawnPlayer(PlayerCharacters character) {
         object->DestroyNow();
         return nullptr;
     }
-    if (!player->CombatInput) player->CombatInput = player->GetComponent<PlayerInput>(); // UNBUILT: the fighter's own
     return player;
 }
 

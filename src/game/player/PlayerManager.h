@@ -102,6 +102,7 @@ private:
     float _battleFanfareDuration = 1;
     Ref<BoolVariable> _isGamepadActive;
     std::array<Ref<BoolVariable>, 2> _inputActiveVariables;
+    RoutineHandle _battleStart;
 };
 
 /// Where the players of a room start: its first child for the first player, its second for the second.

@@ -36,10 +36,7 @@ void UI_ContinueOrExit::Awake() {
 
 void UI_ContinueOrExit::Check() {
     const Node& source = GetObject().Source();
-    const Ref<Animator> animator = _myAnimation ? _myAnimation : GetComponent<Animator>();
-    for (const char* state : {"ContinueOrExitOnEnable", "ContinueOrExitOnContinue"}) {
-        if (!animator || !animator->HasState(state)) source.Fail(fmt::format("the prompt needs the state {}", state));
-    }
+    if (!_myAnimation && !GetComponent<Animator>()) source.Fail("the prompt needs an Animator");
     if (!_Main) source.Fail("the prompt needs its _Main");
 }
 

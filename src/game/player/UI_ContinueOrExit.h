@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/Singleton.h"
+#include "game/core/boot/IAssetable.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +17,7 @@ class UI_ContinueOrExit_Main;
 
 /// The prompt after the last player's defeat: continue from the room, or quit to the main menu. Time stands still
 /// while it is open; its closing animation runs in real time and calls `_Animation_FinishClosing` at its end.
-class UI_ContinueOrExit : public Singleton<UI_ContinueOrExit> {
+class UI_ContinueOrExit : public Singleton<UI_ContinueOrExit>, public IAssetable {
 public:
     static void Describe(Type<UI_ContinueOrExit>& type);
 

@@ -170,8 +170,11 @@ TEST_F(InventoryTest, FoodNeedsAnEaterOnTheFieldAndIsNewOnlyOnce) {
     fighter->SetStamina(1);
     const float stamina = PlayerAttributes::Instance()->GetStatValue(PlayerAttributeEnum::Stamina, Ridoze);
     EXPECT_TRUE(eat("CanteenRoll"));
+    // The first roll also raises the stamina level, and so what the second restores.
+    const float raised = PlayerAttributes::Instance()->GetStatValue(PlayerAttributeEnum::Stamina, Ridoze);
+    EXPECT_GT(raised, stamina);
     EXPECT_FALSE(eat("CanteenRoll"));
-    EXPECT_EQ(fighter->Stamina(), 1 + 2 * static_cast<int>(stamina / 4));
+    EXPECT_EQ(fighter->Stamina(), 1 + static_cast<int>(stamina / 4) + static_cast<int>(raised / 4));
     EXPECT_FALSE(Inventory().HaveYouConsumedThis(Item("CanteenRoll"), Zodir));
     EXPECT_FALSE(eat("JudoBelt"));
 

@@ -1,11 +1,17 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/player/UI_ContinueOrExit.h"
 
 namespace TVX {
 namespace {
@@ -171,6 +177,139 @@ TEST_F(PlayersTest, WhenOneOfTwoFallsThePartnerPlaysOnAndTheFallenKeepsHalfTheMo
     EXPECT_FALSE(deaths.bStartedIris);
     EnterScene("World_1_Practice");
     EXPECT_FALSE(Slots().PlayerTwo());
+}
+
+/// A second pad beside the first player, with two-player input switched on.
+class DropInTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+        pad.emplace(1);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        PlayersTest::TearDown();
+    }
+
+    void Press(InputAction action) {
+        pad->Press(action);
+        RunFrames(2);
+    }
+
+    void Steer(float x) {
+        pad->Move({x, 0});
+        RunFrames(2);
+    }
+
+    std::optional<VirtualPad> pad;
+};
+
+TEST_F(DropInTest, AQuickPressBringsTheSecondPlayerInBesideTheFirst) {
+    Time::SetScale(0);
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+    Time::SetScale(1);
+
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_FALSE(GlobalSettings::instance()->SinglePlayer());
+    EXPECT_NEAR(Slots().PlayerTwo()->Position().x, Slots().PlayerOne()->_FallIntoPit_LastKnownOnGroundLocation.x,
+                0.01f);
+    const Ref<Player> joined = Slots().PlayerTwo();
+    Press("QuickAttack");
+    EXPECT_EQ(Slots().PlayerTwo(), joined);
+}
+
+TEST_F(DropInTest, APlayerWhoFellInThisRoomWaitsForTheNext) {
+    Press("QuickAttack");
+    PlayerDeathManager::instance()->Die(Slots().PlayerTwo());
+    Slots().DeletePlayer(*Slots().PlayerTwo());
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+}
+
+TEST_F(DropInTest, OnceTheGameIsBeatenTheJoiningPlayerPicksACharacterFirst) {
+    EventManager::instance()->CallEvent(EventManager::instance()->GetHasBeatenGameEvent());
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+
+    // From Zodir, right passes over the partner's Ridoze, and stops at the end of the list.
+    GlobalSettings& settings = *GlobalSettings::instance();
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Vadi);
+    Steer(0);
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Tobiru);
+    Steer(0);
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Tobiru);
+    Steer(-1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Vadi);
+
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Vadi");
+}
+
+class ContinueTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        PlayerGlobalInventory::instance()->ReceiveMonies(PlayerCharacters::Ridoze, 10);
+        pad.emplace(0);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        PlayersTest::TearDown();
+    }
+
+    /// Lets the prompt's closing animation run out, in real time.
+    void Close() { RunSeconds(0.5f); }
+
+    std::optional<VirtualPad> pad;
+};
+
+TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeForThePrompt) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+}
+
+TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+    RunSeconds(0.3f);
+    pad->Press("Jump");
+    Close();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    ASSERT_TRUE(RunUntil(
+        [] { return Scenes::ActiveName() == "World_1_Detention" && !SceneLoader::instance()->_isSceneLoading; }));
+    ASSERT_TRUE(Slots().PlayerOne());
+    EXPECT_GT(Slots().PlayerOne()->Stamina(), 0);
+}
+
+TEST_F(ContinueTest, ATapOnQuitLeavesAtOnceAndTheClosingAnimationDoesNotLeaveAgain) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+    int loads = 0;
+    SceneLoader::instance()->OnLoadingSceneStarted.Add(&Slots(), [&] { ++loads; });
+    UI_ContinueOrExit::instance()->GetComponentInChildren<UI_ContinueOrExit_Main>(Inactive::Include)->OnQuitTapped();
+    EXPECT_EQ(loads, 1);
+    Close();
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    EXPECT_EQ(loads, 1);
 }
 
 } // namespace

@@ -223,8 +223,7 @@ void PickupObject::Throw(bool bKnockOutOfHands, bool bReverseDirection) {
         } else {
             float speed = ThrowSpeed * facing;
             if (const auto player = _Owner.As<Player>()) {
-                speed =
-                    PlayerEquipEffectManager::Instance()->PadlockBraEffect(player->ClassNameToPlayerCharacter(), speed);
+                PlayerEquipEffectManager::Instance()->PadlockBraEffect(player->ClassNameToPlayerCharacter(), speed);
             }
             _startThrowVelocity = {speed, ThrowSpeed_Y, 0};
             SetFlightGravity(ThrowGravityScale, ThrowGravityScale_Downward);
