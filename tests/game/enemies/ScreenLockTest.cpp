@@ -192,7 +192,7 @@ TEST_F(ScreenLockTest, TheOutOfBoundsKillerSparesEnemiesOnScreenAndThoseAlreadyB
         Far: {extends: spawning/foe/Foe, position: [30, 0, -2]}
         Beaten: {extends: spawning/foe/Foe, position: [-30, 0, -2]})");
     RunFrames();
-    Get<EnemyEnitity>("Beaten")->IsDead = true;
+    Get<EnemyEnitity>("Beaten")->DeathEvent(std::make_shared<DamageInfo>(player, 1, 0.0f));
     for (const char* name : {"Near", "Far", "Beaten"}) Get<EnemyEnitity>(name)->SetStamina(50);
     Arena().StartCorutine_KillOutOfboundEnemies();
     RunSeconds(2.4f);
