@@ -18,6 +18,9 @@ public:
     /// Empty unless that player is active and enabled.
     Ref<Player> GetPlayer(int playerID) const;
 
+    // What an enemy's move conditions ask.
+    Ref<Player> GetOtherPlayer(const Player& /*player*/) const { return nullptr; } // UNBUILT
+
     std::array<Ref<Player>, 2> m_players;
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;
 

@@ -25,6 +25,9 @@ public:
     TeamType _LastTeamOwner = TeamType::None;
     bool _HitSomethingReactionCalled = false;
     Vec3 _vec3_VelocityOnHitSomethingReaction;
+
+    // What an enemy's brain asks of a weapon that it means to fetch.
+    bool HasOwner() const { return false; } // UNBUILT
 };
 
 } // namespace TVX

@@ -26,4 +26,7 @@ class Enemy_Assist_Jumpin : public EmptyState {};       // UNBUILT
 class EnemyPassiveIdle_Loop : public EmptyState {};     // UNBUILT
 class EnemySpawnFromDoor_Wait : public EmptyState {};   // UNBUILT
 
+// The body states that the brain watches.
+class EnemySuperJumpStart : public EmptyState {}; // UNBUILT
+
 } // namespace TVX

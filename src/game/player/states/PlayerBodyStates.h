@@ -25,4 +25,7 @@ class PlayerDeathLie_Down : public EmptyState {};   // UNBUILT
 class PlayerEnterDoor : public EmptyState {};       // UNBUILT
 class PlayerLeaveDoor : public EmptyState {};       // UNBUILT
 
+// The body states that an enemy's brain watches.
+class PlayerFallIntoPit : public EmptyState {}; // UNBUILT
+
 } // namespace TVX
