@@ -11,6 +11,17 @@ public:
 
     std::vector<int> m_HealthByValue;
     int m_HealthPhase = 0;
+
+    float _TimeDuringDefeatLoopToPlayExitOutro = 3; // UNBUILT
+};
+
+/// The base of the bosses that a fight meets on the way to its main one.
+class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
+
+/// Calls the fight's banners and its closing portraits.
+class UI_BossFightAnnouncer : public Component { // UNBUILT
+public:
+    static void ForcePortraits() {} // UNBUILT
 };
 
 } // namespace TVX

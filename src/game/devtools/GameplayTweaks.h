@@ -16,6 +16,8 @@ public:
     bool WeaponBreakOnOneHit = false;
     bool ShowAllDebug = false;
 
+    bool DefaultToBegging = false; // UNBUILT
+
 private:
     void Awake() override { GetObject().KeepAcrossSceneLoads(); } // UNBUILT
 };

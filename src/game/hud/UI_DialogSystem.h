@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/Game.h"
 
 namespace TVX {
@@ -12,6 +14,9 @@ public:
     static Ref<UI_DialogSystem> instance() { return nullptr; }                    // UNBUILT
     Ref<UI_PortraitDialogSystem> PortraitDialogSystem() const { return nullptr; } // UNBUILT
     void Clear() {}                                                               // UNBUILT
+
+    /// Queues a line of the ticker, of a type and from a speaker.
+    void AddDialogMessage(std::string_view /*type*/, std::string_view /*speaker*/, int /*index*/) {} // UNBUILT
 };
 
 } // namespace TVX

@@ -35,10 +35,14 @@ public:
     int KnifeEarringsEffect_Thrown(Weapon& /*weapon*/, int /*base*/) const { return 0; }                      // UNBUILT
     int FalseEyelashesEffect(PlayerCharacters /*who*/, Ref<CombatEntity> /*by*/, int /*base*/) const {
         return 0;
-    }                                                                          // UNBUILT
-    float MultiToolEffect(Weapon& /*weapon*/) const { return 1; }              // UNBUILT
-    void DecoNailsEffect(PlayerCharacters /*who*/, float& /*stun*/) const {}   // UNBUILT
-    void FrillBraEffect(PlayerCharacters /*who*/, float& /*seconds*/) const {} // UNBUILT
+    }                                                                        // UNBUILT
+    float MultiToolEffect(Weapon& /*weapon*/) const { return 1; }            // UNBUILT
+    void DecoNailsEffect(PlayerCharacters /*who*/, float& /*stun*/) const {} // UNBUILT
+
+    // What enemies ask.
+    float AthleticTopEffect(const CombatEntity& /*enemy*/) const { return 1; }             // UNBUILT
+    float CoinPurseEffect(PlayerCharacters /*who*/, float amount) const { return amount; } // UNBUILT
+    void FrillBraEffect(PlayerCharacters /*who*/, float& /*seconds*/) const {}             // UNBUILT
 
     float PepperSprayEffect(PlayerCharacters /*character*/, float /*money*/) const { return 0; } // UNBUILT
     void SafetyPinEarringsEffect(PlayerCharacters /*character*/, float& /*amount*/) const {}     // UNBUILT

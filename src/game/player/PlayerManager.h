@@ -13,8 +13,10 @@ public:
     static Ref<PlayerManager> Instance() { return Scenes::Find<PlayerManager>(); } // UNBUILT
     Ref<Player> PlayerOne() const { return nullptr; }                              // UNBUILT
     Ref<Player> PlayerTwo() const { return nullptr; }                              // UNBUILT
-    Ref<Player> GetAlivePlayer_LeftMost() const { return nullptr; }                // UNBUILT
-    void StopAllInputToggle(bool /*locked*/) {}                                    // UNBUILT
+
+    Ref<Player> GetRandomAlivePlayer() const { return nullptr; }    // UNBUILT
+    Ref<Player> GetAlivePlayer_LeftMost() const { return nullptr; } // UNBUILT
+    void StopAllInputToggle(bool /*locked*/) {}                     // UNBUILT
     /// Empty unless that player is active and enabled.
     Ref<Player> GetPlayer(int playerID) const;
 

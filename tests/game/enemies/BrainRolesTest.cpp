@@ -17,9 +17,7 @@ TEST_F(BrainRolesTest, TwoEngageFromOppositeSidesTwoHoverAndTheRestIdle) {
     std::vector<Ref<EnemyEnitity>> crowd;
     // A little apart in depth, or the registry would nudge them apart.
     for (const float x : {3.0f, 3.5f, 4.0f, 4.5f, 5.0f}) crowd.push_back(Enter({x, 0, -3 + x / 20}));
-    std::vector<Vec3> before;
-    for (const Ref<EnemyEnitity>& enemy : crowd) before.push_back(enemy->Position());
-
+    player->Facing.FaceRight();
     AssignRoles();
     RunFrames(5);
     std::vector<std::string> states;
@@ -36,15 +34,26 @@ TEST_F(BrainRolesTest, TwoEngageFromOppositeSidesTwoHoverAndTheRestIdle) {
     EXPECT_EQ(PadOf(*crowd[0]).HorizontalDir, -1);
     EXPECT_EQ(PadOf(*crowd[1]).HorizontalDir, -1);
     EXPECT_EQ(PadOf(*crowd[4]).HorizontalDir, 0);
-
     // The player faces right, so the hover in front is on the right and the one behind on the left.
-    player->Facing.FaceRight();
-    RunFrames(30);
     EXPECT_EQ(PadOf(*crowd[2]).HorizontalDir, -1);
     EXPECT_EQ(PadOf(*crowd[3]).HorizontalDir, 1);
 
-    // Only the pad is pressed: the brain moves no body.
-    for (int index = 0; index < Count(crowd); ++index) EXPECT_EQ(crowd[index]->Position(), before[index]);
+    // The bodies walk where the pads point: the first two end on opposite sides of the player.
+    RunSeconds(3);
+    EXPECT_GT(crowd[0]->Position().x, player->Position().x);
+    EXPECT_LT(crowd[1]->Position().x, player->Position().x);
+}
+
+TEST_F(BrainRolesTest, TheBrainOnlyPressesThePad) {
+    const Ref<EnemyEnitity> enemy = Enter({4, 0, -3});
+    const Vec3 before = enemy->Position();
+    AssignRoles();
+    // With the fighter itself switched off, nothing reads the pad; the brain goes on steering.
+    enemy->SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
+    EXPECT_EQ(PadOf(*enemy).HorizontalDir, -1);
+    EXPECT_EQ(enemy->Position(), before);
 }
 
 TEST_F(BrainRolesTest, AnEnemyThatAlwaysEngagesTakesTheFirstRoleWhereverItStands) {
@@ -98,13 +107,12 @@ TEST_F(BrainRolesTest, AnApproachStopsInTheBandAndTheCountdownSendsItToAttack) {
 }
 
 TEST_F(BrainRolesTest, AWallBesideTheTargetSendsTheBandToItsOtherSide) {
-    player->SetPosition({14.3f, 0, -3});
-    const Ref<EnemyEnitity> enemy = Enter({14.5f, 0, -3});
+    // The gym's west wall stands at x = -15.
+    player->SetPosition({-13.9f, 0, -3});
+    const Ref<EnemyEnitity> enemy = Enter({-14.55f, 0, -3});
     AssignRoles();
-    // The path that the approach starts with ignores the wall; the next one, half a second on, goes round.
-    RunSeconds(0.6f);
-    ASSERT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
-    EXPECT_EQ(PadOf(*enemy).HorizontalDir, -1);
+    // The first path of a state ignores the wall; the next, within half a second, takes the enemy round.
+    EXPECT_TRUE(RunUntil([&] { return enemy->Position().x > -13.9f + 0.5f; }, 3));
 }
 
 TEST_F(BrainRolesTest, StatesThatLoseTheirTargetLetGoOfThePadAndIdle) {
@@ -123,7 +131,7 @@ TEST_F(BrainRolesTest, StatesThatLoseTheirTargetLetGoOfThePadAndIdle) {
          }},
     };
     for (const auto& [name, start] : cases) {
-        if (!player) player = AddStandInPlayer(*Spawn("{position: [0, 0, -3], RigidBody: {}, BoxCollider: {}}"));
+        if (!player) player = AddStandInPlayer(*Spawn("{layer: EntityCollision, position: [0, 0, -3], RigidBody: {}}"));
         const Ref<EnemyEnitity> enemy = Enter({3, 0, -3});
         AssignRoles();
         start(*enemy);

@@ -11,14 +11,13 @@
 
 namespace TVX {
 
-/// Enemies with a brain and a pad in the gym, and a stand-in player at (0, 0, -3) for them to be after, clear of the
-/// gym's furniture. The enemies' bodies have no
-/// states yet, so nothing moves them: what these tests see is the brain's decisions and the pad it presses.
+/// Enemies of a real kind, with the test's tuning, in the gym, and a stand-in player at (0, 0, -3) for them to be
+/// after, clear of the gym's furniture.
 class BrainTest : public GameTest {
 protected:
     void SetUp() override;
 
-    /// An enemy of the test's kind standing there, with its brain idle.
+    /// An enemy standing there, with its brain idle.
     Ref<EnemyEnitity> Enter(Vec3 position);
     /// Runs the registry's pass that hands out targets and roles, and lets the roles start.
     void AssignRoles();

@@ -2,6 +2,7 @@
 #include "engine/types/Type.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/enemies/BrainTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 
 namespace TVX {
 
@@ -72,16 +73,21 @@ TEST_F(EnemyPadTest, ALockedPadLetsOnlyRunThroughAndQuickBecomesInteractionInRea
 }
 
 TEST_F(EnemyPadTest, AHeldJumpIsLetGoAsSoonAsTheBodyIsNoLongerRising) {
-    EnemyInput& pad = PadOf(*Enter({4, 0, -3}));
+    const Ref<EnemyEnitity> enemy = Enter({4, 0, -3});
+    EnemyInput& pad = PadOf(*enemy);
     pad.Jump_Max();
-    EXPECT_TRUE(pad.Jump && pad.IsHoldingJump());
     pad.Jump_Max();
-    RunFrames();
-    // This body never enters its jump, so the hold ends after one frame with a one-frame release.
-    EXPECT_FALSE(pad.Jump);
-    EXPECT_TRUE(pad.JumpRelease);
-    RunFrames();
-    EXPECT_FALSE(pad.JumpRelease || pad.IsHoldingJump());
+    int heldWhileRising = 0;
+    int releases = 0;
+    for (int frame = 0; frame < 120 && (pad.IsHoldingJump() || frame == 0); ++frame) {
+        RunFrames();
+        if (pad.Jump && enemy->Fsm->IsCurrentState<EnemyJump>()) ++heldWhileRising;
+        if (pad.JumpRelease) ++releases;
+        EXPECT_FALSE(pad.Jump && pad.JumpRelease);
+    }
+    EXPECT_GT(heldWhileRising, 5);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(pad.Jump || pad.JumpRelease);
 }
 
 TEST_F(EnemyPadTest, TuningStartsFromItsDefaultsAndABossRetaliatesWithTheMoveOfItsForm) {

@@ -119,6 +119,9 @@ void AI_MoveToOutsideRange::OnEnter() {
     EnemyInput = EnemyAIState::EnemyInput();
     bOnLeftOfTarget = enemy.IsLeftOfTarget;
     static_cast<AIBand&>(*this) = OnSide(HoverBand(enemy), bOnLeftOfTarget);
+    // The side follows the target's facing from the first update on; the first path already does, or the enemy
+    // would spend the first half second walking to the wrong side.
+    FollowTargetFacing();
     if (NavMeshAgent()) NavMeshAgent()->ResetPath(GetDestinationOfNavmeshFromTarget(fRangeX_Min, fRangeX_Max));
 }
 

@@ -72,6 +72,15 @@ void AISetting::Describe(Type<AISetting>& type) {
         .Field("Retaliate_AftersHPCount_ByBlocking", &AISetting::Retaliate_AftersHPCount_ByBlocking);
 }
 
+void AISetting::Check() {
+    const float weights = AIAttackDetails_QuickCombo.Weight + AIAttackDetails_Heavy.Weight +
+                          AIAttackDetails_ForwardHeavy.Weight + AIAttackDetails_Special.Weight +
+                          AIAttackDetails_ForwardSpecial.Weight + AIAttackDetails_JumpQuick.Weight +
+                          AIAttackDetails_JumpHeavy.Weight + AIAttackDetails_RunQuickAttack.Weight +
+                          AIAttackDetails_RunHeavyAttack.Weight + AIAttackDetails_RunSpecialAttack.Weight;
+    if (weights <= 0) Source().Fail("an AISetting needs an attack of positive Weight");
+}
+
 Ref<MoveDescription> AISetting::GetRetaliate_AntiInfinite(int /*nIndex*/) const {
     return Retaliate_AntiInfinite;
 }

@@ -36,6 +36,8 @@ public:
     };
 
     static void Describe(Type<AISetting>& type);
+    /// An engaged enemy with no attack to choose would stand beside its target for ever.
+    void Check() override;
 
     /// The move with which to answer a foe who keeps punishing it; the index is a boss's form.
     virtual Ref<MoveDescription> GetRetaliate_AntiInfinite(int nIndex) const;

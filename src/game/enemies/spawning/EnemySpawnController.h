@@ -8,6 +8,7 @@ namespace TVX {
 class EnemySpawnController : public Component {
 public:
     int GetSpawnCount() const { return 0; } // UNBUILT
+    void RestartSpawnCounter() {}           // UNBUILT
 };
 
 } // namespace TVX
