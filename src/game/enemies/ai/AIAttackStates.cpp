@@ -261,62 +261,6 @@ void AI_DoAttack_QuickCombo::Chase(Ref<CombatEntity> target) {
     EnemyInput()->Move(SignOf(dx), std::abs(dz) >= kDepthToChase ? SignOf(dz) : 0);
 }
 
-void AI_DoAttack_Heavy::OnEnter() {
-    EnemyAIState::OnEnter();
-    EnemyInput()->Move(0, 0);
-    DoAttack();
-}
-
-void AI_DoAttack_Heavy::DoAttack() {
-    EnemyInput()->DoInput(Button::Heavy, 0);
-}
-
-void AI_DoAttack_Heavy::OnUpdate() {
-    if (Enemy()->IsAnimFinished() || IsClimbing()) ReadRoleAgain();
-}
-
-void AI_DoAttack_ForwardHeavy::OnEnter() {
-    EnemyAIState::OnEnter();
-    EnemyInput()->Move(Enemy()->Facing.FacingSign(), 0);
-    DoAttack();
-}
-
-void AI_DoAttack_ForwardHeavy::DoAttack() {
-    EnemyInput()->DoInput(Button::Heavy, 0);
-}
-
-void AI_DoAttack_ForwardHeavy::OnUpdate() {
-    if (Enemy()->IsAnimFinished() || IsClimbing()) ReadRoleAgain();
-}
-
-void AI_DoAttack_Special::OnEnter() {
-    EnemyAIState::OnEnter();
-    DoAttack();
-}
-
-void AI_DoAttack_Special::DoAttack() {
-    EnemyInput()->DoInput(Button::Special, 0);
-}
-
-void AI_DoAttack_Special::OnUpdate() {
-    if (IsClimbing() || Enemy()->IsAnimFinished()) ReadRoleAgain();
-}
-
-void AI_DoAttack_ForwardSpecial::OnEnter() {
-    EnemyAIState::OnEnter();
-    EnemyInput()->Move(Enemy()->Facing.FacingSign(), 0);
-    DoAttack();
-}
-
-void AI_DoAttack_ForwardSpecial::DoAttack() {
-    EnemyInput()->DoInput(Button::Special, 0);
-}
-
-void AI_DoAttack_ForwardSpecial::OnUpdate() {
-    // A climber is sent back to its role from here rather than from the entry, which cannot ask for another state.
-    if (IsClimbing() || Enemy()->IsAnimFinished()) ReadRoleAgain();
-}
-
 // Jumping attacks, stepped with physics
 
 void AI_DoAttack_JumpBase::OnEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemies/ai/AISetting.h"
+#include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/ai/EnemyAIState.h"
 
 namespace TVX {
@@ -219,37 +220,27 @@ private:
     void Chase(Ref<CombatEntity> target);
 };
 
-class AI_DoAttack_Heavy : public EnemyAIState {
+/// Presses one button, stepping forward for the forward kinds, and takes its role again once the attack has played.
+template <EnemyInput::typeOfInput kButton, bool kStepsForward>
+class AI_DoAttack_Press : public EnemyAIState {
 public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    void DoAttack();
+    void OnEnter() override {
+        EnemyAIState::OnEnter();
+        TVX::EnemyInput& pad = *EnemyAIState::EnemyInput();
+        pad.Move(kStepsForward ? Enemy()->Facing.FacingSign() : 0, 0);
+        DoAttack();
+    }
+    /// A climber is sent back to its role from here rather than from the entry, which cannot ask for another state.
+    void OnUpdate() override {
+        if (IsClimbing() || Enemy()->IsAnimFinished()) ReadRoleAgain();
+    }
+    void DoAttack() { EnemyAIState::EnemyInput()->DoInput(kButton, 0); }
 };
 
-class AI_DoAttack_ForwardHeavy : public EnemyAIState {
-public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    void DoAttack();
-};
-
-class AI_DoAttack_Special : public EnemyAIState {
-public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    void DoAttack();
-};
-
-class AI_DoAttack_ForwardSpecial : public EnemyAIState {
-public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    void DoAttack();
-};
+class AI_DoAttack_Heavy : public AI_DoAttack_Press<EnemyInput::typeOfInput::Heavy, false> {};
+class AI_DoAttack_ForwardHeavy : public AI_DoAttack_Press<EnemyInput::typeOfInput::Heavy, true> {};
+class AI_DoAttack_Special : public AI_DoAttack_Press<EnemyInput::typeOfInput::Special, false> {};
+class AI_DoAttack_ForwardSpecial : public AI_DoAttack_Press<EnemyInput::typeOfInput::Special, true> {};
 
 /// Takes off towards the target on its third physics step and strikes in the air; the two kinds differ in when.
 class AI_DoAttack_JumpBase : public EnemyAIState {
