@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/enemies/ai/AISetting.h"
-#include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/ai/EnemyAIState.h"
+#include "game/enemies/ai/EnemyInput.h"
 
 namespace TVX {
 
