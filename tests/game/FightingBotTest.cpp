@@ -5,9 +5,11 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
+#include "game/enemies/ai/EnemyInput.h"
 #include "game/player/Player.h"
 #include "playtest/FightingBot.h"
 
@@ -16,22 +18,10 @@ namespace {
 
 using TVX::EnemyEnitity;
 
-/// Player 0's pad on a fighter that stands where it is put: the player's own body is not in the game yet, so what
-/// this sees is the bot's decisions as they reach the player's pad.
-constexpr std::string_view kStandIn = R"(
-layer: EntityCollision
-RigidBody: {}
-Fsm: {}
-Team: {TeamType: Player}
-PlayerInput: {_playerId: 0}
-Player: {}
-)";
-
 class FightingBotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileAtomically(content.Path() / "bot/StandIn.yaml", kStandIn);
-        game.emplace(Settings{.content = {content.Path()}});
+        game.emplace(Settings{});
         game->RunUntil(
             "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
         game->RunSeconds(0.1f);
@@ -39,8 +29,9 @@ protected:
         // The practice room's thug, who stands at (-3, -2.5).
         thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
         for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
-        self = Instantiate(Assets::Load<Template>("bot/StandIn"))->GetComponent<TVX::PlayerInput>();
-        game->RunFrames(2);
+        bot.emplace(*game, 0);
+        // The player that the room brought in.
+        self = bot->Self()->GetComponent<TVX::PlayerInput>();
     }
 
     void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
@@ -56,12 +47,17 @@ protected:
         return seen;
     }
 
+    /// Clears the room's weapons, which the bot would otherwise go for first.
+    void PutWeaponsAway() {
+        for (const Ref<TVX::PickupObject>& object : Scenes::FindAll<TVX::PickupObject>())
+            object->GetObject().DestroyNow();
+    }
+
     void PlaceSelf(Vec3 position) {
         self->GetObject().SetPosition(position);
         game->RunFrames();
     }
 
-    TemporaryFolder content;
     std::optional<Playtest> game;
     Ref<EnemyEnitity> thug;
     Ref<TVX::PlayerInput> self;
@@ -69,7 +65,7 @@ protected:
 };
 
 TEST_F(FightingBotTest, ItHeadsForTheNearestEnemyAndStrikesOnceInLane) {
-    bot.emplace(*game, 0);
+    PutWeaponsAway();
     PlaceSelf({-8, 0, -3.5f});
     ASSERT_EQ(bot->Foe(), thug);
     bot->Step();
@@ -77,18 +73,29 @@ TEST_F(FightingBotTest, ItHeadsForTheNearestEnemyAndStrikesOnceInLane) {
     EXPECT_EQ(self->HorizontalDir, 1);
     EXPECT_EQ(self->VerticalDir, 1);
 
-    // In front of the thug and in its lane, facing it, the bot swings, and again at a steady beat.
+    // Beside the thug, it swings at a steady beat, and lands.
     PlaceSelf(thug->Position() - Vec3(1.1f, 0, 0));
-    EXPECT_GE(Frames(&TVX::CombatInput::Quick, 60), 5);
+    const int stamina = thug->Stamina();
+    EXPECT_GE(Frames(&TVX::CombatInput::Quick, 120), 5);
+    EXPECT_LT(thug->Stamina(), stamina);
+}
+
+TEST_F(FightingBotTest, ItBeatsTheThugInThePracticeRoom) {
+    Scenes::FindObject("Cheerleader")->DestroyNow();
+    // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+    thug->Variations.SetToFirstValidVariation();
+    thug->AIBrain_SetEnable(true);
+    EXPECT_TRUE(bot->FightUntilClear(60));
+    EXPECT_TRUE(bot->Self());
 }
 
 TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {
-    bot.emplace(*game, 0);
-    PlaceSelf(thug->Position() - Vec3(1.2f, 0, 0));
+    PutWeaponsAway();
+    // Just out of its own reach, where the thug's lunging haymaker still gets to it.
+    PlaceSelf(thug->Position() - Vec3(2, 0, 0));
     thug->Facing.FaceLeft();
-    EXPECT_EQ(Frames(&TVX::CombatInput::Block, 20), 0);
-    thug->AIBrain_SetEnable(true);
-    thug->AI_ChangeState_NonStandard<TVX::AI_DoAttack_Heavy>();
+    EXPECT_EQ(Frames(&TVX::CombatInput::Block, 2), 0);
+    thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
     EXPECT_GE(Frames(&TVX::CombatInput::Block, 40), 5);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -54,6 +55,11 @@ protected:
         GlobalSettings::instance()->SyncWithPersistentData();
         EventManager::instance()->LoadAllPreviouslyExecutedEvents();
         TVX_Moments::LoadMomentsFromSave();
+    }
+
+    /// Lets the detention open as on a return visit, without the friends' first conversation.
+    static void SkipOpeningConversation() {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 };
 

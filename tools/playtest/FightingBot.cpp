@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/Lists.h"
 #include "engine/base/Time.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/CombatEntity.h"
@@ -29,6 +31,7 @@ constexpr float kGuardLane = 0.5f;
 /// A weapon this much nearer than the foe, and within reach, is worth the detour.
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
+constexpr int kFramesToFetch = 120;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -72,12 +75,12 @@ Ref<CombatEntity> FightingBot::Foe() const {
 }
 
 bool FightingBot::FightUntilClear(float seconds) {
-    for (float elapsed = 0; elapsed < seconds && Foe(); elapsed += Time::DeltaTime()) {
+    for (float elapsed = 0; elapsed < seconds && Self() && Foe(); elapsed += Time::DeltaTime()) {
         Step();
         _game.RunFrames();
     }
     _game.Pad(_player).ReleaseAll();
-    return !Foe();
+    return Self() && !Foe();
 }
 
 void FightingBot::Step() {
@@ -96,6 +99,10 @@ void FightingBot::Step() {
         case Plan::Idle: pad.Move({}); break;
         case Plan::FetchWeapon: {
             const Ref<PickupObject> weapon = WeaponOnTheWay(*self, *foe);
+            // A weapon that it cannot get to in a while is left where it lies.
+            _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
+            _fetching = weapon;
+            if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
             Steer(*self, at, kWeaponReach);
             if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
@@ -121,8 +128,8 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
     if (foeSwings && facesMe && std::abs(apart.x) <= kGuardReachX && std::abs(apart.z) <= kGuardLane)
         return Plan::Guard;
     if (!self.IsCarryingPickupObject() && WeaponOnTheWay(self, foe)) return Plan::FetchWeapon;
-    // Nobody strikes a foe on the floor: it waits for it to stand.
-    if (foe.IsLying) return Plan::Idle;
+    // Nobody strikes a foe on the floor: it stands ready beside it.
+    if (foe.IsLying) return Plan::LineUp;
     if (inLane && std::abs(apart.x) >= kStrikeReachMin && std::abs(apart.x) <= kStrikeReachMax) return Plan::Strike;
     return Plan::LineUp;
 }
@@ -130,8 +137,11 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
     const float foeDistance = std::abs(foe.Position().x - self.Position().x);
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
-        const Vec3 apart = object->GetObject().Position() - self.Position();
-        if (object->HasOwner() || std::abs(apart.z) > 1) continue;
+        const Vec3 at = object->GetObject().Position();
+        const Vec3 apart = at - self.Position();
+        if (object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object)) continue;
+        // Only what lies on open floor: not on a ledge, nor behind something.
+        if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;

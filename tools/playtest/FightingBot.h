@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "playtest/Playtest.h"
 
@@ -19,7 +21,8 @@ public:
 
     /// Decides for this frame and works the pad; the game sees it in the next frame.
     void Step();
-    /// Fights until no enemy is left standing, or for that many seconds; true when none is left.
+    /// Fights until no enemy is left standing, or its fighter is gone, or for that many seconds; true when its
+    /// fighter is the one left.
     bool FightUntilClear(float seconds);
 
     /// The fighter that the pad plays, if it is in the scene.
@@ -31,6 +34,8 @@ private:
     enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard };
 
     Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// An enemy near it is swinging its way.
+    bool IsSwingComing(const TVX::CombatEntity& self) const;
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// Tilts the stick towards that point until it is within reach in x and in lane.
     void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX);
@@ -42,6 +47,9 @@ private:
     int _framesToNextPress = 0;
     int _presses = 0;
     bool _guarding = false;
+    Ref<TVX::PickupObject> _fetching;
+    int _fetchFrames = 0;
+    std::vector<Ref<TVX::PickupObject>> _unreachable;
 };
 
 } // namespace playtest

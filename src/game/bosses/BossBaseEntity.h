@@ -13,15 +13,13 @@ public:
     int m_HealthPhase = 0;
 
     float _TimeDuringDefeatLoopToPlayExitOutro = 3; // UNBUILT
+
+    // What the scene conversations use.
+    enum class CameraFollowingBase { Players, Boss, Both };
+    void CameraControl_SetWhoToFollow_base(CameraFollowingBase /*whoToFollow*/) {} // UNBUILT
 };
 
 /// The base of the bosses that a fight meets on the way to its main one.
 class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
-
-/// Calls the fight's banners and its closing portraits.
-class UI_BossFightAnnouncer : public Component { // UNBUILT
-public:
-    static void ForcePortraits() {} // UNBUILT
-};
 
 } // namespace TVX

@@ -6,13 +6,16 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/DifficultySettings.h"
+#include "game/combat/projectiles/CollisionResponse.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/NPCEntity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/ai/Fsm_AIBrain.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
 #include "game/enemies/spawning/EnemyDataRoomSpawns_Manager.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/ActTracker.h"
@@ -95,6 +98,13 @@ void EnemyEnitity::ForceAwake() {
     CombatInput = mInput;
     mSprites = GetComponentsInChildren<SpriteComponent>(Inactive::Include);
     if (mNavMeshAgent) mNavMeshAgent->InitFromEnemyEntity(*this);
+
+    mAllCollisionResponse = GetComponentsInChildren<CollisionResponse>(Inactive::Include);
+    for (const Ref<CollisionResponse>& relay : mAllCollisionResponse) {
+        if (!relay->GetObject().Name().starts_with("AttackCollider")) continue;
+        relay->m_Action_Collision.Clear();
+        relay->m_Action_Collision.Add(this, &EnemyEnitity::AttackColliderOnCollision_Callback);
+    }
 }
 
 void EnemyEnitity::Start() {

@@ -4,7 +4,7 @@
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
 
@@ -174,8 +174,8 @@ void EnemyEnitity::_ANIMATION_ResetHitThisMove() {
     NavigationBreakout.Reset();
 }
 
-void EnemyEnitity::AttackColliderOnCollision_Callback(Collider& other) {
-    const Ref<TVX::Team> team = other.GetComponentInParent<TVX::Team>();
+void EnemyEnitity::AttackColliderOnCollision_Callback(Ref<CollisionResponse> /*relay*/, Ref<Collider> other) {
+    const Ref<TVX::Team> team = other ? other->GetComponentInParent<TVX::Team>() : nullptr;
     if (team && mTeam && team->TeamType != mTeam->TeamType) HasHitTarget = true;
 }
 

@@ -7,11 +7,12 @@
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
+#include "game/combat/projectiles/CollisionResponse.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
@@ -164,9 +165,9 @@ int EnemyEnitity::GetRetaliate_Difference(int currentDamage) {
 
 // Forced attacks
 
-void EnemyEnitity::OnAntiAir_Collision(Collider& other) {
-    if (!_UseAntiAir || !_AISetting) return;
-    const Ref<TVX::Team> team = other.GetComponentInParent<TVX::Team>();
+void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Collider> other) {
+    if (!_UseAntiAir || !_AISetting || !other) return;
+    const Ref<TVX::Team> team = other->GetComponentInParent<TVX::Team>();
     if (!team || !mTeam || team->TeamType == mTeam->TeamType) return;
     if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
     if (_AISetting->AntiAirPercentage <= 0) return;
@@ -242,7 +243,9 @@ bool EnemyEnitity::CanBeBeggingAt15PercentBelowHealth() {
 
 void EnemyEnitity::EnterGroggy() {
     _begging = false;
-    StartRoutine(GroggyTutorialAfterWait());
+    // Both the decision to reel and the reeling state ask for the tip; one is enough.
+    _groggyTutorial.Stop();
+    _groggyTutorial = StartRoutine(GroggyTutorialAfterWait());
 }
 
 Routine EnemyEnitity::GroggyTutorialAfterWait() {
@@ -253,7 +256,8 @@ Routine EnemyEnitity::GroggyTutorialAfterWait() {
 }
 
 void EnemyEnitity::EnterBegging() {
-    if (EventAlreadyCalled(_recruitBeggingTutorialEvent)) return;
+    // The decision to beg and the begging state both ask; the tip's flag fires only once it has appeared.
+    if (_begging || EventAlreadyCalled(_recruitBeggingTutorialEvent)) return;
     if (!_recruitBeggingTutorial) return Log::Error("Cannot play _recruitBeggingTutorial");
     SpawnTutorial(_recruitBeggingTutorial);
     _begging = true;

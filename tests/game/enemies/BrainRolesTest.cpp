@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
 #include "game/enemies/BrainTest.h"
 
 namespace TVX {
@@ -131,7 +131,7 @@ TEST_F(BrainRolesTest, StatesThatLoseTheirTargetLetGoOfThePadAndIdle) {
          }},
     };
     for (const auto& [name, start] : cases) {
-        if (!player) player = AddStandInPlayer(*Spawn("{layer: EntityCollision, position: [0, 0, -3], RigidBody: {}}"));
+        if (!player) player = SpawnPlayer({0, 0, -3});
         const Ref<EnemyEnitity> enemy = Enter({3, 0, -3});
         AssignRoles();
         start(*enemy);

@@ -1,7 +1,8 @@
 #include "game/enemies/BrainTest.h"
 
 #include "engine/assets/Assets.h"
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
+#include "game/combat/CombatEnitityMainManager.h"
 
 namespace TVX {
 namespace {
@@ -20,7 +21,7 @@ void BrainTest::SetUp() {
     Boot();
     LoadScene("Gym: {extends: rooms/Gym}");
     RunFrames(5);
-    player = AddStandInPlayer(*Spawn("{name: Player, layer: EntityCollision, position: [0, 0, -3], RigidBody: {}}"));
+    player = SpawnPlayer({0, 0, -3});
     // The tests hand out the roles themselves.
     CombatEnitityMainManager::GetInstance(false)->mAlwaysCheckAndSetEnemiesClosesToPlayer = false;
     RunFrames(2);

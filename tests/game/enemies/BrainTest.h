@@ -11,8 +11,8 @@
 
 namespace TVX {
 
-/// Enemies of a real kind, with the test's tuning, in the gym, and a stand-in player at (0, 0, -3) for them to be
-/// after, clear of the gym's furniture.
+/// Enemies of a real kind, with the test's tuning, in the gym, and a player at (0, 0, -3) for them to be after, clear
+/// of the gym's furniture.
 class BrainTest : public GameTest {
 protected:
     void SetUp() override;

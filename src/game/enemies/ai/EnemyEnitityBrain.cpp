@@ -1,6 +1,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
+#include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/ai/Fsm_AIBrain.h"
 
 namespace TVX {
@@ -26,6 +27,11 @@ Ref<Fsm_AIBrain> BrainOf(const EnemyEnitity& enemy) {
 
 void EnemyEnitity::AIBrain_SetEnable(bool bEnable) {
     if (FsmAIBrain) FsmAIBrain->SetEnabled(bEnable);
+    // A brain switched off mid-stride would leave the body walking for ever.
+    if (!bEnable && mInput) {
+        mInput->Move(0, 0);
+        mInput->ToggleInput(EnemyInput::typeOfInput::Run, false);
+    }
 }
 
 void EnemyEnitity::ChangeState_GoToTarget() {

@@ -1,40 +1,31 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/core/Game.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
 
 namespace TVX {
 
-/// One kind's stats for each act.
-class EnemyDataActStats : public Asset { // UNBUILT
+/// Chooses the room database for the number of players and the play-through. It comes from its template in the
+/// resources when first asked for, and stays for the whole run.
+class EnemyDataRoomSpawns_Manager : public Component {
 public:
-    struct ActStat { // UNBUILT
-        int Act = 0;
-        int Stamina = 0;
-        int Attack1Damage = 0;
-        int Attack2Damage = 0;
-        int Attack3Damage = 0;
-        int Attack4Damage = 0;
-        int Attack5Damage = 0;
-        int Attack6Damage = 0;
-        int XP = 0;
-    };
+    static void Describe(Type<EnemyDataRoomSpawns_Manager>& type);
 
-    const ActStat* GetActStat(int /*act*/) const { return nullptr; } // UNBUILT
-};
+    static Ref<EnemyDataRoomSpawns_Manager> Instance();
 
-/// The kinds and amounts that the rooms of one mode spawn.
-class EnemyData_RoomSpawns : public Asset { // UNBUILT
-public:
-    Ref<EnemyDataActStats> GetSingleEnemyDataByName(std::string_view /*inName*/) const { return {}; } // UNBUILT
-};
+    /// Read at every call, so it follows the mode of the moment.
+    Ref<EnemyData_RoomSpawns> GetMainEnemyDataRoomSpawn() const;
 
-/// Chooses the room database for the mode being played.
-class EnemyDataRoomSpawns_Manager : public Component { // UNBUILT
-public:
-    static Ref<EnemyDataRoomSpawns_Manager> Instance() { return {}; }          // UNBUILT
-    Ref<EnemyData_RoomSpawns> GetMainEnemyDataRoomSpawn() const { return {}; } // UNBUILT
+private:
+    void Check() override;
+
+    static inline Ref<EnemyDataRoomSpawns_Manager> _instance;
+
+    Ref<EnemyData_RoomSpawns> _singlePlayerRoomSpawn;
+    Ref<EnemyData_RoomSpawns> _multiPlayerRoomSpawn;
+    Ref<EnemyData_RoomSpawns> _singlePlayerPlusRoomSpawn;
+    Ref<EnemyData_RoomSpawns> _multiPlayerPlusRoomSpawn;
 };
 
 } // namespace TVX

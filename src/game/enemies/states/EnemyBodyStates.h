@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/spawning/EnemySpawnFromDoorStates.h"
 #include "game/enemies/states/EnemyAttackStates.h"
 #include "game/enemies/states/EnemyEndStates.h"
 #include "game/enemies/states/EnemyGrabStates.h"
@@ -12,7 +13,6 @@ namespace TVX {
 class EnemyRecruit : public EnemyStates {};              // UNBUILT
 class EnemyRecruitJumpOffScreen : public EnemyStates {}; // UNBUILT
 class Enemy_Assist_Jumpin : public EnemyStates {};       // UNBUILT
-class EnemySpawnFromDoor_Wait : public EnemyStates {};   // UNBUILT
 
 /// A townsperson's flinch, after which it goes back to what it was doing.
 class NPCHitReaction : public EnemyStates {

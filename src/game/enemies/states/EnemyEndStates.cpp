@@ -4,6 +4,7 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -97,7 +98,7 @@ void EnemyPassiveIdle_Transition::OnFixedUpdate() {
 void Boss_DefeatStart::OnEnter() {
     EnemyStates::OnEnter();
     EnemyEnitity& boss = Self();
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
         for (const Ref<Player>& player : {players->PlayerOne(), players->PlayerTwo()}) {
             if (player) player->Facing.SetFacingFromSign(boss.Position().x > player->Position().x ? 1 : -1);
         }
@@ -150,7 +151,7 @@ void BossTauntAfterAllPlayerDeath::OnEnter() {
 }
 
 void BossTauntAfterAllPlayerDeath::OnUpdate() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players || !players->GetRandomAlivePlayer()) return;
     Self().bEnableAIChangeState = true;
     ChangeState<EnemyIdle>();

@@ -5,7 +5,7 @@
 #include "game/core/input/Rumble.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/ai/EnemyInput.h"
-#include "game/enemies/spawning/ScreenLock.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
 #include "game/space/navigation/EnemyNavMeshAgent.h"
