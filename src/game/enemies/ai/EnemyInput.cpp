@@ -30,7 +30,7 @@ void EnemyInput::Move(int nHorizontalDir, int nVerticalDir) {
     VerticalDir = nVerticalDir;
     if (!mEnemy) StartStuff();
     if (!mEnemy) {
-        Log::Error("EnemyInput: Cannot get the mEnemy. gameobject: {}", GetObject().Name());
+        Log::Error("EnemyInput: Cannot get the mEnemy. gameobject: {0}", GetObject().Name());
         return;
     }
     const Ref<Animator> animator = mEnemy->GetAnimator();
