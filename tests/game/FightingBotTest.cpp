@@ -80,13 +80,13 @@ TEST_F(FightingBotTest, ItHeadsForTheNearestEnemyAndStrikesOnceInLane) {
     EXPECT_LT(thug->Stamina(), stamina);
 }
 
-TEST_F(FightingBotTest, ItBeatsTheThugInThePracticeRoom) {
-    Scenes::FindObject("Cheerleader")->DestroyNow();
-    // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
-    thug->Variations.SetToFirstValidVariation();
-    thug->AIBrain_SetEnable(true);
-    EXPECT_TRUE(bot->FightUntilClear(60));
-    EXPECT_TRUE(bot->Self());
+TEST_F(FightingBotTest, ItClearsThePracticeRoom) {
+    for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) {
+        // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+        enemy->Variations.SetToFirstValidVariation();
+        enemy->AIBrain_SetEnable(true);
+    }
+    EXPECT_TRUE(bot->FightUntilClear(180));
 }
 
 TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {

@@ -25,6 +25,8 @@ constexpr float kStrikeReachMax = 1.6f;
 constexpr float kLane = 0.3f;
 constexpr float kStickDeadZ = 0.15f;
 constexpr float kLineUpReachX = 0.3f;
+/// Another enemy this near the foe's side makes that side a place to be caught between them.
+constexpr float kCrowdedSide = 4;
 /// A foe's swing this near is blocked rather than traded.
 constexpr float kGuardReachX = 2.5f;
 constexpr float kGuardLane = 0.5f;
@@ -110,13 +112,24 @@ void FightingBot::Step() {
             break;
         }
         case Plan::LineUp: {
-            // It keeps to the side that it is on, so that it never walks through the foe.
-            const float side = static_cast<float>(SignOf(self->Position().x - foe->Position().x));
-            Steer(*self, foe->Position() + Vec3(side * kStrikeDistance, 0, 0), kLineUpReachX);
+            Steer(*self, foe->Position() + Vec3(SideToFightFrom(*self, *foe) * kStrikeDistance, 0, 0), kLineUpReachX);
             break;
         }
         case Plan::Strike: Strike(*foe); break;
     }
+}
+
+float FightingBot::SideToFightFrom(const CombatEntity& self, const CombatEntity& foe) const {
+    // The side that it is on, so that it never walks through the foe, unless another enemy waits there: then the
+    // far side, which keeps them both in front of it.
+    const int mySide = SignOf(self.Position().x - foe.Position().x);
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        if (enemy == &foe || !IsStanding(*enemy)) continue;
+        const float apart = enemy->Position().x - foe.Position().x;
+        if (SignOf(apart) == mySide && std::abs(apart) < kCrowdedSide) return static_cast<float>(-mySide);
+    }
+    return static_cast<float>(mySide);
 }
 
 FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEntity& foe) const {

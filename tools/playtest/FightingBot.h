@@ -34,6 +34,8 @@ private:
     enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard };
 
     Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// -1 for the foe's left, +1 for its right.
+    float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// An enemy near it is swinging its way.
     bool IsSwingComing(const TVX::CombatEntity& self) const;
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
