@@ -6,6 +6,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/save/PersistentData.h"
@@ -32,6 +33,8 @@ protected:
 
     /// Goes through the scene loader, also to a scene that the test wrote, until the screen is clear again.
     void EnterScene(std::string_view name) {
+        // As character select leaves it: the main menu itself is paused.
+        if (!name.starts_with("MainMenu")) GameState::CurrentState = GameStates::Playing;
         SceneLoader& loader = *SceneLoader::instance();
         loader.ActiveScene = loader.RowForAnyScene(name);
         loader.LoadActiveScene(kAuthoredFadeTime, false);

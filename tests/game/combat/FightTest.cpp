@@ -2,6 +2,7 @@
 
 #include "engine/types/Type.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/core/variables/GameState.h"
 
 namespace TVX {
 namespace {
@@ -99,6 +100,8 @@ void FightTest::SetUp() {
     Write("scenes/Ring.yaml", kRing);
     Boot();
     ASSERT_TRUE(RunUntil([] { return !SceneLoader::instance()->_isSceneLoading; }));
+    // As character select leaves it: the main menu itself is paused.
+    GameState::CurrentState = GameStates::Playing;
     Scenes::Load("Ring");
     RunFrames(2);
     StartRound();

@@ -38,6 +38,13 @@ protected:
         )");
     }
 
+    /// To the main menu, and then the characters as character select leaves them, over the intro's defaults.
+    void Boot() {
+        GameTest::Boot();
+        GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
+        GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
+    }
+
     static PlayerManager& Slots() { return *PlayerManager::Instance(); }
     /// Where a player stands on the floor; the depth lanes may move it a little in z.
     static void ExpectAt(const Ref<Player>& player, float x, float z) {

@@ -14,6 +14,7 @@
 #include "game/core/variables/BoolVariable.h"
 #include "playtest/gallery/ArtPictures.h"
 #include "playtest/gallery/InterfacePictures.h"
+#include "playtest/gallery/MenuPictures.h"
 #include "playtest/gallery/OverlayPictures.h"
 #include "playtest/gallery/TouchPictures.h"
 
@@ -30,7 +31,7 @@ struct PictureSet {
 
 constexpr PictureSet kSets[] = {
     {"rooms", ShootRooms},       {"fighters", ShootFighters},   {"effects", ShootEffects},     {"kit", ShootKit},
-    {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
+    {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls}, {"menus", ShootMenus},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
