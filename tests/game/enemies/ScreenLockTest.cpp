@@ -174,6 +174,8 @@ TEST_F(ScreenLockTest, AStrayingEnemyIsPutBackAfterTenSecondsOffScreenInAll) {
     RunFrames();
     ASSERT_TRUE(Arena().StartBattle(nullptr));
     const Ref<EnemyEnitity> foe = Enemies()[0];
+    // It stays where it is put.
+    foe->AIBrain_SetEnable(false);
     RunSeconds(5.1f);
     foe->SetPosition({2, 0, -2});
     RunSeconds(3);
