@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/save/PersistentData.h"
@@ -27,6 +29,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }));
         // The loader is slow to notice that the interface has arrived.
         RunSeconds(0.1f);
+        // As if character select had just been left with its first choice: the menu's intro has put the default
+        // settings back, and the menu is paused. Tests of the menu itself pause it again.
+        GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
+        GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
+        GameState::CurrentState = GameStates::Playing;
     }
 
     /// Goes through the scene loader, also to a scene that the test wrote, until the screen is clear again.
@@ -54,6 +61,11 @@ protected:
         GlobalSettings::instance()->SyncWithPersistentData();
         EventManager::instance()->LoadAllPreviouslyExecutedEvents();
         TVX_Moments::LoadMomentsFromSave();
+    }
+
+    /// Lets the detention open as on a return visit, without the friends' first conversation.
+    static void SkipOpeningConversation() {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 };
 

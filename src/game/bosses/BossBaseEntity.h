@@ -11,6 +11,15 @@ public:
 
     std::vector<int> m_HealthByValue;
     int m_HealthPhase = 0;
+
+    float _TimeDuringDefeatLoopToPlayExitOutro = 3; // UNBUILT
+
+    // What the scene conversations use.
+    enum class CameraFollowingBase { Players, Boss, Both };
+    void CameraControl_SetWhoToFollow_base(CameraFollowingBase /*whoToFollow*/) {} // UNBUILT
 };
+
+/// The base of the bosses that a fight meets on the way to its main one.
+class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
 
 } // namespace TVX

@@ -4,11 +4,13 @@
 
 namespace TVX {
 
-/// Shows a tutorial card once, when its place is first reached.
-class TutorialTrigger : public Component {
+/// Shows its tutorial card once.
+class TutorialTrigger : public Component { // UNBUILT
 public:
     void ShowTutorial(float /*delay*/) {} // UNBUILT
-    void CallTutorialEvent() {}           // UNBUILT
+
+    // Called by phone menus when a screen is reached in two-player mode.
+    void CallTutorialEvent() {} // UNBUILT
 };
 
 } // namespace TVX

@@ -21,7 +21,11 @@ class SceneLoaderTest : public GameTest {
 protected:
     void SetUp() override {
         for (const std::string name : {"World_12_Yard", "Props", "Crowd"}) {
-            Write("scenes/" + name + ".yaml", "objects: {" + name + ": {Camera: {backgroundColor: red}}}");
+            // Rooms the players can stand in.
+            Write("scenes/" + name + ".yaml",
+                  "objects: {" + name +
+                      ": {Camera: {backgroundColor: red}}, Registry: {CombatEnitityMainManager: "
+                      "{}}, Start: {PlayerSpawnPoint: {}, children: {A: {}, B: {}}}}");
         }
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:

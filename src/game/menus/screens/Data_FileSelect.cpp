@@ -8,7 +8,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/localization/Localizer.h"
-#include "game/enemies/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"

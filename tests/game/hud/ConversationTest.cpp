@@ -1,0 +1,126 @@
+#include "engine/base/Time.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameTest.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/dialog/Data_DialogScript.h"
+
+namespace TVX {
+namespace {
+
+using States = UI_PortraitDialogSystem::PortraitStates;
+using testing::HasSubstr;
+
+/// The opening conversation of the detention room, in its four versions.
+class ConversationTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        EnterScene("World_1_Detention");
+        ticker = UI_DialogSystem::instance();
+        portraits = ticker->PortraitDialogSystem();
+    }
+
+    void Play(std::string_view script, bool freezeTime = true) {
+        portraits->CurrentScript = ticker->GetScript(script);
+        ASSERT_TRUE(portraits->CurrentScript);
+        portraits->PlayPortraits(freezeTime);
+        RunFrames();
+    }
+
+    void ExpectGameGoesOn() const {
+        EXPECT_FALSE(portraits->IsPlaying);
+        EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Scenes::FindObject("GameplayCanvas/Dialog/Box"));
+        EXPECT_FALSE(Scenes::FindObject("GameplayCanvas/Dialog/Skip"));
+    }
+
+    static Vec2 ScreenCentre() { return Vec2(Screen::Size()) * 0.5f; }
+
+    Ref<UI_DialogSystem> ticker;
+    Ref<UI_PortraitDialogSystem> portraits;
+};
+
+TEST_F(ConversationTest, VoicedLinesPlayOutByThemselvesWithTheSpeakerOnHisSide) {
+    Play("Detention_Opening_Zodir");
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(Scenes::FindObject("GameplayCanvas/Dialog/Box"));
+
+    // The principal speaks first, over the intercom, on the right.
+    const auto name = Get<Text>("GameplayCanvas/Dialog/Box/Panel/Name/Label");
+    EXPECT_EQ(name->GetText(), "Principal Gruvel:");
+    EXPECT_EQ(Get<Image>("GameplayCanvas/Dialog/Portraits/Right/Body")->GetSprite()->Name(), "BustNeutral");
+
+    ASSERT_TRUE(RunUntil([&] { return portraits->CurrentLineIndex() == 1; }, 15));
+    EXPECT_EQ(name->GetText(), "Zodir:");
+    const auto line = Get<Text>("GameplayCanvas/Dialog/Box/Panel/Line");
+    ASSERT_TRUE(
+        RunUntil([&] { return portraits->CurrentState() == States::TypingText && line->VisibleLetters() > 0; }));
+    EXPECT_THAT(line->GetText(), HasSubstr("one minute to five"));
+
+    ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying; }, 60));
+    ExpectGameGoesOn();
+}
+
+TEST_F(ConversationTest, ATapFinishesTheLineAndASecondLeavesIt) {
+    Play("Detention_Opening_Ridoze");
+    ASSERT_TRUE(RunUntil([&] { return portraits->CurrentState() == States::TypingText; }));
+    VirtualFinger finger;
+    finger.Tap(ScreenCentre());
+    RunFrames(2);
+    EXPECT_EQ(portraits->CurrentState(), States::WaitForInput);
+    const auto line = Get<Text>("GameplayCanvas/Dialog/Box/Panel/Line");
+    EXPECT_EQ(line->VisibleLetters(), line->LetterCount());
+
+    finger.Tap(ScreenCentre());
+    ASSERT_TRUE(RunUntil([&] { return portraits->CurrentLineIndex() == 1; }));
+    EXPECT_EQ(portraits->CurrentState(), States::IntroPortrait);
+}
+
+TEST_F(ConversationTest, HoldingAFaceButtonSkipsTheWholeConversation) {
+    Play("Detention_Opening_Tobiru");
+    VirtualPad pad(0);
+    pad.Hold("Jump");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(portraits->IsPlaying) << "half a hold skips nothing";
+    pad.Release("Jump");
+    RunSeconds(0.6f);
+    pad.Hold("Jump");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(portraits->IsPlaying) << "a released hold drains";
+    ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying; }, 2));
+    pad.Release("Jump");
+    RunFrames();
+    ExpectGameGoesOn();
+    EXPECT_EQ(portraits->CurrentLineIndex(), 0);
+}
+
+TEST_F(ConversationTest, AConversationWithoutLinesPlaysNothingAndEndsAtOnce) {
+    int ended = 0;
+    portraits->OnPortraitsEnded.Add([&] { ++ended; });
+    portraits->CurrentScript = nullptr;
+    portraits->PlayPortraits(true);
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no lines to play")));
+    RunFrames();
+    ExpectGameGoesOn();
+}
+
+TEST_F(ConversationTest, LeavingForTheMenuMidConversationStopsItWhereItStands) {
+    Play("Detention_Opening_Vadi");
+    portraits->ExitGameplay();
+    RunSeconds(1);
+    EXPECT_FALSE(portraits->IsPlaying);
+    EXPECT_EQ(portraits->CurrentLineIndex(), 0) << "the next line must not start behind the menu";
+    EXPECT_EQ(Time::Scale(), 0) << "the caller restores time";
+}
+
+} // namespace
+} // namespace TVX
