@@ -50,17 +50,17 @@ protected:
         ASSERT_EXIT(run(), ::testing::ExitedWithCode(0), "");
     }
 
-    /// Marks the detention's opening conversation as heard, so that the room starts in play.
-    static void SkipOpeningConversation() {
-        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
-    }
-
     /// Chooses a save slot as file select does.
     static void ChooseSlot(int slot) {
         PersistentData::Instance()->SetCurrentFileSlot(slot);
         GlobalSettings::instance()->SyncWithPersistentData();
         EventManager::instance()->LoadAllPreviouslyExecutedEvents();
         TVX_Moments::LoadMomentsFromSave();
+    }
+
+    /// Lets the detention open as on a return visit, without the friends' first conversation.
+    static void SkipOpeningConversation() {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 };
 

@@ -12,11 +12,14 @@ public:
     std::vector<int> m_HealthByValue;
     int m_HealthPhase = 0;
 
+    float _TimeDuringDefeatLoopToPlayExitOutro = 3; // UNBUILT
+
     // What the scene conversations use.
     enum class CameraFollowingBase { Players, Boss, Both };
-    /// False keeps the boss's AI from changing state.
-    bool bEnableAIChangeState = true;                                              // UNBUILT
     void CameraControl_SetWhoToFollow_base(CameraFollowingBase /*whoToFollow*/) {} // UNBUILT
 };
+
+/// The base of the bosses that a fight meets on the way to its main one.
+class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
 
 } // namespace TVX

@@ -115,6 +115,9 @@ public:
                                                const EnemyDataActStats* stats, enumDifficultyType tier,
                                                bool RunInAndJump);
 
+    /// The room's spawner, if it has one.
+    Ref<EnemySpawnController> RoomSpawner() const { return mEnemySpawnController; }
+
     bool mAlwaysCheckAndSetEnemiesClosesToPlayer = true;
     bool mEnableSpawnAtDoor = false;
 

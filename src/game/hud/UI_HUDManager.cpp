@@ -76,12 +76,12 @@ void UI_HUDManager::OnEnable() {
 
 Routine UI_HUDManager::StartUp() {
     while (!UI_DialogSystem::instance() || !PlayerGlobalInventory::instance() || !GlobalSettings::instance() ||
-           !PlayerManager::Instance()) {
+           !PlayerManager::FindInstance()) {
         co_await RealSeconds(kServicePollTime);
     }
     _globalInventory = PlayerGlobalInventory::instance();
     _globalSettings = GlobalSettings::instance();
-    _playerManager = PlayerManager::Instance();
+    _playerManager = PlayerManager::FindInstance();
     _globalInventory->OnInventoryChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
     _globalSettings->OnSettingsChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
     _playerManager->OnPlayersSpawned.Add(this, &UI_HUDManager::OnPlayersSpawned);
@@ -208,7 +208,7 @@ void UI_HUDManager::UpdateSlot(int slot, int shopper) {
     if (!hud) return;
     const bool died = HadDied(slot);
     if (!_players[static_cast<size_t>(slot)]) {
-        _playerManager = PlayerManager::Instance();
+        _playerManager = PlayerManager::FindInstance();
         if (_playerManager) std::ranges::copy(_playerManager->m_players, _players.begin());
     }
     const Ref<Player> player = _players[static_cast<size_t>(slot)];

@@ -129,7 +129,7 @@ Routine UI_PortraitDialogSystem::LookUpPlayersSoon() {
 }
 
 void UI_PortraitDialogSystem::FindPlayers() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players) return;
     const std::array slots{players->PlayerOne(), players->PlayerTwo()};
     for (size_t i = 0; i < slots.size(); ++i)

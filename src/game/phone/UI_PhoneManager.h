@@ -15,6 +15,8 @@ public:
     bool _open = false;
     bool _currentlyAnimatingPhone = false;
 
+    // What the pause button asks of the phones.
+    void OpenPhones() {} // UNBUILT
     /// The page that the phones open on next, set by whoever posts a notice about it.
     static inline int LastNotificationScreen = 0; // UNBUILT
 

@@ -1,9 +1,297 @@
 #include "game/player/Player.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/variables/GameState.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/states/PlayerBodyStates.h"
+#include "game/space/audio/MusicManager.h"
+#include "game/space/effects/VfxHelper.h"
+#include "game/space/effects/VfxManager.h"
+#include "game/space/effects/VfxPlayOnEnableDisable.h"
+#include "game/space/sorting/SpriteComponent.h"
+#include "game/world/Door.h"
 
 namespace TVX {
+namespace {
+
+constexpr float kLuckMin = 1;
+constexpr float kLuckMax = 9999;
+constexpr float kLevelUpAnchorLift = 0.01f;
+constexpr int kOrderBeforeBodyStates = -500;
+
+bool IsCinematicOrCreditsLoaded() {
+    const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
+    return std::ranges::any_of(loaded, [](const SceneLoader::Row& row) {
+        return row && (Contains(row->SceneName, "Cinematics") || Contains(row->SceneName, "Credits"));
+    });
+}
+
+} // namespace
 
 REGISTER_TYPE(Player, CombatEntity);
+
+void Player::Describe(Type<Player>& type) {
+    // After its pad and before its body states, so that a fatal reaction that has just finished hands over to the
+    // death states before the reaction's own way back up begins.
+    type.Order(kOrderBeforeBodyStates)
+        .Field("StartingSpecial", &Player::StartingSpecial)
+        .Field("MaxSpecial", &Player::MaxSpecial)
+        .Field("WalkSpeed", &Player::WalkSpeed)
+        .Field("RunSpeed", &Player::RunSpeed)
+        .Field("SpeedZPercent", &Player::SpeedZPercent)
+        .Field("RunSpeedZPercent", &Player::RunSpeedZPercent)
+        .Field("JumpImpulse", &Player::JumpImpulse)
+        .Field("WallJumpImpulse", &Player::WallJumpImpulse)
+        .Field("DodgeSpeed", &Player::DodgeSpeed)
+        .Field("DodgeTime", &Player::DodgeTime)
+        .Field("HumanWeaponMoveName", &Player::HumanWeaponMoveName)
+        .Field("AirThrowMoveName", &Player::AirThrowMoveName)
+        .Field("_TimeInSinceBlockForPushback", &Player::_TimeInSinceBlockForPushback)
+        .Field("_PlayerDying_TimeUntilTrueDeath", &Player::_PlayerDying_TimeUntilTrueDeath)
+        .Field("_PlayerDying_Angel_StartPos", &Player::_PlayerDying_Angel_StartPos)
+        .Field("_PlayerDying_Angel_EndPos", &Player::_PlayerDying_Angel_EndPos)
+        .Field("_PlayerDying_Curve_AngelGoingDown", &Player::_PlayerDying_Curve_AngelGoingDown)
+        .Field("ParrySfx", &Player::ParrySfx)
+        .Field("LandSfx", &Player::LandSfx)
+        .Field("JumpClimbSfx", &Player::JumpClimbSfx)
+        .Field("KnockdownLandSfx", &Player::KnockdownLandSfx)
+        .Field("VfxLevelUp", &Player::VfxLevelUp)
+        .Field("_templateVFX_Parry", &Player::_templateVFX_Parry)
+        .Field("_PlayerDying_vfx_constance", &Player::_PlayerDying_vfx_constance)
+        .Field("_PlayerDying_vfx_revive", &Player::_PlayerDying_vfx_revive)
+        .Field("_PlayerDying_vfx_hitspackWhenHit", &Player::_PlayerDying_vfx_hitspackWhenHit)
+        .Field("_vfx_VadiProjectile_Start", &Player::_vfx_VadiProjectile_Start)
+        .Field("_vfx_VadiProjectile_End_Hit", &Player::_vfx_VadiProjectile_End_Hit)
+        .Field("_AreaWhereToLevelUp", &Player::_AreaWhereToLevelUp)
+        .Field("vfxToggle_GrabHit_Hitspak", &Player::vfxToggle_GrabHit_Hitspak)
+        .Field("_deathAngel", &Player::_deathAngel)
+        .Field("_debugSpriteExtentsObject", &Player::_debugSpriteExtentsObject)
+        .Field("Invincible", &Player::Invincible)
+        .Field("MovementSpeedModifier", &Player::MovementSpeedModifier)
+        .Field("XpToAdd", &Player::XpToAdd)
+        .Field("AddXp", &Player::AddXp)
+        .Field("DebugSpriteExtents", &Player::DebugSpriteExtents)
+        .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage);
+}
+
+void Player::Awake() {
+    CombatEntity::Awake();
+    _DoNotSaveOnDestroy = false;
+    _playerInput = GetComponent<PlayerInput>();
+    CombatInput = _playerInput;
+    _special = StartingSpecial;
+    _playerCharacter = ClassNameToPlayerCharacter();
+    MovementSpeedModifier = 1;
+    LuckModifier = 1;
+}
+
+void Player::Start() {
+    CombatEntity::Start();
+    _PlayerDying_MovingAngel_Stop = false;
+    ChangeStateWeaponCheckWeapon_Idle(0);
+    if (PersistentData::HasInstance()) PersistentData::Instance()->RegisterPreSaveAction(this, &Player::Save);
+    Load();
+    SceneLoader::instance()->OnLoadingSceneFinished.Add(this, &Player::OnSceneLoaded);
+    StartRoutine(CoUpdateFromAttributes());
+}
+
+void Player::OnSceneLoaded() {
+    // A scene that opens with portraits unlocks the player when they are done.
+    if (_playerInput) _playerInput->SetLockInput(false);
+}
+
+Routine Player::CoUpdateFromAttributes() {
+    co_await Until([] { return PlayerAttributes::Instance() && PlayerAttributes::Instance()->AttributeData; });
+    UpdateFromAttributes();
+}
+
+void Player::OnDestroy() {
+    DropCarriedBodyAt(Position());
+    CombatEntity::OnDestroy();
+    PlayerDying_KillVFX_Constance();
+    if (!_DoNotSaveOnDestroy) Save();
+    if (PersistentData::HasInstance()) PersistentData::Instance()->DeregisterPreSaveAction(this, &Player::Save);
+}
+
+void Player::Update() {
+    CombatEntity::Update();
+    if (const Ref<Animator> animator = GetAnimator()) {
+        animator->SetFloat("VelocityX", std::abs(EntityPhysics.Velocity.x));
+        animator->SetFloat("VelocityY", std::abs(EntityPhysics.Velocity.y));
+    }
+    PlayerDeath.Update();
+    RunDebugSwitches();
+    RegenerateFromAccessories();
+}
+
+void Player::RunDebugSwitches() {
+    if (std::exchange(AddXp, false)) {
+        if (const auto attributes = PlayerAttributes::Instance()) {
+            attributes->GainXP(_playerCharacter, static_cast<int>(XpToAdd), true);
+            Log::Info("<color=green>{0} Level: {1}</color>", ClassName, attributes->CurrentLevel(_playerCharacter));
+        }
+    }
+    if (_debugSpriteExtentsObject) _debugSpriteExtentsObject->SetActive(DebugSpriteExtents);
+}
+
+void Player::RegenerateFromAccessories() {
+    const auto effects = PlayerEquipEffectManager::Instance();
+    if (!effects) return;
+    const auto regenerate = [this](float& owed, float gained) {
+        owed += gained;
+        const float whole = std::floor(owed);
+        if (whole <= 0) return;
+        SetStamina(Stamina() + static_cast<int>(whole));
+        owed -= whole;
+    };
+    regenerate(_AthlethicBottom_HealthToAdd, effects->AthleticBottomEffect(*this));
+    regenerate(_CandyRing_HealthToAdd, effects->CandyRingEffect(*this));
+}
+
+void Player::FixedUpdate() {
+    CombatEntity::FixedUpdate();
+    _groundControl.Update();
+    _airControl.Update();
+    Move();
+    if (!PlayerDeath._dying) CheckPause(true);
+}
+
+void Player::LateUpdate() {
+    CombatEntity::LateUpdate();
+    FollowLevelUpAnchor();
+}
+
+void Player::FollowLevelUpAnchor() const {
+    if (!_AreaWhereToLevelUp) return;
+    _AreaWhereToLevelUp->SetPosition(Position() + kForward * kLevelUpAnchorLift);
+    const Ref<SceneObject> effect = vfxobjectLevelUp.Vfx();
+    if (_AreaWhereToLevelUp->ActiveSelf() && !(effect && effect->ActiveInHierarchy()))
+        _AreaWhereToLevelUp->SetActive(false);
+}
+
+int Player::PlayerID() const {
+    return _playerInput ? _playerInput->PlayerID() : 0;
+}
+
+void Player::SetStamina(int stamina) {
+    CombatEntity::SetStamina(std::min(stamina, StartingStamina));
+}
+
+void Player::UpdateFromAttributes() {
+    const auto attributes = PlayerAttributes::Instance();
+    if (!attributes) return;
+    const auto stat = [&](PlayerAttributeEnum which) { return attributes->GetStatValue(which, _playerCharacter); };
+    StartingStamina = static_cast<int>(stat(PlayerAttributeEnum::Stamina));
+    MaxSpecial = static_cast<int>(stat(PlayerAttributeEnum::Special));
+    StatSpeedMultiplier = stat(PlayerAttributeEnum::Agility);
+    WeaponDamageMultiplier = stat(PlayerAttributeEnum::Weapons);
+    DamageMultiplier = stat(PlayerAttributeEnum::Attack);
+    LuckModifier = std::clamp(stat(PlayerAttributeEnum::Luck), kLuckMin, kLuckMax);
+}
+
+void Player::OnLevelUp() {
+    UpdateFromAttributes();
+    SetStamina(StartingStamina);
+    SetSpecial(MaxSpecial);
+    if (IsCinematicOrCreditsLoaded()) return;
+
+    FollowLevelUpAnchor();
+    vfxobjectLevelUp = VfxManager::Get()->Play(VfxLevelUp, GetObject(), VfxManager::Flags::InheritParentPosition);
+    if (_AreaWhereToLevelUp) {
+        _AreaWhereToLevelUp->SetActive(true);
+        VfxHelper::SetSortProxy(vfxobjectLevelUp, VfxHelper::kKeepPriority, _AreaWhereToLevelUp, 0);
+    }
+}
+
+void Player::Reset(bool bResetHealth) {
+    IsDead = false;
+    SetIsLying(false);
+    PlayerDeath._pendingDeath = false;
+    UpdateFromAttributes();
+    if (bResetHealth) SetStamina(StartingStamina);
+    SetSpecial(0);
+    if (CombatInput) CombatInput->LockStandardButtonPress = false;
+    OnEntityDamaged.Invoke();
+}
+
+void Player::Save() {
+    if (!PersistentData::HasInstance()) return;
+    PersistentData& save = *PersistentData::Instance();
+    save.Stamina.Set(ClassName, Stamina());
+    save.Special.Set(ClassName, _special);
+    save.SuccessfulParries.Set(ClassName, _successfulParries);
+    if (const auto inventory = PlayerGlobalInventory::instance())
+        save.Money.Set(ClassName, inventory->Of(_playerCharacter).Money);
+
+    SessionValueStructure& run = save.SessionValueDataStructure();
+    run.IsInvincible_Debug = _debugInvincible;
+    run.StartingStamina_Debug = StartingStamina;
+    run.DamageMultipler_Debug = DamageMultiplier;
+    run.WeaponDamageMultiplier_Debug = WeaponDamageMultiplier;
+    run.SpeedMultiplier_Debug = StatSpeedMultiplier;
+    run.MaxSpecial_Debug = MaxSpecial;
+}
+
+void Player::Load() {
+    UpdateFromAttributes();
+    if (!PersistentData::HasInstance()) return;
+    PersistentData& save = *PersistentData::Instance();
+    if (const auto inventory = PlayerGlobalInventory::instance())
+        inventory->Of(_playerCharacter).Money = save.Money.Get(ClassName);
+
+    if (const int stamina = save.Stamina.Get(ClassName); stamina <= 0) {
+        // A character saved while defeated comes back rested and with an empty meter.
+        SetStamina(StartingStamina);
+        _special = 0;
+    } else {
+        _special = save.Special.Get(ClassName);
+        SetStamina(stamina);
+    }
+    _successfulParries = save.SuccessfulParries.Get(ClassName);
+
+    if (!save.SessionValueDataStructure().AreValuesSet()) return;
+    _debugInvincible = save.SessionValueDataStructure().IsInvincible_Debug;
+    OnEntityDamaged.Invoke();
+    UpdateFromAttributes();
+    SpecialChanged();
+}
+
+void Player::CheckPause(bool checkInput) {
+    if (Contains(ToLowerAscii(Scenes::ActiveName()), "cutscene")) return;
+    if (checkInput && !(CombatInput && CombatInput->StartInput)) return;
+    if (GameState::CurrentState != GameStates::Playing) return;
+    const auto phones = UI_PhoneManager::instance();
+    if (!phones || !phones->CanOpenPhones || waitingToPause) return;
+    if (const auto fader = Scenes::Find<UI_SceneTransitioner>(); fader && fader->FadingOut()) return;
+    StartRoutine(CoPauseGame());
+}
+
+Routine Player::CoPauseGame() {
+    waitingToPause = true;
+    co_await NextPhysicsStep();
+    waitingToPause = false;
+    if (Stamina() <= 0) co_return;
+    GameState::CurrentState = GameStates::Paused;
+    if (const auto music = MusicManager::instance()) music->OnPause();
+    UI_PhoneManager::instance()->OpenPhones();
+}
+
+bool Player::IsInRunState() const {
+    return Fsm->IsCurrentState<PlayerRun>() || Fsm->IsCurrentState<PlayerObjectCarryRun>();
+}
 
 } // namespace TVX

@@ -52,6 +52,8 @@ states:
   SchoolBoyMasterBreak: {length: 10, events: {4: ThrowBreak}}
   SchoolBoyMasterThrow: {length: 20}
   SchoolBoySlaveThrow: {length: 20, Mover.position: {0: [0, 0], 5: [0, 1]}, events: {8: ThrowLaunch}}
+layers:
+  Weapon: {states: {EmptyStartState: {}}}
 )";
 
 constexpr std::string_view kRing = R"(

@@ -10,6 +10,7 @@
 #include "game/core/scenes/SimpleSceneLoad.h"
 #include "game/core/scenes/UI_RectMover.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/hud/UI_Iris.h"
 
 namespace TVX {
 namespace {
@@ -21,10 +22,14 @@ class SceneLoaderTest : public GameTest {
 protected:
     void SetUp() override {
         for (const std::string name : {"World_12_Yard", "Props", "Crowd"}) {
-            Write("scenes/" + name + ".yaml", "objects: {" + name + ": {Camera: {backgroundColor: red}}}");
+            // Rooms the players can stand in.
+            Write("scenes/" + name + ".yaml",
+                  "objects: {" + name +
+                      ": {Camera: {backgroundColor: red}}, Registry: {CombatEnitityMainManager: "
+                      "{}}, Start: {PlayerSpawnPoint: {}, children: {A: {}, B: {}}}}");
         }
         // The loader's own steps are under test, not the movie that the real scene would play.
-        Write("scenes/Cinematics.yaml", "objects: {Still: {Camera: {}}}");
+        Write("scenes/Cinematics.yaml", "objects: {Camera: {tag: MainCamera, position: [0, 0, -20], Camera: {}}}");
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:
               UIScene: {SceneName: GameplayUI}
@@ -171,6 +176,8 @@ TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
     RunSeconds(0.15f);
     EXPECT_EQ(Corner(), kWhite);
     ASSERT_TRUE(RunUntil([&] { return !loader->_isSceneLoading; }));
+    // No fade follows: the iris opens on the player, and leaves the room in plain sight.
+    ASSERT_TRUE(RunUntil([] { return !UI_Iris::FindInstance()->GetObject().ActiveSelf(); }, 3));
     RunFrames();
     EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
 }

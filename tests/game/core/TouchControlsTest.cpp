@@ -2,7 +2,7 @@
 #include "engine/input/VirtualDevices.h"
 #include "engine/ui/Image.h"
 #include "game/GameTest.h"
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
@@ -25,6 +25,11 @@ protected:
         EXPECT_FALSE(IsShown());
         SkipOpeningConversation();
         Enter("World_1_Detention");
+        // The room's own player would read the same touches.
+        PlayerManager& players = *PlayerManager::Instance();
+        for (const Ref<Player>& player : players.Players()) {
+            if (player) players.DeletePlayer(*player);
+        }
         input = Spawn(R"(
             PlayerInput: {_isGamepadActive: boot/variables/GamepadActive, _inputActiveVariable: boot/variables/PlayerInputActive}
         )")
@@ -41,7 +46,10 @@ protected:
 
     /// Makes the input that of player 0's fighter.
     void Join() {
-        PlayerManager::Instance()->m_players[0] = AddStandInPlayer(input->GetObject());
+        const Ref<Player> player = SpawnPlayer();
+        PlayerManager::Instance()->m_players[0] = player;
+        input->GetObject().Destroy();
+        input = player->Input();
         input->SetLockInput(false);
     }
 

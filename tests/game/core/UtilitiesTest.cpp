@@ -1,12 +1,13 @@
 #include <map>
 
-#include "game/StandInPlayer.h"
+#include "engine/types/Type.h"
 #include "game/core/input/InteractEntityType.h"
 #include "game/core/splines/SplineComponents.h"
 #include "game/core/util/IJsonExtensions.h"
 #include "game/core/util/LifetimeComponents.h"
 #include "game/core/util/PlayerEnterSceneEvent.h"
 #include "game/core/util/StandaloneDisplay.h"
+#include "game/player/Player.h"
 #include "support/EngineTest.h"
 
 namespace TVX {
@@ -14,6 +15,15 @@ namespace {
 
 using ::testing::ElementsAre;
 using UtilitiesTest = EngineTest;
+
+/// A player's body without its states, which need the game's content.
+class Visitor : public Player {
+    void Start() override { CombatEntity::Start(); }
+    void Update() override { CombatEntity::Update(); }
+    void LateUpdate() override { CombatEntity::LateUpdate(); }
+    void FixedUpdate() override { CombatEntity::FixedUpdate(); }
+};
+REGISTER_TYPE(Visitor, Player);
 
 TEST_F(UtilitiesTest, SplinesShareThePositionEquallyAmongTheirSegments) {
     const auto line = Spawn("LinearSpline: {_splinePoints: [{_start: [0, 0]}, {_start: [8, 0]}, {_start: [8, 2]}]}")
@@ -70,12 +80,13 @@ TEST_F(UtilitiesTest, DisableOnStartupRepeatsOnlyWhenEnabled) {
 
 TEST_F(UtilitiesTest, AVolumeFiresForTheFirstPlayerInAndAgainOnceOneHasLeft) {
     int fired = 0;
+    Spawn("CombatEnitityMainManager: {}");
     Spawn("{BoxCollider: {isTrigger: true}, PlayerEnterSceneEvent: {}}")
         ->GetComponent<PlayerEnterSceneEvent>()
         ->OnPlayerEntered.Add([&] { ++fired; });
     const auto walkIn = [this] {
-        const Ref<SceneObject> player = Spawn("{BoxCollider: {}, RigidBody: {}}");
-        AddStandInPlayer(*player);
+        const Ref<SceneObject> player =
+            Spawn("{BoxCollider: {}, RigidBody: {}, Fsm: {}, Team: {TeamType: Player}, Visitor: {}}");
         RunFrames(2);
         return player;
     };

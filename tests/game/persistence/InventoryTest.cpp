@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/persistence/ItemsFixture.h"
@@ -165,13 +165,16 @@ TEST_F(InventoryTest, FoodNeedsAnEaterOnTheFieldAndIsNewOnlyOnce) {
     EXPECT_FALSE(eat("CanteenRoll"));
     EXPECT_FALSE(Inventory().HasAnyoneConsumedThis(Item("CanteenRoll")));
 
-    const Ref<Player> fighter = AddStandInPlayer(*SceneObject::Create("Ridoze"));
+    const Ref<Player> fighter = SpawnPlayer();
     PlayerManager::Instance()->m_players[0] = fighter;
     fighter->SetStamina(1);
     const float stamina = PlayerAttributes::Instance()->GetStatValue(PlayerAttributeEnum::Stamina, Ridoze);
     EXPECT_TRUE(eat("CanteenRoll"));
+    // The first roll also raises the stamina level, and so what the second restores.
+    const float raised = PlayerAttributes::Instance()->GetStatValue(PlayerAttributeEnum::Stamina, Ridoze);
+    EXPECT_GT(raised, stamina);
     EXPECT_FALSE(eat("CanteenRoll"));
-    EXPECT_EQ(fighter->Stamina(), 1 + 2 * static_cast<int>(stamina / 4));
+    EXPECT_EQ(fighter->Stamina(), 1 + static_cast<int>(stamina / 4) + static_cast<int>(raised / 4));
     EXPECT_FALSE(Inventory().HaveYouConsumedThis(Item("CanteenRoll"), Zodir));
     EXPECT_FALSE(eat("JudoBelt"));
 

@@ -1,4 +1,4 @@
-#include "game/StandInPlayer.h"
+#include "game/SpawnPlayer.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -113,7 +113,7 @@ TEST_F(QuestsTest, OnlyAPlayersTouchPicksAnItemUp) {
     Spawn("{RigidBody: {}, BoxCollider: {}}");
     RunFrames(2);
     EXPECT_EQ(Collected("ScaredyCats"), 0);
-    AddStandInPlayer(*Spawn("{RigidBody: {}, BoxCollider: {}}"));
+    SpawnPlayer();
     RunFrames(2);
     EXPECT_EQ(Collected("ScaredyCats"), 1);
 }

@@ -32,6 +32,7 @@ protected:
 TEST_F(SessionTest, SaveAndExitWritesThePlayTimeOfRoomsAloneAndTheNextRunResumes) {
     PlayEarlierRun([&] {
         ChooseSlot(1);
+        SkipOpeningConversation();
         RunSeconds(3);
         EnterSlot();
         EXPECT_TRUE(HasFired("SlotChosen"));

@@ -15,7 +15,7 @@ namespace {
 class GymPad : public CombatInput {};
 REGISTER_TYPE(GymPad);
 
-/// A player with no states of its own, which the tests steer by its pad.
+/// A player body whose states stand still, which the tests steer by its pad and its two steering companions.
 class Gymnast : public Player {
 public:
     void Awake() override {
@@ -24,6 +24,10 @@ public:
         walking.Enabled = true;
         EntityPhysics.ApplyGravity = true;
     }
+    void Start() override { CombatEntity::Start(); }
+    void Update() override { CombatEntity::Update(); }
+    void LateUpdate() override { CombatEntity::LateUpdate(); }
+    void FallIntoPit(float delay, int damage) override { CombatEntity::FallIntoPit(delay, damage); }
     void FixedUpdate() override {
         CombatEntity::FixedUpdate();
         walking.Update();
@@ -63,6 +67,7 @@ protected:
             Team: {TeamType: )" + std::string(team) +
                                   R"(}
             Gymnast:
+              ClassName: Ridoze
               EntityPhysics: {_gravityScale: 5, _drag: [24, 0, 24]}
               AnimMoverTag: Mover
               ShadowObject: Shadow
@@ -71,6 +76,10 @@ protected:
                 type: AnimatorController
                 states:
                   Idle: {}
+                  RidozeIdle: {}
+                  RidozeClimb: {}
+                  RidozeWalk: {}
+                  RidozeFall: {}
                   Lunge: {Mover.active: {0: true}, Mover.position: {0: [0, 0], 20: [1.5, 0]}}
             children:
               Mover: {active: false, AnimMoverTag: {}}
@@ -210,7 +219,7 @@ TEST_F(MovementTest, ClimbsTheLadderCentredAndTheNetFreely) {
 
         fighter->walking.Enabled = false;
         fighter->ChangeState<PlayerClimb>();
-        climb.Start();
+        RunFrames();
         Hold(-1, 1, 0.5f);
         EXPECT_NEAR(At().x, endX, 0.01f);
         EXPECT_NEAR(At().y, 0.75f, 0.04f);
@@ -221,7 +230,8 @@ TEST_F(MovementTest, ClimbsTheLadderCentredAndTheNetFreely) {
 
         climb.End();
         EXPECT_EQ(fighter->Facing.FacingSign(), -1);
-        fighter->ChangeState<PlayerIdle>();
+        fighter->ChangeState<PlayerEmptyState>();
+        RunFrames();
         fighter->walking.Enabled = fighter->EntityPhysics.ApplyGravity = true;
     }
 

@@ -13,7 +13,7 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/DialogMessage.h"
-#include "game/hud/levelup/UI_LevelUpIndicator.h"
+#include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"

@@ -7,6 +7,9 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/persistence/session/SaveNotices.h"
+#include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -46,6 +49,13 @@ void ShootOverlays(Gallery& gallery) {
     fader.FadeToColor(kClear, kAuthoredFadeTime, false);
     UI_Saving::instance()->Hide();
     gallery.game.RunSeconds(UI_Saving::MinShowTime + kFadeSeconds);
+
+    // The continue prompt, over the room where the last player fell.
+    gallery.game.EnterScene("World_1_Practice");
+    PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
+    ShootInEachLanguage(gallery, "continue");
+    UI_ContinueOrExit::instance()->ExitGameplay();
+    gallery.game.RunSeconds(kFadeSeconds);
 }
 
 } // namespace playtest

@@ -86,7 +86,9 @@ private:
         _damage = _damage + freshBonus + static_cast<float>(bladeBonus);
     }
 
-    static bool IsWornOut(Weapon& weapon) { return weapon.WeaponUses() <= Accessories().MultiToolEffect(weapon); }
+    static bool IsWornOut(Weapon& weapon) {
+        return weapon.GetWeaponUsesLeft() <= Accessories().MultiToolEffect(weapon);
+    }
     static bool BreaksAtOnce() { return GameplayTweaks::instance()->WeaponBreakOnOneHit; }
 
     void PlayHitSound(const Weapon& weapon) const {

@@ -1,10 +1,31 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Game.h"
 
 namespace TVX {
 
-/// Decides whether an enemy comes in armed.
-class EnemyWeaponController : public Component {}; // UNBUILT
+enum class enumWeapon;
+
+/// Decides, once, whether an enemy comes in armed, and with what.
+class EnemyWeaponController : public Component {
+public:
+    static void Describe(Type<EnemyWeaponController>& type);
+
+    /// Whether a weapon was asked for.
+    bool InitWithWeapon();
+    static enumWeapon RandomlySelectWeapons(const std::vector<enumWeapon>& whichWeaponToUse);
+    bool SpawnSingleWeapon(enumWeapon /*whichWeaponToUse*/) { return false; }
+
+private:
+    void Start() override;
+
+    std::vector<enumWeapon> CanUseWeapons;
+    /// From 0 to 1.
+    float _PercentToSpawnWithWeapon = 0;
+    bool _ForceSpawnWithWeapon = false;
+    bool _armed = false;
+};
 
 } // namespace TVX

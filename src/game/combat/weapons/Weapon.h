@@ -1,32 +1,211 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/combat/weapons/PickupObject.h"
+#include "game/space/camera/CameraShake.h"
+
+namespace engine {
+class Animator;
+} // namespace engine
 
 namespace TVX {
 
 class Data_WeaponItem;
+class Data_WeaponItem_OOS;
+class Data_WeaponItem_THS;
+class Data_WeaponItem_THS_Human;
 
-/// A carriable object made for swinging, which wears out.
+/// A carriable object made for swinging: it wears out with each landed hit and breaks on the last.
 class Weapon : public PickupObject {
 public:
-    Ref<Data_WeaponItem> GetWeaponData() const { return {}; } // UNBUILT
-    bool IsUnbreakable() const { return false; }              // UNBUILT
-    bool OnHitOthers() { return false; }                      // UNBUILT
-    void BreakWeapon() {}                                     // UNBUILT
-    void PlayVFXOnBreak(Vec3 /*position*/) const {}           // UNBUILT
-    void PlaySFXOnBreak(Vec3 /*position*/) const {}           // UNBUILT
+    static void Describe(Type<Weapon>& type);
 
+    Ref<Data_WeaponItem> GetWeaponData() const { return _weaponData; }
+    void SetWeaponData(Ref<Data_WeaponItem> data) { _weaponData = data; }
+    /// Its player is under the no-break effect of its category.
+    bool IsUnbreakable() const;
+
+    bool CanBePickupedUp() override;
+    void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
+    void Drop() override;
+    bool OnHitOthers() override;
+    void BreakWeapon() override;
+    void WeaponCheckPassthough(float directionOfVictim) override;
+
+    virtual CameraShakeDesc GetShakeOnHit();
+    void PlayVFXOnBreak(Vec3 position) const;
+    void PlaySFXOnBreak(Vec3 position) const;
+    /// Shows or hides the look that it has while lying or flying.
+    void TurnOnOffSprite(bool enable) const;
+
+    void PlayAnimation(std::string_view name) { _szAnimationToPlay = name; }
+    void PlayAnimation_Grounded();
+    void PlayAnimation_InAir();
+    /// Lies down once it has stood still for a while.
+    void MovingCheck();
+
+    bool ReverseWhenThrow = false;
     bool _DoubleDamageOnThrown = false;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+    std::string AnimationName(std::string_view suffix) const;
+    void TakeInHands();
+
+    Ref<Data_WeaponItem> _weaponData;
+    Ref<SpriteComponent> _spriteComponent;
+    Ref<SceneObject> _ShadowObject;
+    Ref<Template> _vfx_OnBreak;
+    std::string _sfx_OnBreak;
+    Ref<Animator> _animator;
+    int _BounceLeft = 0;
+    std::optional<CameraShakeDesc> _CameraShakeOnBreak;
+    std::string _szAnimationToPlay;
+    int nMovingCheckCount = 0;
+    int nMovingCheckCount_Max = 15;
 };
 
-class Weapon_OneHanded : public Weapon {};            // UNBUILT
-class Weapon_EnemyBody_Controller : public Weapon {}; // UNBUILT
-
-/// A beaten enemy in its carrier's hands.
-class Weapon_EnemyBody : public Weapon {
+/// What the one- and two-handed kinds share: bounces on the floor after a throw, and the layers that they fly on.
+class HandWeapon : public Weapon {
 public:
-    Ref<CombatEntity> CombatEntity_TheWeapon() const { return {}; } // UNBUILT
-    void DamageEnemyOnSwing() {}                                    // UNBUILT
+    static void Describe(Type<HandWeapon>& type);
+
+protected:
+    void Awake() override;
+    void OnCollisionEnter(const Contact& contact) override;
+    /// A floor contact ends the flight or bounces it; the kinds say what else a contact does.
+    virtual void OnRestingContact() {}
+    virtual void AfterContact(const Contact& /*contact*/, bool /*onFloor*/) {}
+
+    bool bDebug_DisableCollsionEnter = false;
+    float _MinBounceSpeed = 1;
+    Vec3 _Vec3BounceVal;
+    int _LayerEntityCollision = -1;
+    int _LayerDefault = -1;
+};
+
+/// A weapon held in one hand.
+class Weapon_OneHanded : public HandWeapon {
+public:
+    static void Describe(Type<Weapon_OneHanded>& type);
+
+    Ref<Data_WeaponItem_OOS> GetWeaponDataAsOOS() const;
+    void SetFacingWhenLetgo(bool bReverse);
+
+    void Pickup(CombatEntity& fighter) override;
+    void CatchPickup(CombatEntity& fighter) override;
+    void SceneTransitionPickup(CombatEntity& fighter) override;
+    void CheckResetPickup() override;
+    void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
+    void Drop() override;
+
+protected:
+    void FixedUpdate() override;
+    Routine _Throw() override;
+    Routine _Drop() override;
+    void AfterContact(const Contact& contact, bool onFloor) override;
+};
+
+/// A one-handed weapon that turns in flight and comes back.
+class Weapon_OneHanded_Boomerang : public Weapon_OneHanded {
+public:
+    static void Describe(Type<Weapon_OneHanded_Boomerang>& type);
+
+    void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
+    void Drop() override;
+
+protected:
+    void FixedUpdate() override;
+
+    /// Units per second squared.
+    float _ReverseAcceleration = 1;
+    Vec3 myStartThrowVelocity;
+    Vec3 currentVelocity;
+    bool bBoomerangThrow = false;
+};
+
+/// A weapon carried over the head; lying still, it is an obstacle.
+class Weapon_TwoHandedOverhead : public HandWeapon {
+public:
+    static void Describe(Type<Weapon_TwoHandedOverhead>& type);
+
+    Ref<Data_WeaponItem_THS> GetWeaponDataAsTHS() const;
+    void SetFacingWhenLetgo(bool bReverse);
+    void TurnOnCollision(bool bCollision, bool bForceEnable);
+
+    void Pickup(CombatEntity& fighter) override;
+    void CatchPickup(CombatEntity& fighter) override;
+    void SceneTransitionPickup(CombatEntity& fighter) override;
+    void CheckResetPickup() override;
+    void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
+    void Drop() override;
+
+protected:
+    void FixedUpdate() override;
+    Routine _Throw() override;
+    Routine _Drop() override;
+    void OnRestingContact() override { TurnOnCollision(true, true); }
+
+    Ref<SceneObject> _CollisionsObject;
+    float LastRotationY = 0;
+};
+
+class Weapon_EnemyBody;
+
+/// The dormant pick-up on a beaten enemy: taking it puts a body weapon in the carrier's hands.
+class Weapon_EnemyBody_Controller : public Weapon_TwoHandedOverhead {
+public:
+    static void Describe(Type<Weapon_EnemyBody_Controller>& type);
+
+    void Pickup(CombatEntity& fighter) override;
+    Ref<TVX::CombatEntity> GetCombatEntity();
+
+private:
+    Ref<TVX::CombatEntity> myCombatEntity;
+    Ref<Template> _TemplateToUse;
+};
+
+/// A beaten enemy in its carrier's hands. The enemy itself waits out of sight until it is let go.
+class Weapon_EnemyBody : public Weapon_TwoHandedOverhead {
+public:
+    static void Describe(Type<Weapon_EnemyBody>& type);
+
+    void InitBeforeGivingToPlayer(Weapon_EnemyBody_Controller& controller) { myWeaponController = controller; }
+    Ref<Data_WeaponItem_THS_Human> _weaponData_Human() const;
+    Ref<CombatEntity> CombatEntity_TheWeapon() const;
+
+    void Pickup(CombatEntity& fighter) override;
+    void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
+    bool DropOnHit() override;
+    void Drop() override;
+    /// Its carrier is leaving the game: the enemy comes back where the carrier last stood.
+    void OnCombatEntityRemove() override;
+    /// The slam's event: the body itself takes a hit.
+    void DamageEnemyOnSwing();
+    void DoReleaseReaction(const SharedDamageInfo& _WhatDamageInfoToUse, bool bReverseFacing);
+    void QuickPlayReaction();
+    /// Lets the enemy jump out of the hands, if its carrier stands or walks. Returns whether it did.
+    bool ObjectJumpFromHolder();
+
+protected:
+    void Update() override;
+
+private:
+    /// Puts the enemy back in the world where the body is, and hands it over to its reaction.
+    void ReturnEnemy(Vec3 position, Vec3 rotation);
+    void Release(const SharedDamageInfo& info, bool bReverseFacing);
+    void ReleaseWhereTheCarrierStood();
+    void Vanish();
+
+    Ref<CombatEntity> entity_TheOneThrowing;
+    Ref<Weapon_EnemyBody_Controller> myWeaponController;
+    float _timeHeld = 0;
+    Vec3 _carrierGround;
 };
 
 } // namespace TVX

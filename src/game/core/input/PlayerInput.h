@@ -19,6 +19,7 @@ public:
     /// Both the input player and the player slot: 0 or 1.
     int PlayerID() const { return _playerId; }
     void SetInputMapperPlayerId(int id) { _playerId = id; }
+    void SetGamepadActiveVariable(Ref<BoolVariable> variable) { _isGamepadActive = variable; }
     InputPlayer& InputMapperPlayer() const;
     /// False while the touch controls are in use.
     bool IsGamepadActive() const;

@@ -11,7 +11,7 @@ namespace {
 
 /// A player's id is their slot.
 bool IsPresent(int playerId) {
-    const Ref<PlayerManager> manager = PlayerManager::Instance();
+    const Ref<PlayerManager> manager = PlayerManager::FindInstance();
     return manager && manager->m_players[playerId];
 }
 

@@ -261,9 +261,10 @@ void SceneLoader::OnGoToScene(bool clearSecondaries) {
 void SceneLoader::RevealByIris() {
     _loadingCanvas->FadeToColor(kClear, kIrisFadeTime, ActiveScene->IsFlashback() && !ActiveScene->CinematicWatched);
     const Ref<Player> player = PlayerManager::Instance()->GetAlivePlayer_LeftMost();
-    if (!player) return;
+    const Ref<UI_Iris> iris = UI_Iris::FindInstance();
+    if (!player || !iris) return;
     // The iris gives controls and brains back once it is open.
-    UI_Iris::instance()->StartZoom_Reverse(player->CharacterSprite->RendererPosition(), [] {});
+    iris->StartZoom_Reverse(player->CharacterSprite->RendererPosition(), [] {});
     const auto fighters = CombatEnitityMainManager::GetInstance(true);
     fighters->EnableControlsOnAllPlayers(false);
     fighters->TurnEnableAllAIOnEnemies(false, true);

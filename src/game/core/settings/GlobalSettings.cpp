@@ -48,7 +48,7 @@ void GlobalSettings::OnEnable() {
 }
 
 void GlobalSettings::OnDisable() {
-    if (const auto players = PlayerManager::Instance()) players->OnPlayersSpawned.RemoveAll(this);
+    if (const auto players = PlayerManager::FindInstance()) players->OnPlayersSpawned.RemoveAll(this);
 }
 
 void GlobalSettings::Check() {
@@ -72,7 +72,7 @@ Routine GlobalSettings::CoWaitForPlayerInfo() {
     Localizer::instance()->FindAllLocalizeables();
     Localizer::instance()->OnRelocalize();
 
-    co_await Until([] { return PlayerManager::Instance() != nullptr; });
+    co_await Until([] { return PlayerManager::HasInstance(); });
     PlayerManager::Instance()->OnPlayersSpawned.Add(this, [this](const auto& /*players*/) { OnPlayerSpawned(); });
     OnPlayerSpawned();
     FinishInit = true;

@@ -34,6 +34,7 @@ template <class Point>
 class SplineComponent : public Component, public ISpline {
 public:
     const std::string& splineName() const override { return _splineName; }
+    void SetSplineName(std::string name) { _splineName = std::move(name); }
     /// Zero without points.
     Vec3 Evaluate(float pos) override;
     Vec3 GetClosestPoint(Vec3 incPos, float& pos) override;

@@ -69,7 +69,7 @@ void UI_TouchController::Show() {
     m_container->SetActive(true);
     for (const Ref<SceneObject>& part : m_disableOnPause) part->SetActive(m_gameState->Value() != GameStates::Paused);
 
-    const Ref<PlayerManager> manager = PlayerManager::Instance();
+    const Ref<PlayerManager> manager = PlayerManager::FindInstance();
     const Ref<Player> player = manager ? manager->GetPlayer(0) : nullptr;
     OnPlayerChanged.Invoke(player);
     if (player) OnPlayerInputChanged.Invoke(player->GetComponent<PlayerInput>());
@@ -96,7 +96,7 @@ bool UI_TouchController::ShouldShow() const {
 }
 
 Routine UI_TouchController::RefreshOncePlayersExist() {
-    co_await Until([] { return PlayerManager::Instance() != nullptr; });
+    co_await Until([] { return PlayerManager::HasInstance(); });
     Refresh();
 }
 

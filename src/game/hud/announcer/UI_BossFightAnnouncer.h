@@ -10,6 +10,8 @@ public:
     enum class enumAnnouncer { fight, finish };
 
     void CallAnnouncer(enumAnnouncer /*announcement*/) {} // UNBUILT
+    /// Shows the closing portraits of a beaten boss.
+    static void ForcePortraits() {} // UNBUILT
 };
 
 } // namespace TVX

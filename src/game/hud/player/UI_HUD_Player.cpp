@@ -169,7 +169,7 @@ void UI_HUD_Player::SetStaminaMeter(float percent) {
 
 void UI_HUD_Player::SetSpecialMeter(float percent, int player) {
     if (!_specialMeter) return;
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const Ref<Player> slot = players ? players->m_players.at(static_cast<size_t>(player)) : nullptr;
     const bool hasSpecial =
         slot && PlayerGlobalInventory::instance()->HasSpecialMoveAcquired(slot->ClassNameToPlayerCharacter());

@@ -22,7 +22,7 @@ void UI_Player_LevelText::OnEnable() {
     Refresh();
     Scenes::OnLoaded.Remove(this, &UI_Player_LevelText::OnSceneLoaded);
     Scenes::OnLoaded.Add(this, &UI_Player_LevelText::OnSceneLoaded);
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
         players->OnPlayersSpawned.Remove(this, &UI_Player_LevelText::OnPlayersSpawned);
         players->OnPlayersSpawned.Add(this, &UI_Player_LevelText::OnPlayersSpawned);
     }
@@ -30,7 +30,7 @@ void UI_Player_LevelText::OnEnable() {
 
 void UI_Player_LevelText::OnDisable() {
     Scenes::OnLoaded.Remove(this, &UI_Player_LevelText::OnSceneLoaded);
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->OnPlayersSpawned.RemoveAll(this);
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->OnPlayersSpawned.RemoveAll(this);
 }
 
 void UI_Player_LevelText::Start() {
@@ -47,7 +47,7 @@ void UI_Player_LevelText::OnDestroy() {
 }
 
 void UI_Player_LevelText::Refresh() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const Ref<Player> player = players ? players->m_players.at(static_cast<size_t>(_playerNumber)) : nullptr;
     if (!player) return;
     _playerId = player->ClassNameToPlayerCharacter();

@@ -7,6 +7,9 @@
 namespace TVX {
 
 REGISTER_TYPE(Data_WeaponItem, Data_Item);
+REGISTER_TYPE(Data_WeaponItem_OOS, Data_WeaponItem);
+REGISTER_TYPE(Data_WeaponItem_THS, Data_WeaponItem);
+REGISTER_TYPE(Data_WeaponItem_THS_Human, Data_WeaponItem_THS);
 
 void Data_WeaponItem::Describe(Type<Data_WeaponItem>& type) {
     type.Field("WeaponCategory", &Data_WeaponItem::WeaponCategory)
@@ -58,5 +61,37 @@ float Data_WeaponItem::GetBlendTreeNumber() const {
     constexpr float kBlendPerWeapon = 0.03125f;
     return static_cast<float>(static_cast<int>(enumWeapon) - 1) * kBlendPerWeapon;
 }
+
+void Data_WeaponItem_OOS::Describe(Type<Data_WeaponItem_OOS>& type) {
+    type.Field("_AnimationBlendTreeValue", &Data_WeaponItem_OOS::_AnimationBlendTreeValue);
+}
+
+void Data_WeaponItem_OOS::Init(const Data_Item& _item) {
+    Data_WeaponItem::Init(_item);
+    WeaponType = TVX::WeaponType::OneHanded;
+}
+
+void Data_WeaponItem_THS::Describe(Type<Data_WeaponItem_THS>& type) {
+    type.Field("_AnimationBlendTreeValue", &Data_WeaponItem_THS::_AnimationBlendTreeValue);
+}
+
+void Data_WeaponItem_THS::Init(const Data_Item& _item) {
+    Data_WeaponItem::Init(_item);
+    WeaponType = TVX::WeaponType::TwoHanded;
+}
+
+void Data_WeaponItem_THS_Human::Describe(Type<Data_WeaponItem_THS_Human>& type) {
+    type.Field("_DamageInfoWhenThrown", &Data_WeaponItem_THS_Human::_DamageInfoWhenThrown)
+        .Field("_DamageInfoWhenKnockOut", &Data_WeaponItem_THS_Human::_DamageInfoWhenKnockOut)
+        .Field("_DamageInfoWhenDropped", &Data_WeaponItem_THS_Human::_DamageInfoWhenDropped)
+        .Field("_DamageInfoWhenToThisObjectOnSlam", &Data_WeaponItem_THS_Human::_DamageInfoWhenToThisObjectOnSlam)
+        .Field("_TimeUntilJump", &Data_WeaponItem_THS_Human::_TimeUntilJump);
+}
+
+Data_WeaponItem_THS_Human::Data_WeaponItem_THS_Human()
+    : _DamageInfoWhenThrown(std::make_shared<DamageInfo>()),
+      _DamageInfoWhenKnockOut(std::make_shared<DamageInfo>()),
+      _DamageInfoWhenDropped(std::make_shared<DamageInfo>()),
+      _DamageInfoWhenToThisObjectOnSlam(std::make_shared<DamageInfo>()) {}
 
 } // namespace TVX

@@ -85,4 +85,40 @@ public:
     TVX::enumWeapon enumWeapon = TVX::enumWeapon::Nothing;
 };
 
+/// A weapon held in one hand.
+class Data_WeaponItem_OOS : public Data_WeaponItem {
+public:
+    static void Describe(Type<Data_WeaponItem_OOS>& type);
+
+    Data_WeaponItem_OOS() { WeaponType = TVX::WeaponType::OneHanded; }
+    void Init(const Data_Item& _item) override;
+
+    float _AnimationBlendTreeValue = 0;
+};
+
+/// A weapon carried over the head in both hands.
+class Data_WeaponItem_THS : public Data_WeaponItem {
+public:
+    static void Describe(Type<Data_WeaponItem_THS>& type);
+
+    Data_WeaponItem_THS() { WeaponType = TVX::WeaponType::TwoHanded; }
+    void Init(const Data_Item& _item) override;
+
+    float _AnimationBlendTreeValue = 0;
+};
+
+/// A beaten enemy swung as a weapon: how it lands when it leaves the hands, and how long it stays in them.
+class Data_WeaponItem_THS_Human : public Data_WeaponItem_THS {
+public:
+    static void Describe(Type<Data_WeaponItem_THS_Human>& type);
+
+    Data_WeaponItem_THS_Human();
+
+    std::shared_ptr<DamageInfo> _DamageInfoWhenThrown;
+    std::shared_ptr<DamageInfo> _DamageInfoWhenKnockOut;
+    std::shared_ptr<DamageInfo> _DamageInfoWhenDropped;
+    std::shared_ptr<DamageInfo> _DamageInfoWhenToThisObjectOnSlam;
+    float _TimeUntilJump = 5;
+};
+
 } // namespace TVX

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/space/camera/CameraTarget.h"
 
 namespace TVX {
@@ -14,7 +15,8 @@ constexpr float kSizeAtZoomOne = 16.875f;
 constexpr int kBossEntry = 2;
 
 bool IsHeldByArena() {
-    return false; // UNBUILT: ScreenLock's cameraLocked
+    const Ref<ScreenLock> arena = ScreenLock::Instance();
+    return arena && arena->IsCameraLocked();
 }
 
 bool HasBossToFollow() {

@@ -15,6 +15,8 @@ public:
     void PlayNow() { PlayNow(nullptr, 0); }
     /// The same, sorted with this object in place of the authored one.
     void PlayNow(Ref<SceneObject> sortWithObject, int priority);
+    /// Empty when nothing plays.
+    VfxObject PlayingEffect() const { return mVFXObject; }
 
     Ref<Template> mTemplate_VFX;
 

@@ -17,7 +17,7 @@ void BasicNPC_FacePlayer::Start() {
 }
 
 void BasicNPC_FacePlayer::Update() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!_avatar || !players) return;
     bool anyLeft = false;
     bool anyRight = false;

@@ -1,0 +1,128 @@
+#include <functional>
+
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+
+namespace TVX {
+namespace {
+
+using EnemyBodyTest = EnemyTest;
+
+TEST_F(EnemyBodyTest, ThePadChoosesTheFirstMoveOfIdle) {
+    struct Case {
+        const char* held;
+        std::function<void(EnemyInput&)> press;
+        std::function<bool(const Fsm&)> entered;
+    };
+    const std::vector<Case> cases{
+        {"block and jump", [](EnemyInput& pad) { pad.Block = pad.Jump = true; },
+         [](const Fsm& body) { return body.IsCurrentState<EnemyBlock>(); }},
+        {"jump and run", [](EnemyInput& pad) { pad.Jump = pad.Run = true; },
+         [](const Fsm& body) { return body.IsCurrentState<EnemyJump>() || body.IsCurrentState<EnemyFall>(); }},
+        {"run", [](EnemyInput& pad) { pad.Run = true; },
+         [](const Fsm& body) { return body.IsCurrentState<EnemyRun>(); }},
+        {"a direction", [](EnemyInput& pad) { pad.Move(0, 1); },
+         [](const Fsm& body) { return body.IsCurrentState<EnemyWalk>(); }},
+    };
+    for (const Case& row : cases) {
+        Bring("MaleThug", "", {3, 0, -2});
+        row.press(Pad());
+        RunFrames(3);
+        EXPECT_TRUE(row.entered(*enemy->Fsm)) << row.held << ": " << enemy->Fsm->GetCurrentState();
+    }
+}
+
+TEST_F(EnemyBodyTest, AWalkOutlivesItsDirectionByAFifthOfASecond) {
+    Pad().Move(-1, 0);
+    ASSERT_TRUE(WaitFor<EnemyWalk>());
+    const float startX = enemy->Position().x;
+    RunSeconds(0.5f);
+    EXPECT_LT(enemy->Position().x, startX - 1) << "it walks at its own speed";
+
+    Pad().Move(0, 0);
+    RunSeconds(0.1f);
+    Pad().Move(1, 0);
+    RunFrames(2);
+    Pad().Move(0, 0);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(In<EnemyWalk>()) << "a new direction restarts the count";
+    RunSeconds(0.1f);
+    EXPECT_TRUE(In<EnemyIdle>());
+}
+
+TEST_F(EnemyBodyTest, ARunEndsWhenThePadTurnsBackOrOnlyAlongTheDepth) {
+    for (const Vec2& direction : {Vec2(1, 0), Vec2(0, 1)}) {
+        Bring("MaleThug", "", {-2, 0, -2.5f});
+        enemy->Facing.FaceLeft();
+        Pad().Move(-1, 0);
+        Pad().Run = true;
+        ASSERT_TRUE(WaitFor<EnemyRun>());
+        Pad().Run = false;
+        Pad().Move(static_cast<int>(direction.x), static_cast<int>(direction.y));
+        RunFrames(2);
+        EXPECT_TRUE(In<EnemyWalk>()) << direction.x << ", " << direction.y;
+    }
+}
+
+TEST_F(EnemyBodyTest, AJumpLandsInTheLandingDecision) {
+    Pad().Jump = true;
+    RunFrames(2);
+    Pad().Jump = false;
+    EXPECT_TRUE(In<EnemyJump>());
+    EXPECT_GT(enemy->EntityPhysics.Velocity.y, 0);
+    ASSERT_TRUE(WaitFor<EnemyFall>());
+    Pad().Block = true;
+    EXPECT_TRUE(WaitFor<EnemyBlock>()) << "it lands still holding block";
+}
+
+TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
+    Pad().Quick = true;
+    RunFrames(2);
+    Pad().Quick = false;
+    EXPECT_TRUE(In<EnemyAttack>());
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab");
+    const int before = attacker->Stamina();
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_EQ(before - attacker->Stamina(), 6) << "its jab lands on the sparring partner in front of it";
+}
+
+TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
+    JabRecord().StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
+    LandJab();
+    EXPECT_TRUE(In<EnemyKnockdown>() || In<EnemyKnockdownBounce>()) << enemy->Fsm->GetCurrentState();
+    ASSERT_TRUE(WaitFor<EnemyLie>());
+    EXPECT_TRUE(enemy->IsLying);
+    // Ordinary enemies lie 1.25 s, whatever their own lying time says.
+    EXPECT_FALSE(RunUntil([&] { return In<EnemyGetup>(); }, 1.1f));
+    EXPECT_TRUE(WaitFor<EnemyGetup>(0.4f));
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_FALSE(enemy->IsLying);
+}
+
+TEST_F(EnemyBodyTest, AFlinchThatEndsOnTheGroundReturnsToIdle) {
+    LandJab();
+    EXPECT_TRUE(In<EnemyGetHit>() || In<EnemyIdle>());
+    EXPECT_EQ(enemy->Stamina(), 90);
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_FALSE(enemy->IsGettingHit);
+}
+
+TEST_F(EnemyBodyTest, ADiveFromAJumpHeadsDownAtThePlayerAheadAndLands) {
+    Bring("Rozim", "", {4, 0, -2});
+    Pad().Jump = true;
+    RunFrames(2);
+    Pad().Jump = false;
+    RunSeconds(0.2f);
+    Pad().Heavy = true;
+    RunFrames(2);
+    Pad().Heavy = false;
+    ASSERT_TRUE(In<EnemyJumpAttack>()) << enemy->Fsm->GetCurrentState();
+    const Vec3 start = enemy->Position();
+    RunFrames(4);
+    EXPECT_LT(enemy->Position().x, start.x - 0.1f) << "towards the attacker, on its left";
+    EXPECT_LT(enemy->Position().y, start.y);
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+}
+
+} // namespace
+} // namespace TVX

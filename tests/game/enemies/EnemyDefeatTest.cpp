@@ -1,0 +1,95 @@
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/persistence/save/PersistentData.h"
+
+namespace TVX {
+namespace {
+
+using EnemyDefeatTest = EnemyTest;
+
+uint32_t Beaten() {
+    return PersistentData::Instance()->BaddiesBeaten;
+}
+
+TEST_F(EnemyDefeatTest, CoinsAreTheLargestThatFitFromTheTopDown) {
+    struct Case {
+        float amount;
+        std::vector<float> coins;
+    };
+    const std::vector<Case> cases{{3.75f, {3, 0.5f, 0.25f}}, {7.5f, {5, 1, 1, 0.5f}}, {0.2f, {}}, {0.25f, {0.25f}}};
+    for (const Case& row : cases) {
+        std::vector<float> coins;
+        float left = row.amount;
+        for (int index = EnemyEnitity::MaxIndexOfCoinType(EnemyEnitity::kCoinValues, left); index >= 0;
+             index = EnemyEnitity::MaxIndexOfCoinType(EnemyEnitity::kCoinValues, left)) {
+            coins.push_back(EnemyEnitity::kCoinValues[static_cast<size_t>(index)]);
+            left -= coins.back();
+        }
+        EXPECT_EQ(coins, row.coins) << row.amount;
+    }
+}
+
+TEST_F(EnemyDefeatTest, ABeatenEnemyCountsOnceBlinksOutAndIsRemoved) {
+    const uint32_t before = Beaten();
+    enemy->SetStamina(5);
+    LandJab();
+    EXPECT_TRUE(enemy->IsDead || enemy->HasDeathRun());
+    EXPECT_TRUE(enemy->mCannotGetHit);
+    ASSERT_TRUE(WaitFor<EnemyLie_DeadBlinkOut>());
+    EXPECT_EQ(Beaten(), before + 1);
+
+    // A pit under a body that is already beaten must not count it again.
+    enemy->FallIntoPit(0, 0);
+    EXPECT_EQ(Beaten(), before + 1);
+    EXPECT_TRUE(RunUntil([&] { return !enemy; }, 1));
+}
+
+TEST_F(EnemyDefeatTest, ABeatenEnemyThatDoesNotBlinkLiesForGood) {
+    Bring("MaleThug", "EnemyEnitity: {_PlayBlinkingDefeat: false}");
+    enemy->SetStamina(5);
+    LandJab();
+    ASSERT_TRUE(WaitFor<EnemyLie>());
+    EXPECT_FALSE(RunUntil([&] { return !In<EnemyLie>(); }, 5)) << enemy->Fsm->GetCurrentState();
+}
+
+TEST_F(EnemyDefeatTest, ALivingEnemyThatFallsIntoAPitDiesSilentlyOnce) {
+    const uint32_t before = Beaten();
+    enemy->FallIntoPit(0, 0);
+    EXPECT_EQ(Beaten(), before + 1);
+    EXPECT_FALSE(enemy->GetObject().ActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return !enemy; }, 0.5f));
+}
+
+TEST_F(EnemyDefeatTest, SwitchedCollidersComeBackAsTheyWereHoweverOftenTheyAreSwitched) {
+    std::vector<Ref<Collider>> colliders = enemy->GetComponentsInChildren<Collider>(Inactive::Include);
+    std::vector<bool> triggers;
+    std::vector<std::string> layers;
+    std::vector<bool> enabled;
+    for (const Ref<Collider>& collider : colliders) {
+        triggers.push_back(collider->IsTrigger());
+        layers.emplace_back(collider->GetObject().GetLayer().Name());
+        enabled.push_back(collider->IsEnabled());
+    }
+    enemy->SetColliderToTrigger(true);
+    enemy->SetColliderToTrigger(true);
+    enemy->SetColliders(false);
+    enemy->SetColliders(false);
+    EXPECT_EQ(colliders.front()->GetObject().GetLayer().Name(), "Passive");
+
+    enemy->SetColliders(true);
+    enemy->SetColliderToTrigger(false);
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        EXPECT_EQ(colliders[i]->IsTrigger(), triggers[i]) << i;
+        EXPECT_EQ(colliders[i]->GetObject().GetLayer().Name(), layers[i]) << i;
+        EXPECT_EQ(colliders[i]->IsEnabled(), enabled[i]) << i;
+    }
+    enemy->SetColliderToTrigger(false);
+    EXPECT_EQ(colliders.front()->GetObject().GetLayer().Name(), layers.front()) << "a restore forgets what it saved";
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,102 @@
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/ai/AISetting.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+
+namespace TVX {
+namespace {
+
+class EnemyDefenceTest : public EnemyTest {
+protected:
+    void AlwaysBlock(float holdFor) {
+        enemy->_AISetting->Blocking_Percentage = 100;
+        enemy->_AISetting->Blocking_HowLongToBlock = holdFor;
+    }
+};
+
+TEST_F(EnemyDefenceTest, AnEnemyBlocksOnlyWhatComesFromTheFront) {
+    AlwaysBlock(1);
+    enemy->Facing.FaceRight();
+    LandJab();
+    EXPECT_EQ(enemy->Stamina(), 90) << "hit from behind";
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+
+    enemy->Facing.FaceLeft();
+    RunSeconds(1.5f);
+    LandJab();
+    EXPECT_EQ(enemy->Stamina(), 90) << "blocked";
+    EXPECT_TRUE(In<EnemyBlockedHit>() || In<EnemyBlock>()) << enemy->Fsm->GetCurrentState();
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+}
+
+TEST_F(EnemyDefenceTest, AGuardDroppedDuringABlockedHitIsNotKeptInIdle) {
+    AlwaysBlock(0.05f);
+    LandJab();
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_FALSE(enemy->IsBlocking);
+
+    // Now the next hit comes from behind, where no guard can be.
+    enemy->_AISetting->Blocking_Percentage = 0;
+    enemy->Facing.FaceRight();
+    LandJab();
+    EXPECT_EQ(enemy->Stamina(), 90);
+}
+
+TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {
+    enemy->_AISetting->Blocking_Percentage = 0;
+    enemy->SetStamina(30);
+    LandJab();
+    ASSERT_TRUE(WaitFor<EnemyBegging>());
+    EXPECT_TRUE(enemy->_CanBeRecruted);
+    EXPECT_TRUE(enemy->IsGroggy);
+    ASSERT_TRUE(WaitFor<EnemyIdle>(8));
+    EXPECT_FALSE(enemy->_CanBeRecruted);
+
+    RunSeconds(1);
+    LandJab();
+    EXPECT_FALSE(RunUntil([&] { return In<EnemyBegging>() || In<EnemyGroggy>(); }, 2)) << "it begs only once";
+}
+
+TEST_F(EnemyDefenceTest, ZombiesAndEnemiesWithCompanyNeverBeg) {
+    for (const bool zombie : {true, false}) {
+        Bring(zombie ? "ZombieSchoolBoy" : "MaleThug");
+        if (!zombie) Spawn("extends: fighters/Cheerleader\nposition: [-4, 0, -3]");
+        enemy->_AISetting->Blocking_Percentage = 0;
+        RunFrames(3);
+        enemy->SetStamina(20);
+        LandJab();
+        EXPECT_FALSE(RunUntil([&] { return In<EnemyBegging>(); }, 2)) << (zombie ? "zombie" : "with company");
+    }
+}
+
+TEST_F(EnemyDefenceTest, AJabRepeatedThreeTimesIsAnsweredWithTheKindsCounter) {
+    Bring("YakuzaMale");
+    enemy->_AISetting->Blocking_Percentage = 0;
+    for (int jab = 0; jab < 3; ++jab) {
+        LandJab();
+        RunSeconds(0.2f);
+    }
+    const bool countered =
+        RunUntil([&] { return In<EnemyAttack>() && enemy->CurrentAnimName == "YakuzaMaleCounter"; }, 2);
+    EXPECT_TRUE(countered) << enemy->Fsm->GetCurrentState() << " " << enemy->CurrentAnimName;
+}
+
+TEST_F(EnemyDefenceTest, ALungeFarFromTheRoomsMiddleStaysWithinItsReach) {
+    for (const float startX : {-15.0f, -4.0f}) {
+        Bring("MaleThug", "", {startX, 0, -2});
+        attacker->SetPosition({startX + 4, 0.02f, -2});
+        RunFrames(2);
+        enemy->mTarget = attacker;
+        enemy->Facing.FaceRight();
+        Pad().Heavy = true;
+        RunFrames(2);
+        Pad().Heavy = false;
+        ASSERT_EQ(enemy->CurrentAnimName, "MaleThugHaymaker");
+        ASSERT_TRUE(WaitFor<EnemyIdle>());
+        EXPECT_LE(enemy->Position().x - startX, 1.6f) << startX;
+        EXPECT_GT(enemy->Position().x - startX, 0.5f) << startX;
+    }
+}
+
+} // namespace
+} // namespace TVX

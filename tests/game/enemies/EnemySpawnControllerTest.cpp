@@ -1,0 +1,149 @@
+#include "engine/assets/Assets.h"
+#include "game/devtools/GameplayTweaks.h"
+#include "game/enemies/SpawningTest.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
+#include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/persistence/flags/TVX_Event.h"
+
+namespace TVX {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Spawns come 0.5 s apart, after the routine's first second.
+constexpr std::string_view kSpawner = R"(
+        Spawner: {EnemySpawnController: {HowLongForEachSpawn: 0.5}})";
+
+std::string Act(std::string_view kinds) {
+    return fmt::format("{{EnemySpawns: [{}]}}", kinds);
+}
+
+class EnemySpawnControllerTest : public SpawningTest {
+protected:
+    EnemySpawnController& Spawner() { return *Get<EnemySpawnController>("Spawner"); }
+    static Ref<TVX_Event> Flag(std::string_view name) {
+        return Assets::Load<TVX_Event>(fmt::format("flags/story/{}", name));
+    }
+};
+
+TEST_F(EnemySpawnControllerTest, AWaveIsBroughtInOneByOneThenTheNextComesLateAndGivesNoExperience) {
+    EnterYard(fmt::format("[{}]", Act("{EnemyName: Schoolboy, SpawnAmount: 3}")), kSpawner);
+    RunSeconds(1.4f);
+    EXPECT_THAT(Enemies(), IsEmpty());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Enemies().size(), 1);
+    RunSeconds(5);
+    const std::vector<Ref<EnemyEnitity>> first = Enemies();
+    ASSERT_EQ(first.size(), 3) << "the wave holds three";
+    EXPECT_EQ(std::abs(first[0]->Position().x), 8.5f) << "from a run-in point";
+    EXPECT_FALSE(first[0]->_NoExpLowCash);
+    EXPECT_EQ(first[0]->_DifficultyType, enumDifficultyType::Normal);
+
+    // Each enemy reports its defeat; only the last one, with none standing, starts the pause.
+    Defeat(first[0]);
+    Spawner().RestartSpawnCounter();
+    Defeat(first[1]);
+    Defeat(first[2]);
+    Spawner().RestartSpawnCounter();
+    RunSeconds(20.5f);
+    EXPECT_THAT(Enemies(), IsEmpty());
+    RunSeconds(2.5f);
+    const std::vector<Ref<EnemyEnitity>> second = Enemies();
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_TRUE(second[2]->_NoExpLowCash);
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemySpawnControllerTest, TheActPastTheLastEntryTakesTheLastAndAnUndebutedKindStaysOut) {
+    EnterYard(fmt::format("[{}, {}]", Act("{EnemyName: Thug, SpawnAmount: 1}"),
+                          Act("{EnemyName: Schoolboy, SpawnAmount: 1}, {EnemyName: Nuvela, SpawnAmount: 1}")));
+    Write("spawning/gated.yaml", R"(
+        type: EnemyDataActStats
+        EnemyName: Nuvela
+        _SummonOnlyIfEventTriggered: true
+        _Event_SummonOnlyIfThisTriggered: flags/story/NewGamePlus
+        _actStats: [{Act: 1}])");
+    Assets::Load<EnemyDataRoomSpawns>("spawning/rooms/Yard")->ActSpawns()[1].EnemySpawns[1].EnemyData =
+        Assets::Load<EnemyDataActStats>("spawning/gated");
+    for (const char* act : {"Act1Complete", "Act2Complete", "Act3Complete"})
+        EventManager::instance()->CallEvent(Flag(act));
+    Spawn(R"({name: Spawner, EnemySpawnController: {HowLongForEachSpawn: 0.5}})");
+    RunSeconds(4);
+    ASSERT_EQ(Enemies().size(), 1) << "only the school boy of the last entry";
+    EXPECT_EQ(Enemies()[0]->ClassName, "SchoolBoy");
+    EXPECT_THAT(TakeOtherErrors(), ElementsAre("You Overshot an act. AttemptedAct: 3 ... NewAct: 1"));
+}
+
+TEST_F(EnemySpawnControllerTest, OneToughOfAKindAtATimeAndOneNightmareEver) {
+    EnterYard(fmt::format("[{}]", Act("{EnemyName: Schoolboy, SpawnAmount: 4, ToughChance: 1, NightmareChance: 1}")),
+              kSpawner);
+    RunSeconds(3.4f);
+    std::vector<enumDifficultyType> tiers;
+    for (const Ref<EnemyEnitity>& enemy : Enemies()) tiers.push_back(enemy->_DifficultyType);
+    using enum enumDifficultyType;
+    EXPECT_THAT(tiers, ElementsAre(Tough, Nightmare, Normal, Normal));
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemySpawnControllerTest, EnemiesPlacedInTheRoomAreItsFirstWaveAndHoldSpawningBack) {
+    EnterYard(fmt::format("[{}]", Act("{EnemyName: Schoolboy, SpawnAmount: 2}")), std::string(kSpawner) + R"(
+        First: {extends: spawning/foe/Foe, position: [2, 0, -2]}
+        Second: {extends: spawning/foe/Foe, position: [3, 0, -2]})");
+    RunSeconds(3);
+    ASSERT_EQ(Enemies().size(), 2) << "the placed ones fill the wave";
+    Defeat(Enemies()[0]);
+    RunSeconds(3);
+    EXPECT_EQ(Enemies().size(), 1) << "one placed enemy still holds spawns back";
+    Defeat(Enemies()[0]);
+    Spawner().RestartSpawnCounter();
+    RunSeconds(23);
+    EXPECT_EQ(Enemies().size(), 2) << "the next wave, in full";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemySpawnControllerTest, AnArenaPausesTheSpawnerWhileItsBattleRunsAndItsOtherStatesRecount) {
+    EnterYard(fmt::format("[{}]", Act("{EnemyName: Schoolboy, SpawnAmount: 4}")), std::string(kSpawner) + R"(
+        Arena: {ScreenLock: {kInitialDelay: 0, m_fPostCameraLockWait: 0}})");
+    RunSeconds(2.2f);
+    ASSERT_EQ(Enemies().size(), 2);
+    EXPECT_TRUE(Get<ScreenLock>("Arena")->StartBattle(nullptr));
+    RunSeconds(3);
+    EXPECT_EQ(Enemies().size(), 2) << "no spawn during the battle";
+    EXPECT_EQ(Spawner().GetSpawnCount(), 0);
+    Defeat(Enemies()[0]);
+    Defeat(Enemies()[0]);
+    // The empty battlefield ends the battle; cleanup recounts and spawning resumes with the wave's whole four.
+    RunSeconds(3.5f);
+    EXPECT_EQ(Get<ScreenLock>("Arena")->GetState(), ScreenLock::State::Finished);
+    EXPECT_FALSE(ScreenLock::Instance());
+    RunSeconds(2.5f);
+    EXPECT_EQ(Enemies().size(), 4);
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemySpawnControllerTest, ASceneTableCapsTheEnemiesPresentAndPicksByWeight) {
+    Write("spawning/table.yaml", R"(
+        type: Data_EnemySpawnPerScene
+        mAllActs:
+          - _SoloPlayer:
+              {_SpawnCount: 4, _HowLongForEachSpawn: 0.5, _HowManyOnScreenAllTheTime: 2,
+               _AllEnemiesThatCanBeSpawn: [{mWhomToSpawn: SchoolBoy, fWeightToSpawn: -1},
+                                           {mWhomToSpawn: SchoolBoy, _SpawnOnlyWhenEventCalled: flags/story/BeatenGame}]}
+            _MultiPlayer: {_SpawnCount: 9})");
+    EnterYard("", "Spawner: {EnemySpawnController: {mEnemySpawnPerScene: spawning/table}}", "World_9_Lane");
+    EXPECT_EQ(Spawner().SpawnCountStart, 4) << "one player present and active";
+    RunSeconds(4);
+    EXPECT_EQ(Enemies().size(), 2) << "the cap";
+    EXPECT_EQ(Spawner().SpawnCount, 2);
+    Defeat(Enemies()[0]);
+    RunSeconds(1);
+    EXPECT_EQ(Enemies().size(), 2);
+    EXPECT_EQ(Spawner().SpawnCount, 1);
+    EXPECT_THAT(TakeOtherErrors(), Contains("Cannot find RoomName for world_9_lane"));
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,316 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
+#include "game/GameTest.h"
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+#include "game/player/UI_ContinueOrExit.h"
+
+namespace TVX {
+namespace {
+
+/// The players of a room, made by the real slots from the real start-up.
+class PlayersTest : public GameTest {
+protected:
+    /// Detention, as a room without a spawn point: two doors, whose standing places are a step apart.
+    void WriteRoomWithDoors() {
+        Write("scenes/world1/World_1_Detention.yaml", R"(
+            objects:
+              Registry: {CombatEnitityMainManager: {}}
+              Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
+              DoorWest:
+                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
+                children:
+                  One: {position: [-6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
+                  Two: {position: [-7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
+              DoorEast:
+                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
+                children:
+                  One: {position: [6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
+                  Two: {position: [7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
+        )");
+    }
+
+    static PlayerManager& Slots() { return *PlayerManager::Instance(); }
+    /// Where a player stands on the floor; the depth lanes may move it a little in z.
+    static void ExpectAt(const Ref<Player>& player, float x, float z) {
+        EXPECT_FLOAT_EQ(player->Position().x, x);
+        EXPECT_NEAR(player->Position().z, z, 0.25f);
+    }
+    static int InputId(const Ref<Player>& player) { return player->GetComponent<PlayerInput>()->PlayerID(); }
+};
+
+TEST_F(PlayersTest, OnePlayerStartsAloneAtTheRoomsSpawnPoint) {
+    Boot();
+    int announcements = 0;
+    Slots().OnPlayersSpawned.Add(&Slots(), [&](const auto& players) {
+        ++announcements;
+        EXPECT_EQ(players.size(), 2u);
+    });
+    EnterScene("World_1_Practice");
+
+    ASSERT_TRUE(Slots().PlayerOne());
+    EXPECT_FALSE(Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerOne(), -4, -2);
+    EXPECT_EQ(Slots().PlayerOne()->Facing.FacingSign(), 1);
+    EXPECT_EQ(Slots().PlayerOne()->ClassName, "Ridoze");
+    EXPECT_EQ(announcements, 1);
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerOne());
+}
+
+TEST_F(PlayersTest, TwoPlayersTakeBothPointsAndFriendlyFireSplitsTheirTeams) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    GlobalSettings::instance()->SetFriendlyFire(true);
+    EnterScene("World_1_Practice");
+
+    ASSERT_TRUE(Slots().PlayerOne() && Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerTwo(), -5.5f, -3);
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
+    EXPECT_EQ(Slots().GetPlayer(1), Slots().PlayerTwo());
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
+    const auto& rivals = CombatEnitityMainManager::GetInstance(false)->GetListOfCombatEntity(TeamType::Player2);
+    EXPECT_THAT(rivals, testing::ElementsAre(Slots().PlayerTwo()));
+}
+
+TEST_F(PlayersTest, WithoutASpawnPointTheSecondSlotAloneStandsAtTheSavedDoorsFirstPlace) {
+    Write("boot/GlobalSettings.yaml", "GlobalSettings: {_singlePlayer: true, _activePlayer: PlayerTwoOnly}");
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    SaveScene::Set("World_1_Detention", "DoorEast");
+    EnterScene("World_1_Detention");
+
+    EXPECT_FALSE(Slots().PlayerOne());
+    ASSERT_TRUE(Slots().PlayerTwo());
+    ExpectAt(Slots().PlayerTwo(), 6, -2);
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
+}
+
+TEST_F(PlayersTest, ASlotThatDiedSitsOutTheNextRoom) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    PlayerDeathManager::instance()->SetPlayerDeadValue(1);
+    EnterScene("World_1_Practice");
+
+    EXPECT_TRUE(Slots().PlayerOne());
+    EXPECT_FALSE(Slots().PlayerTwo());
+    EXPECT_TRUE(PlayerDeathManager::instance()->PlayerTwoAlive());
+}
+
+TEST_F(PlayersTest, AQuitClearsTheSlotAndRemovesThePlayer) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    const Ref<Player> second = Slots().PlayerTwo();
+    int quits = 0;
+    Slots().OnPlayerDied.Add(&Slots(), [&] { ++quits; });
+    Slots().PlayerQuit(1);
+
+    EXPECT_FALSE(Slots().PlayerTwo());
+    EXPECT_EQ(quits, 1);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Slots().GetNumberOfAlivePlayers(), 1);
+}
+
+TEST_F(PlayersTest, ARoomChangeStandsBothAtTheTargetDoorAndSavesItAsTheResumePoint) {
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+
+    RoomSwitch& rooms = *RoomSwitch::instance();
+    rooms.ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "DoorWest"}, -1, false);
+    rooms.ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_TRUE(rooms.IsChangingRoom());
+    ASSERT_TRUE(RunUntil([&] { return !rooms.IsChangingRoom() && !SceneLoader::instance()->_isSceneLoading; }));
+
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Detention");
+    ExpectAt(Slots().PlayerOne(), -6, -2);
+    ExpectAt(Slots().PlayerTwo(), -7, -3);
+    EXPECT_EQ(Slots().PlayerTwo()->Facing.FacingSign(), -1);
+    EXPECT_EQ(SaveScene::Get(), "World_1_Detention");
+    EXPECT_EQ(SaveScene::GetDoor(), "DoorWest");
+}
+
+TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
+    WriteRoomWithDoors();
+    Boot();
+    EnterScene("World_1_Practice");
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "Nowhere"}, -1, false);
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+    EXPECT_EQ(std::abs(Slots().PlayerOne()->Position().x), 6);
+}
+
+TEST_F(PlayersTest, TheReloadWithoutARecordedRoomStartsInDetention) {
+    Boot();
+    RoomSwitch::instance()->ChangeRoom_Reload();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Detention"; }));
+}
+
+TEST_F(PlayersTest, WhenOneOfTwoFallsThePartnerPlaysOnAndTheFallenKeepsHalfTheMoney) {
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    PlayerGlobalInventory::instance()->ReceiveMonies(PlayerCharacters::Zodir, 10);
+
+    PlayerDeathManager& deaths = *PlayerDeathManager::instance();
+    deaths.Die(Slots().PlayerTwo());
+    deaths.Die(Slots().PlayerTwo());
+
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Zodir).Money, 5);
+    EXPECT_TRUE(deaths.HadPlayerDiedInThisScene(1));
+    EXPECT_TRUE(deaths.Only1PlayerAlive() && deaths.AnyPlayersAlive(false));
+    EXPECT_FALSE(deaths.bStartedIris);
+    EnterScene("World_1_Practice");
+    EXPECT_FALSE(Slots().PlayerTwo());
+}
+
+/// A second pad beside the first player, with two-player input switched on.
+class DropInTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+        pad.emplace(1);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        PlayersTest::TearDown();
+    }
+
+    void Press(InputAction action) {
+        pad->Press(action);
+        RunFrames(2);
+    }
+
+    void Steer(float x) {
+        pad->Move({x, 0});
+        RunFrames(2);
+    }
+
+    std::optional<VirtualPad> pad;
+};
+
+TEST_F(DropInTest, AQuickPressBringsTheSecondPlayerInBesideTheFirst) {
+    Time::SetScale(0);
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+    Time::SetScale(1);
+
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
+    EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
+    EXPECT_FALSE(GlobalSettings::instance()->SinglePlayer());
+    EXPECT_NEAR(Slots().PlayerTwo()->Position().x, Slots().PlayerOne()->_FallIntoPit_LastKnownOnGroundLocation.x,
+                0.01f);
+    const Ref<Player> joined = Slots().PlayerTwo();
+    Press("QuickAttack");
+    EXPECT_EQ(Slots().PlayerTwo(), joined);
+}
+
+TEST_F(DropInTest, APlayerWhoFellInThisRoomWaitsForTheNext) {
+    Press("QuickAttack");
+    PlayerDeathManager::instance()->Die(Slots().PlayerTwo());
+    Slots().DeletePlayer(*Slots().PlayerTwo());
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+}
+
+TEST_F(DropInTest, OnceTheGameIsBeatenTheJoiningPlayerPicksACharacterFirst) {
+    EventManager::instance()->CallEvent(EventManager::instance()->GetHasBeatenGameEvent());
+    Press("QuickAttack");
+    EXPECT_FALSE(Slots().PlayerTwo());
+
+    // From Zodir, right passes over the partner's Ridoze, and stops at the end of the list.
+    GlobalSettings& settings = *GlobalSettings::instance();
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Vadi);
+    Steer(0);
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Tobiru);
+    Steer(0);
+    Steer(1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Tobiru);
+    Steer(-1);
+    EXPECT_EQ(settings.Player1Character(), PlayerCharacters::Vadi);
+
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Vadi");
+}
+
+class ContinueTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        PlayerGlobalInventory::instance()->ReceiveMonies(PlayerCharacters::Ridoze, 10);
+        pad.emplace(0);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        PlayersTest::TearDown();
+    }
+
+    /// Lets the prompt's closing animation run out, in real time.
+    void Close() { RunSeconds(0.5f); }
+
+    std::optional<VirtualPad> pad;
+};
+
+TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeForThePrompt) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+}
+
+TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+    RunSeconds(0.3f);
+    pad->Press("Jump");
+    Close();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    ASSERT_TRUE(RunUntil(
+        [] { return Scenes::ActiveName() == "World_1_Detention" && !SceneLoader::instance()->_isSceneLoading; }));
+    ASSERT_TRUE(Slots().PlayerOne());
+    EXPECT_GT(Slots().PlayerOne()->Stamina(), 0);
+}
+
+TEST_F(ContinueTest, ATapOnQuitLeavesAtOnceAndTheClosingAnimationDoesNotLeaveAgain) {
+    PlayerDeathManager::instance()->Die(Slots().PlayerOne());
+    int loads = 0;
+    SceneLoader::instance()->OnLoadingSceneStarted.Add(&Slots(), [&] { ++loads; });
+    UI_ContinueOrExit::instance()->GetComponentInChildren<UI_ContinueOrExit_Main>(Inactive::Include)->OnQuitTapped();
+    EXPECT_EQ(loads, 1);
+    Close();
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    EXPECT_EQ(loads, 1);
+}
+
+} // namespace
+} // namespace TVX
