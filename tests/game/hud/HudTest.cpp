@@ -15,7 +15,6 @@ namespace TVX {
 namespace {
 
 using HUDType = UI_HUD_Player::HUDType;
-using testing::HasSubstr;
 
 class HudTest : public GameTest {
 protected:
