@@ -8,6 +8,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_BattleIntroSequence.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_ItemPickup.h"
@@ -126,6 +127,10 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
     ShootLevelUps(gallery, suffix);
+    UI_BattleIntroSequence::PlayIntro();
+    gallery.game.RunSeconds(0.4f);
+    gallery.Shoot("hud-fight-" + suffix);
+    gallery.game.RunSeconds(1.2f);
 }
 
 } // namespace
