@@ -14,6 +14,7 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/UI_ScreenLockChains.h"
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/flags/EventManager.h"
@@ -127,9 +128,13 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
     ShootLevelUps(gallery, suffix);
+    UI_ScreenLockChains::Instance()->ShowChains();
+    gallery.game.RunSeconds(1);
+    UI_ScreenLockChains::Instance()->OnEnemyDied(0.3f);
     UI_BattleIntroSequence::PlayIntro();
     gallery.game.RunSeconds(0.4f);
     gallery.Shoot("hud-fight-" + suffix);
+    UI_ScreenLockChains::Instance()->HideChains(false);
     gallery.game.RunSeconds(1.2f);
 }
 
