@@ -27,13 +27,13 @@ TEST_F(ChainsTest, ThePadlockLandsAfterTheChainsAndTheWholeFrameBreaksAway) {
     RunSeconds(0.2f);
     EXPECT_EQ(Lock().StateName(), "Hidden") << "the padlock waits for the chains";
     ASSERT_TRUE(RunUntil([&] { return chains->State() == ChainsStates::Idle; }, 2)) << "its landing calls the chains";
-    EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/Chains/Left")->Alpha(), 1);
+    EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/Chains/ChainLeft")->Alpha(), 1);
 
     chains->HideChains(true);
     ASSERT_TRUE(RunUntil([&] { return chains->State() == ChainsStates::IdleHidden; }, 2));
     Time::SetScale(0);
     RunSeconds(1);
-    for (const std::string_view chain : {"Top", "Bottom", "Left", "Right"}) {
+    for (const std::string_view chain : {"ChainTop", "ChainBottom", "ChainLeft", "ChainRight"}) {
         EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/Chains/" + std::string(chain))->Alpha(), 0) << chain;
     }
 }
