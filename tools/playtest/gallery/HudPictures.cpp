@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -15,6 +16,8 @@
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/UI_ScreenLockChains.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
+#include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/flags/EventManager.h"
@@ -138,6 +141,44 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(1.2f);
 }
 
+/// The VS screen as the announcer dresses it, with two players and a boss that has no face of its own yet.
+void StageVersus(UI_BossFightAnnouncer& announcer) {
+    const Ref<SceneObject> versus = announcer.GetObject().FindChild("VS_Multi");
+    const auto slots =
+        UI_BossFightAnnouncer::GetParticleSystem(versus->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
+    for (const auto& [slot, who] : {std::pair{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}}) {
+        const VS_CharData* data = announcer.GetCharData(who);
+        slots.portraits[static_cast<size_t>(slot)]->SetMaterial(data->material_Port);
+        slots.names[static_cast<size_t>(slot)]->SetMaterial(data->material_Name);
+    }
+    versus->SetActive(true);
+}
+
+void ShootBoss(Gallery& gallery, const std::string& suffix) {
+    UI_HUD_Boss& bar = *Scenes::FindObject("GameplayCanvas")->FindChild("BossBar")->GetComponent<UI_HUD_Boss>();
+    bar.GetObject().SetActive(true);
+    bar.SwapToNormalHUD();
+    bar.SetName("Dezoda");
+    bar.SetPercentage(0.52f);
+    bar.FadeIn();
+    gallery.game.RunSeconds(0.6f);
+    gallery.Shoot("hud-boss-" + suffix);
+    bar.SwapToFinalHUD(0.18f);
+    gallery.game.RunSeconds(0.1f);
+    gallery.Shoot("hud-boss-final-" + suffix);
+    bar.Hide();
+
+    UI_BossFightAnnouncer& announcer = *UI_BossFightAnnouncer::instance();
+    StageVersus(announcer);
+    gallery.game.RunSeconds(0.3f);
+    gallery.Shoot("hud-boss-versus-" + suffix);
+    announcer.GetObject().FindChild("VS_Multi")->SetActive(false);
+    announcer.CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
+    gallery.game.RunSeconds(0.3f);
+    gallery.Shoot("hud-boss-ko-" + suffix);
+    gallery.game.RunSeconds(3.5f);
+}
+
 } // namespace
 
 void ShootHud(Gallery& gallery) {
@@ -155,6 +196,7 @@ void ShootHud(Gallery& gallery) {
             SwitchLanguage(language);
             ShootStates(gallery, fmt::format("{}-{}x{}", EnumName(language), size.x, size.y));
         }
+        ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
     SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
