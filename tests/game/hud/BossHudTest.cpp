@@ -286,7 +286,9 @@ TEST_F(BossAnnouncerTest, CharacterDataIsFoundWhateverTheCaseAndSlotsGoByName) {
         EXPECT_TRUE(slots.portraits[slot]->GetObject().Name().ends_with("_Base"));
         EXPECT_FALSE(slots.names[slot]->GetObject().Name().ends_with("_Base"));
     }
-    EXPECT_TRUE(slots.portraits[2]->GetObject().Name().starts_with("Swap_Right_Boss_"));
+    EXPECT_EQ(slots.portraits[0]->GetObject().Name(), "Swap_Left_Player_1_Base");
+    EXPECT_EQ(slots.names[1]->GetObject().Name(), "Swap_Left_Player_2_Name");
+    EXPECT_EQ(slots.portraits[2]->GetObject().Name(), "Swap_Right_Boss_Base");
 }
 
 } // namespace
