@@ -16,6 +16,7 @@
 #include "game/phone/UI_PhoneManager.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/effects/VfxHelper.h"
@@ -88,6 +89,8 @@ void Player::Awake() {
     _DoNotSaveOnDestroy = false;
     _playerInput = GetComponent<PlayerInput>();
     CombatInput = _playerInput;
+    _playerRecruit = GetComponent<PlayerRecruit>();
+    if (_playerRecruit) _playerRecruit->Setup(*this);
     _special = StartingSpecial;
     _playerCharacter = ClassNameToPlayerCharacter();
     MovementSpeedModifier = 1;
@@ -161,6 +164,7 @@ void Player::FixedUpdate() {
     _groundControl.Update();
     _airControl.Update();
     Move();
+    if (_playerRecruit && CombatInput && CombatInput->Recruit) _playerRecruit->RecruitButtonPressed();
     if (!PlayerDeath._dying) CheckPause(true);
 }
 
@@ -228,6 +232,7 @@ void Player::Save() {
     save.Stamina.Set(ClassName, Stamina());
     save.Special.Set(ClassName, _special);
     save.SuccessfulParries.Set(ClassName, _successfulParries);
+    if (_playerRecruit) save.PlayerRecruit.Set(ClassName, _playerRecruit->Data());
     if (const auto inventory = PlayerGlobalInventory::instance())
         save.Money.Set(ClassName, inventory->Of(_playerCharacter).Money);
 
@@ -256,6 +261,7 @@ void Player::Load() {
         SetStamina(stamina);
     }
     _successfulParries = save.SuccessfulParries.Get(ClassName);
+    if (_playerRecruit) _playerRecruit->Load(save.PlayerRecruit.Get(ClassName));
 
     if (!save.SessionValueDataStructure().AreValuesSet()) return;
     _debugInvincible = save.SessionValueDataStructure().IsInvincible_Debug;

@@ -15,6 +15,7 @@ class Door;
 class EnemyEnitity;
 class Player;
 class PlayerInput;
+class PlayerRecruit;
 class VfxPlayOnEnableDisable;
 
 /// A player's dying: from the fatal hit until a revive brings it back or the slot is handed on.
@@ -264,6 +265,10 @@ private:
     VfxObject vfxobjectLevelUp;
     VfxObject _PlayerDying_vfxObject_constance;
     Ref<SceneObject> _PlayerDying_Transform_Angel;
+
+public:
+    // The recruit of this player, which it sets up, feeds its grabs and button, saves and loads.
+    Ref<PlayerRecruit> _playerRecruit;
 };
 
 } // namespace TVX

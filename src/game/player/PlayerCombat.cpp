@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 
 namespace TVX {
@@ -116,6 +117,7 @@ bool Player::BlockHit_PushBack() {
 
 void Player::DeathEvent(const SharedDamageInfo& info) {
     CombatEntity::DeathEvent(info);
+    if (_playerRecruit) _playerRecruit->Reset();
     PlayerDeath.Die(info);
 }
 

@@ -14,6 +14,7 @@
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxPlayOnEnableDisable.h"
 #include "game/space/sorting/SpriteComponent.h"
@@ -91,11 +92,13 @@ bool Player::AttemptGrab(Ref<CombatEntity> victim) {
 void Player::SuccessfulGrab(CombatEntity& victim) {
     _SuccessGrab_FromBehind = Facing.FacingSign() == victim.Facing.FacingSign();
     CombatEntity::SuccessfulGrab(victim);
+    if (_playerRecruit) _playerRecruit->_LastGrabbed = &victim;
     ChangeState<PlayerMasterIdle>(kGrabPriority);
 }
 
 void Player::SuccessfulAirThrow(CombatEntity& victim) {
     CombatEntity::SuccessfulGrab(victim);
+    if (_playerRecruit) _playerRecruit->_LastGrabbed = &victim;
     SetCurrentMove(GetMoveDescription(ClassName + "MasterAirThrow"));
     ChangeToAttackState();
 }
