@@ -6,6 +6,7 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/DifficultySettings.h"
+#include "game/combat/projectiles/CollisionResponse.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/NPCEntity.h"
 #include "game/enemies/ai/AISetting.h"
@@ -97,6 +98,13 @@ void EnemyEnitity::ForceAwake() {
     CombatInput = mInput;
     mSprites = GetComponentsInChildren<SpriteComponent>(Inactive::Include);
     if (mNavMeshAgent) mNavMeshAgent->InitFromEnemyEntity(*this);
+
+    mAllCollisionResponse = GetComponentsInChildren<CollisionResponse>(Inactive::Include);
+    for (const Ref<CollisionResponse>& relay : mAllCollisionResponse) {
+        if (!relay->GetObject().Name().starts_with("AttackCollider")) continue;
+        relay->m_Action_Collision.Clear();
+        relay->m_Action_Collision.Add(this, &EnemyEnitity::AttackColliderOnCollision_Callback);
+    }
 }
 
 void EnemyEnitity::Start() {

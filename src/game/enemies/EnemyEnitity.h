@@ -19,6 +19,7 @@
 namespace TVX {
 
 class AISetting;
+class CollisionResponse;
 class DropTable;
 class DurganProjectileController;
 class EnemyInput;
@@ -142,8 +143,8 @@ public:
     bool CanWallBounce() override;
     void ChangeStateForWallbounce() override;
     void _ANIMATION_ResetHitThisMove();
-    /// An attack collider has touched something.
-    void AttackColliderOnCollision_Callback(Collider& other);
+    /// One of its attack colliders has touched something.
+    void AttackColliderOnCollision_Callback(Ref<CollisionResponse> relay, Ref<Collider> other);
     /// Stands an enemy up, or lays it down for good, if it is still lying or bouncing 2.5 s from now.
     void GetUpIfLieDown(bool bBounce);
 
@@ -169,7 +170,7 @@ public:
     void SetRetaliate_StaminaAtIdle() { SetRetaliate_StaminaAtIdle(Stamina()); }
     virtual int GetRetaliate_StaminaAtIdle() { return _StaminaAtIdle; }
     virtual int GetRetaliate_CurrentStamina() { return Stamina(); }
-    void OnAntiAir_Collision(Collider& other);
+    void OnAntiAir_Collision(Ref<CollisionResponse> relay, Ref<Collider> other);
     void ForceAttack(AttackType kind);
     void ForceAttackOnIdle(AttackType kind) { _forceAttackOnIdle = kind; }
     bool IsForceAttackOnIdle() const { return _forceAttackOnIdle != AttackType::None; }
@@ -213,11 +214,25 @@ public:
     void SetColliderToTrigger(bool enable);
     void SetColliderByTag(bool bEnable);
     void SetCollider_Defense(bool bEnable) const;
+    /// What walls, floors and ledges are made of.
+    static LayerMask SceneryLayers();
+    /// Moves the body there outright, as the states that place it directly do.
+    void PlaceBody(Vec3 position);
     bool IsNothingInTheWayToTarget() const;
     void _ANIMATION_FireProjectile();
     void _ANIMATION_FireProjectile_0();
     void _ANIMATION_FireProjectile_ALL();
     static void FireSpecialGrenade(Ref<SceneObject> fired, int nBounce);
+
+    // Debug texts
+
+    void SetDebugText(std::string_view /*text*/) override {}
+    void ResetDebugText() { bDebugText.fill(false); }
+    void SetDebugText(int /*index*/, bool /*bSet*/) {}
+    /// The marks as "True" or "False" one after another; empty while none is set.
+    std::string getDebugTextString() const;
+    /// That, and the clips that each animation layer plays.
+    std::string GetString_OnGetHit() const;
 
     // Carrying
 
@@ -334,6 +349,7 @@ public:
     bool _Retaliate = false;
     bool bugfix_ChargeAttackGotHit = false;
     int _StaminaAtIdle = 0;
+    std::array<bool, 16> bDebugText{};
     /// While it counts down, the attack that plays cannot be interrupted; -1 when none.
     float fTime_InsideAttack_CannotGetHit = -1;
 
@@ -367,6 +383,7 @@ private:
     RoutineHandle _GetupCorutineBugfix;
     RoutineHandle _fadeAfterSpawn;
     RoutineHandle _groggyTutorial;
+    std::vector<Ref<CollisionResponse>> mAllCollisionResponse;
     mutable int m_StateAnimParameter_VelocityX = 0;
     mutable int m_StateAnimParameter_VelocityY = 0;
     std::vector<Ref<Collider>> allCollider;

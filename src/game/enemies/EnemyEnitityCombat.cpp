@@ -174,8 +174,8 @@ void EnemyEnitity::_ANIMATION_ResetHitThisMove() {
     NavigationBreakout.Reset();
 }
 
-void EnemyEnitity::AttackColliderOnCollision_Callback(Collider& other) {
-    const Ref<TVX::Team> team = other.GetComponentInParent<TVX::Team>();
+void EnemyEnitity::AttackColliderOnCollision_Callback(Ref<CollisionResponse> /*relay*/, Ref<Collider> other) {
+    const Ref<TVX::Team> team = other ? other->GetComponentInParent<TVX::Team>() : nullptr;
     if (team && mTeam && team->TeamType != mTeam->TeamType) HasHitTarget = true;
 }
 

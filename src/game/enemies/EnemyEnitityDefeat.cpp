@@ -1,7 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -14,24 +16,23 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"
+#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
 #include "game/persistence/items/Data_WeaponItem.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/DropTable.h"
 #include "game/world/InteractEntity_DropV2.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
 
 namespace TVX {
 namespace {
 
 constexpr int kDyingLines = 50;
 constexpr float kRemovalDelay = 0.2f;
-
-LayerMask SightLayers() {
-    return {Layer(), Layer("WorldStatic"), Layer("WorldPlatform")};
-}
 
 } // namespace
 
@@ -67,7 +68,7 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
     if (!IsBoss()) {
         if (const Ref<RecruitAndAssistManager> recruits = RecruitAndAssistManager::Instance()) {
             const CharacterVariationTypes variation = Variations.GetVariationSelected();
-            const RecruitAndAssistManager::Variant* variant = recruits->GetVariant(ClassType, variation);
+            const RecruitAndAssistManager::VariantInfo* variant = recruits->GetVariant(ClassType, variation);
             if (variant && !_fallenInPit) {
                 if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
                     dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
@@ -228,13 +229,25 @@ void EnemyEnitity::SetCollider_Defense(bool bEnable) const {
     if (_Collider_Defense) _Collider_Defense->SetEnabled(bEnable);
 }
 
+LayerMask EnemyEnitity::SceneryLayers() {
+    return {Layer(), Layer("WorldStatic"), Layer("WorldPlatform")};
+}
+
+void EnemyEnitity::PlaceBody(Vec3 position) {
+    if (const Ref<RigidBody> body = GetRigidBody()) {
+        body->SetPosition(position);
+    } else {
+        GetObject().SetPosition(position);
+    }
+}
+
 bool EnemyEnitity::IsNothingInTheWayToTarget() const {
     const Ref<CombatEntity> target = GetTarget();
     if (!target) {
         Log::Error("Target is Null");
         return true;
     }
-    if (!Physics::Linecast(Position(), target->Position(), SightLayers())) return true;
+    if (!Physics::Linecast(Position(), target->Position(), SceneryLayers())) return true;
     Log::Info("Something inbetween");
     return false;
 }
@@ -291,6 +304,24 @@ void EnemyEnitity::FireSpecialGrenade(Ref<SceneObject> fired, int nBounce) {
     // UNBUILT: the grenade projectile's bounces before it breaks, once that projectile exists.
 }
 
+// Debug texts
+
+std::string EnemyEnitity::getDebugTextString() const {
+    if (std::ranges::none_of(bDebugText, [](bool mark) { return mark; })) return {};
+    std::string text;
+    for (const bool mark : bDebugText) text += mark ? "True" : "False";
+    return text;
+}
+
+std::string EnemyEnitity::GetString_OnGetHit() const {
+    std::string text = "\n" + getDebugTextString();
+    const Ref<Animator> animator = GetAnimator();
+    for (int layer = 0; animator && layer < animator->LayerCount(); ++layer) {
+        text += fmt::format("--layer:{}{}\n", layer, animator->ClipName(layer));
+    }
+    return text;
+}
+
 // Carrying
 
 void EnemyEnitity::OnPickupObject(TVX::PickupObject& object) {
@@ -305,6 +336,14 @@ void EnemyEnitity::SceneTransitionPickup(TVX::PickupObject& object) {
 }
 
 void EnemyEnitity::ThrowPickup(bool fromBlockPushedByPlayer) {
+    // A quest's item leaves the enemy's hands as if it had never been found.
+    const Ref<TVX::PickupObject> carried = PickupObject();
+    const auto quest = carried ? carried->GetComponent<InteractEntity_HeavyDrop>() : nullptr;
+    if (quest && quest->_item) {
+        if (const Ref<EventManager> events = EventManager::instance())
+            events->RemoveCalledEvents(quest->_onInteractEvents);
+        QuestManager::instance()->RemoveQuestItemRequirement(*quest->_item);
+    }
     CombatEntity::ThrowPickup(fromBlockPushedByPlayer);
 }
 

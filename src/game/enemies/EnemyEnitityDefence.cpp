@@ -7,6 +7,7 @@
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
+#include "game/combat/projectiles/CollisionResponse.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/ai/AIStates.h"
@@ -164,9 +165,9 @@ int EnemyEnitity::GetRetaliate_Difference(int currentDamage) {
 
 // Forced attacks
 
-void EnemyEnitity::OnAntiAir_Collision(Collider& other) {
-    if (!_UseAntiAir || !_AISetting) return;
-    const Ref<TVX::Team> team = other.GetComponentInParent<TVX::Team>();
+void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Collider> other) {
+    if (!_UseAntiAir || !_AISetting || !other) return;
+    const Ref<TVX::Team> team = other->GetComponentInParent<TVX::Team>();
     if (!team || !mTeam || team->TeamType == mTeam->TeamType) return;
     if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
     if (_AISetting->AntiAirPercentage <= 0) return;

@@ -11,6 +11,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr float kLuckMin = 1;
 constexpr float kLuckMax = 9999;
 constexpr float kLevelUpAnchorLift = 0.01f;
+constexpr int kOrderBeforeBodyStates = -500;
 
 bool IsCinematicOrCreditsLoaded() {
     const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
@@ -44,7 +46,10 @@ bool IsCinematicOrCreditsLoaded() {
 REGISTER_TYPE(Player, CombatEntity);
 
 void Player::Describe(Type<Player>& type) {
-    type.Field("StartingSpecial", &Player::StartingSpecial)
+    // After its pad and before its body states, so that a fatal reaction that has just finished hands over to the
+    // death states before the reaction's own way back up begins.
+    type.Order(kOrderBeforeBodyStates)
+        .Field("StartingSpecial", &Player::StartingSpecial)
         .Field("MaxSpecial", &Player::MaxSpecial)
         .Field("WalkSpeed", &Player::WalkSpeed)
         .Field("RunSpeed", &Player::RunSpeed)
@@ -118,6 +123,7 @@ Routine Player::CoUpdateFromAttributes() {
 }
 
 void Player::OnDestroy() {
+    DropCarriedBodyAt(Position());
     CombatEntity::OnDestroy();
     PlayerDying_KillVFX_Constance();
     if (!_DoNotSaveOnDestroy) Save();

@@ -162,6 +162,9 @@ public:
     /// While a beaten boss is still listed, its ending owns the players: pits cost nothing, getting up grants no
     /// invincibility, and a respawn leaves the controls locked.
     static bool IsBeatenBossListed();
+    /// A beaten enemy carried as a weapon is set down, there, rather than left parked out of play with its carrier
+    /// gone: a battle that waits for its defeat would never end.
+    void DropCarriedBodyAt(Vec3 place);
 
     // Vadi's shadow combo (PlayerDoors.cpp)
 

@@ -25,6 +25,13 @@ void Player::EnterDoor(Ref<Door> doorEntered) {
     ChangeState<PlayerEnterDoor>(kEnterDoorPriority);
 }
 
+void Player::DropCarriedBodyAt(Vec3 place) {
+    const auto body = PickupObject().As<Weapon_EnemyBody>();
+    if (!body) return;
+    DropPickupObject();
+    body->SetPosition(place);
+}
+
 bool Player::IsBeatenBossListed() {
     const auto registry = CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;

@@ -8,7 +8,7 @@
 #include "game/core/input/RumbleDefs.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/persistence/flags/ActTracker.h"
@@ -93,7 +93,7 @@ void PlayerRecruit::Reset() {
 }
 
 void PlayerRecruit::TakeCooldownOf(EnemyClassType kind) {
-    const RecruitAndAssistManager::SummonInfo* entry = RecruitAndAssistManager::Instance().GetSummonInfo(kind);
+    const RecruitAndAssistManager::SummonInfo* entry = RecruitAndAssistManager::Instance()->GetSummonInfo(kind);
     if (!entry) return;
     _CoolDownDuration = entry->mCoolDownDuration > 0 ? entry->mCoolDownDuration : 1;
 }
@@ -183,7 +183,7 @@ void PlayerRecruit::DoAssistAttack() {
     // The HUD shows the state it last saw; without one, the state itself keeps a held button from calling twice.
     if (State != RecruitState::Idle) return;
 
-    _EnemySummon = RecruitAndAssistManager::Instance().SummonAssistAttack(*this, GetEnemyClassType());
+    _EnemySummon = RecruitAndAssistManager::Instance()->SummonAssistAttack(*this, GetEnemyClassType());
     mTimeToCoolDownCounter = 0;
     SetState(RecruitState::DoAttack);
 }

@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/FightTest.h"
+#include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 
@@ -175,6 +176,104 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
     // 14 a second, slowing by 24 a second every second.
     EXPECT_NEAR(farthest, 14.0f * 14.0f / (2 * 24), 0.5f);
     EXPECT_FLOAT_EQ(boomerang->Position().y, height) << "it keeps the height of its throw";
+}
+
+/// The victim lies beaten, with a body to be picked up.
+class CarriedBodyTest : public CarryingTest {
+protected:
+    void SetUp() override {
+        Write("sparring/reactions.yaml", R"(
+defaults: {type: ReactionDescription, Animation: sparring/Clips/SchoolBoyFlight}
+assets:
+  Normal: {}
+  All:
+    type: CharacterDescription
+    MovesList: [sparring/moves/SchoolBoyIdle, sparring/moves/SchoolBoyJab]
+    ReactionsList: [Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal, Normal]
+)");
+        CarryingTest::SetUp();
+        victim->CharacterDescription = Assets::Load<CharacterDescription>("sparring/reactions/All");
+        controller = Spawn("{extends: objects/bodies/Controller, with: {Class: MaleThug, Kind: Human_Thug}}")
+                         ->GetComponent<Weapon_EnemyBody_Controller>();
+        controller->GetObject().SetParent(&victim->GetObject(), Keep::LocalPlacement);
+        controller->GetObject().SetActive(true);
+        RunFrames(2);
+    }
+
+    Ref<Weapon_EnemyBody> TakeBody() {
+        controller->Pickup(*attacker);
+        const auto body = attacker->PickupObject().As<Weapon_EnemyBody>();
+        attacker->AttachPickup();
+        RunFrames();
+        return body;
+    }
+
+    Ref<Weapon_EnemyBody_Controller> controller;
+};
+
+TEST_F(CarriedBodyTest, ACarriedBodyWaitsOutOfSightAndReturnsByItsOwnReaction) {
+    struct Case {
+        const char* how;
+        std::function<void()> release;
+        const char* reaction;
+        bool facesCarrier;
+    };
+    const std::vector<Case> cases{
+        {"thrown", [&] { attacker->ThrowPickup(false); }, "blownback", true},
+        {"knocked out of the hands", [&] { attacker->GetHit(JabRecord().Get(Ref<IAttacking>(&*victim)), false); },
+         "knockdown", false},
+        {"dropped", [&] { attacker->DropPickupObject(); }, "knockdown", false},
+    };
+    for (const Case& row : cases) {
+        victim->reactions.clear();
+        victim->SetCanBeUseAsWeapon(true);
+        const Ref<Weapon_EnemyBody> body = TakeBody();
+        ASSERT_TRUE(body) << row.how;
+        EXPECT_EQ(body->CombatEntity_TheWeapon(), victim);
+        EXPECT_LT(victim->Position().y, -9000) << row.how;
+        EXPECT_FALSE(controller->GetObject().ActiveSelf()) << row.how;
+
+        const Vec3 held = body->Position();
+        row.release();
+        EXPECT_FALSE(attacker->IsCarryingPickupObject()) << row.how;
+        EXPECT_NEAR(victim->Position().x, held.x, 0.01f) << row.how;
+        EXPECT_EQ(victim->reactions, std::vector<std::string>{row.reaction}) << row.how;
+        const bool sameWay = victim->Facing.FacingSign() == attacker->Facing.FacingSign();
+        EXPECT_EQ(sameWay, !row.facesCarrier) << row.how;
+        EXPECT_FALSE(victim->CanBeUseAsWeapon()) << row.how;
+        RunSeconds(0.2f);
+        EXPECT_FALSE(body) << row.how;
+        controller->GetObject().SetActive(true);
+        victim->SetPosition({4, 0, -2.015f});
+        RunSeconds(1);
+    }
+}
+
+TEST_F(CarriedBodyTest, ASlamKeepsTheBodyInHandsUntilItHasNoStaminaLeft) {
+    const Ref<Weapon_EnemyBody> body = TakeBody();
+    const auto record = body->_weaponData_Human();
+    victim->SetStamina(record->_DamageInfoWhenToThisObjectOnSlam->DamageAmount + 1);
+    body->DamageEnemyOnSwing();
+    EXPECT_EQ(victim->Stamina(), 1);
+    EXPECT_EQ(attacker->PickupObject(), body);
+    EXPECT_LT(victim->Position().y, -9000);
+
+    body->DamageEnemyOnSwing();
+    EXPECT_LE(victim->Stamina(), 0);
+    EXPECT_FALSE(attacker->IsCarryingPickupObject());
+    EXPECT_GT(victim->Position().y, -1);
+    EXPECT_NE(victim->Facing.FacingSign(), attacker->Facing.FacingSign());
+}
+
+TEST_F(CarriedBodyTest, ACarrierThatLeavesTheGameLetsGoOfTheBodyWhereItStood) {
+    TakeBody();
+    const Vec3 ground = attacker->_FallIntoPit_LastKnownOnGroundLocation;
+    attacker->GetObject().Destroy();
+    RunFrames(2);
+    EXPECT_NEAR(victim->Position().x, ground.x, 0.01f);
+    EXPECT_GT(victim->Position().y, -1);
+    EXPECT_EQ(victim->reactions, std::vector<std::string>{"knockdown"});
+    EXPECT_FALSE(victim->CanBeUseAsWeapon());
 }
 
 } // namespace

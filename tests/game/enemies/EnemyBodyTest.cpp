@@ -107,5 +107,22 @@ TEST_F(EnemyBodyTest, AFlinchThatEndsOnTheGroundReturnsToIdle) {
     EXPECT_FALSE(enemy->IsGettingHit);
 }
 
+TEST_F(EnemyBodyTest, ADiveFromAJumpHeadsDownAtThePlayerAheadAndLands) {
+    Bring("Rozim", "", {4, 0, -2});
+    Pad().Jump = true;
+    RunFrames(2);
+    Pad().Jump = false;
+    RunSeconds(0.2f);
+    Pad().Heavy = true;
+    RunFrames(2);
+    Pad().Heavy = false;
+    ASSERT_TRUE(In<EnemyJumpAttack>()) << enemy->Fsm->GetCurrentState();
+    const Vec3 start = enemy->Position();
+    RunFrames(4);
+    EXPECT_LT(enemy->Position().x, start.x - 0.1f) << "towards the attacker, on its left";
+    EXPECT_LT(enemy->Position().y, start.y);
+    EXPECT_TRUE(WaitFor<EnemyIdle>());
+}
+
 } // namespace
 } // namespace TVX

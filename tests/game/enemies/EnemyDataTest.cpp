@@ -74,8 +74,8 @@ TEST_F(EnemyDataTest, AnActWithoutARowTakesTheFirstRowAndAKindWithoutRowsTakesNo
 }
 
 TEST_F(EnemyDataTest, TheDatabaseFollowsThePlayersAndThePlayThroughAtEachCall) {
-    EnemyDataRoomSpawns_Manager& manager = EnemyDataRoomSpawns_Manager::Instance();
-    EXPECT_EQ(&manager, &EnemyDataRoomSpawns_Manager::Instance()) << "made once, from its template";
+    EnemyDataRoomSpawns_Manager& manager = *EnemyDataRoomSpawns_Manager::Instance();
+    EXPECT_EQ(&manager, EnemyDataRoomSpawns_Manager::Instance().Get()) << "made once, from its template";
     for (const auto& [single, plus, name] : {std::tuple{true, false, "SinglePlayer"},
                                              {false, false, "MultiPlayer"},
                                              {true, true, "SinglePlayerPlus"},
@@ -92,6 +92,19 @@ TEST_F(EnemyDataTest, TheDatabaseFollowsThePlayersAndThePlayThroughAtEachCall) {
         EXPECT_EQ(stats->GetActStat(6)->Act, 6) << kind;
     }
     EXPECT_TRUE(plus->GetSingleRoomSpawnByName("World_1_Corridor"));
+
+    // The factory makes every kind from its stats' name, the female yakuza's long one included.
+    LoadScene(R"(
+        Camera: {tag: MainCamera, Camera: {}}
+        Fighters: {CombatEnitityMainManager: {}})");
+    const Ref<Data_EnemiesForFactory> factory = Assets::Load<Data_EnemiesForFactory>("enemies/Factory");
+    for (const char* kind : {"MaleThug", "Cheerleader", "Wrestler", "SchoolBoy", "SchoolGirl", "Cyborg", "YakuzaMale",
+                             "BadCop", "YakuzaF", "ZombieSchoolBoy", "Bruvo", "Rozim", "Nuvela"}) {
+        const Ref<SceneObject> made =
+            factory->GetEnemyTemplate(*plus->GetSingleEnemyDataByName(kind), enumDifficultyType::Tough);
+        ASSERT_TRUE(made) << kind;
+        EXPECT_EQ(made->GetComponent<EnemyEnitity>()->ClassName, kind);
+    }
 }
 
 TEST_F(EnemyDataTest, TheFactoryMakesAKindByClassNameAtTheTierAskedFor) {

@@ -1,6 +1,6 @@
 #include "game/GameTest.h"
 #include "game/core/splines/SplineComponents.h"
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 
 namespace TVX {
 namespace {
@@ -11,8 +11,8 @@ class RecruitAndAssistManagerTest : public GameTest {};
 
 TEST_F(RecruitAndAssistManagerTest, TheFirstUseMakesItAndItsTwoCurvesAreLentOneAtATime) {
     Boot();
-    RecruitAndAssistManager& manager = RecruitAndAssistManager::Instance();
-    EXPECT_EQ(&manager, &RecruitAndAssistManager::Instance());
+    RecruitAndAssistManager& manager = *RecruitAndAssistManager::Instance();
+    EXPECT_EQ(&manager, RecruitAndAssistManager::Instance().Get());
     const Ref<QuadraticSpline> first = manager.GetSpline();
     const Ref<QuadraticSpline> second = manager.GetSpline();
     ASSERT_TRUE(first && second);
@@ -23,7 +23,7 @@ TEST_F(RecruitAndAssistManagerTest, TheFirstUseMakesItAndItsTwoCurvesAreLentOneA
     EXPECT_EQ(manager.GetSpline(), first);
 
     EnterScene("World_1_Practice");
-    EXPECT_EQ(&manager, &RecruitAndAssistManager::Instance()) << "it outlives the scene";
+    EXPECT_EQ(&manager, RecruitAndAssistManager::Instance().Get()) << "it outlives the scene";
 }
 
 TEST_F(RecruitAndAssistManagerTest, ALookIsFoundByItsVariationAndTheStandardOnesShareTheFirst) {
@@ -37,7 +37,7 @@ TEST_F(RecruitAndAssistManagerTest, ALookIsFoundByItsVariationAndTheStandardOnes
             - {mEnemyType: SchoolBoy, mCoolDownDuration: 3, mWhomToSummon: spawning/Cheer})");
     Write("spawning/Cheer.yaml", "{extends: fighters/Fighter, with: {Component: EnemyEnitity, Class: Cheerleader}}");
     Boot();
-    const RecruitAndAssistManager& manager = RecruitAndAssistManager::Instance();
+    const RecruitAndAssistManager& manager = *RecruitAndAssistManager::Instance();
     EXPECT_EQ(manager.GetSummonInfo(EnemyClassType::SchoolBoy)->mCoolDownDuration, 10) << "the first entry";
     EXPECT_FALSE(manager.GetSummonInfo(EnemyClassType::Bruvo));
     for (const auto& [variation, name] :

@@ -29,6 +29,18 @@ objects:
       mSpawnFactoryData: spawning/foe/Factory
       mSpawnSetup_LeftOfScreen: {mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
       mSpawnSetup_RightOfScreen: {mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+      # Door locations, used only where a test lets them: one for each way out.
+      mSpawnSetup_SetLocations:
+        - {mSpawningLocation: Doors/Down, mHowToEnter: MoveDown, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        - {mSpawningLocation: Doors/Left, mHowToEnter: MoveLeft, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        - {mSpawningLocation: Doors/Right, mHowToEnter: MoveRight, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        - {mSpawningLocation: Doors/Up, mHowToEnter: MoveUp, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+  Doors:
+    children:
+      Down: {position: [-4, 0, -1.5]}
+      Left: {position: [4, 0, -2.5]}
+      Right: {position: [-6, 0, -3]}
+      Up: {position: [6, 0, -4]}
   PlayerOne: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
   RunIns:
     RunInSpawnLocation: {}

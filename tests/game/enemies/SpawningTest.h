@@ -9,7 +9,7 @@
 
 namespace TVX {
 
-/// A yard with a floor, a camera at x = 0, a registry that brings in a stand-in enemy from run-in points 8.5 to either
+/// A yard with a floor, a camera at x = 0, a registry that brings in school boys from run-in points 8.5 to either
 /// side, one player, and a room database of its own. A test adds what it examines.
 class Player;
 
@@ -21,10 +21,10 @@ protected:
 
     static CombatEnitityMainManager& Registry() { return *CombatEnitityMainManager::GetInstance(false); }
     static std::vector<Ref<EnemyEnitity>> Enemies();
-    /// Adds an enemy of the stand-in kind.
+    /// Adds a school boy.
     Ref<EnemyEnitity> Place(Vec3 position, std::string_view name = "Placed");
     static void Defeat(const Ref<EnemyEnitity>& enemy) { enemy->GetObject().DestroyNow(); }
-    /// Errors other than those of the stand-in enemy, which has no brain.
+    /// The errors logged since the last call, but for the brainless enemies' own.
     std::vector<std::string> TakeOtherErrors();
 
     Ref<Player> player;

@@ -1,6 +1,6 @@
 #include "game/GameTest.h"
 #include "game/enemies/EnemyEnitity.h"
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/player/Player.h"
@@ -111,8 +111,8 @@ TEST_F(RecruitTest, AnAssistLeftInMidJumpByARoomChangeGivesItsCurveBack) {
         recruit->_EnemySummon->GetObject().Destroy();
         RunFrames(2);
     }
-    EXPECT_TRUE(RecruitAndAssistManager::Instance().GetSpline());
-    EXPECT_TRUE(RecruitAndAssistManager::Instance().GetSpline());
+    EXPECT_TRUE(RecruitAndAssistManager::Instance()->GetSpline());
+    EXPECT_TRUE(RecruitAndAssistManager::Instance()->GetSpline());
 }
 
 } // namespace

@@ -183,6 +183,8 @@ public:
     void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
     bool DropOnHit() override;
     void Drop() override;
+    /// Its carrier is leaving the game: the enemy comes back where the carrier last stood.
+    void OnCombatEntityRemove() override;
     /// The slam's event: the body itself takes a hit.
     void DamageEnemyOnSwing();
     void DoReleaseReaction(const SharedDamageInfo& _WhatDamageInfoToUse, bool bReverseFacing);
@@ -196,11 +198,14 @@ protected:
 private:
     /// Puts the enemy back in the world where the body is, and hands it over to its reaction.
     void ReturnEnemy(Vec3 position, Vec3 rotation);
+    void Release(const SharedDamageInfo& info, bool bReverseFacing);
+    void ReleaseWhereTheCarrierStood();
     void Vanish();
 
     Ref<CombatEntity> entity_TheOneThrowing;
     Ref<Weapon_EnemyBody_Controller> myWeaponController;
     float _timeHeld = 0;
+    Vec3 _carrierGround;
 };
 
 } // namespace TVX

@@ -100,18 +100,35 @@ void Weapon_EnemyBody::Drop() {
 }
 
 void Weapon_EnemyBody::DoReleaseReaction(const SharedDamageInfo& _WhatDamageInfoToUse, bool bReverseFacing) {
-    const Ref<CombatEntity> enemy = CombatEntity_TheWeapon();
-    if (!enemy) return Vanish();
+    if (!CombatEntity_TheWeapon()) return Vanish();
     ReturnEnemy(Position(), GetObject().Rotation());
+    Release(_WhatDamageInfoToUse, bReverseFacing);
+}
+
+void Weapon_EnemyBody::Release(const SharedDamageInfo& info, bool bReverseFacing) {
+    CombatEntity& enemy = *CombatEntity_TheWeapon();
+    const Ref<IAttacking> attacker =
+        entity_TheOneThrowing ? Ref<IAttacking>(&*entity_TheOneThrowing) : Ref<IAttacking>(this);
+    enemy.VictimReaction.DoReaction(info->Get(attacker), false, false);
     if (entity_TheOneThrowing) {
-        enemy->VictimReaction.DoReaction(_WhatDamageInfoToUse->Get(Ref<IAttacking>(&*entity_TheOneThrowing)), false,
-                                         false);
         const int facing = entity_TheOneThrowing->Facing.FacingSign();
-        enemy->Facing.SetFacingFromSign(bReverseFacing ? -facing : facing);
+        enemy.Facing.SetFacingFromSign(bReverseFacing ? -facing : facing);
     }
     QuickPlayReaction();
-    enemy->SetCanBeUseAsWeapon(false);
+    enemy.SetCanBeUseAsWeapon(false);
     Vanish();
+}
+
+void Weapon_EnemyBody::OnCombatEntityRemove() {
+    if (entity_TheOneThrowing) _carrierGround = entity_TheOneThrowing->_FallIntoPit_LastKnownOnGroundLocation;
+    ReleaseWhereTheCarrierStood();
+}
+
+void Weapon_EnemyBody::ReleaseWhereTheCarrierStood() {
+    const auto human = _weaponData_Human();
+    if (!CombatEntity_TheWeapon() || !human) return Vanish();
+    ReturnEnemy(_carrierGround, {});
+    Release(human->_DamageInfoWhenDropped, false);
 }
 
 void Weapon_EnemyBody::ReturnEnemy(Vec3 position, Vec3 rotation) {
@@ -153,6 +170,10 @@ void Weapon_EnemyBody::DamageEnemyOnSwing() {
 // Jumping out of the hands
 
 void Weapon_EnemyBody::Update() {
+    // A carrier that leaves the game, or is ended by a pit, lets go of the body where it last stood.
+    if (!entity_TheOneThrowing || !entity_TheOneThrowing->IsActiveAndEnabled()) return ReleaseWhereTheCarrierStood();
+    _carrierGround = entity_TheOneThrowing->_FallIntoPit_LastKnownOnGroundLocation;
+
     _timeHeld += Time::DeltaTime();
     const auto human = _weaponData_Human();
     if (human && _timeHeld >= human->_TimeUntilJump) ObjectJumpFromHolder();

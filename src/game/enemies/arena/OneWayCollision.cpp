@@ -32,8 +32,8 @@ void ScreenlockSpawnPoint::Describe(Type<ScreenlockSpawnPoint>& type) {
 }
 
 void ScreenlockSpawnPoint::TestSpawnPosition() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    if (const Ref<Player> first = players ? players->m_players[0] : nullptr) first->SetPosition(Position());
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    if (const Ref<Player> first = players ? players->PlayerOne() : nullptr) first->SetPosition(Position());
 }
 
 REGISTER_TYPE(ScreenlockSpawnPoint_Enemy);

@@ -29,7 +29,7 @@ void PlayersInsideTrigger::Count(Collider& other) {
 int PlayersInsideTrigger::Required() const {
     switch (m_RequiredPlayers) {
         case RequiredPlayers::All: {
-            const Ref<PlayerManager> players = PlayerManager::Instance();
+            const Ref<PlayerManager> players = PlayerManager::FindInstance();
             return players ? players->GetNumberOfAlivePlayers() : 1;
         }
         case RequiredPlayers::One: return 1;

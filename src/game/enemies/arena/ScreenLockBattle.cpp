@@ -37,8 +37,8 @@ CombatEnitityMainManager::Fighters EnemiesSnapshot() {
 }
 
 std::array<Ref<Player>, 2> Players() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    return players ? players->m_players : std::array<Ref<Player>, 2>{};
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    return players ? players->Players() : std::array<Ref<Player>, 2>{};
 }
 
 /// Where the fighter is drawn, on the screen plane.

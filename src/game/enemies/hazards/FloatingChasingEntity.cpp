@@ -60,10 +60,10 @@ void FloatingChasingEntity::Stop() const {
 }
 
 void FloatingChasingEntity::FindTarget() {
-    const Ref<PlayerManager> slots = PlayerManager::Instance();
+    const Ref<PlayerManager> slots = PlayerManager::FindInstance();
     if (!slots) return;
-    const Ref<Player> first = slots->m_players[0];
-    const Ref<Player> second = slots->m_players[1];
+    const Ref<Player> first = slots->PlayerOne();
+    const Ref<Player> second = slots->PlayerTwo();
     if (!first || !second) {
         if (first || second) mTarget = (first ? first : second)->GetObject();
         return;

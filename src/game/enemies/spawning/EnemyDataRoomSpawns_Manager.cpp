@@ -19,14 +19,14 @@ void EnemyDataRoomSpawns_Manager::Describe(Type<EnemyDataRoomSpawns_Manager>& ty
         .Field("_multiPlayerPlusRoomSpawn", &Manager::_multiPlayerPlusRoomSpawn);
 }
 
-EnemyDataRoomSpawns_Manager& EnemyDataRoomSpawns_Manager::Instance() {
+Ref<EnemyDataRoomSpawns_Manager> EnemyDataRoomSpawns_Manager::Instance() {
     if (!_instance) {
         const Ref<SceneObject> object =
             Instantiate(Assets::LoadResource<Template>("Prefab/EnemyDataRoomSpawnsManager"));
         object->KeepAcrossSceneLoads();
         _instance = object->GetComponent<EnemyDataRoomSpawns_Manager>();
     }
-    return *_instance;
+    return _instance;
 }
 
 Ref<EnemyData_RoomSpawns> EnemyDataRoomSpawns_Manager::GetMainEnemyDataRoomSpawn() const {

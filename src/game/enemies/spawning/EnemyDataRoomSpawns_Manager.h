@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/core/Game.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
 
 namespace TVX {
-
-class EnemyData_RoomSpawns;
 
 /// Chooses the room database for the number of players and the play-through. It comes from its template in the
 /// resources when first asked for, and stays for the whole run.
@@ -12,7 +12,7 @@ class EnemyDataRoomSpawns_Manager : public Component {
 public:
     static void Describe(Type<EnemyDataRoomSpawns_Manager>& type);
 
-    static EnemyDataRoomSpawns_Manager& Instance();
+    static Ref<EnemyDataRoomSpawns_Manager> Instance();
 
     /// Read at every call, so it follows the mode of the moment.
     Ref<EnemyData_RoomSpawns> GetMainEnemyDataRoomSpawn() const;

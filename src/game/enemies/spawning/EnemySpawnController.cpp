@@ -64,7 +64,7 @@ void EnemySpawnController::OnDestroy() {
 void EnemySpawnController::LoadRoomSpawnData() {
     _lstEnemyToSpawnWithRoomSpawn.clear();
     _UseRoomSpawn = false;
-    _RoomSpawn_Database_Main = EnemyDataRoomSpawns_Manager::Instance().GetMainEnemyDataRoomSpawn();
+    _RoomSpawn_Database_Main = EnemyDataRoomSpawns_Manager::Instance()->GetMainEnemyDataRoomSpawn();
     _RoomSpawns = Scenes::ActiveName();
     _roomSpawn = _RoomSpawn_Database_Main ? _RoomSpawn_Database_Main->GetSingleRoomSpawnByName(_RoomSpawns) : nullptr;
     if (_roomSpawn) {
@@ -94,9 +94,9 @@ void EnemySpawnController::LoadRoomSpawnData() {
 
 void EnemySpawnController::RefreshPlayers() {
     mTransform_Players.clear();
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players) return;
-    for (const Ref<Player>& player : players->m_players) {
+    for (const Ref<Player>& player : players->Players()) {
         if (player) mTransform_Players.push_back(player->GetObject());
     }
 }
@@ -108,7 +108,7 @@ void EnemySpawnController::LoadPerSceneData() {
         return;
     }
     const EachStagePerAct& stage = mEnemySpawnPerScene->mAllActs.front();
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const int active = players ? (players->GetPlayer(0) ? 1 : 0) + (players->GetPlayer(1) ? 1 : 0) : 0;
     const StageDataPerPlayer& data = active < 2 ? stage._SoloPlayer : stage._MultiPlayer;
     SpawnCount = SpawnCountStart = data._SpawnCount;
@@ -245,7 +245,7 @@ Routine EnemySpawnController::CoSpawning4() {
         co_await Seconds(HowLongForEachSpawn);
         if (RoomSpawn_GetSpawnLeft() <= 0) co_return;
         co_await UntilSpawningAllowed();
-        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const Ref<PlayerManager> players = PlayerManager::FindInstance();
         const Ref<Player> player = players ? players->GetRandomAlivePlayer() : nullptr;
         if (!player) continue;
         const Ref<EnemyEnitity> enemy =

@@ -32,18 +32,6 @@ Vec3 FlatDirection(Vec3 from, Vec3 to) {
     return glm::length(offset) <= kNoDirection ? Vec3() : glm::normalize(offset);
 }
 
-void PlaceBody(EnemyEnitity& enemy, Vec3 position) {
-    if (const Ref<RigidBody> body = enemy.GetRigidBody()) {
-        body->SetPosition(position);
-    } else {
-        enemy.GetObject().SetPosition(position);
-    }
-}
-
-LayerMask WallLayers() {
-    return {Layer(), Layer("WorldStatic"), Layer("WorldPlatform")};
-}
-
 } // namespace
 
 void EnemyAttack::OnEnter() {
@@ -114,7 +102,7 @@ void EnemyAttack::Lunge() {
     const MoveDescription& move = *enemy.CurrentMove();
     if (move.GoToTargetSpecial) {
         GotoSpecial_Percentage += Time::DeltaTime() * GotoSpecial_Speed;
-        return PlaceBody(enemy, glm::mix(vec3Pos_Start, vec3Pos_End, std::clamp(GotoSpecial_Percentage, 0.0f, 1.0f)));
+        return enemy.PlaceBody(glm::mix(vec3Pos_Start, vec3Pos_End, std::clamp(GotoSpecial_Percentage, 0.0f, 1.0f)));
     }
     if (fSpeed < 0) {
         const float length = enemy.GetAnimDuration();
@@ -207,10 +195,10 @@ void EnemyChargeAttack::OnFixedUpdate() {
     if (enemy.EntityPhysics.GravityScale() == 0) {
         fPercentage += fCurrentVelocityX * step;
         const Vec3 at = enemy.Position();
-        PlaceBody(enemy, {at.x,
-                          startPos.y + charge.OverrideAnimationCurve.Evaluate(fPercentage) *
-                                           charge.OverideAnimationCurveEndHeight,
-                          at.z});
+        enemy.PlaceBody(
+            {at.x,
+             startPos.y + charge.OverrideAnimationCurve.Evaluate(fPercentage) * charge.OverideAnimationCurveEndHeight,
+             at.z});
     }
     if (HasEnded()) End();
 }
@@ -286,8 +274,7 @@ void EnemyJumpAttack::UpdateGravityDriven() {
 void EnemyJumpAttack::UpdateVelocityDriven() {
     EnemyEnitity& enemy = Self();
     const Ref<Animator> animator = enemy.GetAnimator();
-    if (!bDiveKicking && animator && animator->ClipName(kDiveLayer) != _StartMove &&
-        !animator->ClipName(kDiveLayer).empty()) {
+    if (!bDiveKicking && animator && animator->ClipName(kDiveLayer) != _StartMove) {
         CalculateAndZoneInAtPlayer();
         const float facing = static_cast<float>(enemy.Facing.FacingSign());
         enemy.EntityPhysics.Velocity = vec3VelocityOverride;
@@ -366,10 +353,12 @@ void EnemyWallJumpMove::OnEnter() {
     const Bounds bounds = body->WorldBounds();
     std::optional<Vec3> left;
     std::optional<Vec3> right;
-    if (const auto hit = Physics::Linecast(from, from - Vec3(move->DistanceCheck_x, 0, 0), WallLayers())) {
+    if (const auto hit =
+            Physics::Linecast(from, from - Vec3(move->DistanceCheck_x, 0, 0), EnemyEnitity::SceneryLayers())) {
         left = hit->point + Vec3(bounds.Center().x - bounds.min.x, 0, 0);
     }
-    if (const auto hit = Physics::Linecast(from, from + Vec3(move->DistanceCheck_x, 0, 0), WallLayers())) {
+    if (const auto hit =
+            Physics::Linecast(from, from + Vec3(move->DistanceCheck_x, 0, 0), EnemyEnitity::SceneryLayers())) {
         right = hit->point - Vec3(bounds.max.x - bounds.Center().x, 0, 0);
     }
     if (left && right) {
@@ -395,7 +384,7 @@ void EnemyWallJumpMove::OnUpdate() {
     EnemyEnitity& enemy = Self();
     if (nDirection == 0) return ChangeState<EnemyIdle>();
     enemy._WallJumpPercent += Time::DeltaTime() * fSpeed;
-    PlaceBody(enemy, glm::mix(vec3Pos_Start, vec3Pos_End, std::clamp(enemy._WallJumpPercent, 0.0f, 1.0f)));
+    enemy.PlaceBody(glm::mix(vec3Pos_Start, vec3Pos_End, std::clamp(enemy._WallJumpPercent, 0.0f, 1.0f)));
 }
 
 void EnemyWallJumpMove::OnExit() {

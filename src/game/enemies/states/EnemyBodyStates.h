@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/spawning/EnemySpawnFromDoorStates.h"
 #include "game/enemies/states/EnemyAttackStates.h"
 #include "game/enemies/states/EnemyEndStates.h"
 #include "game/enemies/states/EnemyGrabStates.h"
@@ -8,9 +9,6 @@
 #include "game/enemies/states/EnemyRecruitStates.h"
 
 namespace TVX {
-
-// The states of entrances.
-class EnemySpawnFromDoor_Wait : public EnemyStates {}; // UNBUILT
 
 /// A townsperson's flinch, after which it goes back to what it was doing.
 class NPCHitReaction : public EnemyStates {

@@ -98,7 +98,7 @@ void EnemyPassiveIdle_Transition::OnFixedUpdate() {
 void Boss_DefeatStart::OnEnter() {
     EnemyStates::OnEnter();
     EnemyEnitity& boss = Self();
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
         for (const Ref<Player>& player : {players->PlayerOne(), players->PlayerTwo()}) {
             if (player) player->Facing.SetFacingFromSign(boss.Position().x > player->Position().x ? 1 : -1);
         }
@@ -151,7 +151,7 @@ void BossTauntAfterAllPlayerDeath::OnEnter() {
 }
 
 void BossTauntAfterAllPlayerDeath::OnUpdate() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players || !players->GetRandomAlivePlayer()) return;
     Self().bEnableAIChangeState = true;
     ChangeState<EnemyIdle>();

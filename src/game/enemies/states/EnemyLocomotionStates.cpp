@@ -38,14 +38,6 @@ void DropCarried(EnemyEnitity& enemy) {
     if (enemy.IsCarryingPickupObject()) enemy.DropPickupObject();
 }
 
-void PlaceBody(EnemyEnitity& enemy, Vec3 position) {
-    if (const Ref<RigidBody> body = enemy.GetRigidBody()) {
-        body->SetPosition(position);
-    } else {
-        enemy.GetObject().SetPosition(position);
-    }
-}
-
 void StopBody(EnemyEnitity& enemy) {
     enemy.EntityPhysics.Velocity = {};
     enemy.EntityPhysics.PredragVelocity = {};
@@ -210,7 +202,7 @@ void EnemyClimb::OnEnter() {
     enemy.EntityPhysics.ApplyGravity = false;
     if (const std::optional<Vec3> climbable = enemy.Climb.ClimablePos()) {
         const Vec3 at = enemy.Position();
-        PlaceBody(enemy, {at.x, at.y, climbable->z});
+        enemy.PlaceBody({at.x, at.y, climbable->z});
     }
     DropCarried(enemy);
 }
@@ -279,7 +271,7 @@ void EnemyClimbTopUp::PlaceOnTop() const {
     EnemyEnitity& enemy = Self();
     constexpr float kAboveTop = 0.05f;
     constexpr float kOntoTop = 0.2f;
-    PlaceBody(enemy, {enemy.Position().x, _climableHeight + kAboveTop, _climablePos.z + kOntoTop});
+    enemy.PlaceBody({enemy.Position().x, _climableHeight + kAboveTop, _climablePos.z + kOntoTop});
 }
 
 void EnemyClimbTopDown::OnEnter() {
@@ -296,8 +288,7 @@ void EnemyClimbTopDown::OnFixedUpdate() {
     EnemyEnitity& enemy = Self();
     constexpr float kBelowTop = 0.1f;
     const float depth = enemy.Climb.ClimablePos().value_or(enemy.Position()).z;
-    PlaceBody(enemy,
-              {enemy.Position().x, enemy.Climb.ClimableHeight() - enemy.Climb.ClimbTopOffset - kBelowTop, depth});
+    enemy.PlaceBody({enemy.Position().x, enemy.Climb.ClimableHeight() - enemy.Climb.ClimbTopOffset - kBelowTop, depth});
     enemy.Climb.TouchClimableSurface(enemy.Climb.CurrentClimable);
     ChangeState<EnemyClimb>();
 }

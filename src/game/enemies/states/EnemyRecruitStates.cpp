@@ -6,7 +6,7 @@
 #include "engine/types/Type.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/EnemyInput.h"
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerRecruit.h"
@@ -48,7 +48,7 @@ public:
 
 private:
     void OnDestroy() override {
-        if (curve) RecruitAndAssistManager::Instance().ReturnSpline(*curve);
+        if (curve) RecruitAndAssistManager::Instance()->ReturnSpline(*curve);
     }
 };
 
@@ -73,7 +73,7 @@ void EnemyRecruit::OnFixedUpdate() {
 
 void RecruitJumpState::BeginJump() {
     EnemyEnitity& enemy = Self();
-    RecruitAndAssistManager& recruits = RecruitAndAssistManager::Instance();
+    RecruitAndAssistManager& recruits = *RecruitAndAssistManager::Instance();
     enemy.SetColliderToTrigger(true);
     _start = enemy.Position();
     _recruit = enemy.mPlayerRecruit;
@@ -117,7 +117,7 @@ void RecruitJumpState::OnUpdate() {
 }
 
 void RecruitJumpState::ReleaseCurve() {
-    if (_curve) RecruitAndAssistManager::Instance().ReturnSpline(*_curve);
+    if (_curve) RecruitAndAssistManager::Instance()->ReturnSpline(*_curve);
     _curve = nullptr;
     if (const Ref<RecruitCurveLoan> loan = Self().GetComponent<RecruitCurveLoan>()) loan->curve = nullptr;
 }
@@ -156,7 +156,7 @@ void Enemy_Assist_Jumpin::OnEnter() {
     EnemyStates::OnEnter();
     EnemyEnitity& enemy = Self();
     const RecruitAndAssistManager::SummonInfo* entry =
-        RecruitAndAssistManager::Instance().GetSummonInfo(enemy.ClassType);
+        RecruitAndAssistManager::Instance()->GetSummonInfo(enemy.ClassType);
     _hasEntry = entry != nullptr;
     if (!entry) Log::Error("No Summon Info");
     _offset = entry ? entry->mWhereToSummonRelativeToPlayer : Vec3{};

@@ -1,4 +1,4 @@
-#include "game/enemies/recruits/RecruitAndAssistManager.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
@@ -48,9 +48,9 @@ void RecruitAndAssistManager::Describe(Type<RecruitAndAssistManager>& type) {
         .Field("mAllSummonInfo", &Manager::mAllSummonInfo);
 }
 
-RecruitAndAssistManager& RecruitAndAssistManager::Instance() {
+Ref<RecruitAndAssistManager> RecruitAndAssistManager::Instance() {
     if (!_instance) Instantiate(Assets::LoadResource<Template>("Prefab/RecruitAndAssistManager"));
-    return *_instance;
+    return _instance;
 }
 
 void RecruitAndAssistManager::Awake() {

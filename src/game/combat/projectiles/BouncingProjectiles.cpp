@@ -1,0 +1,182 @@
+#include "game/combat/projectiles/BouncingProjectiles.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/types/Type.h"
+#include "game/space/effects/VfxManager.h"
+#include "game/space/sorting/SpriteComponent.h"
+
+namespace TVX {
+namespace {
+
+/// Each floor bounce keeps this share of the fall speed.
+constexpr float kBounceKeep = 0.9f;
+/// The random kick that a wall gives: sideways off a back or front wall, in depth off a side wall.
+constexpr float kSideKickLow = -0.25f;
+constexpr float kSideKickHigh = 0.251f;
+constexpr float kDepthKickLow = -1.5f;
+constexpr float kDepthKickHigh = 1.51f;
+constexpr float kFloorNormal = 0.9f;
+constexpr float kSideNormal = 0.5f;
+constexpr float kVanishAfterHit = 1;
+
+/// What grenades and dice share: a floor bounce uses one up, and the last one ends the flight.
+void BounceOnGround(BulletProjectiles& projectile, const Ref<Template>& bounceEffect) {
+    const int before = projectile.m_BounceCountBeforeDestroy--;
+    if (before <= 1) return projectile.TurnOffObject();
+    const Vec3 v = projectile.Velocity();
+    projectile.SetVelocity(v.x, -kBounceKeep * v.y, v.z);
+    if (bounceEffect)
+        VfxManager::Get()->PlayInWorld(bounceEffect, VfxManager::Flags::FireAndForget, projectile.Position());
+}
+
+void BounceOffSide(BulletProjectiles& projectile) {
+    const Vec3 v = projectile.Velocity();
+    projectile.SetVelocity(-v.x, v.y, Random.Range(kSideKickLow, kSideKickHigh));
+}
+
+void BounceOffBackOrFront(BulletProjectiles& projectile) {
+    const Vec3 v = projectile.Velocity();
+    projectile.SetVelocity(Random.Range(kDepthKickLow, kDepthKickHigh), v.y, -v.z);
+}
+
+} // namespace
+
+REGISTER_TYPE(GrenadeProjectile, BulletProjectiles);
+REGISTER_TYPE(RozimDie, BulletProjectile_OtherCollisionAndTimer);
+REGISTER_TYPE(RozimDices_OnCollider);
+REGISTER_TYPE(VadiShadowComboProjectile, BulletProjectile_OtherCollisionAndTimer);
+
+// Grenade
+
+void GrenadeProjectile::Describe(Type<GrenadeProjectile>& type) {
+    type.Field("fGravity", &GrenadeProjectile::fGravity)
+        .Field("mShadow", &GrenadeProjectile::mShadow)
+        .Field("raycastDistance", &GrenadeProjectile::raycastDistance)
+        .Field("_VFX_Bounce", &GrenadeProjectile::_VFX_Bounce)
+        .Field("_DoNotUseOnTrigger", &GrenadeProjectile::_DoNotUseOnTrigger)
+        .Field("fLifeTime", &GrenadeProjectile::fLifeTime);
+}
+
+void GrenadeProjectile::Update() {
+    BulletProjectiles::Update();
+    fLifeTimeCounter += Time::DeltaTime();
+    if (fLifeTime <= fLifeTimeCounter) TurnOffObject();
+}
+
+void GrenadeProjectile::LateUpdate() {
+    const Vec3 v = Velocity();
+    SetVelocity(v.x, v.y + fGravity * Time::DeltaTime(), v.z);
+    TempShadow();
+}
+
+void GrenadeProjectile::TempShadow() {
+    if (const auto collider = GetComponent<Collider>(); collider && mShadow) CastShadow(*collider, *mShadow);
+}
+
+void GrenadeProjectile::OnTriggerEnter(Collider& other) {
+    if (_DoNotUseOnTrigger) return;
+    const std::string& name = other.Name();
+    Log::Info("FishRainProjectile: {}", name);
+    if (name.find("Floor") != std::string::npos) return CollideWithGround();
+    if (!name.ends_with("Collision")) return;
+    if (m_BounceCountBeforeDestroy <= 0) return TurnOffObject();
+    // Walls turn it without using up a bounce.
+    if (name.starts_with('B') || name.starts_with('F')) CollideWithBackFrontWall();
+    if (name.starts_with('L') || name.starts_with('R')) CollideWithSideWall();
+}
+
+void GrenadeProjectile::CollideWithGround() {
+    BounceOnGround(*this, _VFX_Bounce);
+}
+
+void GrenadeProjectile::CollideWithSideWall() {
+    BounceOffSide(*this);
+}
+
+void GrenadeProjectile::CollideWithBackFrontWall() {
+    BounceOffBackOrFront(*this);
+}
+
+// Die
+
+void RozimDie::Describe(Type<RozimDie>& type) {
+    type.Field("_VFX_Bounce", &RozimDie::_VFX_Bounce);
+}
+
+void RozimDie::LateUpdate() {
+    if (mShadow) TempShadow();
+}
+
+void RozimDie::CollideWithGround() {
+    BounceOnGround(*this, _VFX_Bounce);
+}
+
+void RozimDie::CollideWithSideWall() {
+    BounceOffSide(*this);
+}
+
+void RozimDie::CollideWithBackFrontWall() {
+    BounceOffBackOrFront(*this);
+}
+
+void RozimDie::CollideWithWall(Vec3 normal) {
+    // Unlike a grenade's, a die's walls use up bounces; the last one still turns it.
+    if (m_BounceCountBeforeDestroy-- <= 1) TurnOffObject();
+    std::abs(normal.x) >= kSideNormal ? CollideWithSideWall() : CollideWithBackFrontWall();
+}
+
+void RozimDices_OnCollider::Describe(Type<RozimDices_OnCollider>& /*type*/) {}
+
+void RozimDices_OnCollider::Awake() {
+    fishRainProjectile = GetComponentInParent<RozimDie>(Inactive::Include);
+    _rigidBody = GetComponent<RigidBody>();
+}
+
+void RozimDices_OnCollider::FixedUpdate() {
+    GetObject().SetLocalPosition({});
+    bHitGroundThisFrame = false;
+}
+
+void RozimDices_OnCollider::OnCollisionEnter(const Contact& contact) {
+    if (!fishRainProjectile) return;
+    if (std::abs(contact.normal.y) > kFloorNormal) {
+        // Two floors touched in one step cost one bounce.
+        if (!std::exchange(bHitGroundThisFrame, true)) fishRainProjectile->CollideWithGround();
+        return;
+    }
+    fishRainProjectile->CollideWithWall(contact.normal);
+}
+
+// Shadow strike
+
+void VadiShadowComboProjectile::Describe(Type<VadiShadowComboProjectile>& type) {
+    type.Field("_spriteComponent", &VadiShadowComboProjectile::_spriteComponent)
+        .Field("spriteToSwitchOnHit", &VadiShadowComboProjectile::spriteToSwitchOnHit);
+}
+
+void VadiShadowComboProjectile::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
+    BulletProjectile_OtherCollisionAndTimer::HitSomething(victim, info);
+    SetOnHit();
+}
+
+void VadiShadowComboProjectile::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) {
+    BulletProjectile_OtherCollisionAndTimer::KilledSomething(victim, info);
+    SetOnHit();
+}
+
+void VadiShadowComboProjectile::HitBlockingVictim(IDamageable& victim, const SharedDamageInfo& info) {
+    BulletProjectile_OtherCollisionAndTimer::HitBlockingVictim(victim, info);
+    SetOnHit();
+}
+
+void VadiShadowComboProjectile::SetOnHit() {
+    if (_spriteComponent) _spriteComponent->sprite = spriteToSwitchOnHit;
+    SetVelocity(0, 0, 0);
+    GetObject().DestroyAfter(kVanishAfterHit);
+}
+
+} // namespace TVX

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/combat/projectiles/BulletProjectiles.h"
+
+namespace engine {
+class Sprite;
+} // namespace engine
+
+namespace TVX {
+
+/// A lobbed projectile with its own gravity: it bounces on the floor, is turned by walls with a sideways kick, and
+/// vanishes when its bounces or its time run out. Floors have "Floor" in their names; walls end in "Collision" and
+/// begin with B, F, L or R.
+class GrenadeProjectile : public BulletProjectiles {
+public:
+    static void Describe(Type<GrenadeProjectile>& type);
+
+    void CollideWithGround();
+    void CollideWithSideWall();
+    void CollideWithBackFrontWall();
+    void TempShadow();
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    bool Update_WallCollisionTest() override { return false; }
+
+    float fGravity = -9.8f;
+    Ref<SceneObject> mShadow;
+    float raycastDistance = 25;
+    Ref<Template> _VFX_Bounce;
+    bool _DoNotUseOnTrigger = false;
+    /// A lifetime of 0 or less ends it at once.
+    float fLifeTime = -1;
+    float fLifeTimeCounter = 0;
+};
+
+/// A thrown die: a timed projectile that its solid child bounces off floors and walls, each of them using up a
+/// bounce.
+class RozimDie : public BulletProjectile_OtherCollisionAndTimer {
+public:
+    static void Describe(Type<RozimDie>& type);
+
+    void CollideWithGround();
+    void CollideWithSideWall();
+    void CollideWithBackFrontWall();
+    void CollideWithWall(Vec3 normal);
+
+protected:
+    void LateUpdate() override;
+    void OnTriggerEnter(Collider& /*other*/) override {}
+
+    Ref<Template> _VFX_Bounce;
+};
+
+/// The solid child of a die, with a body of its own, that feels what the die touches.
+class RozimDices_OnCollider : public Component {
+public:
+    static void Describe(Type<RozimDices_OnCollider>& type);
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Contact& contact) override;
+
+    Ref<RozimDie> fishRainProjectile;
+    Ref<RigidBody> _rigidBody;
+    bool bHitGroundThisFrame = false;
+};
+
+/// A shadow's strike: it stops, changes its look and vanishes a second after it meets a fighter.
+class VadiShadowComboProjectile : public BulletProjectile_OtherCollisionAndTimer {
+public:
+    static void Describe(Type<VadiShadowComboProjectile>& type);
+
+    void HitSomething(IDamageable& victim, const SharedDamageInfo& info) override;
+    void KilledSomething(IDamageable& victim, const SharedDamageInfo& info) override;
+    void HitBlockingVictim(IDamageable& victim, const SharedDamageInfo& info) override;
+    void SetOnHit();
+
+private:
+    Ref<SpriteComponent> _spriteComponent;
+    Ref<Sprite> spriteToSwitchOnHit;
+};
+
+} // namespace TVX

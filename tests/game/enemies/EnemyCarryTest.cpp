@@ -1,0 +1,36 @@
+#include "game/combat/weapons/PickupObject.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+
+namespace TVX {
+namespace {
+
+class EnemyCarryTest : public EnemyTest {
+protected:
+    Ref<PickupObject> PickUpCrate() {
+        const Ref<PickupObject> crate =
+            Spawn("extends: objects/weapons/WoodenCrate\nposition: [1.2, 0, -2]")->GetComponent<PickupObject>();
+        enemy->OnPickupObject(*crate);
+        EXPECT_TRUE(RunUntil([&] { return In<EnemyObjectCarryIdle>(); }, 2)) << enemy->Fsm->GetCurrentState();
+        return crate;
+    }
+};
+
+TEST_F(EnemyCarryTest, ACarrierWalksWithItsLoadAndThrowsItOnHeavy) {
+    PickUpCrate();
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugHeavyObjectCarryIdle");
+    Pad().Move(1, 0);
+    EXPECT_TRUE(WaitFor<EnemyObjectCarryWalk>(0.2f));
+    Pad().Move(0, 0);
+    Pad().Heavy = true;
+    EXPECT_TRUE(WaitFor<EnemyObjectThrow>(0.2f));
+    Pad().Heavy = false;
+}
+
+TEST_F(EnemyCarryTest, ACarrierWhoseLoadIsGoneGoesBackToItsFeet) {
+    PickUpCrate()->GetObject().DestroyNow();
+    EXPECT_TRUE(WaitFor<EnemyIdle>(0.2f)) << enemy->Fsm->GetCurrentState();
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,45 @@
+#include "engine/physics/RigidBody.h"
+#include "game/enemies/SpawningTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+
+namespace TVX {
+namespace {
+
+using ::testing::IsEmpty;
+using EnemyEntranceTest = SpawningTest;
+
+TEST_F(EnemyEntranceTest, AnEnemyWaitsInItsDoorwayUntouchableThenStepsOutTheWayItsDoorSays) {
+    EnterYard("");
+    Registry().mEnableSpawnAtDoor = true;
+    struct Case {
+        int door;
+        Vec3 step;
+        int facing;
+    };
+    for (const Case& entrance : {Case{0, {0, 0, -1}, 1}, {1, {-1, 0, 0}, -1}, {2, {1, 0, 0}, 1}, {3, {0, 0, 1}, -1}}) {
+        const Ref<EnemyEnitity> enemy = Registry().SpawnFromLocation(entrance.door, nullptr);
+        ASSERT_TRUE(enemy) << entrance.door;
+        // The registry sends an enemy with a brain here, and these have none yet.
+        if (!enemy->FsmAIBrain) enemy->ChangeState<EnemySpawnFromDoor_Wait>(999);
+        const Vec3 start = enemy->Position();
+        RunFrames(2);
+        EXPECT_TRUE(enemy->Fsm->IsCurrentState<EnemySpawnFromDoor_Wait>()) << entrance.door;
+        EXPECT_TRUE(enemy->mCannotGetHit);
+        EXPECT_EQ(enemy->Facing.FacingSign(), entrance.facing) << "sideways by the door, else toward the player";
+        RunSeconds(0.5f);
+        EXPECT_TRUE(enemy->Fsm->IsCurrentState<EnemySpawnFromDoor_Walk>()) << entrance.door;
+        EXPECT_EQ(enemy->Facing.FacingSign(), entrance.facing);
+        // At a walk of 3 and the door walk's 1.5, the step of 1 takes half a second.
+        RunSeconds(0.55f);
+        EXPECT_FALSE(enemy->Fsm->IsCurrentState<EnemySpawnFromDoor_Walk>()) << entrance.door;
+        EXPECT_NEAR(glm::distance(enemy->Position() * Vec3(1, 0, 1), (start + entrance.step) * Vec3(1, 0, 1)), 0, 0.05f)
+            << entrance.door;
+        EXPECT_FALSE(enemy->mCannotGetHit);
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << "back among the fighters";
+        enemy->GetObject().DestroyNow();
+    }
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace TVX

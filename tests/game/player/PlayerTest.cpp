@@ -1,0 +1,281 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/VirtualDevices.h"
+#include "game/SpawnPlayer.h"
+#include "game/combat/FightTest.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerBodyStates.h"
+#include "game/space/sorting/SpriteComponent.h"
+
+namespace TVX {
+namespace {
+
+/// Ridoze, from her real template, played by pad against a sparring fighter that stands in her reach.
+class PlayerTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        pad.emplace(0);
+        attacker->GetObject().DestroyNow();
+        player = SpawnPlayer({0, 0, -2});
+        RunFrames(3);
+    }
+
+    /// Down for one frame.
+    void Tap(InputAction action) {
+        pad->Press(action);
+        RunFrames();
+    }
+
+    /// The frames until the player's animation is that one, or -1.
+    int FramesUntil(const std::string& anim, int limit = 30) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            RunFrames();
+            if (player->CurrentAnimName == anim) return frame;
+        }
+        return -1;
+    }
+
+    /// Every body state that the player passes through while it runs, by class name.
+    std::vector<std::string> StatesDuring(float seconds) {
+        std::vector<std::string> seen;
+        player->Fsm->_action_stateChange = [&] { seen.push_back(player->Fsm->GetCurrentState().substr(4)); };
+        RunSeconds(seconds);
+        player->Fsm->_action_stateChange = nullptr;
+        return seen;
+    }
+
+    /// A second player, in the other slot, who is standing when the first one falls.
+    Ref<Player> AddPartner(Vec3 place) {
+        GlobalSettings::instance()->SetSinglePlayer(false);
+        const Ref<Player> partner = SpawnPlayer(place, "Zodir");
+        partner->Input()->SetInputMapperPlayerId(1);
+        partner->Team->TeamType = TeamType::Player2;
+        PlayerManager::Instance()->m_players = {player, partner};
+        return partner;
+    }
+
+    /// A blow from the sparring fighter, with these reactions.
+    void TakeHit(const AttackReaction& standing, int damage = 10) {
+        auto info = std::make_shared<DamageInfo>(victim, damage, 0);
+        info->StandReaction = standing;
+        info->StandReaction.ForceFacing = true;
+        player->DamageEvent(info);
+    }
+
+    std::optional<engine::VirtualPad> pad;
+    Ref<Player> player;
+};
+
+TEST_F(PlayerTest, APressShowsItsMoveWithinThreeFrames) {
+    const std::pair<const char*, const char*> cases[] = {{"QuickAttack", "RidozeQuick1"},
+                                                         {"HeavyAttack", "RidozeHeavy1"},
+                                                         {"Jump", "RidozeJump"},
+                                                         {"Block", "RidozeBlock"}};
+    for (const auto& [button, anim] : cases) {
+        pad->Press(InputAction(std::string_view(button)));
+        const int frames = FramesUntil(anim, 3);
+        EXPECT_GE(frames, 1) << button;
+        RunSeconds(1.5f);
+    }
+}
+
+TEST_F(PlayerTest, TheChainFollowsPressesInItsCancelWindowAndAPressInHitstopWaitsForItsEnd) {
+    victim->SetPosition({5, 0, -2});
+    const char* chain[] = {"RidozeQuick1", "RidozeQuick2", "RidozeQuick3", "RidozeQuick4"};
+    for (const char* anim : chain) {
+        pad->Press("QuickAttack");
+        ASSERT_GE(FramesUntil(anim, 20), 1) << anim;
+        ASSERT_TRUE(RunUntil([&] { return player->AnimBreakoutEnabled; }, 1));
+    }
+    RunSeconds(1);
+    EXPECT_EQ(player->CurrentAnimName, "RidozeIdle");
+
+    // Too early: the kick is still going out, and the press is lost.
+    pad->Press("QuickAttack");
+    ASSERT_GE(FramesUntil("RidozeQuick1", 3), 1);
+    Tap("QuickAttack");
+    RunSeconds(0.6f);
+    EXPECT_EQ(player->CurrentAnimName, "RidozeIdle");
+
+    // On a hit both freeze, and the follow-up chosen meanwhile starts when the freeze ends.
+    victim->SetPosition({1.1f, 0, -2});
+    RunFrames(2);
+    Tap("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return player->PauseOnHit.IsPaused(); }, 0.5f));
+    Tap("QuickAttack");
+    EXPECT_EQ(player->CurrentAnimName, "RidozeQuick1");
+    EXPECT_TRUE(player->BufferedMove.HasBufferedMove());
+    EXPECT_GE(FramesUntil("RidozeQuick2", 12), 1);
+    EXPECT_FALSE(player->PauseOnHit.IsPaused());
+}
+
+TEST_F(PlayerTest, ASpecialNeedsTheMeterAndSpendsIt) {
+    victim->SetPosition({5, 0, -2});
+    player->SetSpecial(0);
+    Tap("SpecialAttack");
+    RunFrames(3);
+    EXPECT_EQ(player->CurrentAnimName, "RidozeIdle");
+
+    player->SetSpecial(30);
+    Tap("SpecialAttack");
+    RunFrames(2);
+    EXPECT_EQ(player->CurrentAnimName, "RidozeSpecial1");
+    EXPECT_EQ(player->Special(), 10);
+    player->AddSpecial(500);
+    EXPECT_EQ(player->Special(), player->MaxSpecial);
+}
+
+TEST_F(PlayerTest, AKnockdownRunsThroughTheFloorToGettingUpUnhittable) {
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {4, 8}, .HorizontalDrag = 1, .GravityScale = 4});
+    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> expected = {"PlayerKnockdown", "PlayerKnockdownBounce", "PlayerLie", "PlayerGetup",
+                                               "PlayerIdle"};
+    EXPECT_EQ(states, expected);
+    EXPECT_LT(player->Position().x, -1) << "launched away from the blow";
+
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {4, 8}, .HorizontalDrag = 1, .GravityScale = 4});
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerGetup>(); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !player->Fsm->IsCurrentState<PlayerGetup>(); }, 3));
+    EXPECT_FALSE(player->CanGetHit()) << "a fresh invincibility";
+}
+
+TEST_F(PlayerTest, AKnockdownIntoAWallBouncesOffItOnce) {
+    victim->SetPosition({3, 0, -2});
+    player->SetPosition({4.8f, 0.02f, -2});
+    RunFrames(2);
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {9, 8}, .HorizontalDrag = 1, .GravityScale = 4});
+    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> expected = {
+        "PlayerKnockdown", "PlayerWallHitIntro", "PlayerKnockdown", "PlayerKnockdownBounce",
+        "PlayerLie",       "PlayerGetup",        "PlayerIdle"};
+    EXPECT_EQ(states, expected);
+}
+
+TEST_F(PlayerTest, ThreeGroundHitsInTurnLetTheFallenUp) {
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {0, 6}, .HorizontalDrag = 1, .GravityScale = 4});
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerLie>(); }, 3));
+    for (int hit = 1; hit <= 3; ++hit) {
+        TakeHit({});
+        RunFrames();
+        ASSERT_TRUE(player->Fsm->IsCurrentState<PlayerGroundhit>()) << hit;
+        ASSERT_TRUE(RunUntil([&] { return !player->Fsm->IsCurrentState<PlayerGroundhit>(); }, 1));
+        RunFrames();
+        EXPECT_EQ(player->Fsm->IsCurrentState<PlayerGetup>(), hit == 3) << hit;
+    }
+}
+
+TEST_F(PlayerTest, OnlyABlockThatHasJustBegunParries) {
+    const std::pair<int, bool> cases[] = {{6, true}, {7, false}};
+    for (const auto& [frames, parries] : cases) {
+        pad->Hold("Block");
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerBlock>(); }, 0.5f));
+        player->ResetTimeSinceBlockStarted();
+        RunFrames(frames);
+        EXPECT_EQ(player->BlockHit_PushBack(), parries) << frames;
+        pad->Release("Block");
+        RunSeconds(0.5f);
+    }
+    EXPECT_EQ(player->SuccessfulParries(), 1);
+}
+
+TEST_F(PlayerTest, WalkingIntoAGroggyFoeGrabsItAndAHeavyPressThrowsIt) {
+    victim->IsGroggy = true;
+    victim->SetPosition({1.3f, 0.02f, -2});
+    pad->Move({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
+    pad->Move({});
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerMasterIdle>());
+    EXPECT_TRUE(victim->Puppet.IsSlave);
+
+    Tap("HeavyAttack");
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerMasterThrow>());
+    victim->PlayAnimation("SchoolBoySlaveThrow");
+    ASSERT_TRUE(RunUntil([&] { return !victim->Puppet.IsSlave; }, 1));
+    EXPECT_LT(victim->Stamina(), victim->StartingStamina);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 2));
+    EXPECT_FALSE(player->Puppet.InPuppet());
+}
+
+TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {
+    const Ref<Player> partner = AddPartner({1.2f, 0, -2});
+    partner->Facing.FaceLeft();
+    engine::VirtualPad partnerPad(1);
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
+            1000);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    EXPECT_GE(player->_PlayerDying_Counter, 0.1f);
+
+    for (int stomp = 0; stomp < 10 && player->IsDying(); ++stomp) {
+        ASSERT_TRUE(
+            RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>() || !player->IsDying(); }, 2));
+        partnerPad.Move({0, -1});
+        RunSeconds(0.2f);
+        // A flick of the stick dodges; a held one walks, and brings the partner back into the lane.
+        partner->SetPosition({player->Position().x + 0.6f, 0.02f, player->Position().z});
+        partnerPad.Press("QuickAttack");
+        RunFrames();
+        partnerPad.Move({});
+        RunSeconds(0.6f);
+    }
+    EXPECT_FALSE(player->IsDying());
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    EXPECT_EQ(player->Stamina(), player->StartingStamina / 2);
+    EXPECT_EQ(player->Special(), 0);
+}
+
+TEST_F(PlayerTest, InADoorwayNothingHitsOrDropsThePlayerAndSpecialStepsBackOut) {
+    player->EnterDoor(nullptr);
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerEnterDoor>());
+    EXPECT_FALSE(player->CanGetHit());
+    player->CheckFall();
+    player->GroundCheck.LeftGround = true;
+    player->CheckFall();
+    EXPECT_FALSE(player->Fsm->IsNextState<PlayerFall>());
+
+    Tap("SpecialAttack");
+    RunFrames();
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerLeaveDoor>());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerLeaveDoor>()) << "until the fade back in ends";
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 1));
+    EXPECT_TRUE(player->CanGetHit());
+}
+
+TEST_F(PlayerTest, APitReturnsThePlayerToItsLastFootingLessTheDamageOrEndsIt) {
+    AddPartner({-4, 0, -3});
+    const Vec3 footing = player->Position();
+    player->SetPosition({3, 5, -2});
+    player->FallIntoPit(0.5f, 30);
+    player->FallIntoPit(0.5f, 30);
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>());
+    EXPECT_EQ(player->Stamina(), player->StartingStamina - 30) << "a second pit meanwhile is ignored";
+    EXPECT_FALSE(player->CharacterSprite->GetObject().ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerFallIntoPit_IdleStand>(); }, 1));
+    EXPECT_NEAR(player->Position().x, footing.x, 0.01f);
+    EXPECT_TRUE(player->CharacterSprite->GetObject().ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    EXPECT_FALSE(player->CanGetHit()) << "blinking once more";
+
+    player->SetStamina(10);
+    player->FallIntoPit(0.5f, 30);
+    RunSeconds(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>()) << "a pit that ends the player keeps it there";
+}
+
+} // namespace
+} // namespace TVX
