@@ -13,6 +13,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {
