@@ -11,6 +11,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 
 namespace playtest {
 namespace {
@@ -33,6 +34,8 @@ struct Tally {
     int taps = 0;
     int joins = 0;
     int quits = 0;
+    /// Continue prompts that the last player's defeat opened.
+    int defeats = 0;
 };
 
 /// What one player's monkey does next, drawn from the run's own stream so that a seed gives one run.
@@ -83,6 +86,11 @@ void MaybeQuit(RandomStream& dice, Tally& tally) {
     ++tally.quits;
 }
 
+bool PromptOpen() {
+    const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
+    return prompt && prompt->IsEnabled();
+}
+
 bool SecondSlotFilled() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     return players && players->PlayerTwo();
@@ -115,7 +123,9 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
         if (players == 2) MaybeQuit(dice, tally);
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
+            const bool wasOpen = PromptOpen();
             game.RunFrames();
+            if (!wasOpen && PromptOpen()) ++tally.defeats;
             stalls.Step(game);
         }
         if (!wasFilled && SecondSlotFilled()) ++tally.joins;
@@ -148,6 +158,7 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
                         {"minutes", settings.minutes},
                         {"joins", tally.joins},
                         {"quits", tally.quits},
+                        {"defeats", tally.defeats},
                         {"pauses", tally.pauses},
                         {"taps", tally.taps}});
 }

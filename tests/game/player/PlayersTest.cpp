@@ -60,7 +60,7 @@ TEST_F(PlayersTest, OnePlayerStartsAloneAtTheRoomsSpawnPoint) {
 
     ASSERT_TRUE(Slots().PlayerOne());
     EXPECT_FALSE(Slots().PlayerTwo());
-    ExpectAt(Slots().PlayerOne(), -4, -2);
+    ExpectAt(Slots().PlayerOne(), -6.5f, -2);
     EXPECT_EQ(Slots().PlayerOne()->Facing.FacingSign(), 1);
     EXPECT_EQ(Slots().PlayerOne()->ClassName, "Ridoze");
     EXPECT_EQ(announcements, 1);
@@ -74,7 +74,7 @@ TEST_F(PlayersTest, TwoPlayersTakeBothPointsAndFriendlyFireSplitsTheirTeams) {
     EnterScene("World_1_Practice");
 
     ASSERT_TRUE(Slots().PlayerOne() && Slots().PlayerTwo());
-    ExpectAt(Slots().PlayerTwo(), -5.5f, -3);
+    ExpectAt(Slots().PlayerTwo(), -7, -3);
     EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
     EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
     EXPECT_EQ(Slots().GetPlayer(1), Slots().PlayerTwo());
