@@ -10,7 +10,7 @@ namespace TVX {
 /// Sends the onboarding and completion events, if analytics is set up.
 class AnalyticsApi {
 public:
-    enum class Actions { GameCompleted = 23 };
+    enum class Actions { GameOnboarding = 22, GameCompleted = 23 };
     enum class MetaData { PackageName = 24 };
 
     static AnalyticsApi* Instance() { // UNBUILT
@@ -19,6 +19,8 @@ public:
     }
 
     void Track(Actions /*action*/, const nlohmann::json& /*properties*/) {} // UNBUILT
+
+    void Screen(Actions /*action*/) {} // UNBUILT
 
     std::map<MetaData, std::string> metaDataKeys{{MetaData::PackageName, "packageName"}};
 };

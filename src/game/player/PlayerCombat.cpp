@@ -7,6 +7,7 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/RumbleDefs.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
@@ -177,6 +178,7 @@ bool Player::CanWallBounce() {
 
 void Player::ChangeStateForWallbounce() {
     ChangeState<PlayerWallHitIntro>(Fsm::kOrdinaryPriority);
+    if (const auto arena = ScreenLock::Instance()) arena->ReportCharacterWallHit(*this);
 }
 
 } // namespace TVX

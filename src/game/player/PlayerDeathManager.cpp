@@ -8,6 +8,7 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_Iris.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"

@@ -33,7 +33,8 @@ constexpr float kAirThrowHeight = -2;
 bool CanBeThrownInTheAir(CombatEntity& victim) {
     const Ref<CombatEntity> fighter(&victim);
     const auto enemy = fighter.As<EnemyEnitity>();
-    return enemy && !fighter.As<BossBaseEntity>() && !fighter.As<NPCEntity>() && !enemy->IsRecruitAssist();
+    return enemy && !fighter.As<BossBaseEntity>() && !fighter.As<SubBossBaseEntity>() && !fighter.As<NPCEntity>() &&
+           !enemy->IsRecruitAssist();
 }
 
 bool HasAcquiredMove(PlayerCharacters who, std::string_view itemName) {

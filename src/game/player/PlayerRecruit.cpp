@@ -11,6 +11,7 @@
 #include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"

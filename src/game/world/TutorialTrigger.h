@@ -4,10 +4,11 @@
 
 namespace TVX {
 
-/// Shows its tutorial card once.
-class TutorialTrigger : public Component { // UNBUILT
+/// Shows a tutorial card once, when its place is first reached.
+class TutorialTrigger : public Component {
 public:
     void ShowTutorial(float /*delay*/) {} // UNBUILT
+    void CallTutorialEvent() {}           // UNBUILT
 };
 
 } // namespace TVX

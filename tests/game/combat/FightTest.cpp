@@ -2,6 +2,7 @@
 
 #include "engine/types/Type.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/core/variables/GameState.h"
 
 namespace TVX {
 namespace {
@@ -52,6 +53,9 @@ states:
   SchoolBoyMasterBreak: {length: 10, events: {4: ThrowBreak}}
   SchoolBoyMasterThrow: {length: 20}
   SchoolBoySlaveThrow: {length: 20, Mover.position: {0: [0, 0], 5: [0, 1]}, events: {8: ThrowLaunch}}
+  SchoolBoyObjectPickup: {length: 12, events: {6: AttachPickup}}
+  SchoolBoyObjectCarryIdle: {length: 10, loop: true}
+  SchoolBoyObjectThrow: {length: 12, events: {4: ThrowPickup}}
 layers:
   Weapon: {states: {EmptyStartState: {}}}
 )";
@@ -99,6 +103,8 @@ void FightTest::SetUp() {
     Write("scenes/Ring.yaml", kRing);
     Boot();
     ASSERT_TRUE(RunUntil([] { return !SceneLoader::instance()->_isSceneLoading; }));
+    // As character select leaves it: the main menu itself is paused.
+    GameState::CurrentState = GameStates::Playing;
     Scenes::Load("Ring");
     RunFrames(2);
     StartRound();

@@ -77,6 +77,8 @@ TEST_F(SavingTest, ANewProcessFindsEachSlotAsItWasAndNothingOfTheOther) {
 
 TEST_F(SavingTest, TheWriteFollowsTheRequestInTheChosenClockAndOnlyWithASlot) {
     Boot();
+    // The intro makes slot 0 current; this test starts from none.
+    State().SetCurrentFileSlot(PersistentData::kNoSlot);
     Object listener;
     std::string heard;
     State().RegisterPreSaveAction(&listener, [&] { heard += "pre "; });

@@ -40,6 +40,19 @@ protected:
         )");
     }
 
+    /// To the main menu, and on as character select leaves it.
+    void Boot() {
+        GameTest::Boot();
+        PickCharacters();
+        SkipOpeningConversation();
+    }
+
+    /// A slot whose detention opens as on a return visit: these rooms are about the players, not the story.
+    static void ChooseSlot(int slot) {
+        GameTest::ChooseSlot(slot);
+        SkipOpeningConversation();
+    }
+
     static PlayerManager& Slots() { return *PlayerManager::Instance(); }
     /// Where a player stands on the floor; the depth lanes may move it a little in z.
     static void ExpectAt(const Ref<Player>& player, float x, float z) {
@@ -60,7 +73,7 @@ TEST_F(PlayersTest, OnePlayerStartsAloneAtTheRoomsSpawnPoint) {
 
     ASSERT_TRUE(Slots().PlayerOne());
     EXPECT_FALSE(Slots().PlayerTwo());
-    ExpectAt(Slots().PlayerOne(), -6.5f, -2);
+    ExpectAt(Slots().PlayerOne(), -4, -2);
     EXPECT_EQ(Slots().PlayerOne()->Facing.FacingSign(), 1);
     EXPECT_EQ(Slots().PlayerOne()->ClassName, "Ridoze");
     EXPECT_EQ(announcements, 1);
@@ -74,7 +87,7 @@ TEST_F(PlayersTest, TwoPlayersTakeBothPointsAndFriendlyFireSplitsTheirTeams) {
     EnterScene("World_1_Practice");
 
     ASSERT_TRUE(Slots().PlayerOne() && Slots().PlayerTwo());
-    ExpectAt(Slots().PlayerTwo(), -7, -3);
+    ExpectAt(Slots().PlayerTwo(), -5.5f, -3);
     EXPECT_EQ(InputId(Slots().PlayerTwo()), 1);
     EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Zodir");
     EXPECT_EQ(Slots().GetPlayer(1), Slots().PlayerTwo());

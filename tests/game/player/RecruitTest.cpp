@@ -11,7 +11,7 @@
 namespace TVX {
 namespace {
 
-/// Ridoze in the practice room, with a thug beside her and thugs in the summon table.
+/// The first player in the practice room, with a thug beside them and thugs in the summon table.
 class RecruitTest : public GameTest {
 protected:
     void SetUp() override {
@@ -31,7 +31,7 @@ protected:
         ChooseSlot(0);
         EnterScene("World_1_Practice");
         player = PlayerManager::Instance()->PlayerOne();
-        recruit = player->_playerRecruit;
+        recruit = player->GetComponent<PlayerRecruit>();
         thug = Spawn("extends: fighters/MaleThug\nposition: [-2.5, 0, -2]")->GetComponent<EnemyEnitity>();
         RunSeconds(0.5f);
     }
@@ -46,7 +46,7 @@ TEST_F(RecruitTest, HeartsFollowTheTierAndTheBracelet) {
     EXPECT_EQ(PlayerRecruit::GetMaxHealth(Normal, 0), 3);
     EXPECT_EQ(PlayerRecruit::GetMaxHealth(Tough, 0), 4);
     EXPECT_EQ(PlayerRecruit::GetMaxHealth(Nightmare, 0), 5);
-    PlayerAttributes::Instance()->Of(PlayerCharacters::Ridoze).Equips[0] =
+    PlayerAttributes::Instance()->Of(player->ClassNameToPlayerCharacter()).Equips[0] =
         InventoryDatabase::instance()->GetItem("FriendshipBracelet").As<Data_EquipItem>();
     EXPECT_EQ(PlayerRecruit::GetMaxHealth(Nightmare, 0), 6);
     EXPECT_EQ(PlayerRecruit::GetMaxHealth(Nightmare, -1), 5);
@@ -55,7 +55,7 @@ TEST_F(RecruitTest, HeartsFollowTheTierAndTheBracelet) {
     recruit->CapHealthToMax();
     EXPECT_EQ(recruit->mAssistHealth(), 4);
     EXPECT_EQ(recruit->Data()._CharacterVariationTypes, CharacterVariationTypes::Variation1);
-    EXPECT_EQ(PersistentData::Instance()->Recruit_Health.Get(PlayerCharacters::Ridoze), 4);
+    EXPECT_EQ(PersistentData::Instance()->Recruit_Health.Get(player->ClassName), 4);
 }
 
 TEST_F(RecruitTest, AGrabbedThugIsRecruitedThanksThePlayerAndJumpsAway) {

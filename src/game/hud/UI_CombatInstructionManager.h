@@ -1,20 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "game/core/Singleton.h"
 
 namespace TVX {
 
 class Data_MovesItem;
-enum class PlayerAttributeEnum;
-
-/// The level-up panel, on the left for the first player and on the right for the second.
-class UI_LevelUpManager : public Singleton<UI_LevelUpManager> {
-public:
-    void ShowLevelUpIndicator(int /*level*/, const std::map<PlayerAttributeEnum, int>& /*changes*/, bool /*left*/) {
-    } // UNBUILT
-};
 
 /// The notices of newly learned moves.
 class UI_CombatInstructionManager : public Singleton<UI_CombatInstructionManager> {

@@ -1,0 +1,208 @@
+#include "game/menus/UI_ScreenManager.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "engine/types/Type.h"
+#include "game/core/boot/LoadRequiredAssets.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/menus/UI_InputSystem.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/phone/UI_MenuScreen_Phone.h"
+#include "game/world/TutorialTrigger.h"
+
+namespace TVX {
+namespace {
+
+constexpr float kDelayedShowTime = 0.125f;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+} // namespace
+
+REGISTER_TYPE(UI_ScreenManager);
+
+void UI_ScreenManager::Describe(Type<UI_ScreenManager>& type) {
+    type.Field("SkipTutorial", &UI_ScreenManager::SkipTutorial)
+        .Field("_transitioner", &UI_ScreenManager::_transitioner)
+        .Field("_inputSystem", &UI_ScreenManager::_inputSystem)
+        .Field("_menuType", &UI_ScreenManager::_menuType)
+        .Field("_startScreen", &UI_ScreenManager::_startScreen)
+        .Field("_startDisabled", &UI_ScreenManager::_startDisabled)
+        .Field("_delayedDisable", &UI_ScreenManager::_delayedDisable)
+        .Field("_screens", &UI_ScreenManager::_screens)
+        .Field("_isMainMenu", &UI_ScreenManager::_isMainMenu)
+        .Method("GotoScreen",
+                [](UI_ScreenManager& self, const std::string& name) { self.GotoScreen(name, kAuthoredFadeTime); })
+        .Method("GotoScreenNoRecord", [](UI_ScreenManager& self,
+                                         const std::string& name) { self.GotoScreenNoRecord(name, kAuthoredFadeTime); })
+        .Method("PopScreen", [](UI_ScreenManager& self) { self.PopScreen(); })
+        .Method("ToggleLoadingScreen", &UI_ScreenManager::ToggleLoadingScreen)
+        .Method("ForceLoadingScreenBlack", &UI_ScreenManager::ForceLoadingScreenBlack);
+}
+
+void UI_ScreenManager::Check() {
+    if (_screens.empty() || _startScreen < 0 || _startScreen >= static_cast<int>(_screens.size()))
+        GetObject().Source().Fail("a screen manager needs its screens, and a start screen among them");
+    if (_isMainMenu != (_menuType == MenuTypes::MainMenu))
+        GetObject().Source().Fail("_isMainMenu must say whether the menu type is MainMenu");
+}
+
+void UI_ScreenManager::OnEnable() {
+    if (!_inputSystem) _inputSystem = Scenes::Find<UI_InputSystem>();
+    if (_inputSystem) _inputSystem->OnPlayerHitStart.Add(this, &UI_ScreenManager::OnHitSelect);
+    _screenQueue = {};
+    _currentScreenIdx = _startScreen;
+    _currentScreen = _screens.at(_startScreen);
+    if (_startDisabled) return;
+    if (_delayedDisable) {
+        StartRoutine(ShowScreensLater());
+    } else {
+        ShowScreens(_startScreen);
+    }
+}
+
+Routine UI_ScreenManager::ShowScreensLater() {
+    co_await RealSeconds(kDelayedShowTime);
+    ShowScreens(_startScreen);
+}
+
+void UI_ScreenManager::OnDisable() {
+    if (_inputSystem) _inputSystem->OnPlayerHitStart.Remove(this, &UI_ScreenManager::OnHitSelect);
+}
+
+void UI_ScreenManager::OnDestroy() {
+    // The fader outlives every menu.
+    if (_transitioner) {
+        _transitioner->OnFadeOutComplete.RemoveAll(this);
+        _transitioner->OnFadeInComplete.RemoveAll(this);
+    }
+}
+
+void UI_ScreenManager::Start() {
+    GetScreenTransitioner();
+}
+
+void UI_ScreenManager::GetScreenTransitioner() {
+    if (!_transitioner) _transitioner = LoadRequiredAssets::GetLoadedComponent<UI_SceneTransitioner>();
+}
+
+int UI_ScreenManager::IndexOf(const std::string& name) const {
+    const std::string wanted = Lower(name);
+    for (int i = 0; i < static_cast<int>(_screens.size()); ++i) {
+        if (_screens[i] && Lower(_screens[i]->ScreenName()) == wanted) return i;
+    }
+    return 0;
+}
+
+Ref<UI_MenuScreen> UI_ScreenManager::GetNextScreen(const std::string& name) const {
+    return _screens.at(IndexOf(name));
+}
+
+int UI_ScreenManager::CurrentScreenIdx() const {
+    const auto found = std::ranges::find(_screens, _currentScreen);
+    return found == _screens.end() ? 0 : static_cast<int>(found - _screens.begin());
+}
+
+void UI_ScreenManager::GotoScreen(int idx, float overrideFadeTime) {
+    if (!_poppingScreen) _screenQueue.push(_currentScreen);
+    _currentScreenIdx = idx;
+    FadeOutAndSwitch(overrideFadeTime);
+    _poppingScreen = false;
+}
+
+void UI_ScreenManager::GotoScreen(const std::string& name, float overrideFadeTime) {
+    GotoScreen(IndexOf(name), overrideFadeTime);
+}
+
+void UI_ScreenManager::GotoScreenNoRecord(int idx, float overrideFadeTime) {
+    _currentScreen = _screens.at(idx);
+    _currentScreenIdx = idx;
+    FadeOutAndSwitch(overrideFadeTime);
+}
+
+void UI_ScreenManager::GotoScreenNoRecord(const std::string& name, float overrideFadeTime) {
+    GotoScreenNoRecord(IndexOf(name), overrideFadeTime);
+}
+
+Ref<UI_MenuScreen> UI_ScreenManager::PopScreen() {
+    if (_screenQueue.empty()) return nullptr;
+    const Ref<UI_MenuScreen> screen = _screenQueue.top();
+    _screenQueue.pop();
+    _poppingScreen = true;
+    GotoScreen(screen ? screen->ScreenName() : std::string(), kAuthoredFadeTime);
+    return screen;
+}
+
+void UI_ScreenManager::FadeOutAndSwitch(float overrideFadeTime) {
+    _currentOverrideFadeTime = overrideFadeTime;
+    GetScreenTransitioner();
+    _transitioner->FadeToColor(kBlack, overrideFadeTime, false);
+    _transitioner->ToggleLoadingIcon(false);
+    _transitioner->OnFadeOutComplete.Add(this, &UI_ScreenManager::OnSwitchScreen);
+}
+
+void UI_ScreenManager::ShowScreens(int idx) {
+    for (int i = 0; i < static_cast<int>(_screens.size()); ++i) {
+        if (_screens[i] && _screens[i]->ScreenObject()) _screens[i]->ScreenObject()->SetActive(i == idx);
+    }
+}
+
+void UI_ScreenManager::OnSwitchScreen() {
+    // Once per request: another covering fade, such as a scene load, must not run it again.
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_ScreenManager::OnSwitchScreen);
+    _currentScreen = _screens.at(_currentScreenIdx);
+    ShowScreens(_currentScreenIdx);
+    if (LoadRequiredAssets::HasLoaded()) _currentScreen->Reset();
+    OnScreenChanged.Invoke();
+    if (_menuType == MenuTypes::Phone && !SkipTutorial) ShowPhoneTutorial();
+    _transitioner->FadeToColor(kClear, _currentOverrideFadeTime, false);
+    _transitioner->OnFadeInComplete.Add(this, &UI_ScreenManager::OnFadedIn);
+}
+
+void UI_ScreenManager::ShowPhoneTutorial() {
+    const Ref<TutorialTrigger> tutorial = _currentScreen->GetComponent<TutorialTrigger>();
+    const Ref<UI_MenuScreen_Phone> phone = _currentScreen.As<UI_MenuScreen_Phone>();
+    if (!tutorial || !phone) {
+        Log::Error("Something went wrong trying to call a Cell Phone's tutorial!!");
+        Log::Error("Are you sure {} has a TutorialTrigger attached?", _currentScreen->GetObject().Name());
+        return;
+    }
+    const Ref<GlobalSettings> settings = GlobalSettings::instance();
+    if (settings && settings->SinglePlayer()) {
+        tutorial->ShowTutorial(0);
+        phone->StartRoutineByName("CoDelayStartInput");
+    } else {
+        tutorial->CallTutorialEvent();
+    }
+}
+
+void UI_ScreenManager::OnFadedIn() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_ScreenManager::OnSwitchScreen);
+    _transitioner->OnFadeInComplete.Remove(this, &UI_ScreenManager::OnFadedIn);
+}
+
+void UI_ScreenManager::ResetCurrentSelectable() {
+    if (_inputSystem && _currentScreen) _inputSystem->ReassignStartSelectable(_currentScreen->StartSelectable());
+}
+
+void UI_ScreenManager::SetCurrentSelectable(Ref<UI_InputSelectable> selectable) {
+    if (_inputSystem) _inputSystem->ReassignStartSelectable(selectable);
+}
+
+void UI_ScreenManager::ToggleLoadingScreen(bool on) {
+    GetScreenTransitioner();
+    _transitioner->FadeToColor(on ? kBlack : kClear, kAuthoredFadeTime, false);
+}
+
+void UI_ScreenManager::ForceLoadingScreenBlack() {
+    GetScreenTransitioner();
+    _transitioner->ForceToBlack();
+}
+
+} // namespace TVX

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/core/PlayerCharacters.h"
+#include "game/menus/UI_MenuScreen.h"
+
+namespace engine {
+class Graphic;
+class Image;
+class Material;
+class TextField;
+} // namespace engine
+
+namespace TVX {
+
+class ButtonPromptText;
+class LerpTool;
+class UI_Confirm;
+
+/// One character's portrait on the character select, with each player's hover and pick markers.
+class UI_CharacterSelectOption : public Component {
+public:
+    static void Describe(Type<UI_CharacterSelectOption>& type);
+
+    void TogglePlay2Display(bool isMultiplayer);
+    void OnHover(int player);
+    void OnUnhover(int player);
+    void OnSelect(int player);
+    void OnDeselect(int player);
+    void ToggleOffPlayerHovers();
+    void ForceReset();
+
+    PlayerCharacters Character() const { return _character; }
+
+private:
+    static void Show(const std::vector<Ref<Image>>& markers, int player, bool shown);
+    static bool Shown(const std::vector<Ref<Image>>& markers, int player);
+
+    PlayerCharacters _character = PlayerCharacters::Ridoze;
+    Ref<Material> _unhoveredMaterial;
+    Ref<Image> _backgroundStripe;
+    Ref<Image> _backgroundStripeSelected;
+    Ref<Image> _nameTag;
+    std::vector<Ref<Graphic>> _togglingGraphics;
+    std::vector<Ref<Image>> _playerSelections;
+    std::vector<Ref<Image>> _playerHovers;
+    Ref<LerpTool> RumbleAnim;
+    bool _currentlySelected = false;
+};
+
+/// The last screen of the main menu: each player picks a character, and the game starts.
+class UI_ScreenCharacterSelect : public UI_MenuScreen {
+public:
+    static void Describe(Type<UI_ScreenCharacterSelect>& type);
+
+    void Reset() override;
+    void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
+                                  bool& _internalMove) override;
+    void OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
+                       bool& _internalMove) override;
+    void OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
+    void OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
+
+    /// In one-player mode only player 0 is heard.
+    bool InputsDenied(int player) const;
+    bool CheckAllPlayersReady() const;
+    /// Starts the game with the picked characters.
+    void OnConfirm(bool confirmed);
+    void ReturnToPreviousScreen(int player);
+    void CloseConfirm();
+    void ShowMultiplayerRequirement();
+    void UpdateButtonPrompts();
+    void ShowConfirmPrompts();
+    void UpdateHovered();
+
+    Ref<LerpTool> FlashAnim;
+
+private:
+    bool TwoPlayers() const;
+    void ApplyHoverLooks(bool twoPlayers);
+    Ref<UI_CharacterSelectOption> DisplayOf(const Ref<UI_InputSelectable>& selectable) const;
+
+    Ref<ButtonPromptText> _buttonPrompt;
+    Ref<TextField> _promptText;
+    Ref<UI_Confirm> _confirmMultiplayer;
+    std::string _readyPlayerOneAudioEvent;
+    std::string _readyPlayerAllAudioEvent;
+    Ref<BoolVariable> _isMultiplayerActive;
+    std::vector<Ref<UI_CharacterSelectOption>> _characterDisplays;
+    std::array<int, 2> _hoveredCharacterByPlayer{};
+    std::array<int, 2> _selectedCharacterByPlayer{-1, -1};
+    Ref<UI_Confirm> _currentConfirm;
+};
+
+} // namespace TVX

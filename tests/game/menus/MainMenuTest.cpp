@@ -1,0 +1,248 @@
+#include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextField.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/menus/MenuFixture.h"
+#include "game/menus/UI_Confirm.h"
+#include "game/menus/screens/UI_ScreenFileSelect.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/space/audio/MusicManager.h"
+
+namespace TVX {
+namespace {
+
+class MainMenuRoadTest : public MenuTest, public testing::WithParamInterface<MenuTest::Device> {
+protected:
+    SceneObject& Child(std::string_view screen, std::string_view path) const {
+        return *Menu().GetNextScreen(std::string(screen))->GetObject().FindChild(path);
+    }
+};
+
+TEST_P(MainMenuRoadTest, LeadsFromTheLegalScreenIntoDetention) {
+    const Device device = GetParam();
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+
+    if (device == Device::Touch) {
+        Tap(Child("Title", "TapCatcher"));
+    } else {
+        Start(device);
+    }
+    ASSERT_TRUE(ReachScreen("Mode"));
+    if (device == Device::Touch) {
+        Tap(Child("Mode", "Next"));
+    } else {
+        for (int row = 0; row < 3; ++row) Step(device, {0, -1});
+        EXPECT_EQ(Cursor()->Name(), "Next");
+        Accept(device);
+    }
+    ASSERT_TRUE(ReachScreen("File"));
+    if (device == Device::Touch) {
+        Tap(Child("File", "Cards/One/Select"));
+    } else {
+        Accept(device);
+    }
+    ASSERT_TRUE(ReachScreen("Character"));
+    if (device == Device::Touch) {
+        Tap(Child("Character", "Cast/Ridoze/Select"));
+    } else {
+        Accept(device);
+    }
+
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Detention"; }, 20));
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_EQ(GlobalSettings::instance()->Player0Character(), PlayerCharacters::Ridoze);
+    EXPECT_EQ(GlobalSettings::instance()->Player1Character(), PlayerCharacters::Zodir);
+    EXPECT_EQ(PersistentData::Instance()->CurrentFileSlot(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, MainMenuRoadTest,
+                         testing::Values(MenuTest::Device::Gamepad, MenuTest::Device::Keyboard,
+                                         MenuTest::Device::Touch),
+                         [](const auto& info) {
+                             return std::string(info.param == MenuTest::Device::Gamepad    ? "Gamepad"
+                                                : info.param == MenuTest::Device::Keyboard ? "Keyboard"
+                                                                                           : "Touch");
+                         });
+
+class FrontEndTest : public MenuTest {
+protected:
+    void ToModeSelect() {
+        ASSERT_TRUE(ReachScreen("Title"));
+        Start(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Mode"));
+    }
+
+    void ToFileSelect() {
+        ToModeSelect();
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("File"));
+    }
+
+    std::string CardText(int slot, std::string_view part) const {
+        const std::string card = slot == 0 ? "One" : slot == 1 ? "Two" : "Three";
+        SceneObject& screen = Menu().GetNextScreen("File")->GetObject();
+        return screen.FindChild("Cards/" + card + "/" + std::string(part))->GetComponent<TextField>()->GetText();
+    }
+
+    /// Gives slot 1 a game in the gym with Ridoze at level 4, and slot 2 one in detention.
+    void SaveTwoGames() {
+        PlayEarlierRun([this] {
+            for (const auto& [slot, scene] : {std::pair{1, "World_1_Practice"}, std::pair{2, "World_1_Detention"}}) {
+                ChooseSlot(slot);
+                PersistentData& saved = *PersistentData::Instance();
+                saved.SaveScene() = scene;
+                saved.Level.Set(PlayerCharacters::Ridoze, slot == 1 ? 4 : 0);
+                saved.SaveAll(true);
+                RunSeconds(0.5f);
+            }
+        });
+    }
+};
+
+TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAskedAbout) {
+    SaveTwoGames();
+    Boot();
+    ToFileSelect();
+    EXPECT_EQ(CardText(0, "World"), "New Game");
+    EXPECT_EQ(CardText(1, "Area"), "The Gym");
+    EXPECT_EQ(CardText(1, "Levels/Ridoze/Level"), "Lvl 4");
+    EXPECT_EQ(CardText(2, "Area"), "Detention Room");
+    EXPECT_EQ(CardText(2, "Levels/Ridoze/Level"), "Lvl 1");
+
+    UI_ScreenFileSelect& files = ScreenOf<UI_ScreenFileSelect>("File");
+    Step(Device::Gamepad, {1, 0});
+    Press(Device::Gamepad, "Block", Key::E);
+    ASSERT_TRUE(files.CurrentConfirm());
+    // Neither a tap on another card nor a move may change which slot the open question is about.
+    files.OnFileTapped(2);
+    Step(Device::Gamepad, {-1, 0});
+    EXPECT_EQ(files.CurrentSlot(), 1);
+    RunSeconds(0.3f);
+    Accept(Device::Gamepad);
+
+    EXPECT_EQ(CardText(1, "World"), "New Game");
+    EXPECT_EQ(CardText(2, "Area"), "Detention Room");
+    EXPECT_TRUE(files.CurrentConfirm()) << "the question stays until the player backs out";
+    RunSeconds(0.3f);
+    Back(Device::Gamepad);
+    EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {
+    PlayEarlierRun([this] {
+        ToModeSelect();
+        Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {1, 0});
+        Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {1, 0});
+        Step(Device::Gamepad, {0, -1});
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("File"));
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Character"));
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Detention"; }, 20));
+        EXPECT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+        EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire());
+        RunSeconds(1);
+    });
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    EXPECT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+    EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire());
+}
+
+TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
+    PlayEarlierRun([this] {
+        ToModeSelect();
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {-1, 0});
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Options"));
+        // A held direction moves the music volume a step at each repeat.
+        Pad().Move({-1, 0});
+        RunSeconds(1.5f);
+        Pad().Move({});
+        RunFrames(3);
+        const float music = GlobalSettings::instance()->Volumes().Music;
+        EXPECT_LT(music, 0.95f);
+        EXPECT_GT(music, 0.5f);
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        Step(Device::Gamepad, {1, 0});
+        EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+        Back(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen("Mode"));
+        RunSeconds(0.5f);
+    });
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    EXPECT_LT(GlobalSettings::instance()->Volumes().Music, 0.95f);
+}
+
+TEST_F(FrontEndTest, BackRetracesTheScreensAndANewVisitClosesALeftoverQuestion) {
+    Boot();
+    ToFileSelect();
+    UI_ScreenFileSelect& files = ScreenOf<UI_ScreenFileSelect>("File");
+    const int depth = Menu().BackStackDepth();
+    RunSeconds(0.3f);
+    Back(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Mode"));
+    EXPECT_EQ(Menu().BackStackDepth(), depth - 1);
+
+    // A question left open, as new game plus leaves its own when the screen moves on.
+    Ref<UI_Confirm> question = files.GetObject().FindChild("ConfirmNewGame")->GetComponent<UI_Confirm>();
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    EXPECT_FALSE(question->IsShown());
+    EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    const int depth = Menu().BackStackDepth();
+    int switches = 0;
+    Menu().OnScreenChanged.Add([&] { ++switches; });
+    MusicManager::instance()->StopLevelMusic(0);
+    ASSERT_TRUE(RunUntil([&] { return switches > 0; }, 5));
+    EXPECT_EQ(Menu().BackStackDepth(), depth + 1);
+    // The intro replays its last clip, which cannot play here, and hands over to the title again.
+    ASSERT_TRUE(ReachScreen("Title"));
+    EXPECT_EQ(switches, 2) << "once to the intro and once back";
+}
+
+TEST_F(FrontEndTest, AScreenSwitchRunsOncePerRequest) {
+    Boot();
+    ToModeSelect();
+    int switches = 0;
+    Menu().OnScreenChanged.Add([&] { ++switches; });
+    Menu().GotoScreen("FILE", kAuthoredFadeTime);
+    ASSERT_TRUE(RunUntil([&] { return switches == 1; }));
+    EXPECT_EQ(Screen(), "File");
+    // Another covering fade while the screen fades in, such as a scene load's, must not switch again.
+    Menu().Transitioner()->FadeToColor(kBlack, kAuthoredFadeTime, false);
+    RunSeconds(1);
+    EXPECT_EQ(switches, 1);
+}
+
+TEST_F(FrontEndTest, DismissingAQuestionEndsItsNotice) {
+    Boot();
+    ToFileSelect();
+    UI_Confirm& question =
+        *ScreenOf<UI_ScreenFileSelect>("File").GetObject().FindChild("ConfirmDelete")->GetComponent<UI_Confirm>();
+    question.DisplayPopUp();
+    question.FlashNotificationLoc("LBL_FILE_DELETED", 2);
+    EXPECT_TRUE(question.DisplayingNotice());
+    question.DismissPopUp();
+    EXPECT_FALSE(question.DisplayingNotice());
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,101 @@
+#include "engine/base/Time.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/TextField.h"
+#include "game/GameTest.h"
+#include "game/core/variables/GameState.h"
+#include "game/menus/UI_TutorialSlideIn.h"
+
+namespace TVX {
+namespace {
+
+constexpr std::string_view kHeader = "TUTORIAL_FIGHT_HEADER";
+constexpr std::string_view kBody = "TUTORIAL_FIGHT_BODY";
+
+class TutorialCardTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ASSERT_TRUE(Card());
+    }
+
+    static UI_TutorialSlideIn* Card() { return UI_TutorialSlideIn::Instance().Get(); }
+
+    void Show(std::string_view body = kBody) {
+        Card()->Init(std::string(kHeader), std::string(body), false);
+        Card()->SlideIn();
+    }
+
+    /// Until the card can be closed, then closes it with A.
+    void Dismiss() {
+        ASSERT_TRUE(RunUntil([] { return Card()->Open; }, 5));
+        RunSeconds(1);
+        VirtualPad pad(0);
+        pad.Press("Jump");
+        RunFrames(3);
+        EXPECT_EQ(Card()->State(), UI_TutorialSlideIn::SlideInState::Out);
+    }
+
+    static float Darkening() { return Scenes::FindObject("Darken")->GetComponent<Image>()->Alpha(); }
+
+    std::string Header() const {
+        return Scenes::FindObject("TutorialCard")->FindChild("Panel/Header")->GetComponent<TextField>()->GetText();
+    }
+};
+
+TEST_F(TutorialCardTest, StopsTheGameAndGivesBackWhatItFound) {
+    struct Case {
+        GameStates state;
+        float scale;
+    };
+    for (const auto [state, scale] : {Case{GameStates::Playing, 1}, Case{GameStates::Paused, 0}}) {
+        SCOPED_TRACE(EnumName(state));
+        GameState::CurrentState = state;
+        Time::SetScale(scale);
+        Show();
+        RunFrames();
+        EXPECT_EQ(GameState::CurrentState, GameStates::Tutorial);
+        EXPECT_EQ(Time::Scale(), 0);
+        ASSERT_TRUE(RunUntil([] { return Card()->Open; }, 5));
+        EXPECT_FLOAT_EQ(Darkening(), 0.5f);
+        Dismiss();
+        RunSeconds(0.5f);
+        EXPECT_EQ(GameState::CurrentState, state);
+        EXPECT_EQ(Time::Scale(), scale);
+    }
+}
+
+TEST_F(TutorialCardTest, LeavesTheGameAloneWhenAnotherOverlayEndedMeanwhile) {
+    // A voiced conversation that froze time ends by itself while the card slides out.
+    GameState::CurrentState = GameStates::Paused;
+    Time::SetScale(0);
+    Show();
+    Dismiss();
+    GameState::CurrentState = GameStates::Playing;
+    Time::SetScale(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialCardTest, OnlyTheLatestCardWaitsAndNoneAfterAForcedClose) {
+    GameState::CurrentState = GameStates::Playing;
+    Show();
+    Card()->Init("LBL_OPTIONS", std::string(kBody), false);
+    Card()->Init("LBL_CREDITS", std::string(kBody), true);
+    Dismiss();
+    ASSERT_TRUE(RunUntil([] { return Card()->Open; }, 5));
+    EXPECT_EQ(Header(), "Credits");
+    Card()->ForceClose();
+    Dismiss();
+    RunSeconds(0.5f);
+    Show();
+    RunSeconds(1);
+    EXPECT_FALSE(Card()->Open) << "refused for 2.5 s after a forced close";
+    RunSeconds(2);
+    Show();
+    EXPECT_TRUE(RunUntil([] { return Card()->Open; }, 5));
+}
+
+} // namespace
+} // namespace TVX
