@@ -2,6 +2,7 @@
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
@@ -12,6 +13,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {
@@ -155,6 +157,32 @@ TEST_F(PlayersTest, ARoomChangeStandsBothAtTheTargetDoorAndSavesItAsTheResumePoi
     EXPECT_EQ(Slots().PlayerTwo()->Facing.FacingSign(), -1);
     EXPECT_EQ(SaveScene::Get(), "World_1_Detention");
     EXPECT_EQ(SaveScene::GetDoor(), "DoorWest");
+}
+
+TEST_F(PlayersTest, AWeaponInHandCrossesTheDoorUnlessTheDoorTakesIt) {
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    for (const bool removeWeapon : {false, true}) {
+        SCOPED_TRACE(removeWeapon ? "a door that takes weapons" : "an ordinary door");
+        EnterScene("World_1_Practice");
+        const Ref<PickupObject> bat =
+            Spawn("{extends: objects/weapons/BaseballBat, position: [-4, 0, -2]}")->GetComponent<PickupObject>();
+        bat->SceneTransitionPickup(*Slots().PlayerOne());
+        ASSERT_EQ(Slots().PlayerOne()->PickupObject(), bat);
+
+        RoomSwitch::instance()->ChangeRoom(
+            {.ToScene = "World_1_Detention", .ToDoor = "DoorEast", .RemoveWeapon = removeWeapon}, -1, false);
+        ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+        RunFrames(2);
+        if (removeWeapon) {
+            EXPECT_FALSE(Slots().PlayerOne()->PickupObject());
+        } else {
+            EXPECT_EQ(Slots().PlayerOne()->PickupObject(), bat);
+            EXPECT_EQ(bat->GetObject().SceneName(), "World_1_Detention");
+        }
+        EXPECT_EQ(SaveScene::GetDoor(), "DoorEast");
+    }
 }
 
 TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
