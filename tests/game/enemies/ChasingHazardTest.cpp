@@ -175,5 +175,25 @@ TEST_F(ChasingHazardTest, AFireTornadoWindsUpGlidesInsideItsAreaChasesWithinItsT
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 
+TEST_F(ChasingHazardTest, TheTwinsFishFanBurstsOnThePlayerAndTheForemansTornadoBurnsThem) {
+    EnterYard("", R"(
+        Fans:
+          FloatingChasingObjectManager: {_spawnableObjects: [hazards/FishFan]}
+          children: {Point: {position: [-4, 1.2, -2], FloatingChasingObjectSpawnPoints: {}}}
+        Tornadoes:
+          FloatingChasingObjectManager: {_spawnableObjects: [hazards/FireTornado]}
+          children: {Point: {position: [4, 0, -2], FloatingChasingObjectSpawnPoints: {}}})");
+    const int full = player->Stamina();
+    Get<FloatingChasingObjectManager>("Fans")->SpawnOnAllPosition();
+    ASSERT_TRUE(RunUntil([] { return Hazards().empty(); }, 4)) << "it reaches the player and bursts";
+    const int afterFan = player->Stamina();
+    EXPECT_LT(afterFan, full);
+
+    RunSeconds(3);
+    Get<FloatingChasingObjectManager>("Tornadoes")->SpawnOnAllPosition();
+    ASSERT_TRUE(RunUntil([&] { return player->Stamina() < afterFan; }, 8)) << "the tornado catches the player";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
 } // namespace
 } // namespace TVX

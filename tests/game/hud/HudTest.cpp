@@ -21,7 +21,6 @@ class HudTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
-        PickCharacters();
         SkipOpeningConversation();
         EnterScene("World_1_Detention");
         hud = UI_HUDManager::Instance();
