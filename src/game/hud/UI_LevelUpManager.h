@@ -95,6 +95,4 @@ private:
     bool _rumbleOnLevelUp = true;
 };
 
-
-
 } // namespace TVX
