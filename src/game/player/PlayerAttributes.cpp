@@ -4,7 +4,7 @@
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/hud/UI_CombatInstructionManager.h"
-#include "game/hud/levelup/UI_LevelUpIndicator.h"
+#include "game/hud/UI_LevelUpManager.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"

@@ -40,10 +40,9 @@ protected:
         )");
     }
 
-    /// To the main menu, and on as character select leaves it.
+    /// To the main menu, with the detention opening as on a return visit.
     void Boot() {
         GameTest::Boot();
-        PickCharacters();
         SkipOpeningConversation();
     }
 

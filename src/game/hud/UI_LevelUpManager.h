@@ -77,7 +77,7 @@ private:
 };
 
 /// The two level-up panels, player one's on the left.
-class UI_LevelUpManager : public Component {
+class UI_LevelUpManager : public Singleton<UI_LevelUpManager> {
 public:
     static void Describe(Type<UI_LevelUpManager>& type);
 
