@@ -266,6 +266,15 @@ TEST_F(DropInTest, AQuickPressBringsTheSecondPlayerInBesideTheFirst) {
     EXPECT_EQ(Slots().PlayerTwo(), joined);
 }
 
+TEST_F(DropInTest, WithFriendlyFireAJoiningPlayerIsListedOnItsOwnTeam) {
+    GlobalSettings::instance()->SetFriendlyFire(true);
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    CombatEnitityMainManager& registry = *CombatEnitityMainManager::GetInstance(false);
+    EXPECT_THAT(registry.GetListOfCombatEntity(TeamType::Player2), testing::Contains(Slots().PlayerTwo()));
+    EXPECT_THAT(registry.GetListOfCombatEntity(TeamType::Player), testing::Not(testing::Contains(Slots().PlayerTwo())));
+}
+
 TEST_F(DropInTest, APlayerWhoFellInThisRoomWaitsForTheNext) {
     Press("QuickAttack");
     PlayerDeathManager::instance()->Die(Slots().PlayerTwo());
@@ -325,6 +334,23 @@ TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeFor
     EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+}
+
+TEST_F(ContinueTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared) {
+    const Ref<Player> fallen = Slots().PlayerOne();
+    fallen->PlayerDeath._dying = true;
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+
+    // The prompt's restart clears the slots' flags while the same fallen player still stands in the room.
+    PlayerDeathManager::instance()->Reset();
+    RoomSwitch::instance()->bChangingRoom = false;
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    UI_ContinueOrExit::instance()->ExitGameplay();
+    Close();
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
 }
 
 TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {
