@@ -89,5 +89,16 @@ TEST_F(AttackChoiceTest, ACloseCarrierSwingsALongCarrierThrowsAndTheRestRunIn) {
     }
 }
 
+TEST_F(AttackChoiceTest, TheDestinationBesideTheTargetIsTheNearestPointOfTheBand) {
+    // The player stands at x = 0. A band written the wrong way round gives its lower bound first.
+    const std::vector<std::tuple<float, float, float, float>> cases = {
+        {3, 1, 1.5f, 1.5f}, {1.2f, 1, 1.5f, 1.2f}, {0.5f, 1, 1.5f, 1}, {1.5f, 2, 1.25f, 2}, {3, 2, 1.25f, 1.25f},
+    };
+    for (const auto& [own, min, max, expected] : cases) {
+        enemy->SetPosition({own, 0, -3});
+        EXPECT_FLOAT_EQ(chooser.GetDestinationOfNavmeshFromTarget(min, max).x, expected) << own << " " << min;
+    }
+}
+
 } // namespace
 } // namespace TVX
