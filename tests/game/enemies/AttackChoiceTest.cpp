@@ -100,5 +100,20 @@ TEST_F(AttackChoiceTest, TheDestinationBesideTheTargetIsTheNearestPointOfTheBand
     }
 }
 
+TEST_F(AttackChoiceTest, AForcedAttackRunsOnItsOwnKindsTuningAndAKindWithoutOneChangesNothing) {
+    // The brain last chose a heavy blow; the forced run-in must not measure itself by that.
+    enemy->AI_SetAttackDetailToUse(&Tuning().AIAttackDetails_Heavy);
+    enemy->ForceAttack(AttackType::RunAttack_Heavy);
+    RunFrames();
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_DoAttack_Running_Heavy>());
+    EXPECT_EQ(enemy->AI_GetAttackDetailToUse(), &Tuning().AIAttackDetails_RunHeavyAttack);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PadOf(*enemy).Run) << "it runs in rather than giving up";
+
+    enemy->ForceAttack(AttackType::None);
+    EXPECT_EQ(enemy->AI_GetAttackDetailToUse(), &Tuning().AIAttackDetails_RunHeavyAttack);
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Cannot do attack for this: None"));
+}
+
 } // namespace
 } // namespace TVX
