@@ -42,6 +42,21 @@ void UI_HUD_Boss::Describe(Type<UI_HUD_Boss>& type) {
         .Method("Hide", &UI_HUD_Boss::Hide);
 }
 
+void UI_HUD_Boss::Check() {
+    if (!_fillMask || !_fillMask_Final || !_BarRegular || !_BarFinal) {
+        GetObject().Source().Fail("the boss bar needs both bars and both fills");
+    }
+    // The final bar comes in only through the swap animation, which a two-phase boss waits for.
+    const Ref<Animator> animator = GetComponent<Animator>();
+    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
+    const auto hasState = [&](std::string_view name) {
+        return controller && !controller->layers.empty() && controller->layers[0].indices.contains(name);
+    };
+    if (!hasState("New State") || !hasState("SwapToFinalBossHud")) {
+        GetObject().Source().Fail("the boss bar's animator needs the states \"New State\" and \"SwapToFinalBossHud\"");
+    }
+}
+
 void UI_HUD_Boss::Awake() {
     _canvasGroup = GetComponent<CanvasGroup>();
     CoShake = {};

@@ -45,6 +45,7 @@ private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void Check() override;
 
     void OnLoadingSceneFinished();
     void OnPortraitsStarted();
