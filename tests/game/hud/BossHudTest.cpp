@@ -242,7 +242,7 @@ TEST_F(BossAnnouncerTest, TheVSScreenStopsTimeShowsTheFightersAndStartsTheFight)
     announcer()->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::fight);
     RunFrames(1);
     EXPECT_EQ(Time::Scale(), 0);
-    const Ref<SceneObject> single = Find("BossAnnouncer/VS_Single");
+    const Ref<SceneObject> single = Find("BossAnnouncerScreens/VS_Single");
     ASSERT_TRUE(single->ActiveSelf()) << "one player alive";
     EXPECT_EQ(single->FindChild("Swap_Left_Player_1_Base")->GetComponent<ParticleSystem>()->SharedMaterial(),
               announcer()->GetCharData("Ridoze")->material_Port);
@@ -259,7 +259,7 @@ TEST_F(BossAnnouncerTest, TheKOHoldsTimeThenRestartsItAndDestroyingItRestoresThe
     announcer()->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
     RunFrames(1);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(Find("BossAnnouncer/KO")->ActiveSelf());
+    EXPECT_TRUE(Find("BossAnnouncerScreens/KO")->ActiveSelf());
     RunSeconds(1.3f);
     EXPECT_EQ(Time::Scale(), 1) << "whatever it was before";
     EXPECT_TRUE(announcer()->IsPlayingKO());
@@ -279,7 +279,7 @@ TEST_F(BossAnnouncerTest, CharacterDataIsFoundWhateverTheCaseAndSlotsGoByName) {
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Cannot find nobody"});
 
     const std::vector<Ref<ParticleSystem>> all =
-        Find("BossAnnouncer/VS_Multi")->GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+        Find("BossAnnouncerScreens/VS_Multi")->GetComponentsInChildren<ParticleSystem>(Inactive::Include);
     const UI_BossFightAnnouncer::VSSlots slots = UI_BossFightAnnouncer::GetParticleSystem(all);
     for (size_t slot = 0; slot < 3; ++slot) {
         ASSERT_TRUE(slots.portraits[slot] && slots.names[slot]) << slot;

@@ -143,7 +143,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
 
 /// The VS screen as the announcer dresses it, with two players and a boss that has no face of its own yet.
 void StageVersus(UI_BossFightAnnouncer& announcer) {
-    const Ref<SceneObject> versus = announcer.GetObject().FindChild("VS_Multi");
+    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi");
     const auto slots =
         UI_BossFightAnnouncer::GetParticleSystem(versus->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
     for (const auto& [slot, who] : {std::pair{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}}) {
@@ -172,7 +172,7 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     StageVersus(announcer);
     gallery.game.RunSeconds(0.3f);
     gallery.Shoot("hud-boss-versus-" + suffix);
-    announcer.GetObject().FindChild("VS_Multi")->SetActive(false);
+    Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi")->SetActive(false);
     announcer.CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
     gallery.game.RunSeconds(0.3f);
     gallery.Shoot("hud-boss-ko-" + suffix);
