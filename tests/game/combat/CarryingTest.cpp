@@ -31,7 +31,7 @@ protected:
 
     /// Puts it in the attacker's hands, as a pick-up state would.
     void Take(PickupObject& object) {
-        EXPECT_TRUE(RunUntil([&] { return object.CanInteract; }));
+        EXPECT_TRUE(RunUntil([&] { return object.CanInteract(); }));
         object.Pickup(*attacker);
         attacker->AttachPickup();
         RunFrames();
