@@ -8,6 +8,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/save/PersistentData.h"
 #include "support/EngineTest.h"
@@ -52,17 +53,24 @@ protected:
         ASSERT_EXIT(run(), ::testing::ExitedWithCode(0), "");
     }
 
+    /// Marks the detention's opening conversation as heard, so that the room starts in play.
+    static void SkipOpeningConversation() {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
+    }
+
+    /// The two characters as character select leaves them, over the defaults that the intro puts back.
+    static void PickCharacters(PlayerCharacters first = PlayerCharacters::Ridoze,
+                               PlayerCharacters second = PlayerCharacters::Zodir) {
+        GlobalSettings::instance()->SetPlayerCharacter(0, first);
+        GlobalSettings::instance()->SetPlayerCharacter(1, second);
+    }
+
     /// Chooses a save slot as file select does.
     static void ChooseSlot(int slot) {
         PersistentData::Instance()->SetCurrentFileSlot(slot);
         GlobalSettings::instance()->SyncWithPersistentData();
         EventManager::instance()->LoadAllPreviouslyExecutedEvents();
         TVX_Moments::LoadMomentsFromSave();
-    }
-
-    /// Lets the detention open as on a return visit, without the friends' first conversation.
-    static void SkipOpeningConversation() {
-        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 };
 

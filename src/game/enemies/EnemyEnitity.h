@@ -12,6 +12,7 @@
 #include "game/combat/CombatEntity.h"
 #include "game/combat/SpawningSetup.h"
 #include "game/combat/fighter/AntiInfinite.h"
+#include "game/enemies/ai/AISetting.h"
 #include "game/persistence/save/SavedRecords.h"
 #include "game/space/entity/AirControl.h"
 #include "game/space/entity/GroundControl.h"
@@ -203,8 +204,8 @@ public:
     void ShowExpEarn();
     void DeleteThisPlayer(bool bDropCoins);
     void Fire_onBeggingOrDeath() { onBeggingOrDeath.Invoke(); }
-    /// Whether its death has already been counted.
-    bool HasDeathRun() const { return _deathHasRun; }
+    /// Whether its death has already been counted: it is dead from the killing hit on, however long it blinks.
+    bool HasDeathRun() const { return IsDead; }
 
     // Presentation and colliders
 
@@ -395,7 +396,6 @@ private:
     Ref<SceneObject> _BeggingIcon_Using;
     Ref<Template> _CanRecruitIcon;
     Ref<SceneObject> _CanRecruitIcon_Using;
-    bool _deathHasRun = false;
     bool bFailSafe_bounce = false;
     float fBounceCount = 0;
     float fBounceTime = 3;
@@ -406,10 +406,27 @@ private:
 public:
     // The brain's side, which the brain's states and the registry call.
 
-    void ChangeState_GoToTargetBaseOnIndexOfAttackBy(bool /*bCallEndOfAttack*/) {} // UNBUILT
-    virtual bool CheckForReadyToChangeTarget() { return false; }                   // UNBUILT
-    virtual bool IsCurrentStateReadyToAttack() { return false; }                   // UNBUILT
-    virtual void OnPlayerDeathCallback() {}                                        // UNBUILT
+    /// Switches the brain on or off; a brain that is off runs no states.
+    void AIBrain_SetEnable(bool bEnable);
+    void SetAIChangeState(bool inEnable) { bEnableAIChangeState = inEnable; }
+    void SetAIChangeState_CombatEntityMainManager(bool inEnable) {
+        bEnableAIChangeState_CombatEntityMainManager = inEnable;
+    }
+    /// Sent by the registry as the first attacker of its target.
+    void ChangeState_GoToTarget();
+    /// Adopts the registry's choice of target, and takes the role of its place in that target's list of attackers:
+    /// the first two fight on opposite sides, the next two hover, and the rest idle.
+    void ChangeState_GoToTargetBaseOnIndexOfAttackBy(bool bCallEndOfAttack);
+    /// Whether the registry may hand it a new role now.
+    virtual bool CheckForReadyToChangeTarget();
+    virtual bool IsCurrentStateReadyToAttack();
+    /// The forward and running attacks do not count.
+    bool AI_IsAboutToOrIsAttackingSomeone() const;
+    const AISetting::AttackDetails* AI_GetAttackDetailToUse() const;
+    void AI_SetAttackDetailToUse(const AISetting::AttackDetails* details);
+    /// Aggressive only while no other attacker of the target is.
+    void SetIsAggressive();
+    virtual void OnPlayerDeathCallback() {} // UNBUILT
 };
 
 } // namespace TVX

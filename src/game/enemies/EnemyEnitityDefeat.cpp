@@ -7,6 +7,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/projectiles/BouncingProjectiles.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/CombatInput.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -55,7 +56,7 @@ void EnemyEnitity::DescribeDefeat(Type<EnemyEnitity>& type) {
 // Death
 
 void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
-    _deathHasRun = true;
+    IsDead = true;
     CombatEntity::DeathEvent(info);
     mCannotGetHit = true;
     _PlayerKiller = info ? info->Attacker.As<Player>() : nullptr;
@@ -97,7 +98,7 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
 
 void EnemyEnitity::FallIntoPit(float /*fDelayBeforeRespawning*/, int /*nDamage*/) {
     // A beaten enemy's death ran at the killing hit: only a living one dies silently here, so none counts twice.
-    if (!IsRecruitAssistEntity() && !_deathHasRun) {
+    if (!IsRecruitAssistEntity() && !HasDeathRun()) {
         GetHitOnDeath.clear();
         DeathVfx = nullptr;
         VOSfx_Death.clear();
@@ -301,7 +302,7 @@ void EnemyEnitity::_ANIMATION_FireProjectile_ALL() {
 
 void EnemyEnitity::FireSpecialGrenade(Ref<SceneObject> fired, int nBounce) {
     if (nBounce < 0 || !fired) return;
-    // UNBUILT: the grenade projectile's bounces before it breaks, once that projectile exists.
+    if (const auto grenade = fired->GetComponent<GrenadeProjectile>()) grenade->m_BounceCountBeforeDestroy = nBounce;
 }
 
 // Debug texts

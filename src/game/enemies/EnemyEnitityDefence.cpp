@@ -120,7 +120,7 @@ Routine EnemyEnitity::BlockWaitRelease() {
 
 void EnemyEnitity::BlockingRetaliateCheck() {
     if (m_blocking_HowManyHitsBeforeRetaliation-- != 1) return;
-    if (mInput) mInput->ToggleInput(EnemyInput::InputType::Block, false);
+    if (mInput) mInput->ToggleInput(EnemyInput::typeOfInput::Block, false);
     m_CoBlockWaitRelease.Stop();
     BlockingRetaliate();
 }
@@ -213,7 +213,7 @@ bool EnemyEnitity::DoChasingAttack() {
     bDoingChasingAttack = true;
     const AISetting& tuning = *_AISetting;
     const AttackType kind = tuning.ChasingAttack_WhatToUse;
-    const AIAttackDetails* details = nullptr;
+    const AISetting::AttackDetails* details = nullptr;
     if (kind == AttackType::Quick) details = &tuning.AIAttackDetails_QuickCombo;
     if (kind == AttackType::RunAttack_Quick) details = &tuning.AIAttackDetails_RunQuickAttack;
     if (kind == AttackType::RunAttack_Heavy) details = &tuning.AIAttackDetails_RunHeavyAttack;
@@ -223,6 +223,7 @@ bool EnemyEnitity::DoChasingAttack() {
         Log::Warning("EnemyEnity current attack weight is below or at zero. Is this intentional?\n{0} : {1}", ClassName,
                      EnumName(kind));
     }
+    AI_SetAttackDetailToUse(details);
     ForceAttack(kind);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
+#include "game/enemies/NPCBrainStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -32,6 +33,7 @@ void NPC_WayPointsMainController::Describe(Type<NPC_WayPointsMainController>& /*
 
 void NPCEntity::Start() {
     EnemyEnitity::Start();
+    AI_ChangeState<NPC_AI_StandStill>();
     _NPCWayPointController = Scenes::Find<NPC_WayPointsMainController>();
     StartRoutine(FreezeWhenSettled());
 }
@@ -45,7 +47,8 @@ Routine NPCEntity::FreezeWhenSettled() {
 
 void NPCEntity::OnCollisionEnter(const Contact& contact) {
     EnemyEnitity::OnCollisionEnter(contact);
-    // UNBUILT: a walker that bumps into something stands still, once the townsfolk's brain states exist.
+    if (_WhatActionDoesNPCTake == NPC_Actions::WalkInOneDirection_TurnArround)
+        AI_ChangeState_NonStandard<NPC_AI_StandStill>();
 }
 
 bool NPCEntity::FindDestinationAndGo() {
@@ -55,7 +58,7 @@ bool NPCEntity::FindDestinationAndGo() {
     if (_NPC_Destination) _NPC_Destination->_CurrentlyOwnedBy = nullptr;
     _NPC_Destination = next;
     next->_CurrentlyOwnedBy = this;
-    if (mNavMeshAgent) mNavMeshAgent->ResetPath(next->Position());
+    AI_ChangeState_NonStandard<NPC_AI_MoveToPoints>();
     return true;
 }
 

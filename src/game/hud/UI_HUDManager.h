@@ -1,29 +1,94 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class CanvasGroup;
+} // namespace engine
+
 namespace TVX {
 
-/// One player's meters, money and recruit.
-class UI_HUD_Player : public Component {
-public:
-    void PlayMoneyDefeatVFX() {} // UNBUILT
-    /// The recruit state it last showed, as `PlayerRecruit::RecruitState`.
-    int _lastRecruitState = 0; // UNBUILT
-};
+class Data_CharacterHUDDisplay;
+class GlobalSettings;
+class Player;
+class PlayerGlobalInventory;
+class PlayerManager;
+class UI_HUD_Player;
+class UI_PortraitDialogSystem;
 
-/// The two player HUDs and the boss bar.
+/// The two player panels of the gameplay interface, kept in step with the players, their money and the settings, and
+/// the talking heads beside them. The HUD fades out around scene loads and conversations.
 class UI_HUDManager : public Singleton<UI_HUDManager> {
 public:
-    void SetActivePlayerHud() {}                                             // UNBUILT
-    void UpdatePlayerHUD() {}                                                // UNBUILT
-    void SetPlayerHUDData(int /*player*/, PlayerCharacters /*character*/) {} // UNBUILT
-    Ref<UI_HUD_Player> GetPlayerHud(int /*id*/) const { return nullptr; }    // UNBUILT
-    void SetPlayerHUDPortraitsDefault() {}                                   // UNBUILT
-    void SetChattyIdle(PlayerCharacters /*character*/) {}                    // UNBUILT
-    void AnimateChattyPortrait(PlayerCharacters /*character*/) {}            // UNBUILT
-    void SetHUDDefaultKeepup() {}                                            // UNBUILT
+    static void Describe(Type<UI_HUDManager>& type);
+
+    static Ref<UI_HUDManager> Instance() { return _instance; }
+
+    void UpdatePlayerHUD();
+    void SetPlayerHUDData(int player, PlayerCharacters character);
+    void InitPlayerHUD();
+    /// Empty outside the two slots.
+    Ref<UI_HUD_Player> GetPlayerHud(int id) const;
+    void SetActivePlayerHud();
+    void RelocalizeHUDS();
+    void FadeOutHUD();
+    void FadeInHUD();
+
+    void AnimateChattyPortrait(PlayerCharacters character);
+    void SetChattyIdle(PlayerCharacters character);
+    void SetPlayerHUDPortraitsDefault();
+    void SetHUDDefaultKeepup();
+    void OnPlayerDamaged() { UpdatePlayerHUD(); }
+    void ToggleMultiplayer();
+
+    PlayerCharacters ChattyCharacter(int slot) const { return _chattyPlayerCharacters.at(static_cast<size_t>(slot)); }
+    bool IsReady() const { return _ready; }
+
+private:
+    static constexpr size_t kSlots = 2;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void Check() override;
+
+    Routine StartUp();
+    void OnPlayersSpawned(const std::vector<Ref<Player>>& players);
+    void UpdateSlot(int slot, int shopper);
+    Routine Fade(float target);
+    void StartFade(float target);
+    void ShowChattyFrame(int frame);
+    Ref<Data_CharacterHUDDisplay> DisplayOf(PlayerCharacters character) const;
+    void OnSceneLoaded(const std::string& scene, LoadMode mode);
+
+    static inline Ref<UI_HUDManager> _instance;
+
+    std::vector<Ref<Data_CharacterHUDDisplay>> _HUDs;
+    std::vector<Ref<UI_HUD_Player>> _playerHUDs;
+    Ref<CanvasGroup> _canvasGroup;
+    float _timeInChattyFrame = 0.16f;
+
+    Ref<UI_PortraitDialogSystem> _portraitDialogSystem;
+    std::array<Ref<Data_CharacterHUDDisplay>, kSlots> _playerHUDDisplayDatas;
+    std::array<PlayerCharacters, kSlots> _chattyPlayerCharacters{PlayerCharacters::Ridoze, PlayerCharacters::Ridoze};
+    std::array<Ref<Player>, kSlots> _players;
+    Ref<PlayerGlobalInventory> _globalInventory;
+    Ref<GlobalSettings> _globalSettings;
+    Ref<PlayerManager> _playerManager;
+    PlayerCharacters _chattingCharacter = PlayerCharacters::Count;
+    bool _animatingChattyPortrait = false;
+    int _currentChattyPortrait = 0;
+    float _timeInChattyFrameTimer = 0;
+    std::map<PlayerCharacters, Ref<Data_CharacterHUDDisplay>> DisplayDataByCharacter;
+    RoutineHandle _fadeRoutine;
+    bool _ready = false;
 };
 
 } // namespace TVX

@@ -129,7 +129,7 @@ Routine UI_PortraitDialogSystem::LookUpPlayersSoon() {
 }
 
 void UI_PortraitDialogSystem::FindPlayers() {
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players) return;
     const std::array slots{players->PlayerOne(), players->PlayerTwo()};
     for (size_t i = 0; i < slots.size(); ++i)
@@ -190,6 +190,9 @@ void UI_PortraitDialogSystem::ExitGameplay() {
     if (!IsPlaying) return;
     currentState = PortraitStates::ExitPortrait;
     StopVoice();
+    // A voice that has been stopped has nothing left to end: the frame update would otherwise stop short for good,
+    // leaving the screen darkened behind the menu.
+    voWasPlaying = false;
     if (textAnimManager) {
         textAnimManager->Complete();
         textAnimManager->endText.clear();

@@ -7,16 +7,18 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/hud/UI_HUDManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/effects/VfxHelper.h"
@@ -85,7 +87,8 @@ void Player::Describe(Type<Player>& type) {
         .Field("XpToAdd", &Player::XpToAdd)
         .Field("AddXp", &Player::AddXp)
         .Field("DebugSpriteExtents", &Player::DebugSpriteExtents)
-        .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage);
+        .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage)
+        .Method("_ANIMATION_FireProjectile", &Player::_ANIMATION_FireProjectile);
 }
 
 void Player::Awake() {
@@ -94,6 +97,8 @@ void Player::Awake() {
     _playerInput = GetComponent<PlayerInput>();
     CombatInput = _playerInput;
     _special = StartingSpecial;
+    _playerRecruit = GetComponent<PlayerRecruit>();
+    if (_playerRecruit) _playerRecruit->Setup(*this);
     _playerCharacter = ClassNameToPlayerCharacter();
     MovementSpeedModifier = 1;
     LuckModifier = 1;
@@ -117,6 +122,12 @@ void Player::OnSceneLoaded() {
 Routine Player::CoUpdateFromAttributes() {
     co_await Until([] { return PlayerAttributes::Instance() && PlayerAttributes::Instance()->AttributeData; });
     UpdateFromAttributes();
+    co_await Until([] { return UI_HUDManager::FindInstance() != nullptr; });
+    RefreshHUD();
+}
+
+void Player::RefreshHUD() const {
+    if (const auto hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
 }
 
 void Player::OnDestroy() {
@@ -151,6 +162,7 @@ void Player::RunDebugSwitches() {
 void Player::RegenerateFromAccessories() {
     const auto effects = PlayerEquipEffectManager::Instance();
     if (!effects) return;
+    // The stamina setter refreshes the HUD.
     const auto regenerate = [this](float& owed, float gained) {
         owed += gained;
         const float whole = std::floor(owed);
@@ -167,6 +179,7 @@ void Player::FixedUpdate() {
     _groundControl.Update();
     _airControl.Update();
     Move();
+    if (CombatInput->Recruit && _playerRecruit) _playerRecruit->RecruitButtonPressed();
     if (!PlayerDeath._dying) CheckPause(true);
 }
 
@@ -189,6 +202,7 @@ int Player::PlayerID() const {
 
 void Player::SetStamina(int stamina) {
     CombatEntity::SetStamina(std::min(stamina, StartingStamina));
+    RefreshHUD();
 }
 
 void Player::UpdateFromAttributes() {
@@ -207,6 +221,7 @@ void Player::OnLevelUp() {
     UpdateFromAttributes();
     SetStamina(StartingStamina);
     SetSpecial(MaxSpecial);
+    RefreshHUD();
     if (IsCinematicOrCreditsLoaded()) return;
 
     FollowLevelUpAnchor();
@@ -234,6 +249,7 @@ void Player::Save() {
     save.Stamina.Set(ClassName, Stamina());
     save.Special.Set(ClassName, _special);
     save.SuccessfulParries.Set(ClassName, _successfulParries);
+    if (_playerRecruit) save.PlayerRecruit.Set(ClassName, _playerRecruit->Data());
     if (const auto inventory = PlayerGlobalInventory::instance())
         save.Money.Set(ClassName, inventory->Of(_playerCharacter).Money);
 
@@ -252,6 +268,7 @@ void Player::Load() {
     PersistentData& save = *PersistentData::Instance();
     if (const auto inventory = PlayerGlobalInventory::instance())
         inventory->Of(_playerCharacter).Money = save.Money.Get(ClassName);
+    if (_playerRecruit) _playerRecruit->Load(save.PlayerRecruit.Get(ClassName));
 
     if (const int stamina = save.Stamina.Get(ClassName); stamina <= 0) {
         // A character saved while defeated comes back rested and with an empty meter.

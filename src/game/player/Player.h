@@ -12,9 +12,11 @@
 namespace TVX {
 
 class Door;
+class DurganProjectileController;
 class EnemyEnitity;
 class Player;
 class PlayerInput;
+class PlayerRecruit;
 class VfxPlayOnEnableDisable;
 
 /// A player's dying: from the fatal hit until a revive brings it back or the slot is handed on.
@@ -164,9 +166,13 @@ public:
     /// A beaten enemy carried as a weapon is set down, there, rather than left parked out of play with its carrier
     /// gone: a battle that waits for its defeat would never end.
     void DropCarriedBodyAt(Vec3 place);
+    /// Forgets the recruit, for a pit that ends the player.
+    void ClearRecruit();
 
     // Vadi's shadow combo (PlayerDoors.cpp)
 
+    /// The special's clip calls it where the probe leaves the hand.
+    void _ANIMATION_FireProjectile();
     void VadiProjectile_LastProjectileThrown();
     void VadiProjectile_LastProjectileFinish(bool bHitSomething);
     void VadiPlayProjectileStartVFX() const { PlayTurnedEffect(_vfx_VadiProjectile_Start); }
@@ -256,6 +262,7 @@ private:
     void PlayTurnedEffect(Ref<Template> effect) const;
 
     Ref<PlayerInput> _playerInput;
+    Ref<PlayerRecruit> _playerRecruit;
     PlayerCharacters _playerCharacter = PlayerCharacters::Ridoze;
     TVX::GroundControl _groundControl{*this};
     TVX::AirControl _airControl{*this};
@@ -267,6 +274,8 @@ private:
     VfxObject vfxobjectLevelUp;
     VfxObject _PlayerDying_vfxObject_constance;
     Ref<SceneObject> _PlayerDying_Transform_Angel;
+    /// Found among the children on first use.
+    Ref<DurganProjectileController> _ProjectileController;
 };
 
 } // namespace TVX

@@ -7,11 +7,13 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/RumbleDefs.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 
 namespace TVX {
@@ -116,6 +118,7 @@ bool Player::BlockHit_PushBack() {
 
 void Player::DeathEvent(const SharedDamageInfo& info) {
     CombatEntity::DeathEvent(info);
+    if (_playerRecruit) _playerRecruit->Reset();
     PlayerDeath.Die(info);
 }
 
@@ -175,6 +178,7 @@ bool Player::CanWallBounce() {
 
 void Player::ChangeStateForWallbounce() {
     ChangeState<PlayerWallHitIntro>(Fsm::kOrdinaryPriority);
+    if (const auto arena = ScreenLock::Instance()) arena->ReportCharacterWallHit(*this);
 }
 
 } // namespace TVX

@@ -7,6 +7,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/UI_Iris.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"

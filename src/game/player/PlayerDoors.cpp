@@ -1,7 +1,9 @@
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/effects/VfxManager.h"
@@ -32,6 +34,10 @@ void Player::DropCarriedBodyAt(Vec3 place) {
     body->SetPosition(place);
 }
 
+void Player::ClearRecruit() {
+    if (_playerRecruit) _playerRecruit->Load({});
+}
+
 bool Player::IsBeatenBossListed() {
     const auto registry = CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;
@@ -51,6 +57,12 @@ void Player::FallIntoPit(float fDelayBeforeRespawning, int nDamage) {
         if (const auto registry = CombatEnitityMainManager::GetInstance(false)) registry->OnPlayerDeathCallback();
     }
     ChangeState<PlayerFallIntoPit>(kPitPriority);
+}
+
+void Player::_ANIMATION_FireProjectile() {
+    if (!_ProjectileController) _ProjectileController = GetComponentInChildren<DurganProjectileController>();
+    if (!_ProjectileController) return Log::Error("Missing _ProjectileController");
+    _ProjectileController->FireProjectile(Facing.FacingSign(), Team->TeamType);
 }
 
 void Player::VadiProjectile_LastProjectileThrown() {

@@ -14,6 +14,7 @@
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxPlayOnEnableDisable.h"
 #include "game/space/sorting/SpriteComponent.h"
@@ -32,7 +33,8 @@ constexpr float kAirThrowHeight = -2;
 bool CanBeThrownInTheAir(CombatEntity& victim) {
     const Ref<CombatEntity> fighter(&victim);
     const auto enemy = fighter.As<EnemyEnitity>();
-    return enemy && !fighter.As<BossBaseEntity>() && !fighter.As<NPCEntity>() && !enemy->IsRecruitAssist();
+    return enemy && !fighter.As<BossBaseEntity>() && !fighter.As<SubBossBaseEntity>() && !fighter.As<NPCEntity>() &&
+           !enemy->IsRecruitAssist();
 }
 
 bool HasAcquiredMove(PlayerCharacters who, std::string_view itemName) {
@@ -91,11 +93,13 @@ bool Player::AttemptGrab(Ref<CombatEntity> victim) {
 void Player::SuccessfulGrab(CombatEntity& victim) {
     _SuccessGrab_FromBehind = Facing.FacingSign() == victim.Facing.FacingSign();
     CombatEntity::SuccessfulGrab(victim);
+    if (_playerRecruit) _playerRecruit->_LastGrabbed = &victim;
     ChangeState<PlayerMasterIdle>(kGrabPriority);
 }
 
 void Player::SuccessfulAirThrow(CombatEntity& victim) {
     CombatEntity::SuccessfulGrab(victim);
+    if (_playerRecruit) _playerRecruit->_LastGrabbed = &victim;
     SetCurrentMove(GetMoveDescription(ClassName + "MasterAirThrow"));
     ChangeToAttackState();
 }

@@ -72,6 +72,9 @@ public:
     float battleFanfareDuration() const { return std::max(_battleFanfareDuration, 0.0f); }
     void SetBattleFanfareDuration(float seconds) { _battleFanfareDuration = std::max(seconds, 0.0f); }
 
+    // What an enemy's move conditions ask.
+    Ref<Player> GetOtherPlayer(const Player& /*player*/) const { return nullptr; } // UNBUILT
+
     std::array<Ref<Player>, 2> m_players;
     /// After every scene-load spawn, with both slots.
     Event<const std::vector<Ref<Player>>&> OnPlayersSpawned;

@@ -5,6 +5,7 @@
 
 namespace TVX {
 
+class CombatEntity;
 class Player;
 
 /// A player's recruited enemy, which comes back as an assist.
@@ -16,6 +17,13 @@ public:
     int mLastCompletedAct() const { return _data._LastCompletedAct; } // UNBUILT
 
     int mAssistHealth = 0;
+
+    // What the player fighter asks of its recruit.
+    void Setup(Player& /*player*/) {}          // UNBUILT
+    void Reset() {}                            // UNBUILT
+    void Load(const RecruitData& /*saved*/) {} // UNBUILT
+    void RecruitButtonPressed() {}             // UNBUILT
+    Ref<CombatEntity> _LastGrabbed;            // UNBUILT
 
 private:
     RecruitData _data;

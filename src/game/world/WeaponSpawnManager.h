@@ -5,6 +5,7 @@
 namespace TVX {
 
 class CombatEntity;
+class EnemyEnitity;
 class Weapon;
 enum class enumWeapon;
 
@@ -16,6 +17,10 @@ public:
     void AddReference_Weapon(Weapon& /*weapon*/) {}                                                   // UNBUILT
     void RemoveReference_Weapon(Weapon& /*weapon*/) {}                                                // UNBUILT
     void SpawnWeaponAndAttachToEnemy(enumWeapon /*whatWeapon*/, CombatEntity& /*whichToAttachTo*/) {} // UNBUILT
+
+    // What an enemy's brain asks.
+    /// A free weapon near enough for the enemy to fetch, or none.
+    Ref<Weapon> GetClosestWeaponForEnemy(EnemyEnitity& /*enemy*/) { return nullptr; } // UNBUILT
 };
 
 } // namespace TVX

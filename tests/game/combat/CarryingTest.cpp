@@ -3,8 +3,12 @@
 #include "engine/physics/RigidBody.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/moves/CharacterDescription.h"
+#include "game/combat/weapons/CarryStates.h"
+#include "game/combat/weapons/EnemyWeaponController.h"
+#include "game/combat/weapons/GroundCheckForWeapon.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/persistence/items/Data_WeaponItem.h"
+#include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
 namespace {
@@ -86,6 +90,17 @@ TEST_F(CarryingTest, OnlyASlowObjectCanBeTakenOrForgetItsCarrier) {
     EXPECT_TRUE(RunUntil([&] { return !pot->HasOwner(); }));
     EXPECT_EQ(pot->GetLastOwner(), attacker);
     EXPECT_EQ(pot->GetObject().GetLayer(), kDefaultLayer);
+}
+
+TEST_F(CarryingTest, AFighterWithoutAnAttachPointCarriesAtItsOwnOrigin) {
+    attacker->PickupAttach = nullptr;
+    const Ref<PickupObject> pot = Lay("PlantPot");
+    Take(*pot);
+    ASSERT_TRUE(attacker->PickupAttach);
+    EXPECT_EQ(attacker->PickupAttach->Parent(), Ref(&attacker->GetObject())) << "not under the object that it places";
+    attacker->SetPosition({-3, 0, -2});
+    RunFrames(2);
+    EXPECT_NEAR(pot->Position().x, -3, 0.01f);
 }
 
 TEST_F(CarryingTest, AThrowLeavesTheWayTheCarrierFacesUnlessItIsKnockedOut) {
@@ -176,6 +191,93 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
     // 14 a second, slowing by 24 a second every second.
     EXPECT_NEAR(farthest, 14.0f * 14.0f / (2 * 24), 0.5f);
     EXPECT_FLOAT_EQ(boomerang->Position().y, height) << "it keeps the height of its throw";
+}
+
+TEST_F(CarryingTest, TheGenericCarryStatesLiftCarryAndThrowOnAQuickPress) {
+    const Ref<PickupObject> pot = Lay("PlantPot");
+    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract; }));
+    pot->Pickup(*attacker);
+    attacker->ChangeState<CombatEntityObjectPickup>();
+    RunFrames();
+    EXPECT_EQ(attacker->CurrentAnimName, "SchoolBoyObjectPickup");
+    EXPECT_TRUE(RunUntil([&] { return attacker->Fsm->IsCurrentState<CombatEntityObjectCarryIdle>(); }));
+    EXPECT_TRUE(pot->Attached) << "the lifting clip attaches it";
+
+    Press(&CombatInput::Quick);
+    EXPECT_TRUE(attacker->Fsm->IsCurrentState<CombatEntityObjectThrow>());
+    EXPECT_TRUE(RunUntil([&] { return !attacker->IsCarryingPickupObject(); }));
+    EXPECT_GT(pot->GetRigidBody()->Velocity().x, 0);
+}
+
+TEST_F(CarryingTest, TheGroundProbeSetsAnObjectOnTheFloorOnlyWhenItIsNotRising) {
+    struct Case {
+        float height;
+        float upSpeed;
+        bool grounded;
+        float endsAt;
+    };
+    const std::vector<Case> cases{
+        {0.015f, 0, true, 0.015f},  // close enough to stay where it is
+        {0.03f, 0, true, 0},        // set down on the floor
+        {0.3f, 0, false, 0.3f},     // out of reach when still
+        {0.3f, -30, true, 0},       // within reach of a fast fall
+        {0.015f, 1, false, 0.015f}, // never while it rises
+    };
+    const Ref<PickupObject> pot = Lay("PlantPot");
+    for (const Case& row : cases) {
+        pot->SetPosition({-1, row.height, -2});
+        pot->SetGrounded(false);
+        pot->GetRigidBody()->SetVelocity({0, row.upSpeed, 0});
+        GroundCheckForWeapon(*pot).Check();
+        EXPECT_EQ(pot->IsGrounded(), row.grounded) << row.height << " " << row.upSpeed;
+        EXPECT_FLOAT_EQ(pot->Position().y, row.endsAt) << row.height << " " << row.upSpeed;
+    }
+}
+
+TEST_F(CarryingTest, AWeaponAboutToBreakFlashesRedInItsHoldersHand) {
+    Assets::Load<Data_WeaponItem>("objects/records/BaseballBat")->WeaponUses = 1;
+    const Ref<Weapon> bat = Lay<Weapon>("BaseballBat");
+    const Ref<SceneObject> held = attacker->GetObject().FindChild("Avatar/Weapon");
+    held->SetActive(true);
+    Take(*bat);
+    const Ref<SpriteComponent> sprite = held->GetComponent<SpriteComponent>();
+    const auto colourAt = [&](float seconds) {
+        RunSeconds(seconds);
+        return sprite->color == kWhite ? "white" : sprite->color == Color{1, 0, 0, 1} ? "red" : "other";
+    };
+    // White for half a second, red for a tenth, and so on.
+    EXPECT_STREQ(colourAt(0.45f), "white");
+    EXPECT_STREQ(colourAt(0.1f), "red");
+    EXPECT_STREQ(colourAt(0.1f), "white");
+    EXPECT_STREQ(colourAt(0.45f), "red");
+}
+
+TEST_F(CarryingTest, AnEnemyComesInArmedOnlyWithAKindThatNoOtherEnemyCarries) {
+    const Ref<Weapon> bat = Lay<Weapon>("BaseballBat");
+    bat->Pickup(*victim);
+    victim->AttachPickup();
+    struct Case {
+        const char* kinds;
+        float chance;
+        bool forced;
+        bool armed;
+    };
+    const std::vector<Case> cases{
+        {"[BaseballBat]", 1, false, false},
+        {"[BaseballBat]", 0, true, true},
+        {"[BaseballBat, FryingPan]", 1, false, true},
+        {"[FryingPan]", 0, false, false},
+        {"[Nothing]", 1, false, false},
+    };
+    for (const Case& row : cases) {
+        const auto arming =
+            Spawn(fmt::format("{{EnemyWeaponController: {{CanUseWeapons: {}, _PercentToSpawnWithWeapon: {}, "
+                              "_ForceSpawnWithWeapon: {}}}}}",
+                              row.kinds, row.chance, row.forced))
+                ->GetComponent<EnemyWeaponController>();
+        RunFrames();
+        EXPECT_EQ(arming->InitWithWeapon(), row.armed) << row.kinds << " " << row.chance << " " << row.forced;
+    }
 }
 
 /// The victim lies beaten, with a body to be picked up.

@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "game/bosses/durgan/DurganGroundProjectile.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/projectiles/BouncingProjectiles.h"
 #include "game/combat/projectiles/BulletHellController.h"
@@ -131,6 +132,14 @@ TEST_F(ProjectilesTest, AGrenadeBouncesOnTheFloorAndIsTurnedByWalls) {
     EXPECT_GE(thrown->Velocity().z, -0.25f);
     EXPECT_LE(thrown->Velocity().z, 0.251f);
     EXPECT_EQ(thrown->m_BounceCountBeforeDestroy, 3) << "walls use up no bounce";
+}
+
+TEST_F(ProjectilesTest, ATornadoStrikesWhoeverIsInsideTenTimesASecond) {
+    const auto tornado = Launch("Tornado", {1.2f, 0.9f, -2}, {0, 0, 0});
+    RunSeconds(1.02f);
+    // Two stamina a strike; the first lands as it appears.
+    EXPECT_NEAR(1000 - victim->Stamina(), 2 * 11, 2);
+    EXPECT_TRUE(tornado) << "it flies on through its victims";
 }
 
 /// The real shooter, far behind the fighters.

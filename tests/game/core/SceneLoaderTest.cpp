@@ -10,6 +10,7 @@
 #include "game/core/scenes/SimpleSceneLoad.h"
 #include "game/core/scenes/UI_RectMover.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/hud/UI_Iris.h"
 
 namespace TVX {
 namespace {
@@ -27,6 +28,8 @@ protected:
                       ": {Camera: {backgroundColor: red}}, Registry: {CombatEnitityMainManager: "
                       "{}}, Start: {PlayerSpawnPoint: {}, children: {A: {}, B: {}}}}");
         }
+        // The loader's own steps are under test, not the movie that the real scene would play.
+        Write("scenes/Cinematics.yaml", "objects: {Still: {Camera: {}}}");
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:
               UIScene: {SceneName: GameplayUI}
@@ -173,6 +176,8 @@ TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
     RunSeconds(0.15f);
     EXPECT_EQ(Corner(), kWhite);
     ASSERT_TRUE(RunUntil([&] { return !loader->_isSceneLoading; }));
+    // The iris opens on the player and then goes away.
+    ASSERT_TRUE(RunUntil([] { return !UI_Iris::FindInstance()->GetObject().ActiveSelf(); }));
     RunFrames();
     EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
 }

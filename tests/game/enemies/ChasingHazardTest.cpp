@@ -113,13 +113,13 @@ TEST_F(ChasingHazardTest, AHazardFliesAtItsPlayerTurnsOnlyAfterItsTurnAndStopsWh
 
 TEST_F(ChasingHazardTest, TwoPlayersAtOneXAreToldApartByTheRule) {
     EnterYard("", R"(
-        PlayerTwo: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
+        SecondPlayer: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -3], PlayerInput: {_playerId: 1}}
         Fans:
           FloatingChasingObjectManager: {_spawnableObjects: [spawning/hazards/Fan]}
           children: {Point: {position: [-5, 1, -2], FloatingChasingObjectSpawnPoints: {}}})");
     Get<FloatingChasingObjectManager>("Fans")->SpawnOnAllPosition();
     FloatingChasingEntity& fan = *Hazards()[0];
-    const Ref<SceneObject> second = Scenes::FindObject("PlayerTwo");
+    const Ref<SceneObject> second = Scenes::FindObject("SecondPlayer");
     for (const auto& [rule, chased] : {std::pair{WhichToTarget::MostLeftOfScreen, second},
                                        {WhichToTarget::MostRightOfScreen, player->GetObject()},
                                        {WhichToTarget::Player1, player->GetObject()},
@@ -172,6 +172,26 @@ TEST_F(ChasingHazardTest, AFireTornadoWindsUpGlidesInsideItsAreaChasesWithinItsT
     EXPECT_FLOAT_EQ(fastest, 3);
     RunSeconds(5.1f);
     EXPECT_THAT(Hazards(), IsEmpty()) << "ten seconds of chasing";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(ChasingHazardTest, TheTwinsFishFanBurstsOnThePlayerAndTheForemansTornadoBurnsThem) {
+    EnterYard("", R"(
+        Fans:
+          FloatingChasingObjectManager: {_spawnableObjects: [hazards/FishFan]}
+          children: {Point: {position: [-4, 1.2, -2], FloatingChasingObjectSpawnPoints: {}}}
+        Tornadoes:
+          FloatingChasingObjectManager: {_spawnableObjects: [hazards/FireTornado]}
+          children: {Point: {position: [4, 0, -2], FloatingChasingObjectSpawnPoints: {}}})");
+    const int full = player->Stamina();
+    Get<FloatingChasingObjectManager>("Fans")->SpawnOnAllPosition();
+    ASSERT_TRUE(RunUntil([] { return Hazards().empty(); }, 4)) << "it reaches the player and bursts";
+    const int afterFan = player->Stamina();
+    EXPECT_LT(afterFan, full);
+
+    RunSeconds(3);
+    Get<FloatingChasingObjectManager>("Tornadoes")->SpawnOnAllPosition();
+    ASSERT_TRUE(RunUntil([&] { return player->Stamina() < afterFan; }, 8)) << "the tornado catches the player";
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 

@@ -83,7 +83,8 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab");
     const int before = attacker->Stamina();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
-    EXPECT_EQ(before - attacker->Stamina(), 6) << "its jab lands on the sparring partner in front of it";
+    EXPECT_EQ(before - attacker->Stamina(), 8) << "its jab lands as hard as the first act's stats say";
+    EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
@@ -122,6 +123,28 @@ TEST_F(EnemyBodyTest, ADiveFromAJumpHeadsDownAtThePlayerAheadAndLands) {
     EXPECT_LT(enemy->Position().x, start.x - 0.1f) << "towards the attacker, on its left";
     EXPECT_LT(enemy->Position().y, start.y);
     EXPECT_TRUE(WaitFor<EnemyIdle>());
+}
+
+TEST_F(EnemyBodyTest, AWalkOffALedgeFalls) {
+    Bring("MaleThug", "", {-19.6f, 0, -2});
+    Pad().Move(-1, 0);
+    ASSERT_TRUE(WaitFor<EnemyFall>(1)) << enemy->Fsm->GetCurrentState();
+    EXPECT_TRUE(enemy->CanAirAttack);
+}
+
+TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
+    Bring("MaleThug", "EnemyEnitity: {_StartAsPassiveIdle: true, _PassiveAnimationIndex: 2}");
+    ASSERT_TRUE(In<EnemyPassiveIdle_Loop>());
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Loop2");
+    LandJab();
+    EXPECT_EQ(enemy->Stamina(), 100);
+    EXPECT_FALSE(RunUntil([&] { return !In<EnemyPassiveIdle_Loop>(); }, 8.5f));
+    EXPECT_TRUE(WaitFor<EnemyPassiveIdle_Transition>(3));
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Transition2");
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    enemy->TransitionToActiveIdle();
+    RunFrames(2);
+    EXPECT_TRUE(In<EnemyIdle>()) << "it wakes once";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(EnemyDefeatTest, ABeatenEnemyCountsOnceBlinksOutAndIsRemoved) {
     const uint32_t before = Beaten();
     enemy->SetStamina(5);
     LandJab();
-    EXPECT_TRUE(enemy->IsDead || enemy->HasDeathRun());
+    EXPECT_TRUE(enemy->IsDead) << "so that an arena clearing the screen passes it by";
     EXPECT_TRUE(enemy->mCannotGetHit);
     ASSERT_TRUE(WaitFor<EnemyLie_DeadBlinkOut>());
     EXPECT_EQ(Beaten(), before + 1);

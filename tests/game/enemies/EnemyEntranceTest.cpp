@@ -19,8 +19,10 @@ TEST_F(EnemyEntranceTest, AnEnemyWaitsInItsDoorwayUntouchableThenStepsOutTheWayI
     for (const Case& entrance : {Case{0, {0, 0, -1}, 1}, {1, {-1, 0, 0}, -1}, {2, {1, 0, 0}, 1}, {3, {0, 0, 1}, -1}}) {
         const Ref<EnemyEnitity> enemy = Registry().SpawnFromLocation(entrance.door, nullptr);
         ASSERT_TRUE(enemy) << entrance.door;
-        // The registry sends an enemy with a brain here, and these have none yet.
-        if (!enemy->FsmAIBrain) enemy->ChangeState<EnemySpawnFromDoor_Wait>(999);
+        // The registry hands a door's enemy to its brain's step-out states, which are not built yet: the body steps
+        // out alone here.
+        enemy->AIBrain_SetEnable(false);
+        enemy->ChangeState<EnemySpawnFromDoor_Wait>(999);
         const Vec3 start = enemy->Position();
         RunFrames(2);
         EXPECT_TRUE(enemy->Fsm->IsCurrentState<EnemySpawnFromDoor_Wait>()) << entrance.door;

@@ -15,6 +15,8 @@ Ref<EnemyEnitity> EnemyTest::Bring(std::string_view kind, std::string_view extra
     const Ref<SceneObject> object = Spawn(fmt::format("extends: fighters/{}\nposition: [{}, {}, {}]\n{}", kind,
                                                       position.x, position.y, position.z, extra));
     enemy = object->GetComponent<EnemyEnitity>();
+    // The tests press the pad themselves.
+    enemy->AIBrain_SetEnable(false);
     RunFrames(3);
     enemy->Facing.FaceLeft();
     return enemy;

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/EnemyTest.h"
+#include "game/enemies/NPCBrainStates.h"
 #include "game/enemies/NPCEntity.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -29,6 +30,45 @@ TEST_F(NPCTest, OnlyATownspersonWhoStandsStillIsPinnedInPlace) {
         RunSeconds(1.2f);
         EXPECT_EQ(enemy->GetRigidBody()->FrozenAxes() == Axes::All, standsStill);
     }
+}
+
+TEST_F(NPCTest, TownsfolkClaimFreeWaypointsAndLetTheLastOneGoWhenTheyMoveOn) {
+    Spawn(
+        "name: Waypoints\nNPC_WayPointsMainController: {}\nchildren:\n"
+        "  A: {position: [-6, 0, -2], NPC_WayPoint_SingleLocation: {}}\n"
+        "  B: {position: [-3, 0, -3], NPC_WayPoint_SingleLocation: {}}");
+    const std::string wanderer = "NPCEntity: {_WhatActionDoesNPCTake: SpecialWayPoint}";
+    const auto first = Bring("Kid", wanderer, {-5, 0, -2}).As<NPCEntity>();
+    const auto second = Spawn("extends: fighters/Baker\nposition: [-4, 0, -3]\n" + wanderer)->GetComponent<NPCEntity>();
+    RunFrames(2);
+
+    ASSERT_TRUE(first->FindDestinationAndGo());
+    ASSERT_TRUE(second->FindDestinationAndGo());
+    EXPECT_NE(first->_NPC_Destination, second->_NPC_Destination);
+    EXPECT_FALSE(first->FindDestinationAndGo()) << "both are taken";
+
+    const Ref<NPC_WayPoint_SingleLocation> left = second->_NPC_Destination;
+    second->_NPC_Destination->_CurrentlyOwnedBy = nullptr;
+    ASSERT_TRUE(first->FindDestinationAndGo());
+    EXPECT_EQ(first->_NPC_Destination, left);
+}
+
+TEST_F(NPCTest, AStrollerWalksTheWayItFacesAndTurnsBackAfterStopping) {
+    const auto npc = Bring("Baker", "NPCEntity: {_WhatActionDoesNPCTake: WalkInOneDirection_TurnArround}", {-4, 0, -2})
+                         .As<NPCEntity>();
+    npc->Facing.FaceRight();
+    NPC_AI_MoveForward stroll;
+    stroll.SetOwner(npc);
+    stroll.OnEnter();
+    stroll.OnFixedUpdate();
+    EXPECT_EQ(Pad().HorizontalDir, 1);
+    const float startX = npc->Position().x;
+    RunSeconds(0.5f);
+    EXPECT_TRUE(In<EnemyWalk>());
+    EXPECT_GT(npc->Position().x, startX + 0.3f) << "a stroller is not pinned in place";
+    stroll.OnExit();
+    EXPECT_EQ(Pad().HorizontalDir, 0);
+    EXPECT_EQ(npc->_NPC_DirectionToWalk, -1);
 }
 
 } // namespace

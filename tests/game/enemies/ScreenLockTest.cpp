@@ -174,6 +174,8 @@ TEST_F(ScreenLockTest, AStrayingEnemyIsPutBackAfterTenSecondsOffScreenInAll) {
     RunFrames();
     ASSERT_TRUE(Arena().StartBattle(nullptr));
     const Ref<EnemyEnitity> foe = Enemies()[0];
+    // It stays where it is put.
+    foe->AIBrain_SetEnable(false);
     RunSeconds(5.1f);
     foe->SetPosition({2, 0, -2});
     RunSeconds(3);
@@ -192,7 +194,7 @@ TEST_F(ScreenLockTest, TheOutOfBoundsKillerSparesEnemiesOnScreenAndThoseAlreadyB
         Far: {extends: spawning/foe/Foe, position: [30, 0, -2]}
         Beaten: {extends: spawning/foe/Foe, position: [-30, 0, -2]})");
     RunFrames();
-    Get<EnemyEnitity>("Beaten")->IsDead = true;
+    Get<EnemyEnitity>("Beaten")->DeathEvent(std::make_shared<DamageInfo>(player, 1, 0.0f));
     for (const char* name : {"Near", "Far", "Beaten"}) Get<EnemyEnitity>(name)->SetStamina(50);
     Arena().StartCorutine_KillOutOfboundEnemies();
     RunSeconds(2.4f);

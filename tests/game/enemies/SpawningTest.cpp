@@ -41,7 +41,7 @@ objects:
       Left: {position: [4, 0, -2.5]}
       Right: {position: [-6, 0, -3]}
       Up: {position: [6, 0, -4]}
-  PlayerOne: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
+  FirstPlayer: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
   RunIns:
     RunInSpawnLocation: {}
     RunInSpawnLocationRow: {allRunInSpawnPoint: [Left, Right]}
@@ -90,7 +90,7 @@ void SpawningTest::EnterYard(std::string_view actSpawns, std::string_view object
     Scenes::OnLoaded.Add(PlayerManager::Instance().Get(), [](const std::string&, LoadMode) {
         const Ref<PlayerManager> slots = PlayerManager::Instance();
         for (int slot = 0; slot < 2; ++slot) {
-            const Ref<SceneObject> object = Scenes::FindObject(slot == 0 ? "PlayerOne" : "PlayerTwo");
+            const Ref<SceneObject> object = Scenes::FindObject(slot == 0 ? "FirstPlayer" : "SecondPlayer");
             slots->m_players[slot] = object ? object->GetComponent<Player>() : nullptr;
         }
         // An enemy's class cannot be authored yet, so every enemy of the yard is told its own.
@@ -103,7 +103,7 @@ void SpawningTest::EnterYard(std::string_view actSpawns, std::string_view object
     });
     Scenes::Load(scene);
     RunFrames();
-    player = Get<Player>("PlayerOne");
+    player = Get<Player>("FirstPlayer");
 }
 
 std::vector<Ref<EnemyEnitity>> SpawningTest::Enemies() {

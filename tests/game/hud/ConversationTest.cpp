@@ -21,6 +21,7 @@ class ConversationTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
+        SkipOpeningConversation();
         EnterScene("World_1_Detention");
         ticker = UI_DialogSystem::instance();
         portraits = ticker->PortraitDialogSystem();

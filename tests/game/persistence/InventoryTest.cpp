@@ -212,6 +212,7 @@ TEST_F(InventoryTest, ACopiedWeaponKeepsItsOwnPose) {
 
 TEST_F(ItemsFixture, WithoutCharacterSelectTheFirstLoadedSceneBuildsThePlayedMoveLists) {
     Boot();
+    SkipOpeningConversation();
     SceneLoader::instance()->SetActiveTVXScene("World_1_Detention");
     SceneLoader::instance()->LoadActiveScene(0, false);
     ASSERT_TRUE(RunUntil(

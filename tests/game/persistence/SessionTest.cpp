@@ -20,6 +20,7 @@ protected:
     }
 
     void EnterSlot(std::string_view expectedRoom = "World_1_Detention") {
+        SkipOpeningConversation();
         EnterScene("LoadFromSave");
         ReturnTo(expectedRoom);
     }
@@ -31,7 +32,6 @@ protected:
 TEST_F(SessionTest, SaveAndExitWritesThePlayTimeOfRoomsAloneAndTheNextRunResumes) {
     PlayEarlierRun([&] {
         ChooseSlot(1);
-        SkipOpeningConversation();
         RunSeconds(3);
         EnterSlot();
         EXPECT_TRUE(HasFired("SlotChosen"));
@@ -66,6 +66,7 @@ TEST_F(SessionTest, ASlotEnteredAfterTheCreditsKeepsItsOwnTimesAndNewGamePlusRes
     EnterScene("Credits");
 
     ChooseSlot(1);
+    SkipOpeningConversation();
     Saved().IsNewGamePlus = true;
     Saved().PlayedTimeInSeconds = 100;
     Saved().TimePlayedThisRun = 40;

@@ -6,8 +6,10 @@
 #include "engine/input/VirtualDevices.h"
 #include "game/SpawnPlayer.h"
 #include "game/combat/FightTest.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -204,6 +206,65 @@ TEST_F(PlayerTest, WalkingIntoAGroggyFoeGrabsItAndAHeavyPressThrowsIt) {
     EXPECT_LT(victim->Stamina(), victim->StartingStamina);
     ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 2));
     EXPECT_FALSE(player->Puppet.InPuppet());
+}
+
+TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOnTheFloor) {
+    victim->SetPosition({6, 0, -4});
+    const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}")->GetComponent<Weapon>();
+    RunFrames(2);
+    bat->Pickup(*player);
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerPickupObject>());
+    EXPECT_FALSE(player->CanGetHit()) << "unhittable while picking up";
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    EXPECT_EQ(player->CurrentAnimName, "RidozeLightObjectCarryIdle");
+
+    Tap("QuickAttack");
+    RunFrames();
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectSwing>());
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+
+    Tap("HeavyAttack");
+    RunFrames();
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectThrow>());
+    ASSERT_TRUE(RunUntil([&] { return !player->IsCarryingPickupObject(); }, 1)) << "the clip lets go";
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 1));
+    EXPECT_GT(bat->Position().x, 1);
+
+    const auto crate =
+        Spawn("{extends: objects/weapons/WoodenCrate, position: [-1, 0, -2]}")->GetComponent<PickupObject>();
+    RunFrames(2);
+    crate->Pickup(*player);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    EXPECT_EQ(player->CurrentAnimName, "RidozeHeavyObjectCarryIdle");
+    Tap("Jump");
+    RunFrames(2);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
+}
+
+TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
+    const auto thug = Spawn("{extends: fighters/MaleThug, position: [0.9, 3, -2]}")->GetComponent<CombatEntity>();
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    const auto tryThrow = [&](int meter, float height, bool learned) {
+        GameplayTweaks::instance()->UnlockAllMoves = learned;
+        player->SetSpecial(meter);
+        player->SetPosition({0, height, -2});
+        thug->SetPosition({0.9f, height, -2});
+        player->IsGrounded = false;
+        player->ShadowObject->SetActive(true);
+        player->ShadowObject->SetLocalPosition({0, -height, 0});
+        player->CombatInput->Heavy = player->CombatInput->Special = true;
+        const bool took = player->AttemptGrab(thug);
+        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        if (took) player->Puppet.Break(false);
+        return took;
+    };
+    EXPECT_FALSE(tryThrow(20, 3, true)) << "exactly the cost is not enough";
+    EXPECT_FALSE(tryThrow(21, 1.5f, true)) << "too low";
+    EXPECT_FALSE(tryThrow(21, 3, false)) << "not yet learned";
+    EXPECT_TRUE(tryThrow(21, 3, true));
+    EXPECT_EQ(player->CurrentMove()->MoveName(), "RidozeMasterAirThrow");
 }
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {

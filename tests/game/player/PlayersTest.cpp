@@ -38,11 +38,17 @@ protected:
         )");
     }
 
-    /// To the main menu, and then the characters as character select leaves them, over the intro's defaults.
+    /// To the main menu, and on as character select leaves it.
     void Boot() {
         GameTest::Boot();
-        GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
-        GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
+        PickCharacters();
+        SkipOpeningConversation();
+    }
+
+    /// A slot whose detention opens as on a return visit: these rooms are about the players, not the story.
+    static void ChooseSlot(int slot) {
+        GameTest::ChooseSlot(slot);
+        SkipOpeningConversation();
     }
 
     static PlayerManager& Slots() { return *PlayerManager::Instance(); }

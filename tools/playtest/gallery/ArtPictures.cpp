@@ -48,9 +48,16 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder, std::strin
     return names;
 }
 
-std::vector<Sequence> SequencesOf(const std::string& sheet) {
+/// Each run of frames `Name_0`, `Name_1`, ... and, with `stills`, each picture that is no frame of one.
+std::vector<Sequence> SequencesOf(const std::string& sheet, bool stills = false) {
     std::vector<Sequence> sequences;
     for (const std::string& entry : Assets::EntriesOf(sheet)) {
+        const size_t mark = entry.rfind('_');
+        const bool isFrame = mark != std::string::npos && mark + 1 < entry.size() &&
+                             std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(mark) + 1, entry.end(), ::isdigit);
+        // A sheet also lists the pages that its pictures are cut from.
+        const bool isPage = entry.starts_with("Page");
+        if (stills && !isFrame && !isPage) sequences.push_back({entry, {Assets::Load<Sprite>(sheet + "/" + entry)}});
         if (!entry.ends_with("_0")) continue;
         Sequence& sequence = sequences.emplace_back(Sequence{entry.substr(0, entry.size() - 2), {}});
         const auto next = [&] { return fmt::format("{}/{}_{}", sheet, sequence.name, sequence.frames.size()); };
@@ -124,12 +131,12 @@ float LayRow(std::span<const Sequence> row, float top) {
     return baseline - below;
 }
 
-void ShootContactSheet(Gallery& gallery, const std::string& sheet, const std::string& name) {
+void ShootContactSheet(Gallery& gallery, const std::string& sheet, const std::string& name, bool stills = false) {
     gallery.ClearStage();
     float bottom = 0;
     float width = kSequenceGap;
     std::vector<Sequence> row;
-    for (const Sequence& sequence : SequencesOf(sheet)) {
+    for (const Sequence& sequence : SequencesOf(sheet, stills)) {
         if (width + WidthOf(sequence) > kSheetWidth) {
             bottom = LayRow(std::exchange(row, {}), bottom);
             width = kSequenceGap;
@@ -167,6 +174,11 @@ void ShootFighters(Gallery& gallery) {
 
 void ShootEffects(Gallery& gallery) {
     ShootContactSheet(gallery, "art/effects", "effects");
+}
+
+void ShootObjects(Gallery& gallery) {
+    ShootContactSheet(gallery, "art/objects/weapons", "objects-weapons", true);
+    ShootContactSheet(gallery, "art/objects/projectiles", "objects-projectiles", true);
 }
 
 void ShootKit(Gallery& gallery) {

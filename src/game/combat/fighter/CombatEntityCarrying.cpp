@@ -128,6 +128,11 @@ void CombatEntity::SetAnimationForWeapon(std::string_view action) {
     _animator->SetLayerWeight(kWeaponLayer, 1);
     _animator->SetFloat("OneHandedWeaponAttack", weapon->GetWeaponData()->GetBlendTreeNumber());
     _animator->Play(fmt::format("{}SingleWeapon{}", ClassName, action), kWeaponLayer);
+    // A held weapon hides its own picture, and the hand shows it.
+    if (const Ref<SpriteComponent> picture = weapon->Picture()) {
+        _SpriteWeapon->sprite = picture->sprite;
+        _SpriteWeapon->GetObject().SetActive(true);
+    }
     if (const auto body = weapon.As<Weapon_EnemyBody>()) {
         _SpriteWeapon->material = body->CombatEntity_TheWeapon()->CharacterSprite->material;
     }

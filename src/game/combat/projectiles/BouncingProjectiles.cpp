@@ -61,6 +61,11 @@ void GrenadeProjectile::Describe(Type<GrenadeProjectile>& type) {
         .Field("fLifeTime", &GrenadeProjectile::fLifeTime);
 }
 
+void GrenadeProjectile::Check() {
+    BulletProjectiles::Check();
+    if (fLifeTime <= 0) GetObject().Source().Fail("a grenade needs a positive fLifeTime, or it ends at once");
+}
+
 void GrenadeProjectile::Update() {
     BulletProjectiles::Update();
     fLifeTimeCounter += Time::DeltaTime();

@@ -25,6 +25,7 @@ protected:
     void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     bool Update_WallCollisionTest() override { return false; }
+    void Check() override;
 
     float fGravity = -9.8f;
     Ref<SceneObject> mShadow;

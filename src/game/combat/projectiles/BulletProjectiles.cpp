@@ -71,6 +71,13 @@ void BulletProjectiles::Awake() {
     _PosXStart = Position().x;
 }
 
+void BulletProjectiles::Check() {
+    // A pool lends its bullets out again and again; one that a hit destroys is lost to it.
+    if (Name().starts_with(kPooledBullet) && mTrueDestroy) {
+        GetObject().Source().Fail("a pooled bullet needs mTrueDestroy off");
+    }
+}
+
 void BulletProjectiles::OnEnable() {
     HitId = UniqueHitId::GetId();
 }
@@ -118,21 +125,25 @@ void BulletProjectiles::ReflectY() {
     SetVelocity(v.x, -v.y, v.z);
 }
 
-bool BulletProjectiles::Update_WallCollisionTest() {
-    if (!GetObject().ActiveInHierarchy()) return false;
+BulletProjectiles::ArenaContact BulletProjectiles::TouchedArenaBounds() const {
     const Vec3 at = Position();
     const Vec3 v = Velocity();
-    const bool vertical = (at.y <= kArenaFloor && v.y < 0) || (at.y >= kArenaCeiling && v.y > 0);
-    const bool horizontal = (at.x <= kArenaLeft && v.x < 0) || (at.x >= kArenaRight && v.x > 0);
-    if (!vertical && !horizontal) return false;
+    return {.vertical = (at.y <= kArenaFloor && v.y < 0) || (at.y >= kArenaCeiling && v.y > 0),
+            .horizontal = (at.x <= kArenaLeft && v.x < 0) || (at.x >= kArenaRight && v.x > 0)};
+}
+
+bool BulletProjectiles::Update_WallCollisionTest() {
+    if (!GetObject().ActiveInHierarchy()) return false;
+    const ArenaContact contact = TouchedArenaBounds();
+    if (!contact) return false;
 
     PlaySound(mSFX_WhenHitWall);
     if (m_BounceCountBeforeDestroy > 1) {
         --m_BounceCountBeforeDestroy;
-        if (vertical) ReflectY();
-        if (horizontal) ReflectX();
+        if (contact.vertical) ReflectY();
+        if (contact.horizontal) ReflectX();
     } else {
-        PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, at);
+        PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, Position());
         GetObject().SetActive(false);
     }
     return true;
@@ -201,13 +212,14 @@ void BulletProjectiles::PlaySound(const std::string& path) const {
     TVXAudio::instance()->PlayOneShot(path, Position());
 }
 
-void BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
+std::optional<CastHit> BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 half = glm::max(bounds.Extents() - Vec3(kShadowShrink), Vec3{});
     const auto hit = Physics::BoxCast({bounds.Center(), half, GetObject().Rotation()}, -kUp, kShadowReach,
                                       kDefaultLayer, Triggers::Ignore);
     shadow.SetActive(hit.has_value());
     if (hit) shadow.SetPosition({Position().x, hit->point.y, Position().z});
+    return hit;
 }
 
 void BulletProjectiles::TurnOffObject() {
@@ -358,7 +370,10 @@ void BulletProjectile_OtherCollisionAndTimer::LateUpdate() {
 }
 
 void BulletProjectile_OtherCollisionAndTimer::TempShadow() {
-    if (const Ref<Collider> collider = OwnCollider()) CastShadow(*collider, *mShadow);
+    const Ref<Collider> collider = OwnCollider();
+    if (!collider) return;
+    _raycastHit_Shadow = CastShadow(*collider, *mShadow);
+    _LastRaycastShadowHit = _raycastHit_Shadow.has_value();
 }
 
 } // namespace TVX

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/physics/Physics.h"
@@ -90,7 +91,15 @@ protected:
     void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
+    void Check() override;
 
+    /// Which of the arena's fixed bounds it is moving through: the floor or ceiling, a side, or both at a corner.
+    struct ArenaContact {
+        bool vertical = false;
+        bool horizontal = false;
+        explicit operator bool() const { return vertical || horizontal; }
+    };
+    ArenaContact TouchedArenaBounds() const;
     /// Against the arena's fixed bounds; says whether it touched one.
     virtual bool Update_WallCollisionTest();
     /// Deactivates it, and destroys it later if it is not to be reused.
@@ -100,7 +109,7 @@ protected:
     VfxObject PlayAtProjectile(Ref<Template> effect, Vec3 at, int sameShapePriority = 0) const;
     void PlaySound(const std::string& path) const;
     /// Shows the shadow on the ground below the collider, or hides it where there is none within reach.
-    void CastShadow(Collider& collider, SceneObject& shadow) const;
+    std::optional<CastHit> CastShadow(Collider& collider, SceneObject& shadow) const;
 
     Ref<CombatEntity> _FiredBy;
     Ref<Template> mTemplate_VFXWhenHit;
@@ -161,6 +170,8 @@ protected:
 
 private:
     Ref<Collider> _collider;
+    std::optional<CastHit> _raycastHit_Shadow;
+    bool _LastRaycastShadowHit = false;
     bool _ended = false;
 };
 

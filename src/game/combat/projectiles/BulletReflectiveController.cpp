@@ -113,9 +113,7 @@ VfxObject BulletReflectiveController::PlayOnImage(Ref<Template> effect) const {
 }
 
 void BulletReflectiveController::PlayHere(Ref<Template> effect, Vec3 at) const {
-    if (!effect) return;
-    VfxManagerExtensions::PlayInWorld(*VfxManager::Get(), effect, VfxManager::Flags::None, at, true, mCollisionShape,
-                                      kEffectPriority);
+    PlayAtProjectile(effect, at, kEffectPriority);
 }
 
 void BulletReflectiveController::SwapWithNewVFX(bool /*bInstantKillVFX*/) {
@@ -240,17 +238,11 @@ void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
 
 bool BulletReflectiveController::Update_WallCollisionTest() {
     if (!GetObject().ActiveInHierarchy()) return false;
-    const Vec3 at = Position();
-    const Vec3 v = Velocity();
-    const bool vertical = (at.y <= kArenaFloor && v.y < 0) || (at.y >= kArenaCeiling && v.y > 0);
-    const bool horizontal = (at.x <= kArenaLeft && v.x < 0) || (at.x >= kArenaRight && v.x > 0);
-    if (!vertical && !horizontal) return false;
-    if (const VfxObject played = VfxManagerExtensions::PlayInWorld(
-            *VfxManager::Get(), _vfxHitWall, VfxManager::Flags::None, at, true, mCollisionShape, kEffectPriority)) {
-        VfxHelper::SetSortProxy(played);
-    }
+    const ArenaContact contact = TouchedArenaBounds();
+    if (!contact) return false;
+    PlayHere(_vfxHitWall, Position());
     PlaySound(sfx_Needle_Hit_Wall);
-    Bounce(vertical, horizontal);
+    Bounce(contact.vertical, contact.horizontal);
     return true;
 }
 

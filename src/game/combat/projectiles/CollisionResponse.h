@@ -32,11 +32,12 @@ class CollisionResponse2D : public Component {
 public:
     static void Describe(Type<CollisionResponse2D>& type);
 
+    SceneEventOf<Ref<Collider2D>> m_Action_Collision;
+
 private:
     void Start() override;
     void OnTriggerEnter2D(Collider2D& other) override;
 
-    SceneEventOf<Ref<Collider2D>> m_Action_Collision;
     bool bTestGravity = false;
 };
 

@@ -63,6 +63,13 @@ void HandWeapon::Awake() {
     _fadeInteractSymbol = false;
 }
 
+void HandWeapon::CheckResetPickup() {
+    // Weapons rest on the fighters' layer, unlike the plain carriable.
+    if (Attached || MarkedForPickup || !_Owner || Speed() >= _maximumPickupSpeed) return;
+    SetOwner(nullptr);
+    GetObject().SetLayer(kEntityCollisionLayer);
+}
+
 void HandWeapon::OnCollisionEnter(const Contact& contact) {
     if (_Owner || bDebug_DisableCollsionEnter) return;
     PickupObject::OnCollisionEnter(contact);
@@ -106,12 +113,6 @@ void Weapon_OneHanded::CatchPickup(CombatEntity& fighter) {
 void Weapon_OneHanded::SceneTransitionPickup(CombatEntity& fighter) {
     PickupObject::SceneTransitionPickup(fighter);
     TakeInHands();
-}
-
-void Weapon_OneHanded::CheckResetPickup() {
-    if (Attached || MarkedForPickup || !_Owner || Speed() >= _maximumPickupSpeed) return;
-    SetOwner(nullptr);
-    GetObject().SetLayer(kEntityCollisionLayer);
 }
 
 void Weapon_OneHanded::SetFacingWhenLetgo(bool bReverse) {
@@ -228,12 +229,6 @@ void Weapon_TwoHandedOverhead::CatchPickup(CombatEntity& fighter) {
 void Weapon_TwoHandedOverhead::SceneTransitionPickup(CombatEntity& fighter) {
     PickupObject::SceneTransitionPickup(fighter);
     TakeInHands();
-}
-
-void Weapon_TwoHandedOverhead::CheckResetPickup() {
-    if (Attached || MarkedForPickup || !_Owner || Speed() >= _maximumPickupSpeed) return;
-    SetOwner(nullptr);
-    GetObject().SetLayer(kEntityCollisionLayer);
 }
 
 void Weapon_TwoHandedOverhead::SetFacingWhenLetgo(bool bReverse) {

@@ -4,7 +4,9 @@
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
+#include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
@@ -50,7 +52,9 @@ void Weapon::Describe(Type<Weapon>& type) {
         .Field("ReverseWhenThrow", &Weapon::ReverseWhenThrow)
         .Field("_DoubleDamageOnThrown", &Weapon::_DoubleDamageOnThrown)
         .Field("_CameraShakeOnBreak", &Weapon::_CameraShakeOnBreak)
-        .Field("nMovingCheckCount_Max", &Weapon::nMovingCheckCount_Max);
+        .Field("nMovingCheckCount_Max", &Weapon::nMovingCheckCount_Max)
+        .Field("mDebug_TurnOnText", &Weapon::mDebug_TextValue)
+        .Field("mDebug_TemplateRichText", &Weapon::mDebug_TemplateRichText);
 }
 
 void Weapon::Awake() {
@@ -69,6 +73,7 @@ void Weapon::Awake() {
         Log::Error("Missing _weaponData {0}", Name());
     }
     if (const auto registry = WeaponSpawnManager::Instance()) registry->AddReference_Weapon(*this);
+    InitDebugText();
 }
 
 void Weapon::OnDestroy() {
@@ -182,6 +187,21 @@ void Weapon::MovingCheck() {
 void Weapon::FixedUpdate() {
     PickupObject::FixedUpdate();
     if (_animator && !_szAnimationToPlay.empty()) _animator->Play(_szAnimationToPlay);
+}
+
+void Weapon::SetDebugText(std::string_view text) {
+    if (mDebug_RichText) mDebug_RichText->SetText(std::string(text));
+}
+
+void Weapon::InitDebugText() {
+    if (!mDebug_TemplateRichText) return;
+    const bool isWanted = mDebug_TextValue || GameplayTweaks::instance()->ShowAllDebug;
+    if (isWanted && !mDebug_RichText) {
+        mDebug_RichText = Instantiate(mDebug_TemplateRichText, &GetObject())->GetComponent<TextField>();
+    } else if (!isWanted && mDebug_RichText) {
+        mDebug_RichText.As<Component>()->GetObject().Destroy();
+    }
+    SetDebugText("");
 }
 
 } // namespace TVX

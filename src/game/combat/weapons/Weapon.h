@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class TextField;
 } // namespace engine
 
 namespace TVX {
@@ -35,6 +36,10 @@ public:
     void WeaponCheckPassthough(float directionOfVictim) override;
 
     virtual CameraShakeDesc GetShakeOnHit();
+    /// The developers' label above it, when it has one.
+    virtual void SetDebugText(std::string_view text);
+    /// Makes the label, or removes it, as the developer switches say.
+    void InitDebugText();
     void PlayVFXOnBreak(Vec3 position) const;
     void PlaySFXOnBreak(Vec3 position) const;
     /// Shows or hides the look that it has while lying or flying.
@@ -48,6 +53,9 @@ public:
 
     bool ReverseWhenThrow = false;
     bool _DoubleDamageOnThrown = false;
+
+    /// What it looks like; hidden while it is held, when the holder's hand shows it.
+    Ref<SpriteComponent> Picture() const { return _spriteComponent; }
 
 protected:
     void Awake() override;
@@ -68,12 +76,17 @@ protected:
     std::string _szAnimationToPlay;
     int nMovingCheckCount = 0;
     int nMovingCheckCount_Max = 15;
+    bool mDebug_TextValue = false;
+    Ref<Template> mDebug_TemplateRichText;
+    Ref<TextField> mDebug_RichText;
 };
 
 /// What the one- and two-handed kinds share: bounces on the floor after a throw, and the layers that they fly on.
 class HandWeapon : public Weapon {
 public:
     static void Describe(Type<HandWeapon>& type);
+
+    void CheckResetPickup() override;
 
 protected:
     void Awake() override;
@@ -100,7 +113,6 @@ public:
     void Pickup(CombatEntity& fighter) override;
     void CatchPickup(CombatEntity& fighter) override;
     void SceneTransitionPickup(CombatEntity& fighter) override;
-    void CheckResetPickup() override;
     void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
     void Drop() override;
 
@@ -141,7 +153,6 @@ public:
     void Pickup(CombatEntity& fighter) override;
     void CatchPickup(CombatEntity& fighter) override;
     void SceneTransitionPickup(CombatEntity& fighter) override;
-    void CheckResetPickup() override;
     void Throw(bool bKnockOutOfHands, bool bReverseDirection) override;
     void Drop() override;
 

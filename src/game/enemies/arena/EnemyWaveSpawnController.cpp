@@ -3,6 +3,7 @@
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/OneWayCollision.h"
 
 namespace TVX {
@@ -52,6 +53,11 @@ void EnemyWaveSpawnController::Check() {
     for (const EnemyWave& wave : m_EnemyWaveSpawners) {
         if (!wave.m_RootWaveSpawner) continue;
         if (wave.m_RootWaveSpawner->ActiveSelf()) GetObject().Source().Fail("a wave's root starts inactive");
+        for (const Ref<SceneObject>& child : wave.m_RootWaveSpawner->Children()) {
+            if (!child->ActiveSelf() || !child->GetComponent<EnemyEnitity>()) {
+                GetObject().Source().Fail("a wave's root holds active enemies alone, each one a kill");
+            }
+        }
         if (wave.m_fEnableAfterDelay >= 2) {
             GetObject().Source().Fail("a wave's delay must be under 2 s, or the empty arena ends itself first");
         }

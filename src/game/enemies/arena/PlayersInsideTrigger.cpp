@@ -44,6 +44,11 @@ void ScreenLockDefaultStarter::Describe(Type<ScreenLockDefaultStarter>& type) {
     type.Field("m_ScreenLock", &ScreenLockDefaultStarter::m_ScreenLock);
 }
 
+void ScreenLockDefaultStarter::Check() {
+    // Its one try may come before the arena's initial delay is over, and the arena would never start.
+    if (TriggersOnlyOnce()) GetObject().Source().Fail("an arena's start volume must not trigger only once");
+}
+
 void ScreenLockDefaultStarter::Created() {
     if (!m_ScreenLock) m_ScreenLock = GetComponentInParent<ScreenLock>();
     if (!m_ScreenLock) {

@@ -33,6 +33,10 @@ private:
     void Count(Collider& other);
     int Required() const;
 
+protected:
+    bool TriggersOnlyOnce() const { return m_TriggerOnlyOnce; }
+
+private:
     std::vector<Ref<SceneObject>> m_PlayersInside;
     RequiredPlayers m_RequiredPlayers = RequiredPlayers::All;
     bool m_TriggerOnlyOnce = false;
@@ -45,6 +49,7 @@ public:
     static void Describe(Type<ScreenLockDefaultStarter>& type);
 
 private:
+    void Check() override;
     void Created() override;
     void RequiredPlayersAreInside(const std::vector<Ref<SceneObject>>& playersInside, int triggeredCount) override;
 

@@ -94,6 +94,11 @@ void ScreenLock::Update() {
 }
 
 void ScreenLock::Check() {
+    if (!WallNamed(GetObject(), "solid LeftCollision") || !WallNamed(GetObject(), "solid RightCollision")) {
+        GetObject().Source().Fail(
+            "an arena needs \"solid LeftCollision\" and \"solid RightCollision\" under "
+            "\"One way collision root\"");
+    }
     // A door locked for the battle and never unlocked would keep the players in for good.
     for (const Ref<Door>& door : m_DoorsToLockAtStart) {
         if (!Contains(m_DoorsToUnlockAtEnd, door)) {

@@ -204,7 +204,8 @@ void ScreenLock::ForceKillAllEnemies() {
     const CombatEnitityMainManager::Fighters enemies = EnemiesSnapshot();
     for (const Ref<CombatEntity>& enemy : enemies) {
         // A beaten enemy still blinking out has been counted already.
-        if (!enemy || enemy->IsDead || !enemy->CharacterSprite) continue;
+        const Ref<EnemyEnitity> fighter = enemy.As<EnemyEnitity>();
+        if (!enemy || (fighter ? fighter->HasDeathRun() : enemy->IsDead) || !enemy->CharacterSprite) continue;
         if (IsWorldPointOnScreen(DrawnPosition(*enemy))) continue;
         const SharedDamageInfo record = std::make_shared<DamageInfo>(enemy, 0, 0.0f);
         enemy->SetStamina(kDeadStamina);

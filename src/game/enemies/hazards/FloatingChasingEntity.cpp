@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/combat/Team.h"
+#include "game/combat/projectiles/CollisionResponse.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/hazards/FloatingChasingObjectStates.h"
 #include "game/player/Player.h"
@@ -38,7 +39,8 @@ void FloatingChasingEntity::Describe(Type<FloatingChasingEntity>& type) {
         .Field("mCollider_Hitbox", &FloatingChasingEntity::mCollider_Hitbox)
         .Field("mWhichToTarget", &FloatingChasingEntity::mWhichToTarget);
     type.Method("FinishExploding", &FloatingChasingEntity::FinishExploding)
-        .Method("_Animation_PlayExplodeVFX", &FloatingChasingEntity::_Animation_PlayExplodeVFX);
+        .Method("_Animation_PlayExplodeVFX", &FloatingChasingEntity::_Animation_PlayExplodeVFX)
+        .Method("ExplodeArea_OnTrigger", &FloatingChasingEntity::ExplodeArea_OnTrigger);
 }
 
 void FloatingChasingEntity::Awake() {
@@ -101,8 +103,8 @@ void FloatingChasingEntity::_Animation_PlayExplodeVFX() {
         effects->PlayInWorld(mVFX_Explode, kqExternals::VfxFlags::FireAndForget, Position());
 }
 
-void FloatingChasingEntity::ExplodeArea_OnTrigger(CollisionResponse& /*response*/, Collider& touching) {
-    const Ref<TVX::Team> team = touching.GetComponentInParent<TVX::Team>();
+void FloatingChasingEntity::ExplodeArea_OnTrigger(Ref<CollisionResponse> /*response*/, Ref<Collider> touching) {
+    const Ref<TVX::Team> team = touching ? touching->GetComponentInParent<TVX::Team>() : nullptr;
     if (_exploding || !team || !Team || team->TeamType == Team->TeamType) return;
     _exploding = true;
     StartRoutine(ExplodeNextFrame());

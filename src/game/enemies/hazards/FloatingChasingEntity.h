@@ -20,7 +20,7 @@ public:
     void FinishExploding() { GetObject().Destroy(); }
     void _Animation_PlayExplodeVFX();
     /// The blast's trigger relay calls it for whatever touches it.
-    void ExplodeArea_OnTrigger(CollisionResponse& response, Collider& touching);
+    void ExplodeArea_OnTrigger(Ref<CollisionResponse> response, Ref<Collider> touching);
 
     /// Chooses whom to chase; with nobody in the slots the target stays as it was.
     void FindTarget();

@@ -18,7 +18,7 @@ void Data_EnemiesForFactory::Describe(Type<Data_EnemiesForFactory>& type) {
 Ref<EnemyEnitity> Data_EnemiesForFactory::FighterOf(const Ref<Template>& original) {
     const Ref<EnemyEnitity> fighter = original ? original->Root().GetComponent<EnemyEnitity>() : nullptr;
     if (!fighter)
-        Log::Error("Cannot get EnemyEntity. Please check code and script: {}", original ? original->Name() : "");
+        Log::Error("Cannot get EnemyEntity. Please check code and script: {0}", original ? original->Name() : "");
     return fighter;
 }
 
@@ -37,7 +37,7 @@ Ref<SceneObject> Data_EnemiesForFactory::GetEnemyTemplate(const EnemyDataActStat
         const Ref<EnemyEnitity> fighter = FighterOf(original);
         if (fighter && NormalisedEnemyName(fighter->ClassName) == compared) return Make(original, inDifficultyType);
     }
-    Log::Error("Cannot get EnemyEntity. {}", inEnemyDataActStats.EnemyName);
+    Log::Error("Cannot get EnemyEntity. {0}", inEnemyDataActStats.EnemyName);
     return nullptr;
 }
 

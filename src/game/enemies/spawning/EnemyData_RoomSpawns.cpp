@@ -27,7 +27,7 @@ Ref<EnemyDataRoomSpawns> EnemyData_RoomSpawns::GetSingleRoomSpawnByName(std::str
     for (const Ref<EnemyDataRoomSpawns>& room : _loadedRoomSpawns) {
         if (room && ToLowerAscii(room->RoomName).starts_with(name)) return room;
     }
-    Log::Error("Cannot find RoomName for {}", name);
+    Log::Error("Cannot find RoomName for {0}", name);
     return nullptr;
 }
 
@@ -36,13 +36,13 @@ Ref<EnemyDataActStats> EnemyData_RoomSpawns::GetSingleEnemyDataByName(std::strin
     for (int i = 0; i < Count(_enemyStats); ++i) {
         const Ref<EnemyDataActStats>& stats = _enemyStats[i];
         if (!stats) {
-            Log::Error("_enemyStats[{}] is null", i);
+            Log::Error("_enemyStats[{0}] is null", i);
             continue;
         }
         const std::string name = NormalisedEnemyName(stats->EnemyName);
         if (name == key || IsFemaleYakuza(key, name)) return stats;
     }
-    Log::Error("Cannot find _enemyStats for {}", key);
+    Log::Error("Cannot find _enemyStats for {0}", key);
     return nullptr;
 }
 

@@ -55,6 +55,10 @@ void EnemySpawnController::Start() {
     SetMasterEnablDisable(true);
 }
 
+void EnemySpawnController::Check() {
+    if (SpawnCount <= 0) GetObject().Source().Fail("a spawner with a SpawnCount of 0 brings no one in");
+}
+
 void EnemySpawnController::OnDestroy() {
     for (const Ref<ScreenLock>& arena : _AllScreenLock) {
         if (arena) arena->m_OnStateChanged.RemoveAll(this);

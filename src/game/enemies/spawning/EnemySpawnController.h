@@ -53,6 +53,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Check() override;
 
     void LoadRoomSpawnData();
     void RefreshPlayers();

@@ -6,6 +6,11 @@
 #include "engine/types/Type.h"
 
 namespace TVX {
+namespace {
+
+constexpr float kWindow = 1;
+
+} // namespace
 
 REGISTER_TYPE(RunInSpawnLocationRow);
 
@@ -19,6 +24,18 @@ std::vector<Ref<SceneObject>> RunInSpawnLocationRow::GetRunInWorldSpawnPoint() c
         if (point && point->ActiveInHierarchy()) points.push_back(point);
     }
     return points;
+}
+
+void RunInSpawnLocationRow::Check() {
+    // The registry looks in a window one unit wide, so a wider gap leaves camera places with no point.
+    std::vector<float> xs;
+    for (const Ref<SceneObject>& point : allRunInSpawnPoint) {
+        if (point) xs.push_back(point->Position().x);
+    }
+    std::ranges::sort(xs);
+    for (size_t i = 1; i < xs.size(); ++i) {
+        if (xs[i] - xs[i - 1] > kWindow) GetObject().Source().Fail("run-in points stand at most one unit apart");
+    }
 }
 
 REGISTER_TYPE(RunInSpawnLocation);

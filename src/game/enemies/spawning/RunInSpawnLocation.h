@@ -15,6 +15,8 @@ public:
     std::vector<Ref<SceneObject>> GetRunInWorldSpawnPoint() const;
 
 private:
+    void Check() override;
+
     std::vector<Ref<SceneObject>> allRunInSpawnPoint;
 };
 

@@ -94,21 +94,21 @@ void StartSceneWithPortraits::Start() {
     scripts = LookUpScripts(scriptDatabase, scriptKeys);
     if (DEBUGSKIP) return;
     Log::Info("StartScreenWithPortraits pass DEBUGSKIP");
-    const Ref<PlayerManager> players = PlayerManager::Instance();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (players && players->PlayersLoaded()) {
         Log::Info("PlayerManager.Instance.PlayersLoaded == true");
         OnPlayersLoaded();
     } else if (players) {
         Log::Info("PlayerManager.Instance.PlayersLoaded == false");
         players->OnPlayersSpawned.Add(this, [this](const auto& /*spawned*/) {
-            PlayerManager::Instance()->OnPlayersSpawned.RemoveAll(this);
+            PlayerManager::FindInstance()->OnPlayersSpawned.RemoveAll(this);
             OnPlayersLoaded();
         });
     }
 }
 
 void StartSceneWithPortraits::OnDestroy() {
-    if (const Ref<PlayerManager> players = PlayerManager::Instance()) players->OnPlayersSpawned.RemoveAll(this);
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->OnPlayersSpawned.RemoveAll(this);
     if (portraitSystem) {
         portraitSystem->OnNewDialogLineStart.RemoveAll(this);
         portraitSystem->OnPortraitsEnded.RemoveAll(this);
@@ -121,7 +121,7 @@ bool StartSceneWithPortraits::CanBePlayed() const {
 
 void StartSceneWithPortraits::OnPlayersLoaded() {
     if (CanBePlayed()) {
-        const Ref<PlayerManager> players = PlayerManager::Instance();
+        const Ref<PlayerManager> players = PlayerManager::FindInstance();
         for (const Ref<Player>& player : {players->PlayerOne(), players->PlayerTwo()}) {
             const Ref<PlayerInput> input = player ? player->GetComponent<PlayerInput>() : nullptr;
             if (!input) continue;

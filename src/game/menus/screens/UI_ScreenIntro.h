@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/localization/LocalizationLanguages.h"
-#include "game/hud/CinematicManager.h"
+#include "game/hud/cinematics/CinematicManager.h"
 #include "game/menus/UI_MenuScreen.h"
 
 namespace engine {

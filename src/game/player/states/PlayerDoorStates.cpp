@@ -90,6 +90,7 @@ void PlayerFallIntoPit::OnEnter() {
     player.mCannotGetHit = true;
     ShowBody(player, false);
     if (player.Stamina() <= 0) {
+        player.ClearRecruit();
         player.DropCarriedBodyAt(player._FallIntoPit_LastKnownOnGroundLocation);
         PlayerDeathManager::instance()->Die(player);
         bPlayerDead = true;

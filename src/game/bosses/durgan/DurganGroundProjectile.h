@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/combat/projectiles/BulletProjectiles.h"
+
+namespace TVX {
+
+/// A wave that runs along the ground, turns at the room's walls and breaks up after a while. It strikes at any depth.
+class DurganGroundProjectile : public BulletProjectiles {
+public:
+    static void Describe(Type<DurganGroundProjectile>& type);
+
+    bool CheckZPosition() const override { return false; }
+
+protected:
+    void FixedUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    float fTimerBeforeDisburse = 10;
+    Ref<Template> _vfxWall;
+};
+
+/// A tornado that strikes whoever stands in it again and again, ten times a second.
+class Tobiru_Tornado_Projectile : public DurganGroundProjectile {
+public:
+    static void Describe(Type<Tobiru_Tornado_Projectile>& type);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+    float _WhenToChangeID = 0.1f;
+    float _currentTime = 0;
+};
+
+} // namespace TVX

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "game/core/Game.h"
+#include "game/core/localization/FontType.h"
+#include "game/core/localization/TextKey.h"
+
+namespace engine {
+class SpriteAsset;
+class Text;
+class TextField;
+class WorldText;
+} // namespace engine
+
+namespace TVX {
+
+class BoolVariable;
+
+/// A button glyph; the values are the glyphs' places in every glyph sheet.
+enum class PromptType {
+    A,
+    B,
+    X,
+    Y,
+    LTrigger,
+    RTrigger,
+    Start,
+    MoveUp,
+    MoveDown,
+    MoveLeft,
+    MoveRight,
+    LStick,
+    RStick,
+    Accept,
+    Cancel,
+    MoveHorizontal,
+    MoveVertical,
+};
+
+/// A button and what it does, already translated.
+struct ButtonPrompt {
+    PromptType PromptInput = PromptType::A;
+    std::string PromptAction;
+};
+
+/// Writes button glyphs into texts, choosing the sheet of the device in use.
+class ButtonPromptText : public Asset {
+public:
+    static void Describe(Type<ButtonPromptText>& type);
+
+    /// The sprite tag of a glyph, for a translated format string.
+    static std::string GetPromptKey(PromptType type);
+
+    /// The sheet that a text with glyphs needs: touch, gamepad, or that player's half of the keyboard.
+    Ref<SpriteAsset> GetPlatformSpriteAsset(int player = 0) const;
+
+    /// Each prompt's glyph and action, each followed by a blank.
+    void Show(TextField& text, std::span<const ButtonPrompt> prompts, int player = 0) const;
+
+private:
+    Ref<SpriteAsset> _mobileSpriteAsset;
+    Ref<SpriteAsset> _defaultSpriteAsset;
+    Ref<SpriteAsset> _keysLeftSpriteAsset;
+    Ref<SpriteAsset> _keysRightSpriteAsset;
+    Ref<BoolVariable> _isMobileGamepadActive;
+};
+
+/// Writes one fixed prompt into its texts when it is enabled.
+class ButtonPromptOnStart : public Component {
+public:
+    static void Describe(Type<ButtonPromptOnStart>& type);
+
+    void Relocalize();
+
+private:
+    void OnEnable() override { Relocalize(); }
+
+    Ref<ButtonPromptText> _buttonPrompt;
+    Ref<WorldText> _promptText;
+    Ref<Text> _uiPromptText;
+    FontType _fontType = FontType::OdinRounded;
+    PromptType _promptType = PromptType::A;
+    TextKey _buttonActionLoc;
+};
+
+} // namespace TVX

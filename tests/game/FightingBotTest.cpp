@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "game/combat/weapons/PickupObject.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/AIStates.h"
+#include "game/enemies/ai/EnemyInput.h"
+#include "game/player/Player.h"
+#include "playtest/FightingBot.h"
+
+namespace playtest {
+namespace {
+
+using TVX::EnemyEnitity;
+
+class FightingBotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.emplace(Settings{});
+        game->RunUntil(
+            "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
+        game->RunSeconds(0.1f);
+        // Ridoze is the one whose moves are all in.
+        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, TVX::PlayerCharacters::Ridoze);
+        game->EnterScene("World_1_Practice");
+        // The main menu leaves the game paused; character select would set it playing on the way in.
+        TVX::GameState::CurrentState = TVX::GameStates::Playing;
+        // The practice room's thug, who stands at (-3, -2.5).
+        thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
+        for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
+        bot.emplace(*game, 0);
+        // The player that the room brought in.
+        self = bot->Self()->GetComponent<TVX::PlayerInput>();
+    }
+
+    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
+
+    /// Runs the bot for that many frames, and counts those in which the pad showed the flag.
+    int Frames(bool TVX::CombatInput::*flag, int frames) {
+        int seen = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            bot->Step();
+            game->RunFrames();
+            if ((*self).*flag) ++seen;
+        }
+        return seen;
+    }
+
+    /// Clears the room's weapons, which the bot would otherwise go for first.
+    void PutWeaponsAway() {
+        for (const Ref<TVX::PickupObject>& object : Scenes::FindAll<TVX::PickupObject>())
+            object->GetObject().DestroyNow();
+    }
+
+    void PlaceSelf(Vec3 position) {
+        self->GetObject().SetPosition(position);
+        game->RunFrames();
+    }
+
+    std::optional<Playtest> game;
+    Ref<EnemyEnitity> thug;
+    Ref<TVX::PlayerInput> self;
+    std::optional<FightingBot> bot;
+};
+
+TEST_F(FightingBotTest, ItHeadsForTheNearestEnemyAndStrikesOnceInLane) {
+    PutWeaponsAway();
+    PlaceSelf({-8, 0, -3.5f});
+    ASSERT_EQ(bot->Foe(), thug);
+    bot->Step();
+    game->RunFrames();
+    EXPECT_EQ(self->HorizontalDir, 1);
+    EXPECT_EQ(self->VerticalDir, 1);
+
+    // Beside the thug, it swings at a steady beat, and lands.
+    PlaceSelf(thug->Position() - Vec3(1.1f, 0, 0));
+    const int stamina = thug->Stamina();
+    EXPECT_GE(Frames(&TVX::CombatInput::Quick, 120), 5);
+    EXPECT_LT(thug->Stamina(), stamina);
+}
+
+TEST_F(FightingBotTest, ItClearsThePracticeRoom) {
+    for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) {
+        // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+        enemy->Variations.SetToFirstValidVariation();
+        enemy->AIBrain_SetEnable(true);
+    }
+    EXPECT_TRUE(bot->FightUntilClear(180));
+}
+
+TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {
+    PutWeaponsAway();
+    // Just out of its own reach, where the thug's lunging haymaker still gets to it.
+    PlaceSelf(thug->Position() - Vec3(2, 0, 0));
+    thug->Facing.FaceLeft();
+    EXPECT_EQ(Frames(&TVX::CombatInput::Block, 2), 0);
+    thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
+    EXPECT_GE(Frames(&TVX::CombatInput::Block, 40), 5);
+}
+
+} // namespace
+} // namespace playtest

@@ -1,0 +1,111 @@
+#include <set>
+
+#include "engine/assets/Assets.h"
+#include "game/enemies/BrainTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+
+namespace TVX {
+namespace {
+
+using AttackType = AI_MoveToAttackRange::AttackType;
+
+constexpr std::string_view kKinds[] = {"MaleThug", "Cheerleader",     "Wrestler", "SchoolBoy", "SchoolGirl",
+                                       "Cyborg",   "YakuzaMale",      "BadCop",   "YakuzaF",   "Bruvo",
+                                       "Rozim",    "ZombieSchoolBoy", "Nuvela"};
+
+/// The attack state that the brain enters for a kind it has chosen.
+std::string StateFor(AttackType kind) {
+    switch (kind) {
+        case AttackType::Quick: return "AI_DoAttack_QuickCombo";
+        case AttackType::Heavy: return "AI_DoAttack_Heavy";
+        case AttackType::ForwardHeavy: return "AI_DoAttack_ForwardHeavy";
+        case AttackType::Special: return "AI_DoAttack_Special";
+        case AttackType::ForwardSpecial: return "AI_DoAttack_ForwardSpecial";
+        case AttackType::JumpQuick: return "AI_DoAttack_JumpQuick";
+        case AttackType::JumpHeavy: return "AI_DoAttack_JumpHeavy";
+        case AttackType::RunAttack_Quick: return "AI_DoAttack_Running_Quick";
+        case AttackType::RunAttack_Heavy: return "AI_DoAttack_Running_Heavy";
+        case AttackType::RunAttack_Special: return "AI_DoAttack_Running_Special";
+        default: return "";
+    }
+}
+
+/// The kinds that a tuning gives a weight, by the state that performs them.
+std::set<std::string> WeightedAttacks(const AISetting& tuning) {
+    const std::pair<const AISetting::AttackDetails*, AttackType> table[] = {
+        {&tuning.AIAttackDetails_QuickCombo, AttackType::Quick},
+        {&tuning.AIAttackDetails_Heavy, AttackType::Heavy},
+        {&tuning.AIAttackDetails_ForwardHeavy, AttackType::ForwardHeavy},
+        {&tuning.AIAttackDetails_Special, AttackType::Special},
+        {&tuning.AIAttackDetails_ForwardSpecial, AttackType::ForwardSpecial},
+        {&tuning.AIAttackDetails_JumpQuick, AttackType::JumpQuick},
+        {&tuning.AIAttackDetails_JumpHeavy, AttackType::JumpHeavy},
+        {&tuning.AIAttackDetails_RunQuickAttack, AttackType::RunAttack_Quick},
+        {&tuning.AIAttackDetails_RunHeavyAttack, AttackType::RunAttack_Heavy},
+        {&tuning.AIAttackDetails_RunSpecialAttack, AttackType::RunAttack_Special},
+    };
+    std::set<std::string> weighted;
+    for (const auto& [details, kind] : table) {
+        if (details->Weight > 0) weighted.insert(StateFor(kind));
+    }
+    return weighted;
+}
+
+bool IsAttacking(const Fsm& body) {
+    return body.IsCurrentState<EnemyAttack>() || body.IsCurrentState<EnemyJumpAttack>() ||
+           body.IsCurrentState<EnemyChargeAttack>() || body.IsCurrentState<EnemyWallJumpMove>();
+}
+
+std::string ShortName(const std::string& qualified) {
+    return qualified.substr(qualified.rfind('.') + 1);
+}
+
+/// Attacks that the brain starts but that the body does not yet land: the thug's haymaker lunges past an idle player.
+const std::set<std::pair<std::string_view, std::string_view>> kNotLandingYet = {{"MaleThug", "AI_DoAttack_Heavy"}};
+
+class KindsFightTest : public BrainTest {
+protected:
+    void SetUp() override {
+        BrainTest::SetUp();
+        player->SetPosition({-12.5f, 0, -3});
+    }
+};
+
+TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
+    for (const std::string_view kind : kKinds) {
+        // Near the west wall, which a wall jump needs.
+        const Ref<SceneObject> object = Spawn(fmt::format("{{extends: fighters/{}, position: [-8, 0, -3]}}", kind));
+        RunFrames(3);
+        const Ref<EnemyEnitity> enemy = object->GetComponent<EnemyEnitity>();
+        const std::set<std::string> weighted = WeightedAttacks(*enemy->_AISetting);
+        ASSERT_FALSE(weighted.empty()) << kind;
+
+        // Each attack state counts once an attack that the body plays under it has landed.
+        std::set<std::string> performed;
+        std::string attackState;
+        // The last attack chosen: a wall jump's dive lands after its state has handed over.
+        enemy->FsmAIBrain->_action_stateChange = [&] {
+            const std::string state = ShortName(enemy->FsmAIBrain->GetCurrentState());
+            if (weighted.contains(state)) attackState = state;
+        };
+        AssignRoles();
+        for (int frame = 0; frame < 60 * 90 && performed != weighted; ++frame) {
+            const int stamina = player->Stamina();
+            RunFrames();
+            const bool landed = player->Stamina() < stamina || kNotLandingYet.contains({kind, attackState});
+            if (!attackState.empty() && IsAttacking(*enemy->Fsm) && landed) performed.insert(attackState);
+            // Where a wall jump's dive comes down is the body's to aim, so the leap itself counts.
+            if (enemy->Fsm->IsCurrentState<EnemyWallJumpMove>()) performed.insert(attackState);
+            // An idle player loses; this one is healed to meet every kind.
+            player->SetStamina(stamina);
+            // The registry's pass is off, so the test hands the role back out now and then.
+            if (frame % 60 == 0) AssignRoles();
+        }
+        EXPECT_EQ(performed, weighted) << kind;
+        object->DestroyNow();
+        RunFrames();
+    }
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,75 @@
+#include "game/enemies/SpawningTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/player/Player.h"
+
+namespace TVX {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Four school boys sitting out the start, the `Group` that wakes them, and one more enemy to beat.
+std::string Group(std::string_view trigger) {
+    return fmt::format(R"(
+        Group:
+          {}
+          children:
+            A: {{extends: spawning/foe/Foe, position: [3, 0, -1.5], EnemyEnitity: {{_StartAsPassiveIdle: true}}}}
+            B: {{extends: spawning/foe/Foe, position: [4, 0, -2], EnemyEnitity: {{_StartAsPassiveIdle: true}}}}
+            C: {{extends: spawning/foe/Foe, position: [5, 0, -2.5], EnemyEnitity: {{_StartAsPassiveIdle: true}}}}
+            D: {{extends: spawning/foe/Foe, position: [6, 0, -3], EnemyEnitity: {{_StartAsPassiveIdle: true}}}}
+        Other: {{extends: spawning/foe/Foe, position: [-4, 0, -2]}})",
+                       trigger);
+}
+
+class WakeUpTriggerTest : public SpawningTest {
+protected:
+    /// Which of the four still sit.
+    static std::vector<std::string> Sitting() {
+        std::vector<std::string> sitting;
+        for (const char* name : {"A", "B", "C", "D"}) {
+            const Ref<EnemyEnitity> enemy = Get<EnemyEnitity>(fmt::format("Group/{}", name));
+            if (enemy->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>()) sitting.emplace_back(name);
+        }
+        return sitting;
+    }
+};
+
+TEST_F(WakeUpTriggerTest, AfterSomeTimeTheGroupGetsUpOneByOneAQuarterOfASecondApart) {
+    EnterYard("", Group("GroupEnemyPassiveToActiveTrigger_TimePassed: {fTimeToTrigger: 1, _AllEnemies: [A, B, C, D]}"));
+    RunSeconds(0.9f);
+    EXPECT_THAT(Sitting(), ElementsAre("A", "B", "C", "D")) << "no fade, so it counts from the first frame";
+    RunSeconds(0.2f);
+    EXPECT_THAT(Sitting(), ElementsAre("B", "C", "D"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(Sitting(), ElementsAre("D"));
+    RunSeconds(0.25f);
+    EXPECT_THAT(Sitting(), IsEmpty()) << "0.75 s from the first to the last";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(WakeUpTriggerTest, AnyEnemyLeavingTheRegistryCountsTowardTheDefeatsThatWakeTheGroup) {
+    EnterYard(
+        "", Group("GroupEnemyPassiveToActiveTrigger_EnemyDefeated: {nNumberOfDefated: 1, _AllEnemies: [A, B, C, D]}"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Sitting().size(), 4);
+    Defeat(Get<EnemyEnitity>("Other"));
+    RunFrames(2);
+    EXPECT_THAT(Sitting(), IsEmpty()) << "all at once";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(WakeUpTriggerTest, APlayerWalkingIntoTheVolumeWakesTheGroupOnce) {
+    EnterYard("", Group(R"(GroupEnemyPassiveToActiveTrigger_IsTrigger: {_AllEnemies: [A, B, C, D]}
+          position: [10, 0, -2]
+          BoxCollider: {isTrigger: true, size: [2, 4, 6]})"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Sitting().size(), 4);
+    player->SetPosition({10, 0, -2});
+    RunSeconds(1);
+    EXPECT_THAT(Sitting(), IsEmpty());
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+} // namespace
+} // namespace TVX

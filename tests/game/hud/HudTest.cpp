@@ -1,0 +1,119 @@
+#include <utility>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/GameTest.h"
+#include "game/SpawnPlayer.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/player/UI_HUD_Player.h"
+#include "game/hud/player/UI_Meter.h"
+#include "game/player/PlayerManager.h"
+
+namespace TVX {
+namespace {
+
+using HUDType = UI_HUD_Player::HUDType;
+using testing::HasSubstr;
+
+class HudTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        PickCharacters();
+        SkipOpeningConversation();
+        EnterScene("World_1_Detention");
+        hud = UI_HUDManager::Instance();
+        ASSERT_TRUE(RunUntil([&] { return hud->IsReady(); }));
+    }
+
+    static void ChangeSettings(const std::function<void(GlobalSettings&)>& change) {
+        change(*GlobalSettings::instance());
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+    }
+
+    UI_HUD_Player& Panel(int slot) const { return *hud->GetPlayerHud(slot); }
+    std::string TextOf(int slot, std::string_view path) const {
+        return Panel(slot).GetObject().FindChild(path)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<UI_HUDManager> hud;
+};
+
+TEST_F(HudTest, TheSecondPanelShowsInCoopAndEveryPromptFollowsTheLanguage) {
+    EXPECT_FALSE(Panel(1).GetObject().ActiveSelf());
+    ChangeSettings([](GlobalSettings& settings) { settings.SetSinglePlayer(false); });
+    ASSERT_TRUE(Panel(1).GetObject().ActiveSelf());
+    EXPECT_EQ(Panel(1).CurrentHUDType(), HUDType::PressXToJoin);
+    EXPECT_EQ(TextOf(1, "Join/Prompt"), "PRESS <sprite=2> TO JOIN");
+
+    ChangeSettings([](GlobalSettings& settings) { settings.SetSubtitleLanguage(LocalizationLanguages::German); });
+    EXPECT_EQ(TextOf(1, "Join/Prompt"), "<sprite=2> ZUM MITSPIELEN");
+    EXPECT_EQ(TextOf(0, "Live/Level"), "LV");
+}
+
+TEST_F(HudTest, APlayerWhoJoinsGetsTheLivePanelAndItsMetersFollowTheFight) {
+    const Ref<Player> player = SpawnPlayer();
+    PlayerManager& players = *PlayerManager::Instance();
+    players.m_players[0] = player;
+    players.OnPlayersSpawned.Invoke({player});
+    EXPECT_EQ(Panel(0).CurrentHUDType(), HUDType::Active);
+
+    UI_Meter_Stamina& stamina = *Panel(0).StaminaMeter();
+    RunSeconds(1);
+    EXPECT_EQ(stamina.LitBars(), 10);
+    for (const auto& [left, bars] : {std::pair{0.05f, 1}, {0.1f, 2}, {0.55f, 6}, {0.0f, 0}}) {
+        player->SetStamina(static_cast<int>(left * static_cast<float>(player->StartingStamina)));
+        player->OnEntityDamaged.Invoke();
+        RunSeconds(1);
+        EXPECT_EQ(stamina.LitBars(), bars) << left;
+    }
+    EXPECT_EQ(Panel(0).SpecialMeter()->TargetValue(), 0) << "nobody has a special move yet";
+}
+
+TEST_F(HudTest, MoneyKeepsFourPlacesWithGreyZerosAndStopsAtTheCap) {
+    for (const auto& [money, shown] : {
+             std::pair{0.0f, "<color=#636163>000</color>0.00"},
+             {7.5f, "<color=#636163>000</color>7.50"},
+             {123.0f, "<color=#636163>0</color>123.00"},
+             {4567.21f, "4567.2"},
+             {12345.6f, "12346"},
+             {99998.9f, "99999"},
+             {150000.0f, "99999"},
+         }) {
+        Panel(0).SetMoneyText(money);
+        EXPECT_EQ(TextOf(0, "Live/Money"), shown) << money;
+    }
+}
+
+TEST_F(HudTest, TheTalkingHeadsAreAlwaysTheTwoFromDetentionOneBesideEachPanel) {
+    for (const auto& [first, second, heads] : {
+             std::tuple{PlayerCharacters::Tobiru, PlayerCharacters::Vadi,
+                        std::pair{PlayerCharacters::Ridoze, PlayerCharacters::Zodir}},
+             {PlayerCharacters::Zodir, PlayerCharacters::Zodir,
+              std::pair{PlayerCharacters::Ridoze, PlayerCharacters::Zodir}},
+             {PlayerCharacters::Zodir, PlayerCharacters::Ridoze,
+              std::pair{PlayerCharacters::Zodir, PlayerCharacters::Ridoze}},
+         }) {
+        hud->SetPlayerHUDData(0, first);
+        hud->SetPlayerHUDData(1, second);
+        EXPECT_EQ(std::pair(hud->ChattyCharacter(0), hud->ChattyCharacter(1)), heads);
+    }
+}
+
+TEST_F(HudTest, TheHudStepsAsideForAConversationAndComesBack) {
+    const Ref<CanvasGroup> group = Get<CanvasGroup>("GameplayCanvas/HUD");
+    EXPECT_EQ(group->Alpha(), 1);
+    UI_PortraitDialogSystem& portraits = *UI_DialogSystem::instance()->PortraitDialogSystem();
+    portraits.CurrentScript = UI_DialogSystem::instance()->GetScript("Detention_Opening_Zodir");
+    portraits.PlayPortraits(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(group->Alpha(), 0);
+    portraits.FullSkip();
+    RunSeconds(0.5f);
+    EXPECT_EQ(group->Alpha(), 1);
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,196 @@
+#include "playtest/FightingBot.h"
+
+#include <cmath>
+
+#include "engine/base/Lists.h"
+#include "engine/base/Time.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Scenes.h"
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/CombatEntity.h"
+#include "game/combat/fighter/BodyStates.h"
+#include "game/combat/weapons/PickupObject.h"
+#include "game/core/input/PlayerInput.h"
+
+namespace playtest {
+namespace {
+
+using TVX::CombatEntity;
+using TVX::PickupObject;
+
+/// Where it stands to strike: in front of the foe, and in its lane.
+constexpr float kStrikeDistance = 1.1f;
+constexpr float kStrikeReachMin = 0.5f;
+constexpr float kStrikeReachMax = 1.6f;
+constexpr float kLane = 0.3f;
+constexpr float kStickDeadZ = 0.15f;
+constexpr float kLineUpReachX = 0.3f;
+/// Another enemy this near the foe's side makes that side a place to be caught between them.
+constexpr float kCrowdedSide = 4;
+/// A foe's swing this near is blocked rather than traded.
+constexpr float kGuardReachX = 2.5f;
+constexpr float kGuardLane = 0.5f;
+/// A weapon this much nearer than the foe, and within reach, is worth the detour.
+constexpr float kWeaponDetourX = 3;
+constexpr float kWeaponReach = 0.25f;
+constexpr int kFramesToFetch = 120;
+/// Presses come at a rhythm that lets each swing's follow-up window open.
+constexpr int kFramesBetweenPresses = 8;
+constexpr int kPressesPerHeavy = 4;
+
+int SignOf(float value) {
+    return value < 0 ? -1 : 1;
+}
+
+bool IsStanding(const CombatEntity& fighter) {
+    return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0;
+}
+
+} // namespace
+
+FightingBot::FightingBot(Playtest& game, int player) : _game(game), _player(player) {}
+
+Ref<CombatEntity> FightingBot::Self() const {
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    if (!registry) return nullptr;
+    for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(true)) {
+        const Ref<TVX::PlayerInput> pad = fighter->GetComponent<TVX::PlayerInput>();
+        if (pad && pad->PlayerID() == _player) return fighter;
+    }
+    return nullptr;
+}
+
+Ref<CombatEntity> FightingBot::Foe() const {
+    const Ref<CombatEntity> self = Self();
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    if (!self || !registry) return nullptr;
+    Ref<CombatEntity> nearest;
+    float nearestDistance = INFINITY;
+    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        const float distance = glm::distance(enemy->Position(), self->Position());
+        if (IsStanding(*enemy) && distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+bool FightingBot::FightUntilClear(float seconds) {
+    for (float elapsed = 0; elapsed < seconds && Self() && Foe(); elapsed += Time::DeltaTime()) {
+        Step();
+        _game.RunFrames();
+    }
+    _game.Pad(_player).ReleaseAll();
+    return Self() && !Foe();
+}
+
+void FightingBot::Step() {
+    VirtualPad& pad = _game.Pad(_player);
+    const Ref<CombatEntity> self = Self();
+    const Ref<CombatEntity> foe = Foe();
+    if (!self || !foe) {
+        pad.ReleaseAll();
+        _guarding = false;
+        return;
+    }
+    const Plan plan = Choose(*self, *foe);
+    Guard(plan == Plan::Guard);
+    switch (plan) {
+        case Plan::Guard:
+        case Plan::Idle: pad.Move({}); break;
+        case Plan::FetchWeapon: {
+            const Ref<PickupObject> weapon = WeaponOnTheWay(*self, *foe);
+            // A weapon that it cannot get to in a while is left where it lies.
+            _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
+            _fetching = weapon;
+            if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
+            const Vec3 at = weapon->GetObject().Position();
+            Steer(*self, at, kWeaponReach);
+            if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
+                pad.Press("QuickAttack");
+            break;
+        }
+        case Plan::LineUp: {
+            Steer(*self, foe->Position() + Vec3(SideToFightFrom(*self, *foe) * kStrikeDistance, 0, 0), kLineUpReachX);
+            break;
+        }
+        case Plan::Strike: Strike(*foe); break;
+    }
+}
+
+float FightingBot::SideToFightFrom(const CombatEntity& self, const CombatEntity& foe) const {
+    // The side that it is on, so that it never walks through the foe, unless another enemy waits there: then the
+    // far side, which keeps them both in front of it.
+    const int mySide = SignOf(self.Position().x - foe.Position().x);
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        if (enemy == &foe || !IsStanding(*enemy)) continue;
+        const float apart = enemy->Position().x - foe.Position().x;
+        if (SignOf(apart) == mySide && std::abs(apart) < kCrowdedSide) return static_cast<float>(-mySide);
+    }
+    return static_cast<float>(mySide);
+}
+
+FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEntity& foe) const {
+    const Vec3 apart = foe.Position() - self.Position();
+    const bool inLane = std::abs(apart.z) <= kLane;
+    const bool foeSwings =
+        foe.Fsm && (TVX::BodyStates::IsEnemyAttack(*foe.Fsm) || TVX::BodyStates::IsEnemyCharging(*foe.Fsm));
+    const bool facesMe = foe.Facing.FacingSign() == SignOf(-apart.x);
+    if (foeSwings && facesMe && std::abs(apart.x) <= kGuardReachX && std::abs(apart.z) <= kGuardLane)
+        return Plan::Guard;
+    if (!self.IsCarryingPickupObject() && WeaponOnTheWay(self, foe)) return Plan::FetchWeapon;
+    // Nobody strikes a foe on the floor: it stands ready beside it.
+    if (foe.IsLying) return Plan::LineUp;
+    if (inLane && std::abs(apart.x) >= kStrikeReachMin && std::abs(apart.x) <= kStrikeReachMax) return Plan::Strike;
+    return Plan::LineUp;
+}
+
+Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
+    const float foeDistance = std::abs(foe.Position().x - self.Position().x);
+    for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
+        const Vec3 at = object->GetObject().Position();
+        const Vec3 apart = at - self.Position();
+        if (object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object)) continue;
+        // Only what lies on open floor: not on a ledge, nor behind something.
+        if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
+        if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
+    }
+    return nullptr;
+}
+
+void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
+    const Vec3 apart = goal - self.Position();
+    const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
+    // Up on the stick is away from the viewer, which is +z.
+    const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
+    _game.Pad(_player).Move({x, y});
+}
+
+void FightingBot::Strike(const CombatEntity& foe) {
+    VirtualPad& pad = _game.Pad(_player);
+    const Ref<CombatEntity> self = Self();
+    const int towardsFoe = SignOf(foe.Position().x - self->Position().x);
+    // A fighter that faces away turns with a tap of the stick before it swings.
+    if (self->Facing.FacingSign() != towardsFoe) {
+        pad.Move({static_cast<float>(towardsFoe), 0});
+        return;
+    }
+    pad.Move({});
+    if (--_framesToNextPress > 0) return;
+    _framesToNextPress = kFramesBetweenPresses;
+    if (++_presses % kPressesPerHeavy == 0) {
+        pad.Press("HeavyAttack");
+    } else {
+        pad.Press("QuickAttack");
+    }
+}
+
+void FightingBot::Guard(bool held) {
+    if (held == _guarding) return;
+    _guarding = held;
+    _game.Pad(_player).Hold("Block", held);
+}
+
+} // namespace playtest

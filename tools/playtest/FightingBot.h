@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "playtest/Playtest.h"
+
+namespace TVX {
+class CombatEntity;
+class PickupObject;
+} // namespace TVX
+
+namespace playtest {
+
+/// Plays one player's fighter the way a person would, through that player's gamepad alone: it looks at where the
+/// fighters are and what they are doing, lines up with the nearest enemy, attacks, blocks what comes at it, and picks
+/// up a weapon lying on its way. Modes that play whole rooms call Step once a frame.
+class FightingBot {
+public:
+    FightingBot(Playtest& game, int player);
+
+    /// Decides for this frame and works the pad; the game sees it in the next frame.
+    void Step();
+    /// Fights until no enemy is left standing, or its fighter is gone, or for that many seconds; true when its
+    /// fighter is the one left.
+    bool FightUntilClear(float seconds);
+
+    /// The fighter that the pad plays, if it is in the scene.
+    Ref<TVX::CombatEntity> Self() const;
+    /// The enemy that it is after, if any is left.
+    Ref<TVX::CombatEntity> Foe() const;
+
+private:
+    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard };
+
+    Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// -1 for the foe's left, +1 for its right.
+    float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// An enemy near it is swinging its way.
+    bool IsSwingComing(const TVX::CombatEntity& self) const;
+    Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// Tilts the stick towards that point until it is within reach in x and in lane.
+    void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX);
+    void Strike(const TVX::CombatEntity& foe);
+    void Guard(bool held);
+
+    Playtest& _game;
+    int _player;
+    int _framesToNextPress = 0;
+    int _presses = 0;
+    bool _guarding = false;
+    Ref<TVX::PickupObject> _fetching;
+    int _fetchFrames = 0;
+    std::vector<Ref<TVX::PickupObject>> _unreachable;
+};
+
+} // namespace playtest

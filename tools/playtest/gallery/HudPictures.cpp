@@ -1,0 +1,155 @@
+#include "playtest/gallery/HudPictures.h"
+
+#include <array>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
+#include "engine/platform/Screen.h"
+#include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_ItemPickup.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/dialog/DialogMessage.h"
+#include "game/hud/levelup/UI_LevelUpIndicator.h"
+#include "game/hud/player/UI_HUD_Player.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/items/InventoryDatabase.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+using HUDType = UI_HUD_Player::HUDType;
+
+constexpr Vec2i kScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+constexpr std::array kLanguages{LocalizationLanguages::English, LocalizationLanguages::German,
+                                LocalizationLanguages::Russian, LocalizationLanguages::Japanese};
+constexpr float kFadeSeconds = 0.5f;
+
+void SwitchLanguage(LocalizationLanguages language) {
+    GlobalSettings::instance()->SetSubtitleLanguage(language);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+}
+
+/// What the panels would show with a player in slot 0 mid-fight and slot 1 as given.
+void PosePanels(HUDType second) {
+    UI_HUDManager& hud = *UI_HUDManager::Instance();
+    UI_HUD_Player& first = *hud.GetPlayerHud(0);
+    first.ToggleHUDType(HUDType::Active);
+    first.InitValues(100, 65, 100, 40);
+    first.SetMoneyText(42.5f);
+    hud.GetPlayerHud(1)->ToggleHUDType(second);
+}
+
+void Chatter(std::string_view speaker, std::string_view key) {
+    UI_DialogSystem& ticker = *UI_DialogSystem::instance();
+    ticker.Clear();
+    DialogMessage message;
+    message.Narrator = speaker;
+    message.Character = DialogCharacterTypes::Passive;
+    message.PlayerCharacterIfPassive = PlayerCharacters::Zodir;
+    message.NarratorTextColor = ticker.GetTickerCharacterColor(speaker);
+    message.Message = Localizer::instance()->GetTranslatedKey(key);
+    message.Overwritters = kCutAllButPassive;
+    ticker.AddDialogMessage(message);
+}
+
+void ShootConversation(Gallery& gallery, const std::string& name) {
+    UI_PortraitDialogSystem& portraits = *UI_DialogSystem::instance()->PortraitDialogSystem();
+    portraits.CurrentScript = UI_DialogSystem::instance()->GetScript("Detention_Opening_Ridoze");
+    portraits.PlayPortraits(false);
+    gallery.game.RunUntil(
+        "the second line", [&] { return portraits.CurrentLineIndex() == 1; }, 10);
+    gallery.game.RunSeconds(0.5f);
+    portraits.Skip();
+    gallery.Shoot(name);
+    // Whoever leaves a conversation this way puts the game back as it was.
+    portraits.ExitGameplay();
+    GameState::CurrentState = GameStates::Playing;
+    portraits.ResetPortraits();
+    UI_HUDManager::Instance()->FadeInHUD();
+    gallery.game.RunSeconds(kFadeSeconds);
+}
+
+void ShootReward(Gallery& gallery, const std::string& suffix) {
+    using Row = UI_ItemPickup::ItemPickupDisplay;
+    using Kind = UI_ItemPickup::ItemPickupDisplayType;
+    UI_ItemPickup& popUp = *UI_ItemPickup::Instance();
+    const Ref<Data_Item> prize = InventoryDatabase::instance()->GetItem("TipJar");
+    popUp.ShowItemPickupMenu({Row{prize, 0, Kind::Image}, Row{nullptr, 60, Kind::XP}, Row{nullptr, 20, Kind::Money}});
+    int index = 0;
+    for (const std::string_view row : {"item", "xp", "money"}) {
+        gallery.game.RunUntil(
+            "the next row", [&] { return popUp.CurrentRow() == index; }, 5);
+        ++index;
+        gallery.game.RunSeconds(0.4f);
+        gallery.Shoot(fmt::format("hud-reward-{}-{}", row, suffix));
+        popUp.OnPlayerTapped();
+        gallery.game.RunFrames(2);
+    }
+    gallery.game.RunUntil(
+        "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
+}
+
+void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
+    using enum PlayerAttributeEnum;
+    UI_LevelUpManager& levels = *UI_LevelUpManager::Instance();
+    levels.ShowLevelUpIndicator(12, {{Stamina, 2}, {Special, 1}, {Agility, 1}, {Weapons, 3}, {Attack, 2}, {Luck, 1}},
+                                true);
+    levels.ShowLevelUpIndicator(3, {}, false);
+    gallery.game.RunSeconds(2.2f);
+    gallery.Shoot("hud-levelup-" + suffix);
+    for (const bool left : {true, false}) levels.Indicator(left)->ExitGameplay();
+    gallery.game.RunSeconds(kFadeSeconds);
+}
+
+void ShootStates(Gallery& gallery, const std::string& suffix) {
+    PosePanels(HUDType::PressXToJoin);
+    Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
+    gallery.game.RunSeconds(1.2f);
+    gallery.Shoot("hud-playing-" + suffix);
+
+    PosePanels(HUDType::WaitForNextRoom);
+    UI_HUDManager::Instance()->GetPlayerHud(0)->ToggleHUDType(HUDType::CharacterSelect);
+    gallery.game.RunSeconds(0.2f);
+    gallery.Shoot("hud-waiting-" + suffix);
+
+    PosePanels(HUDType::PleaseWait);
+    gallery.game.RunSeconds(0.2f);
+    gallery.Shoot("hud-shopping-" + suffix);
+
+    ShootConversation(gallery, "hud-conversation-" + suffix);
+    ShootReward(gallery, suffix);
+    ShootLevelUps(gallery, suffix);
+}
+
+} // namespace
+
+void ShootHud(Gallery& gallery) {
+    const Vec2i usualSize = Screen::Size();
+    // The opening movie and conversation have been seen: the pictures show the room in play.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
+    gallery.game.EnterScene("World_1_Detention");
+    gallery.game.RunSeconds(kFadeSeconds);
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    GlobalSettings::instance()->SetShowSubtitles(true);
+
+    for (const Vec2i& size : kScreens) {
+        Screen::SetResolution(size.x, size.y, false);
+        for (const LocalizationLanguages language : kLanguages) {
+            SwitchLanguage(language);
+            ShootStates(gallery, fmt::format("{}-{}x{}", EnumName(language), size.x, size.y));
+        }
+    }
+    Screen::SetResolution(usualSize.x, usualSize.y, false);
+    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    gallery.game.EnterScene("MainMenu");
+}
+
+} // namespace playtest
