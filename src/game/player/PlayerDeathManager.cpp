@@ -7,8 +7,8 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_HUDManager.h"
-#include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/UI_Iris.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
@@ -17,6 +17,7 @@
 #include "game/player/UI_ContinueOrExit.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 

@@ -195,7 +195,7 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
 
 TEST_F(CarryingTest, TheGenericCarryStatesLiftCarryAndThrowOnAQuickPress) {
     const Ref<PickupObject> pot = Lay("PlantPot");
-    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract; }));
+    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract(); }));
     pot->Pickup(*attacker);
     attacker->ChangeState<CombatEntityObjectPickup>();
     RunFrames();
