@@ -111,7 +111,9 @@ void Door::ToggleCanEnter(bool _enabled) {
 
 void Door::DoorTrigger_Normal_QuickUnlock() {
     _initialCooldownComplete = true;
-    ToggleCanEnter(true);
+    // Walking in again and again must not bank unlocks, which would then cancel a later arena's lock.
+    if (_canEnterCounter > 0) ToggleCanEnter(true);
+    _canInteract = true;
 }
 
 void Door::RefreshInteractSprite() {

@@ -122,5 +122,28 @@ TEST_F(DoorTest, InCoopTheCountdownCountsDownFromNineAndThenTakesTheWaitingPlaye
     EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
 }
 
+TEST_F(DoorTest, AWalkInDoorOpensDuringItsCooldownAndPutsWhoeverStepsBackOutAtItsExit) {
+    Enter(true);
+    Spawn(R"({children: {
+        WalkInDoor: {extends: objects/Door, with: {ToScene: World_1_Canteen}, position: [0, 0, -2.5]},
+        WalkInExit: {position: [3, 0, -2]},
+        WalkIn: {
+            position: [0, 0, -2.5], layer: Default, BoxCollider: {isTrigger: true, center: [0, 1, 0], size: [1, 2, 1]},
+            DoorTrigger_Normal: {myDoor: WalkInDoor, _WhereToExitDoor: [WalkInExit, WalkInExit]}
+        }
+    }})");
+    RunFrames(2);
+    ASSERT_FALSE(DoorNamed("WalkInDoor")->InitialCooldownComplete());
+
+    PlayerAt(0)->SetPosition({0, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([&] { return PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>(); }));
+    pads[0]->Press("SpecialAttack");
+    ASSERT_TRUE(RunUntil([&] { return !PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>(); }));
+    RunFrames(2);
+    EXPECT_NEAR(PlayerAt(0)->Position().x, 3, 0.05f);
+    EXPECT_FALSE(Door::activeDoor());
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
+}
+
 } // namespace
 } // namespace TVX
