@@ -30,12 +30,14 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }));
         // The loader is slow to notice that the interface has arrived.
         RunSeconds(0.1f);
+        // As if character select had just been left with its first choice: the menu's intro has put the default
+        // settings back, and the menu is paused. Tests of the menu itself pause it again.
+        PickCharacters();
+        GameState::CurrentState = GameStates::Playing;
     }
 
     /// Goes through the scene loader, also to a scene that the test wrote, until the screen is clear again.
     void EnterScene(std::string_view name) {
-        // As character select leaves it: the main menu itself is paused.
-        if (!name.starts_with("MainMenu")) GameState::CurrentState = GameStates::Playing;
         SceneLoader& loader = *SceneLoader::instance();
         loader.ActiveScene = loader.RowForAnyScene(name);
         loader.LoadActiveScene(kAuthoredFadeTime, false);

@@ -6,27 +6,13 @@
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
-namespace {
-
-bool IsArenaRunning() {
-    const Ref<ScreenLock> arena = ScreenLock::Instance();
-    return arena && arena->GetState() == ScreenLock::State::Running;
-}
-
-Ref<SceneObject> ObjectOf(const Ref<TextField>& text) {
-    const Ref<Component> component = text.As<Component>();
-    return component ? Ref<SceneObject>(component->GetObject()) : nullptr;
-}
-
-} // namespace
-
 REGISTER_TYPE(InteractEntity);
 
 void InteractEntity::Describe(Type<InteractEntity>& type) {
@@ -61,6 +47,16 @@ void InteractEntity::Awake() {
         _interactSymbolDefaultScale = _interactSymbol->GetObject().LocalScale();
     }
     UpdatePromptText();
+}
+
+bool InteractEntity::IsArenaRunning() {
+    const Ref<ScreenLock> arena = ScreenLock::Instance();
+    return arena && arena->GetState() == ScreenLock::State::Running;
+}
+
+Ref<SceneObject> InteractEntity::ObjectOf(const Ref<TextField>& text) {
+    const Ref<Component> component = text.As<Component>();
+    return component ? Ref<SceneObject>(component->GetObject()) : nullptr;
 }
 
 bool InteractEntity::IsActive() const {

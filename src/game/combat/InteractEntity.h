@@ -67,6 +67,10 @@ protected:
 
     /// Fills the symbol, then forgets this frame's holders; hold-capable kinds call it after their own step.
     void Update_ButtonHold();
+    /// An arena battle is being fought, which fades every prompt out.
+    static bool IsArenaRunning();
+    /// The object that shows a text, to switch it on and off.
+    static Ref<SceneObject> ObjectOf(const Ref<TextField>& text);
 
     int _interactPriority = 0;
     /// Played by the kinds that make a sound on a successful use.

@@ -327,7 +327,8 @@ void EnemyEnitity::CheckAndSetForDeadRecruit() {
     IsRecruitBeenHit = true;
     if (!mPlayerRecruit) return;
     mPlayerRecruit->CapHealthToMax();
-    if (--mPlayerRecruit->mAssistHealth > 0) return;
+    mPlayerRecruit->SetAssistHealth(mPlayerRecruit->mAssistHealth() - 1);
+    if (mPlayerRecruit->mAssistHealth() > 0) return;
     SetStamina(-999);
     GiveEXPToAllPlayers = false;
     EXPToGive = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/Singleton.h"
+#include "game/hud/player/UI_HUD_Player.h"
 
 namespace engine {
 class CanvasGroup;
@@ -20,7 +21,6 @@ class GlobalSettings;
 class Player;
 class PlayerGlobalInventory;
 class PlayerManager;
-class UI_HUD_Player;
 class UI_PortraitDialogSystem;
 
 /// The two player panels of the gameplay interface, kept in step with the players, their money and the settings, and

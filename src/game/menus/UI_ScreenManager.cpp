@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Unicode.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/core/boot/LoadRequiredAssets.h"
@@ -16,12 +17,6 @@ namespace TVX {
 namespace {
 
 constexpr float kDelayedShowTime = 0.125f;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 } // namespace
 
@@ -93,9 +88,9 @@ void UI_ScreenManager::GetScreenTransitioner() {
 }
 
 int UI_ScreenManager::IndexOf(const std::string& name) const {
-    const std::string wanted = Lower(name);
+    const std::string wanted = ToLower(name);
     for (int i = 0; i < static_cast<int>(_screens.size()); ++i) {
-        if (_screens[i] && Lower(_screens[i]->ScreenName()) == wanted) return i;
+        if (_screens[i] && ToLower(_screens[i]->ScreenName()) == wanted) return i;
     }
     return 0;
 }

@@ -133,9 +133,7 @@ void RoomSwitch::HandBackPickups() {
     const std::array<Ref<Player>, 2> receivers{players.PlayerOne(), players.PlayerTwo()};
     for (const int id : {0, 1}) {
         const Ref<TVX::PickupObject> kept = Persist(id).PickupObject;
-        if (!kept || !receivers[id]) continue;
-        kept->GetObject().MoveToActiveScene();
-        kept->SceneTransitionPickup(*receivers[id]);
+        if (kept && receivers[id]) kept->SceneTransitionPickup(*receivers[id]);
     }
 }
 

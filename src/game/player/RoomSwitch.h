@@ -48,6 +48,7 @@ private:
     void HandBackPickups();
     void SaveResumePoint() const;
 
+    /// Held apart, as the record is the world's.
     std::unique_ptr<DoorData> _doorData;
     PlayerPersist& Persist(int playerId) { return playerId == 0 ? _playerPersistOne : _playerPersistTwo; }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -26,14 +26,10 @@ constexpr float kHoldToEnter = 0.6f;
 /// Seconds that the first player in waits for the second.
 constexpr float kCoopCountdown = 9.9f;
 
-bool IsArenaIn(std::initializer_list<ScreenLock::State> states) {
+/// Doors refuse fighters from the moment an arena battle is being set up.
+bool IsArenaStarting() {
     const Ref<ScreenLock> arena = ScreenLock::Instance();
-    return arena && std::ranges::find(states, arena->GetState()) != states.end();
-}
-
-Ref<SceneObject> ObjectOf(const Ref<TextField>& text) {
-    const Ref<Component> component = text.As<Component>();
-    return component ? Ref<SceneObject>(component->GetObject()) : nullptr;
+    return arena && arena->GetState() == ScreenLock::State::Setup;
 }
 
 } // namespace
@@ -92,7 +88,7 @@ Routine Door::CooldownCountdown() {
 
 void Door::Update() {
     if (_initialCooldownComplete) {
-        const bool arenaRunning = IsArenaIn({ScreenLock::State::Running});
+        const bool arenaRunning = IsArenaRunning();
         if (arenaRunning) _showInteractSymbol = false;
         _canInteract = !arenaRunning;
         InteractEntity::Update();
@@ -141,7 +137,7 @@ void Door::ShowCountdown(bool shown) const {
 
 void Door::Interact(CombatEntity& fighter, bool& successfulInteract) {
     successfulInteract = false;
-    if (IsArenaIn({ScreenLock::State::Setup, ScreenLock::State::Running})) {
+    if (IsArenaStarting() || IsArenaRunning()) {
         _canInteract = false;
         return;
     }
@@ -153,7 +149,7 @@ void Door::Interact(CombatEntity& fighter, bool& successfulInteract) {
 
 void Door::Interact(int player, bool& successfulInteract) {
     successfulInteract = false;
-    if (IsArenaIn({ScreenLock::State::Running})) {
+    if (IsArenaRunning()) {
         _canInteract = false;
         return;
     }
@@ -170,7 +166,7 @@ void Door::Interact(int player, bool& successfulInteract) {
 }
 
 void Door::DoorInteract(bool& successfulInteract) {
-    if (IsArenaIn({ScreenLock::State::Running})) {
+    if (IsArenaRunning()) {
         _canInteract = false;
         return;
     }

@@ -29,7 +29,7 @@ protected:
                       "{}}, Start: {PlayerSpawnPoint: {}, children: {A: {}, B: {}}}}");
         }
         // The loader's own steps are under test, not the movie that the real scene would play.
-        Write("scenes/Cinematics.yaml", "objects: {Still: {Camera: {}}}");
+        Write("scenes/Cinematics.yaml", "objects: {Camera: {tag: MainCamera, position: [0, 0, -20], Camera: {}}}");
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:
               UIScene: {SceneName: GameplayUI}
@@ -176,8 +176,8 @@ TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
     RunSeconds(0.15f);
     EXPECT_EQ(Corner(), kWhite);
     ASSERT_TRUE(RunUntil([&] { return !loader->_isSceneLoading; }));
-    // The iris opens on the player and then goes away.
-    ASSERT_TRUE(RunUntil([] { return !UI_Iris::FindInstance()->GetObject().ActiveSelf(); }));
+    // No fade follows: the iris opens on the player, and leaves the room in plain sight.
+    ASSERT_TRUE(RunUntil([] { return !UI_Iris::FindInstance()->GetObject().ActiveSelf(); }, 3));
     RunFrames();
     EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
 }

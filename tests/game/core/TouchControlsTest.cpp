@@ -38,8 +38,6 @@ protected:
     }
 
     void Enter(std::string_view scene) {
-        // As character select leaves it; the main menu itself is paused.
-        GameState::CurrentState = GameStates::Playing;
         SceneLoader::instance()->SetActiveTVXScene(scene);
         SceneLoader::instance()->LoadActiveScene(kAuthoredFadeTime, false);
         EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }));

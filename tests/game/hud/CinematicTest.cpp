@@ -8,10 +8,19 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The intro movie that stands in front of the detention on a new game.
+/// The intro movie, set to stand in front of the detention.
 class CinematicTest : public GameTest {
 protected:
     void SetUp() override {
+        Write("boot/SceneLoader.yaml", R"(
+            SceneLoader:
+              UIScene: {SceneName: GameplayUI}
+              CinematicScene: {SceneName: Cinematics}
+              _allScenes:
+                - {SceneName: MainMenu, IsFrontEnd: true}
+                - {SceneName: Boot, IsFrontEnd: true}
+                - {SceneName: World_1_Detention, HasIntroCinematic: true, CinematicName: intro_bell}
+        )");
         Boot();
         SceneLoader& loader = *SceneLoader::instance();
         loader.SetActiveTVXScene("World_1_Detention");

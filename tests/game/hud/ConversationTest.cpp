@@ -57,7 +57,7 @@ TEST_F(ConversationTest, VoicedLinesPlayOutByThemselvesWithTheSpeakerOnHisSide) 
     // The principal speaks first, over the intercom, on the right.
     const auto name = Get<Text>("GameplayCanvas/Dialog/Box/Panel/Name/Label");
     EXPECT_EQ(name->GetText(), "Principal Gruvel:");
-    EXPECT_EQ(Get<Image>("GameplayCanvas/Dialog/Portraits/Right/Body")->GetSprite()->Name(), "BustNeutral");
+    EXPECT_EQ(Get<Image>("GameplayCanvas/Dialog/Portraits/PortraitRight/Body")->GetSprite()->Name(), "BustNeutral");
 
     ASSERT_TRUE(RunUntil([&] { return portraits->CurrentLineIndex() == 1; }, 15));
     EXPECT_EQ(name->GetText(), "Zodir:");

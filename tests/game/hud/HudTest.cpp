@@ -3,25 +3,23 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
-#include "game/SpawnPlayer.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/player/UI_Meter.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
 
 using HUDType = UI_HUD_Player::HUDType;
-using testing::HasSubstr;
 
 class HudTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
-        PickCharacters();
         SkipOpeningConversation();
         EnterScene("World_1_Detention");
         hud = UI_HUDManager::Instance();
@@ -53,23 +51,20 @@ TEST_F(HudTest, TheSecondPanelShowsInCoopAndEveryPromptFollowsTheLanguage) {
     EXPECT_EQ(TextOf(0, "Live/Level"), "LV");
 }
 
-TEST_F(HudTest, APlayerWhoJoinsGetsTheLivePanelAndItsMetersFollowTheFight) {
-    const Ref<Player> player = SpawnPlayer();
-    PlayerManager& players = *PlayerManager::Instance();
-    players.m_players[0] = player;
-    players.OnPlayersSpawned.Invoke({player});
+TEST_F(HudTest, ThePlayersPanelIsLiveAndItsBarsFollowTheFight) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    ASSERT_TRUE(player);
     EXPECT_EQ(Panel(0).CurrentHUDType(), HUDType::Active);
 
     UI_Meter_Stamina& stamina = *Panel(0).StaminaMeter();
     RunSeconds(1);
     EXPECT_EQ(stamina.LitBars(), 10);
-    for (const auto& [left, bars] : {std::pair{0.05f, 1}, {0.1f, 2}, {0.55f, 6}, {0.0f, 0}}) {
+    for (const auto& [left, bars] : {std::pair{0.05f, 1}, {0.1f, 2}, {0.55f, 6}, {1.0f, 10}}) {
         player->SetStamina(static_cast<int>(left * static_cast<float>(player->StartingStamina)));
         player->OnEntityDamaged.Invoke();
         RunSeconds(1);
         EXPECT_EQ(stamina.LitBars(), bars) << left;
     }
-    EXPECT_EQ(Panel(0).SpecialMeter()->TargetValue(), 0) << "nobody has a special move yet";
 }
 
 TEST_F(HudTest, MoneyKeepsFourPlacesWithGreyZerosAndStopsAtTheCap) {

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
-#include "game/hud/levelup/UI_LevelUpIndicator.h"
+#include "game/hud/UI_LevelUpManager.h"
 
 namespace TVX {
 namespace {

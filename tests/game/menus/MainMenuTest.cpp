@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(EachDevice, MainMenuRoadTest,
 class FrontEndTest : public MenuTest {
 protected:
     void ToModeSelect() {
+        // An earlier run boots without this fixture.
+        GameState::CurrentState = GameStates::Paused;
         ASSERT_TRUE(ReachScreen("Title"));
         Start(Device::Gamepad);
         ASSERT_TRUE(ReachScreen("Mode"));

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
+#include "game/core/variables/GameState.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_MenuScreen.h"
@@ -20,6 +21,12 @@ public:
     enum class Device { Gamepad, Keyboard, Touch };
 
 protected:
+    /// To the main menu, paused as it leaves itself.
+    void Boot() {
+        GameTest::Boot();
+        GameState::CurrentState = GameStates::Paused;
+    }
+
     UI_ScreenManager& Menu() const { return *Scenes::Find<UI_ScreenManager>(); }
     UI_InputSystem& Router() const { return *Menu().InputSystem(); }
     std::string Screen() const { return Menu().CurrentScreen()->ScreenName(); }

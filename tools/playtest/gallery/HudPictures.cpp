@@ -8,12 +8,14 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_BattleIntroSequence.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_ItemPickup.h"
+#include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/UI_ScreenLockChains.h"
 #include "game/hud/dialog/DialogMessage.h"
-#include "game/hud/levelup/UI_LevelUpIndicator.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -126,6 +128,14 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
     ShootLevelUps(gallery, suffix);
+    UI_ScreenLockChains::Instance()->ShowChains();
+    gallery.game.RunSeconds(1);
+    UI_ScreenLockChains::Instance()->OnEnemyDied(0.3f);
+    UI_BattleIntroSequence::PlayIntro();
+    gallery.game.RunSeconds(0.4f);
+    gallery.Shoot("hud-fight-" + suffix);
+    UI_ScreenLockChains::Instance()->HideChains(false);
+    gallery.game.RunSeconds(1.2f);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Unicode.h"
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr std::string_view kNewGameKey = "LBL_NEW_GAME";
 constexpr std::string_view kNoArea = "--";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 std::vector<std::string>& Recorded() {
     SharedList<std::string>& list = PersistentData::Instance()->PercentComplete();
@@ -75,7 +70,7 @@ void Data_FileSelect::Describe(Type<Data_FileSelect>& type) {
 
 void Data_FileSelect::Check() {
     std::vector<std::string> names;
-    for (const SceneInfo& scene : Scenes) names.push_back(Lower(scene.AreaLoc));
+    for (const SceneInfo& scene : Scenes) names.push_back(ToLower(scene.AreaLoc));
     for (const auto& events : {QuestGameEvents, BossGameEvents}) {
         for (const Ref<TVX_Event>& event : events) names.push_back(event ? event->Name() : "");
     }
@@ -89,9 +84,9 @@ void Data_FileSelect::Check() {
 
 bool Data_FileSelect::ApplySceneInfo(const std::string& sceneName, Image* preview, TextField* worldText,
                                      TextField* areaText) const {
-    const std::string wanted = Lower(sceneName);
+    const std::string wanted = ToLower(sceneName);
     const auto found =
-        std::ranges::find_if(Scenes, [&](const SceneInfo& scene) { return Lower(scene.AreaLoc) == wanted; });
+        std::ranges::find_if(Scenes, [&](const SceneInfo& scene) { return ToLower(scene.AreaLoc) == wanted; });
     if (sceneName.empty() || found == Scenes.end()) {
         if (preview) preview->SetEnabled(false);
         SetLocalized(worldText, kNewGameKey);
@@ -132,7 +127,7 @@ float Data_FileSelect::GetMapCompletion(int& complete, int& max) const {
     max = static_cast<int>(Scenes.size());
     const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
     for (const SceneInfo& scene : Scenes) {
-        const std::string area = Lower(scene.AreaLoc);
+        const std::string area = ToLower(scene.AreaLoc);
         if (!inventory || !inventory->HaveYouSeenScene(area)) continue;
         ++complete;
         Record(area);

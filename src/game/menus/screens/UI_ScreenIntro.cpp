@@ -1,6 +1,7 @@
 #include "game/menus/screens/UI_ScreenIntro.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Unicode.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -298,9 +299,7 @@ void UI_MainMenu_CheckScene::OnDisable() {
 }
 
 void UI_MainMenu_CheckScene::OnSceneLoaded(const std::string& scene, LoadMode /*mode*/) {
-    std::string lower = scene;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower != "mainmenu") return;
+    if (ToLower(scene) != "mainmenu") return;
     if (AlreadyBeenHere) StartRoutine(CoDelayedSkip());
     AlreadyBeenHere = true;
 }

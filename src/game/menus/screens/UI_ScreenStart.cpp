@@ -1,6 +1,7 @@
 #include "game/menus/screens/UI_ScreenStart.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
 #include "engine/ui/text/TextField.h"
 #include "game/core/boot/LoadRequiredAssets.h"
@@ -8,7 +9,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/devtools/AnalyticsApi.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/UI_ScreenIntro.h"
@@ -69,10 +70,8 @@ void UI_ScreenStart::Reset() {
     if (_startText && _buttonPrompt) _startText->SetSpriteAsset(_buttonPrompt->GetPlatformSpriteAsset());
     TranslateStartText();
     if (const Ref<MusicManager> music = MusicManager::instance()) {
-        std::string song = music->SongName();
-        std::ranges::transform(song, song.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         // The vocal intro track plays on under the title.
-        if (song.find("vocals") == std::string::npos) {
+        if (ToLower(music->SongName()).find("vocals") == std::string::npos) {
             Log::Info("Switch music?");
             music->SwitchLevelMusic(_MenuMusicEventAudio, kMenuMusicDelay);
         }

@@ -10,13 +10,12 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/util/LerpTool.h"
 #include "game/menus/UI_InputSelectable.h"
+#include "game/menus/settings/SettingsRules.h"
 #include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 namespace {
 
-constexpr Vec2 kLeft{-1, 0};
-constexpr Vec2 kRight{1, 0};
 constexpr std::string_view kLanguageNamePrefix = "LBL_LANGUAGE_";
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
@@ -76,10 +75,7 @@ LocalizationLanguages UI_MainSettingsLanguage::CurrentLanguage() const {
 
 void UI_MainSettingsLanguage::Init(LocalizationLanguages language) {
     _currentLanguageArray = GlobalSettings::instance()->GetSupportedLanguageArray();
-    _currentLanguage = 0;
-    for (int i = 0; i < static_cast<int>(_currentLanguageArray.size()); ++i) {
-        if (_currentLanguageArray[i] == language) _currentLanguage = i;
-    }
+    _currentLanguage = SettingsRules::LanguageIndex(_currentLanguageArray, language);
     UpdateArrows();
 }
 
@@ -100,14 +96,9 @@ void UI_MainSettingsLanguage::ShowLanguageName() {
 
 bool UI_MainSettingsLanguage::ChangeLanguageOption(Vec2 direction) {
     const LocalizationLanguages before = CurrentLanguage();
-    if (SameDirection(direction, kLeft) && _currentLanguage > 0) {
-        Begin(_leftPressedAnim);
-        --_currentLanguage;
-    } else if (SameDirection(direction, kRight) &&
-               _currentLanguage < static_cast<int>(_currentLanguageArray.size()) - 1) {
-        Begin(_rightPressedAnim);
-        ++_currentLanguage;
-    }
+    const int step =
+        SettingsRules::StepIndex(_currentLanguage, static_cast<int>(_currentLanguageArray.size()), direction);
+    if (step != 0) Begin(step < 0 ? _leftPressedAnim : _rightPressedAnim);
     UpdateArrows();
     if (CurrentLanguage() == before) return false;
     OnSettingChanged.Invoke();
@@ -131,13 +122,10 @@ void UI_MainSettingsSwitch::RefreshOptions() {
 }
 
 bool UI_MainSettingsSwitch::ChangeOption(Vec2 direction) {
-    const bool before = _on;
-    if (SameDirection(direction, kLeft)) _on = true;
-    if (SameDirection(direction, kRight)) _on = false;
+    const bool changed = SettingsRules::ChangeSwitch(_on, direction);
     RefreshOptions();
-    if (_on == before) return false;
-    OnSettingChanged.Invoke();
-    return true;
+    if (changed) OnSettingChanged.Invoke();
+    return changed;
 }
 
 void UI_MainSettingsSwitch::ToggleOption() {

@@ -1,4 +1,4 @@
-#include "game/hud/levelup/UI_LevelUpIndicator.h"
+#include "game/hud/UI_LevelUpManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"

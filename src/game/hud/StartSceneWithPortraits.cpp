@@ -1,4 +1,4 @@
-#include "game/hud/dialog/SceneConversations.h"
+#include "game/hud/StartSceneWithPortraits.h"
 
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
