@@ -40,8 +40,9 @@ protected:
     static Ref<Door> DoorNamed(std::string_view name) { return PlayerManager::FindDoorFromName(name); }
 
     /// Stands the player in the door's reach and holds the button for that long.
-    void HoldAt(int id, std::string_view door, float seconds) {
-        const Vec3 at = DoorNamed(door)->GetObject().Position();
+    void HoldAt(int id, std::string_view door, float seconds) { HoldAt(id, *DoorNamed(door), seconds); }
+    void HoldAt(int id, const Door& door, float seconds) {
+        const Vec3 at = door.GetObject().Position();
         PlayerAt(id)->SetPosition({at.x + (at.x < 0 ? 0.8f : -0.8f), 0, at.z});
         RunFrames(3);
         pads[id]->Hold("QuickAttack");
@@ -120,6 +121,27 @@ TEST_F(DoorTest, InCoopTheCountdownCountsDownFromNineAndThenTakesTheWaitingPlaye
     EXPECT_EQ(label.GetText(), "4");
     EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
     EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+}
+
+TEST_F(DoorTest, ADoorThatRefusesEveryUseChangesNothing) {
+    Enter(false);
+    const Ref<SceneObject> painted = Spawn(
+        R"({extends: objects/Door, with: {ToScene: World_1_Canteen}, position: [0, 0, -2.5], Door: {_noInteract: true}})");
+    RunSeconds(2.5f);
+    HoldAt(0, *painted->GetComponent<Door>(), 0.8f);
+    RunFrames(5);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+    EXPECT_FALSE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
+}
+
+TEST_F(DoorTest, WhenThePartnerLeavesTheGameTheWaitingPlayerGoesOnUnharmed) {
+    Enter(true);
+    RunSeconds(2.5f);
+    HoldAt(0, "ToCanteen", 0.8f);
+    const int stamina = PlayerAt(0)->Stamina();
+    PlayerManager::Instance()->DeletePlayer(*PlayerAt(1));
+    EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+    EXPECT_EQ(PlayerAt(0)->Stamina(), stamina);
 }
 
 TEST_F(DoorTest, AWalkInDoorOpensDuringItsCooldownAndPutsWhoeverStepsBackOutAtItsExit) {
