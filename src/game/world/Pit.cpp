@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
-#include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
 #include "game/player/RoomSwitch.h"
@@ -43,7 +42,7 @@ void Pit::OnTriggerEnter(Collider& other) {
         Log::Error("Something Landed in a pit that isn't a CombatEntity, {0}", other.GetObject().Name());
         return;
     }
-    if (fighter.As<Player>()) ChooseRespawnPoint(*fighter, fighter->GetComponent<PlayerInput>()->PlayerID());
+    if (const Ref<Player> player = fighter.As<Player>()) ChooseRespawnPoint(*fighter, player->PlayerID());
     fighter->EntityPhysics.Velocity = {};
     fighter->FallIntoPit(_DelayAfterFall, _Damage);
     OnEntityFall.Invoke(fighter, this);
