@@ -36,7 +36,7 @@ protected:
 
     /// Puts it in the attacker's hands, as a pick-up state would.
     void Take(PickupObject& object) {
-        EXPECT_TRUE(RunUntil([&] { return object.CanInteract; }));
+        EXPECT_TRUE(RunUntil([&] { return object.CanInteract(); }));
         object.Pickup(*attacker);
         attacker->AttachPickup();
         RunFrames();
@@ -196,7 +196,7 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
 
 TEST_F(CarryingTest, TheGenericCarryStatesLiftCarryAndThrowOnAQuickPress) {
     const Ref<PickupObject> pot = Lay("PlantPot");
-    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract; }));
+    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract(); }));
     pot->Pickup(*attacker);
     attacker->ChangeState<CombatEntityObjectPickup>();
     RunFrames();

@@ -28,12 +28,12 @@ protected:
               Registry: {CombatEnitityMainManager: {}}
               Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
               DoorWest:
-                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
+                Door: {DoorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
                 children:
                   One: {position: [-6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
                   Two: {position: [-7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
               DoorEast:
-                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
+                Door: {DoorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
                 children:
                   One: {position: [6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
                   Two: {position: [7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
