@@ -2,7 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
+#include "game/combat/CombatEntity.h"
 #include "game/core/boot/GameOptions.h"
+#include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 
@@ -31,6 +33,19 @@ public:
 private:
     uint64_t _value = 0xcbf29ce484222325;
 };
+
+/// Where each fighter of the scene stands and what it is doing.
+Json FighterStates() {
+    Json fighters = Json::array();
+    for (const Ref<TVX::CombatEntity>& fighter : Scenes::FindAll<TVX::CombatEntity>()) {
+        const Vec3 at = fighter->Position();
+        fighters.push_back({{"name", fighter->GetObject().Name()},
+                            {"position", {at.x, at.y, at.z}},
+                            {"stamina", fighter->Stamina()},
+                            {"state", fighter->Fsm ? fighter->Fsm->GetCurrentState() : ""}});
+    }
+    return fighters;
+}
 
 } // namespace
 
@@ -95,7 +110,9 @@ std::string Playtest::StateHash() {
 void Playtest::Fail(std::string_view problem) {
     if (_failures.size() == kMostFailuresReported) return;
     Json failure{{"problem", problem}};
-    if (_engine) failure.update({{"scene", Scenes::ActiveName()}, {"frame", Time::FrameCount()}});
+    if (_engine) {
+        failure.update({{"scene", Scenes::ActiveName()}, {"frame", Time::FrameCount()}, {"fighters", FighterStates()}});
+    }
     _failures.push_back(std::move(failure));
 }
 

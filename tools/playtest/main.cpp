@@ -4,6 +4,7 @@
 
 #include "playtest/BenchMode.h"
 #include "playtest/CheckMode.h"
+#include "playtest/MonkeyMode.h"
 #include "playtest/ScriptMode.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -52,6 +53,12 @@ Json Main(int argc, char** argv) {
     gallery->add_option("DIR", path)->required();
     gallery->add_option("--only", only, "One set of pictures, such as rooms");
     addMode("bench", "Measure the budgeted figures", RunBench);
+    MonkeySettings monkey;
+    CLI::App* monkeyMode = addMode("monkey", "Press random buttons in every scene in turn",
+                                   [&](Playtest& game) { RunMonkey(game, monkey); });
+    monkeyMode->add_option("--minutes", monkey.minutes, "Game minutes in all")->check(CLI::PositiveNumber);
+    monkeyMode->add_option("--players", monkey.players, "One or two players")->check(CLI::Range(1, 2));
+    monkeyMode->add_option("--scene", monkey.scene, "Only this scene");
 
     try {
         app.parse(argc, argv);

@@ -95,13 +95,4 @@ private:
     bool _rumbleOnLevelUp = true;
 };
 
-class Data_MovesItem;
-
-/// The notices of newly learned moves.
-class UI_CombatInstructionManager : public Singleton<UI_CombatInstructionManager> {
-public:
-    void ShowAvailableInDojo(int /*player*/) {}                                        // UNBUILT
-    void ShowCombatInstruction(int /*player*/, const Ref<Data_MovesItem>& /*move*/) {} // UNBUILT
-};
-
 } // namespace TVX

@@ -14,7 +14,7 @@
 #include "game/core/input/RumbleDefs.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/space/audio/TVXAudio.h"
 
 namespace TVX {

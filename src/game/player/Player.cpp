@@ -34,6 +34,17 @@ constexpr float kLuckMin = 1;
 constexpr float kLuckMax = 9999;
 constexpr float kLevelUpAnchorLift = 0.01f;
 constexpr int kOrderBeforeBodyStates = -500;
+constexpr int kMaxLevel = 30;
+
+/// The saved bonus of each stat, in stat order, with its place in a character's bonuses.
+std::array<std::pair<CharacterSpecificProperty<int>*, size_t>, 6> AddedStatsOf(PersistentData& save) {
+    return {{{&save.AddedStamina, 0},
+             {&save.AddedSpecial, 1},
+             {&save.AddedAgility, 2},
+             {&save.AddedWeapons, 3},
+             {&save.AddedAttack, 4},
+             {&save.AddedLuck, 5}}};
+}
 
 bool IsCinematicOrCreditsLoaded() {
     const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
@@ -252,6 +263,13 @@ void Player::Save() {
     if (_playerRecruit) save.PlayerRecruit.Set(ClassName, _playerRecruit->Data());
     if (const auto inventory = PlayerGlobalInventory::instance())
         save.Money.Set(ClassName, inventory->Of(_playerCharacter).Money);
+    if (const auto attributes = PlayerAttributes::Instance()) {
+        const PlayerAttributes::Attributes& mine = attributes->Of(_playerCharacter);
+        save.Level.Set(ClassName, mine.Level);
+        save.Experience.Set(ClassName, mine.CurrentXPAmount);
+        save.TotalExperience.Set(ClassName, mine.TotalXPEarned);
+        for (auto [added, value] : AddedStatsOf(save)) added->Set(ClassName, mine.AddedStats.at(value));
+    }
 
     SessionValueStructure& run = save.SessionValueDataStructure();
     run.IsInvincible_Debug = _debugInvincible;
@@ -269,6 +287,16 @@ void Player::Load() {
     if (const auto inventory = PlayerGlobalInventory::instance())
         inventory->Of(_playerCharacter).Money = save.Money.Get(ClassName);
     if (_playerRecruit) _playerRecruit->Load(save.PlayerRecruit.Get(ClassName));
+    if (const auto attributes = PlayerAttributes::Instance()) {
+        PlayerAttributes::Attributes& mine = attributes->Of(_playerCharacter);
+        // A level out of the table's range, from an old or damaged save, is brought back into it.
+        mine.Level = std::clamp(save.Level.Get(ClassName), 1, kMaxLevel);
+        mine.CurrentXPAmount = save.Experience.Get(ClassName);
+        mine.TotalXPEarned = save.TotalExperience.Get(ClassName);
+        for (auto [added, value] : AddedStatsOf(save)) mine.AddedStats.at(value) = added->Get(ClassName);
+        // The stats follow the level just loaded, so that a rested character starts at its own maximum.
+        UpdateFromAttributes();
+    }
 
     if (const int stamina = save.Stamina.Get(ClassName); stamina <= 0) {
         // A character saved while defeated comes back rested and with an empty meter.
@@ -276,6 +304,9 @@ void Player::Load() {
         _special = 0;
     } else {
         _special = save.Special.Get(ClassName);
+        if (const auto attributes = PlayerAttributes::Instance())
+            StartingStamina =
+                static_cast<int>(attributes->GetStatValue(PlayerAttributeEnum::Stamina, _playerCharacter));
         SetStamina(stamina);
     }
     _successfulParries = save.SuccessfulParries.Get(ClassName);

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
@@ -238,7 +239,7 @@ void PlayerAttributes::LevelUp(PlayerCharacters character) {
     const int slot = SlotOf(character);
     if (slot < 0) return;
     PersistentData::Instance()->Level.Set(character, record.Level);
-    if (const Ref<UI_LevelUpManager> panel = UI_LevelUpManager::FindInstance()) {
+    if (const Ref<UI_LevelUpManager> panel = UI_LevelUpManager::Instance()) {
         panel->ShowLevelUpIndicator(record.Level, changes, slot == 0);
     }
     PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/moves/CharacterDescription.h"

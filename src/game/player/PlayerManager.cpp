@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/Rumble.h"
 #include "game/core/input/RumbleDefs.h"
@@ -390,6 +391,8 @@ void PlayerManager::DeletePlayer(Player& player) {
     for (Ref<Player>& slot : m_players) {
         if (slot == &player) slot = nullptr;
     }
+    // A carried enemy would stay parked out of sight, and an arena that waits for its defeat would never end.
+    if (player.PickupObject().As<Weapon_EnemyBody>()) player.DropPickupObject();
     player.GetObject().SetActive(false);
     player.GetObject().DestroyAfter(kDeleteDelay);
     if (ScreenLock::Instance()) SetupCameraTargets();

@@ -13,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 
@@ -24,6 +25,10 @@ constexpr std::string_view kFirstScene = "World_1_Detention";
 
 REGISTER_TYPE(RoomSwitch);
 
+RoomSwitch::RoomSwitch() : _doorData(std::make_unique<DoorData>()) {}
+
+RoomSwitch::~RoomSwitch() = default;
+
 void RoomSwitch::ChangeRoom(DoorData doorData, float overrideFadeTime, bool _irisInTransistion) {
     if (bChangingRoom) return;
     bChangingRoom = true;
@@ -31,18 +36,18 @@ void RoomSwitch::ChangeRoom(DoorData doorData, float overrideFadeTime, bool _iri
 }
 
 void RoomSwitch::ChangeRoom_Reload() {
-    if (_doorData.ToScene.empty()) {
+    if (_doorData->ToScene.empty()) {
         SceneLoader& loader = *SceneLoader::instance();
         loader.SetActiveTVXScene(kFirstScene);
         loader.LoadActiveScene(-1, false);
         return;
     }
-    ChangeRoom(_doorData, -1, false);
+    ChangeRoom(*_doorData, -1, false);
 }
 
 void RoomSwitch::SetRoomDoor(const std::string& toScene, const std::string& toDoor) {
-    _doorData.ToScene = toScene;
-    _doorData.ToDoor = toDoor;
+    _doorData->ToScene = toScene;
+    _doorData->ToDoor = toDoor;
 }
 
 void RoomSwitch::ClearDoorData() {
@@ -50,21 +55,21 @@ void RoomSwitch::ClearDoorData() {
 }
 
 Routine RoomSwitch::CoChangeRoom(DoorData doorData, float overrideFadeTime, bool irisIn) {
-    _doorData = std::move(doorData);
+    *_doorData = std::move(doorData);
     SettlePlayersBeforeLeaving();
 
     if (const Ref<MapDataManager> map = MapDataManager::Instance()) {
-        if (const MapData* entry = map->GetMapData(_doorData.ToScene)) {
+        if (const MapData* entry = map->GetMapData(_doorData->ToScene)) {
             PlayerGlobalInventory::instance()->AddSeenScene(entry->SceneName);
         }
     }
 
     SceneLoader& loader = *SceneLoader::instance();
-    loader.SetActiveTVXScene(_doorData.ToScene);
+    loader.SetActiveTVXScene(_doorData->ToScene);
     loader.LoadActiveScene(overrideFadeTime, irisIn);
     loader.OnLoadingSceneFinished.Add(this, &RoomSwitch::OnLoadingSceneFinished);
 
-    KeepHeldPickups(_doorData.RemoveWeapon);
+    KeepHeldPickups(_doorData->RemoveWeapon);
     co_await NextFrame();
 }
 
@@ -96,12 +101,12 @@ void RoomSwitch::KeepHeldPickups(bool removeWeapon) {
 }
 
 void RoomSwitch::OnLoadingSceneFinished() {
-    Log::Info("DoorData: {}, to door: {}", _doorData.ToScene, _doorData.ToDoor);
+    Log::Info("DoorData: {}, to door: {}", _doorData->ToScene, _doorData->ToDoor);
     bChangingRoom = false;
 
-    Ref<Door> door = PlayerManager::FindDoorFromName(_doorData.ToDoor);
+    Ref<Door> door = PlayerManager::FindDoorFromName(_doorData->ToDoor);
     if (!door) {
-        Log::Info("Could not find door \"{}\" in scene + {} finding random door", _doorData.ToDoor,
+        Log::Info("Could not find door \"{}\" in scene + {} finding random door", _doorData->ToDoor,
                   Scenes::ActiveName());
         door = PlayerManager::FindRandomDoor();
     }
@@ -120,7 +125,7 @@ void RoomSwitch::PlacePlayersAtDoor(Door& door) const {
         if (!spawnPoint) continue;
         PlayerManager::UpdatePosition(*player, PlayerManager::GetDoorSpawnPos(*spawnPoint), target.FaceRight);
     }
-    if (_doorData.DisableDoorAfterPositioning) door.GetObject().SetActive(false);
+    if (_doorData->DisableDoorAfterPositioning) door.GetObject().SetActive(false);
 }
 
 void RoomSwitch::HandBackPickups() {
@@ -128,15 +133,13 @@ void RoomSwitch::HandBackPickups() {
     const std::array<Ref<Player>, 2> receivers{players.PlayerOne(), players.PlayerTwo()};
     for (const int id : {0, 1}) {
         const Ref<TVX::PickupObject> kept = Persist(id).PickupObject;
-        if (!kept || !receivers[id]) continue;
-        kept->GetObject().MoveToActiveScene();
-        kept->SceneTransitionPickup(*receivers[id]);
+        if (kept && receivers[id]) kept->SceneTransitionPickup(*receivers[id]);
     }
 }
 
 void RoomSwitch::SaveResumePoint() const {
     std::string scene = Scenes::ActiveName();
-    std::string door = _doorData.ToDoor;
+    std::string door = _doorData->ToDoor;
     if (scene == "Credits" && UI_ScreenCredits::ShowExtras) {
         scene = "World_6_TowerEntrance";
         door = "DoorLobby";

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/core/Singleton.h"
 #include "game/core/boot/IAssetable.h"
-#include "game/world/Door.h"
 
 namespace TVX {
 
+class Door;
 class PickupObject;
+struct DoorData;
 
 /// Takes the players through a door into another room: it settles them in the old room, has the scene loaded,
 /// carries their held objects across, stands them at the target door and saves that door as the resume point.
@@ -19,6 +21,9 @@ public:
         Ref<TVX::PickupObject> PickupObject;
     };
 
+    RoomSwitch();
+    ~RoomSwitch() override;
+
     /// Ignored while a change is under way. A fade time of -1 is the loader's own.
     void ChangeRoom(DoorData doorData, float overrideFadeTime, bool _irisInTransistion);
     /// The room of the last change again, or the first room when there was none.
@@ -28,7 +33,7 @@ public:
     void SetRoomDoor(const std::string& toScene, const std::string& toDoor);
     /// On the way back to the main menu.
     void ClearDoorData();
-    const DoorData& CurrentDoorData() const { return _doorData; }
+    const DoorData& CurrentDoorData() const { return *_doorData; }
 
     bool bChangingRoom = false;
 
@@ -43,7 +48,8 @@ private:
     void HandBackPickups();
     void SaveResumePoint() const;
 
-    DoorData _doorData;
+    /// Held apart, as the record is the world's.
+    std::unique_ptr<DoorData> _doorData;
     PlayerPersist& Persist(int playerId) { return playerId == 0 ? _playerPersistOne : _playerPersistTwo; }
 
     PlayerPersist _playerPersistOne;

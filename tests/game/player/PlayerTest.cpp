@@ -10,7 +10,9 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
@@ -265,6 +267,23 @@ TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     EXPECT_FALSE(tryThrow(21, 3, false)) << "not yet learned";
     EXPECT_TRUE(tryThrow(21, 3, true));
     EXPECT_EQ(player->CurrentMove()->MoveName(), "RidozeMasterAirThrow");
+}
+
+TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
+    PersistentData& save = *PersistentData::Instance();
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {7, 7}, {45, 30}};
+    for (const auto& [saved, loaded] : cases) {
+        save.Level.Set("Zodir", saved);
+        save.Stamina.Set("Zodir", 0);
+        save.Special.Set("Zodir", 40);
+        const Ref<Player> zodir = SpawnPlayer({-4, 0, -3}, "Zodir");
+        RunFrames(2);
+        EXPECT_EQ(PlayerAttributes::Instance()->CurrentLevel(PlayerCharacters::Zodir), loaded) << saved;
+        EXPECT_EQ(zodir->Stamina(), zodir->StartingStamina) << "defeated when saved, rested now";
+        EXPECT_EQ(zodir->Special(), 0);
+        zodir->_DoNotSaveOnDestroy = true;
+        zodir->GetObject().DestroyNow();
+    }
 }
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {

@@ -2,6 +2,7 @@
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
@@ -12,6 +13,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {
@@ -157,6 +159,32 @@ TEST_F(PlayersTest, ARoomChangeStandsBothAtTheTargetDoorAndSavesItAsTheResumePoi
     EXPECT_EQ(SaveScene::GetDoor(), "DoorWest");
 }
 
+TEST_F(PlayersTest, AWeaponInHandCrossesTheDoorUnlessTheDoorTakesIt) {
+    WriteRoomWithDoors();
+    Boot();
+    ChooseSlot(0);
+    for (const bool removeWeapon : {false, true}) {
+        SCOPED_TRACE(removeWeapon ? "a door that takes weapons" : "an ordinary door");
+        EnterScene("World_1_Practice");
+        const Ref<PickupObject> bat =
+            Spawn("{extends: objects/weapons/BaseballBat, position: [-4, 0, -2]}")->GetComponent<PickupObject>();
+        bat->SceneTransitionPickup(*Slots().PlayerOne());
+        ASSERT_EQ(Slots().PlayerOne()->PickupObject(), bat);
+
+        RoomSwitch::instance()->ChangeRoom(
+            {.ToScene = "World_1_Detention", .ToDoor = "DoorEast", .RemoveWeapon = removeWeapon}, -1, false);
+        ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+        RunFrames(2);
+        if (removeWeapon) {
+            EXPECT_FALSE(Slots().PlayerOne()->PickupObject());
+        } else {
+            EXPECT_EQ(Slots().PlayerOne()->PickupObject(), bat);
+            EXPECT_EQ(bat->GetObject().SceneName(), "World_1_Detention");
+        }
+        EXPECT_EQ(SaveScene::GetDoor(), "DoorEast");
+    }
+}
+
 TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
     WriteRoomWithDoors();
     Boot();
@@ -238,6 +266,15 @@ TEST_F(DropInTest, AQuickPressBringsTheSecondPlayerInBesideTheFirst) {
     EXPECT_EQ(Slots().PlayerTwo(), joined);
 }
 
+TEST_F(DropInTest, WithFriendlyFireAJoiningPlayerIsListedOnItsOwnTeam) {
+    GlobalSettings::instance()->SetFriendlyFire(true);
+    Press("QuickAttack");
+    ASSERT_TRUE(Slots().PlayerTwo());
+    CombatEnitityMainManager& registry = *CombatEnitityMainManager::GetInstance(false);
+    EXPECT_THAT(registry.GetListOfCombatEntity(TeamType::Player2), testing::Contains(Slots().PlayerTwo()));
+    EXPECT_THAT(registry.GetListOfCombatEntity(TeamType::Player), testing::Not(testing::Contains(Slots().PlayerTwo())));
+}
+
 TEST_F(DropInTest, APlayerWhoFellInThisRoomWaitsForTheNext) {
     Press("QuickAttack");
     PlayerDeathManager::instance()->Die(Slots().PlayerTwo());
@@ -297,6 +334,23 @@ TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeFor
     EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+}
+
+TEST_F(ContinueTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared) {
+    const Ref<Player> fallen = Slots().PlayerOne();
+    fallen->PlayerDeath._dying = true;
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    EXPECT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+
+    // The prompt's restart clears the slots' flags while the same fallen player still stands in the room.
+    PlayerDeathManager::instance()->Reset();
+    RoomSwitch::instance()->bChangingRoom = false;
+    RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
+    EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
+    UI_ContinueOrExit::instance()->ExitGameplay();
+    Close();
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
 }
 
 TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {

@@ -6,13 +6,9 @@
 #include "game/enemies/states/EnemyGrabStates.h"
 #include "game/enemies/states/EnemyLocomotionStates.h"
 #include "game/enemies/states/EnemyReactionStates.h"
+#include "game/enemies/states/EnemyRecruitStates.h"
 
 namespace TVX {
-
-// The states of entrances, recruits and assists.
-class EnemyRecruit : public EnemyStates {};              // UNBUILT
-class EnemyRecruitJumpOffScreen : public EnemyStates {}; // UNBUILT
-class Enemy_Assist_Jumpin : public EnemyStates {};       // UNBUILT
 
 /// A townsperson's flinch, after which it goes back to what it was doing.
 class NPCHitReaction : public EnemyStates {

@@ -38,6 +38,10 @@ public:
     /// The money, with grey zeros to four places.
     void SetMoneyText(float value);
     void PlayMoneyDefeatVFX();
+
+    // What a recruit asks of its HUD: the recruit state it last showed, as `PlayerRecruit::RecruitState`.
+    int _lastRecruitState = 0; // UNBUILT
+
     void SetCharacterFace(Ref<Sprite> sprite);
     void SetChattyFace(Ref<Sprite> sprite);
     void ToggleChatBubble(bool show);

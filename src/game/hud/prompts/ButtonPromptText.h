@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ public:
 
     /// Each prompt's glyph and action, each followed by a blank.
     void Show(TextField& text, std::span<const ButtonPrompt> prompts, int player = 0) const;
+    void Show(TextField& text, std::initializer_list<ButtonPrompt> prompts, int player = 0) const {
+        Show(text, std::span(prompts.begin(), prompts.size()), player);
+    }
 
 private:
     Ref<SpriteAsset> _mobileSpriteAsset;

@@ -16,7 +16,7 @@
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"

@@ -10,7 +10,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"

@@ -9,7 +9,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/devtools/AnalyticsApi.h"
-#include "game/hud/ButtonPromptText.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/UI_ScreenIntro.h"

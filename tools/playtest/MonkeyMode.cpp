@@ -1,0 +1,166 @@
+#include "playtest/MonkeyMode.h"
+
+#include <array>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr int kFramesPerMinute = 60 * 60;
+/// A whole choice of input lasts this long at least, and at most three times as long.
+constexpr float kShortestAct = 0.1f;
+/// Time that stands still, or a load that does not end, for this long is a stall.
+constexpr float kStallSeconds = 30;
+
+const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack", "SpecialAttack",
+                                          "Block", "Recruit",     "Taunt"};
+const InputAction kPause("Start");
+
+/// What the monkeys did, for the report.
+struct Tally {
+    int pauses = 0;
+    int taps = 0;
+    int joins = 0;
+    int quits = 0;
+    /// Continue prompts that the last player's defeat opened.
+    int defeats = 0;
+};
+
+/// What one player's monkey does next, drawn from the run's own stream so that a seed gives one run.
+class Monkey {
+public:
+    Monkey(Playtest& game, RandomStream& dice, Tally& tally, int player)
+        : _game(game), _dice(dice), _tally(tally), _player(player) {}
+
+    void Act() {
+        VirtualPad& pad = _game.Pad(_player);
+        pad.ReleaseAll();
+        const float roll = _dice.Value();
+        if (roll < 0.55f) pad.Move(_dice.InsideUnitCircle() * 1.4f);
+        if (roll > 0.3f) pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
+        // Pauses and taps are rarer: each opens or answers a screen.
+        if (roll > 0.985f) {
+            pad.Press(kPause);
+            ++_tally.pauses;
+        }
+        if (roll < 0.01f) {
+            VirtualFinger().Tap(Vec2(_dice.Value(), _dice.Value()) * Vec2(Screen::Size()));
+            ++_tally.taps;
+        }
+    }
+
+private:
+    Playtest& _game;
+    RandomStream& _dice;
+    Tally& _tally;
+    int _player;
+};
+
+std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
+    if (!settings.scene.empty()) return {settings.scene};
+    std::vector<std::string> names;
+    for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
+        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
+    }
+    return names;
+}
+
+/// Now and then the second player leaves, as the phone's settings let them, and comes back by the quick button.
+void MaybeQuit(RandomStream& dice, Tally& tally) {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > 0.004f) return;
+    players->PlayerQuit(1);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    ++tally.quits;
+}
+
+bool PromptOpen() {
+    const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
+    return prompt && prompt->IsEnabled();
+}
+
+bool SecondSlotFilled() {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    return players && players->PlayerTwo();
+}
+
+/// Fails the run when the game stands still: stopped time or an unending load.
+class StallWatch {
+public:
+    void Step(Playtest& game) {
+        const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+        const bool still = Time::Scale() == 0 || (loader && loader->_isSceneLoading);
+        _stillFrames = still ? _stillFrames + 1 : 0;
+        if (_stillFrames == RoundToInt(kStallSeconds * kFramesPerSecond)) {
+            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way", kStallSeconds));
+        }
+    }
+
+private:
+    int _stillFrames = 0;
+};
+
+void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
+    game.EnterScene(name);
+    std::vector<Monkey> monkeys;
+    for (int player = 0; player < players; ++player) monkeys.emplace_back(game, dice, tally, player);
+    StallWatch stalls;
+    for (int frame = 0; frame < frames;) {
+        const bool wasFilled = SecondSlotFilled();
+        for (Monkey& monkey : monkeys) monkey.Act();
+        if (players == 2) MaybeQuit(dice, tally);
+        const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
+        for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
+            const bool wasOpen = PromptOpen();
+            game.RunFrames();
+            if (!wasOpen && PromptOpen()) ++tally.defeats;
+            stalls.Step(game);
+        }
+        if (!wasFilled && SecondSlotFilled()) ++tally.joins;
+    }
+    for (int player = 0; player < players; ++player) game.Pad(player).ReleaseAll();
+}
+
+} // namespace
+
+void RunMonkey(Playtest& game, const MonkeySettings& settings) {
+    game.RunUntil(
+        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
+        kStallSeconds);
+    if (settings.players == 2) {
+        GlobalSettings::instance()->SetSinglePlayer(false);
+        Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+    }
+    RandomStream dice(game.report["seed"].get<uint64_t>());
+    const std::vector<std::string> scenes = ScenesToVisit(settings);
+    const int frames =
+        RoundToInt(settings.minutes * kFramesPerMinute / static_cast<float>(std::max<size_t>(scenes.size(), 1)));
+    Json visited = Json::array();
+    Tally tally;
+    for (const std::string& name : scenes) {
+        PlayScene(game, name, frames, settings.players, dice, tally);
+        visited.push_back(name);
+    }
+    game.report.update({{"scenes", visited},
+                        {"players", settings.players},
+                        {"minutes", settings.minutes},
+                        {"joins", tally.joins},
+                        {"quits", tally.quits},
+                        {"defeats", tally.defeats},
+                        {"pauses", tally.pauses},
+                        {"taps", tally.taps}});
+}
+
+} // namespace playtest
