@@ -1,6 +1,7 @@
 #include "engine/input/VirtualDevices.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
@@ -9,6 +10,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {
@@ -79,6 +81,12 @@ protected:
             if (node->StopName() == stop) return node;
         }
         return nullptr;
+    }
+    /// Taps the middle of a part of the first player's phone.
+    void Tap(std::string_view path) {
+        RectTransform& rect = RectTransform::Of(*MenuOf(PlayerNum::One).GetObject().FindChild(path));
+        VirtualFinger().Tap(rect.LocalToScreen(rect.Area().Center()));
+        RunFrames(3);
     }
     static void GiveMoney(PlayerCharacters character, float money) { Inventory().Of(character).Money = money; }
 
@@ -178,6 +186,27 @@ TEST_F(BusMenuTest, RefusedRidesAndTapsLeaveTheMenuOpenUntilItIsCancelled) {
     menu.OnTapTravel();
     ASSERT_TRUE(ReachClosed(menu));
     EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << "a tap while closing does not ride";
+}
+
+TEST_F(BusMenuTest, AFingerPicksAStopAndRides) {
+    GiveMoney(Ridoze, 3);
+    manager->OpenMenu(PlayerNum::One);
+    UI_BusStopMenu& menu = MenuOf(PlayerNum::One);
+    Tap("Screen/Map/Nodes/Uptown");
+    EXPECT_EQ(Selected(menu), kFrontGate) << "taps wait out the first half second too";
+    RunSeconds(0.5f);
+    Tap("Screen/Map/Nodes/Transit");
+    EXPECT_EQ(Selected(menu), kFrontGate) << "a stop not yet found";
+    Tap("Screen/Map/Nodes/Uptown");
+    EXPECT_EQ(Selected(menu), kUptown);
+    Tap("Screen/Map/Nodes/Mall");
+    EXPECT_EQ(Selected(menu), kMall);
+    Tap("Screen/Itinerary/Travel");
+    EXPECT_TRUE(menu.SelectionMade());
+    EXPECT_FLOAT_EQ(Inventory().Of(Ridoze).Money, 1.5f);
+    ASSERT_TRUE(ReachClosed(menu));
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+    EXPECT_EQ(Scenes::ActiveName(), "World_2_MallEntrance");
 }
 
 class BusMenuSecondSlotTest : public BusMenuTest {

@@ -16,6 +16,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/space/audio/TVXAudio.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 
