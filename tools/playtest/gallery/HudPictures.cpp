@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_BattleIntroSequence.h"
@@ -20,9 +21,12 @@
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/menus/busstop/UI_BusStopMenu.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/map/BusStopData.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -101,6 +105,34 @@ void ShootReward(Gallery& gallery, const std::string& suffix) {
         "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
 }
 
+/// The travel menu as a player at the school's stop sees it, four stops found and the mall picked.
+void ShootBusMenu(Gallery& gallery, const std::string& suffix) {
+    using PlayerNum = UI_BusStopMenuManager::PlayerNum;
+    BusStopData& buses = *BusStopData::instance();
+    for (const char* stop : {"Bus Stop Midtown School Front Gate", "Bus Stop Midtown Mall Entrance",
+                             "Bus Stop Downtown Transit Center", "Bus Stop Uptown Shopping Area"}) {
+        buses.UnlockBusStop(stop);
+    }
+    // The detention has no stop: the menu is told it stands at the school gate.
+    SceneLoader& loader = *SceneLoader::instance();
+    const SceneLoader::Row room = loader.ActiveScene;
+    loader.ActiveScene = loader.RowForAnyScene("World_1_FrontGate");
+    UI_BusStopMenuManager& menus = *UI_BusStopMenuManager::instance();
+    menus.OpenMenu(PlayerNum::One);
+    gallery.game.RunSeconds(0.7f);
+    UI_BusStopMenu& menu = *menus.Menu(PlayerNum::One);
+    for (const Ref<UI_BusStopNode>& node : menu.Nodes()) {
+        if (node->StopName() == "Bus Stop Midtown Mall Entrance") menu.OnTapBusNode(node);
+    }
+    gallery.game.RunFrames(2);
+    gallery.Shoot("hud-busmenu-" + suffix);
+    menus.CloseMenu(PlayerNum::One);
+    menus.CloseMenu(PlayerNum::Two);
+    gallery.game.RunUntil(
+        "the bus menu to close", [&] { return !menu.GetObject().ActiveSelf(); }, 5);
+    loader.ActiveScene = room;
+}
+
 void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
     using enum PlayerAttributeEnum;
     UI_LevelUpManager& levels = *UI_LevelUpManager::Instance();
@@ -130,6 +162,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
 
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
+    ShootBusMenu(gallery, suffix);
     ShootLevelUps(gallery, suffix);
     UI_ScreenLockChains::Instance()->ShowChains();
     gallery.game.RunSeconds(1);
