@@ -60,7 +60,7 @@ protected:
                   Registry: {CombatEnitityMainManager: {}}
                   Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
                   DoorBusStop:
-                    Door: {_doorData: {ToScene: World_1_Detention, SpawnPoint1: One, SpawnPoint2: Two}}
+                    Door: {DoorData: {ToScene: World_1_Detention, SpawnPoint1: One, SpawnPoint2: Two}}
                     children:
                       One: {position: [3, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
                       Two: {position: [4, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
