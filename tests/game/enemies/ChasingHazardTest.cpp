@@ -170,8 +170,11 @@ TEST_F(ChasingHazardTest, AFireTornadoWindsUpGlidesInsideItsAreaChasesWithinItsT
         ASSERT_EQ(tornado.GetRigidBody()->Velocity().y, 0);
     }
     EXPECT_FLOAT_EQ(fastest, 3);
+    player->GetObject().DestroyNow();
+    RunFrames(2);
+    EXPECT_EQ(tornado.GetRigidBody()->Velocity(), Vec3{}) << "with nobody to chase it stands";
     RunSeconds(5.1f);
-    EXPECT_THAT(Hazards(), IsEmpty()) << "ten seconds of chasing";
+    EXPECT_THAT(Hazards(), IsEmpty()) << "ten seconds of chasing, the last of them without a player";
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 

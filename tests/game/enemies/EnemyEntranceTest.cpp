@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/SpawningTest.h"
+#include "game/enemies/ai/AIStates.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 
 namespace TVX {
@@ -38,6 +39,35 @@ TEST_F(EnemyEntranceTest, AnEnemyWaitsInItsDoorwayUntouchableThenStepsOutTheWayI
             << entrance.door;
         EXPECT_FALSE(enemy->mCannotGetHit);
         EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << "back among the fighters";
+        enemy->GetObject().DestroyNow();
+    }
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyRunsInFromBesideTheScreenWithOrWithoutALeapThenTakesUpTheFight) {
+    EnterYard("");
+    for (const bool jumps : {false, true}) {
+        // Nine units left of the camera, off screen.
+        const Ref<EnemyEnitity> enemy = Registry().SpawnOffScreen(true, nullptr, nullptr, jumps);
+        ASSERT_TRUE(enemy) << jumps;
+        const float startX = enemy->Position().x;
+        const auto runningIn = [&] {
+            return jumps ? enemy->AI_IsCurrentState<AI_RunInFromOffscreen_Jump>()
+                         : enemy->AI_IsCurrentState<AI_RunInFromOffscreen>();
+        };
+        RunFrames(2);
+        EXPECT_TRUE(runningIn()) << jumps;
+        EXPECT_EQ(enemy->Facing.FacingSign(), 1) << "toward the screen";
+        float highest = enemy->Position().y;
+        for (int frame = 0; frame < 180 && runningIn(); ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, enemy->Position().y);
+        }
+        EXPECT_FALSE(runningIn()) << jumps << ": it joins the fight instead of standing beside the screen";
+        EXPECT_GT(enemy->Position().x, startX + 2) << jumps;
+        if (jumps) EXPECT_GT(highest, 1) << "it leapt on the way in";
+        EXPECT_TRUE(enemy->IsGrounded) << jumps;
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << jumps;
         enemy->GetObject().DestroyNow();
     }
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());

@@ -34,11 +34,12 @@ TEST_F(EnemySpawnControllerTest, AWaveIsBroughtInOneByOneThenTheNextComesLateAnd
     RunSeconds(1.4f);
     EXPECT_THAT(Enemies(), IsEmpty());
     RunSeconds(0.2f);
-    EXPECT_EQ(Enemies().size(), 1);
+    ASSERT_EQ(Enemies().size(), 1);
+    // Spawned at a run-in point 8.5 from the camera, it has run in for a fifth of a second at most.
+    EXPECT_GT(std::abs(Enemies()[0]->Position().x), 7.5f) << "from a run-in point";
     RunSeconds(5);
     const std::vector<Ref<EnemyEnitity>> first = Enemies();
     ASSERT_EQ(first.size(), 3) << "the wave holds three";
-    EXPECT_EQ(std::abs(first[0]->Position().x), 8.5f) << "from a run-in point";
     EXPECT_FALSE(first[0]->_NoExpLowCash);
     EXPECT_EQ(first[0]->_DifficultyType, enumDifficultyType::Normal);
 

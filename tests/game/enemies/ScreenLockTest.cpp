@@ -166,6 +166,28 @@ TEST_F(ScreenLockTest, TheListenerReportsTheKillCountOnceAndTheWinOnce) {
                 ElementsAre("started", "not yet", "not yet", "reached", "completed"));
 }
 
+TEST_F(ScreenLockTest, AnArenaForcedToStartRunsOneBattleAtOnceWithNoTrigger) {
+    EnterYard("", R"(
+        Counter: {CallCounter: {}}
+        Arena:
+          ScreenLock: {m_bForceStartImmediately: true}
+          ScreenLock_Listener:
+            _screenLock: .
+            OnScreenLockStarted: [Counter.Count(started)]
+            OnScreenlockCompleted: [Counter.Count(completed)]
+        Foe: {extends: spawning/foe/Foe, position: [2, 0, -2]})");
+    RunFrames(2);
+    EXPECT_EQ(ScreenLock::Instance(), &Arena()) << "no initial delay and no volume";
+    RunSeconds(0.5f);
+    EXPECT_EQ(Arena().GetState(), Running);
+    Defeat(Enemies()[0]);
+    ScreenLock::Instance()->ReportEnemyDeath(nullptr);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Arena().GetState(), Finished);
+    RunSeconds(0.5f);
+    EXPECT_THAT(Get<CallCounter>("Counter")->calls, ElementsAre("started", "completed"));
+}
+
 TEST_F(ScreenLockTest, AStrayingEnemyIsPutBackAfterTenSecondsOffScreenInAll) {
     EnterYard("", R"(
         Arena: {ScreenLock: {kInitialDelay: 0, m_SpawnPoint: Spawn}}

@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/camera/Camera.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/enemies/ai/AIStates.h"
@@ -356,6 +357,97 @@ void AI_DebugDummy::OnUpdate() {
 
 void AI_DebugDummy::OnExit() {
     EnemyInput()->Move(0, 0);
+}
+
+} // namespace TVX
+
+// Entrances
+
+namespace TVX {
+namespace {
+
+/// Towards the camera: right when the enemy stands left of it.
+int DirectionIntoScreen(const EnemyEnitity& enemy, const Ref<Camera>& camera) {
+    if (!camera) return 1;
+    return enemy.Position().x - camera->GetObject().Position().x < 0 ? 1 : -1;
+}
+
+void RunTowards(EnemyEnitity& enemy, TVX::EnemyInput& pad, int direction) {
+    pad.Move(direction, 0);
+    if (direction > 0) {
+        enemy.Facing.FaceRight();
+    } else {
+        enemy.Facing.FaceLeft();
+    }
+}
+
+} // namespace
+
+void AI_RunInFromOffscreen::OnEnter() {
+    EnemyAIState::OnEnter();
+    EnemyEnitity& enemy = *Enemy();
+    m_CurrCamera = Camera::Main();
+    nDirectionToRun = DirectionIntoScreen(enemy, m_CurrCamera);
+    if (const Ref<TVX::EnemyInput> pad = EnemyInput()) {
+        RunTowards(enemy, *pad, nDirectionToRun);
+        pad->DoInput(EnemyInput::typeOfInput::Run, 0);
+    }
+    fRunInTimer = 5;
+}
+
+void AI_RunInFromOffscreen::OnUpdate() {
+    EnemyEnitity& enemy = *Enemy();
+    if (const Ref<TVX::EnemyInput> pad = EnemyInput()) RunTowards(enemy, *pad, nDirectionToRun);
+    fRunInTimer -= Time::DeltaTime();
+    // Without a camera there is no screen to run into: the enemy joins the fight where it stands.
+    const float reach = enemy._AISetting ? enemy._AISetting->RunIntoTheScreenFromOffscreen_FromCamera : 0;
+    const bool bCloseEnough =
+        !m_CurrCamera || std::abs(enemy.Position().x - m_CurrCamera->GetObject().Position().x) < reach;
+    if (bCloseEnough || fRunInTimer <= 0) CombatEnitityMainManager::SetEnemyAIToAttackTarget(enemy);
+}
+
+void AI_RunInFromOffscreen::OnExit() {
+    if (const Ref<TVX::EnemyInput> pad = EnemyInput()) pad->Move(0, 0);
+    if (const Ref<EnemyEnitity> enemy = Enemy()) enemy->SetColliderByTag(true);
+}
+
+void AI_RunInFromOffscreen_Jump::OnEnter() {
+    EnemyAIState::OnEnter();
+    EnemyEnitity& enemy = *Enemy();
+    bJumping = -1;
+    m_CurrCamera = Camera::Main();
+    nDirectionToRun = DirectionIntoScreen(enemy, m_CurrCamera);
+    if (const Ref<TVX::EnemyInput> pad = EnemyInput()) {
+        RunTowards(enemy, *pad, nDirectionToRun);
+        pad->DoInput(EnemyInput::typeOfInput::Run, 0);
+    }
+    fStartX = enemy.Position().x;
+    enemy.bEnableAIChangeState = false;
+}
+
+void AI_RunInFromOffscreen_Jump::OnUpdate() {
+    EnemyEnitity& enemy = *Enemy();
+    const Ref<TVX::EnemyInput> pad = EnemyInput();
+    if (pad) RunTowards(enemy, *pad, nDirectionToRun);
+    if (bJumping < 0) {
+        if (std::abs(enemy.Position().x - fStartX) < fHowFarToRunBeforeJump) return;
+        if (pad) pad->Jump_Max();
+        bJumping = 1;
+        return;
+    }
+    ++bJumping;
+    // Past the rise, the body turns solid again on the way down and takes up the fight once it lands.
+    if (bJumping <= 20) return;
+    if (enemy.EntityPhysics.Velocity.y <= 0) enemy.SetColliders(true);
+    if (enemy.IsGrounded) ChangeState_NonStandard<AI_Idle>();
+}
+
+void AI_RunInFromOffscreen_Jump::OnExit() {
+    const Ref<EnemyEnitity> enemy = Enemy();
+    if (!enemy) return;
+    enemy->bEnableAIChangeState = true;
+    CombatEnitityMainManager::SetEnemyAIToAttackTarget(*enemy);
+    enemy->SetColliderByTag(true);
 }
 
 } // namespace TVX

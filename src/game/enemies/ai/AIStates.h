@@ -4,6 +4,10 @@
 #include "game/enemies/ai/EnemyAIState.h"
 #include "game/enemies/ai/EnemyInput.h"
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace TVX {
 
 class Weapon;
@@ -310,7 +314,30 @@ public:
 
 // Entrances
 
-class AI_RunInFromOffscreen : public EnemyAIState {};      // UNBUILT
-class AI_RunInFromOffscreen_Jump : public EnemyAIState {}; // UNBUILT
+/// Runs in from beside the screen until it is close enough to the camera, then joins the fight.
+class AI_RunInFromOffscreen : public EnemyAIState {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+    Ref<Camera> m_CurrCamera;
+    int nDirectionToRun = 1;
+    float fRunInTimer = 5;
+};
+
+/// Runs in, leaps over whatever stands at the screen's edge, and lands ready.
+class AI_RunInFromOffscreen_Jump : public EnemyAIState {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+    Ref<Camera> m_CurrCamera;
+    int nDirectionToRun = 1;
+    int bJumping = -1;
+    float fStartX = 0;
+    float fHowFarToRunBeforeJump = 2;
+};
 
 } // namespace TVX

@@ -121,12 +121,16 @@ void FCO_GroundChasingAndSteering_Moving::OnEnter() {
 void FCO_GroundChasingAndSteering_Moving::OnFixedUpdate() {
     FloatingChasingEntity& hazard = Hazard();
     if (!hazard.mTarget) hazard.FindTarget();
-    if (!hazard.mTarget) return;
-    const Vec3 towards = hazard.DirectionToTarget(true);
     const float step = Time::FixedDeltaTime();
-    _velocity.x = std::clamp(_velocity.x + towards.x * _acceleration.x * step, -_topSpeed.x, _topSpeed.x);
-    _velocity.z = std::clamp(_velocity.z + towards.z * _acceleration.y * step, -_topSpeed.y, _topSpeed.y);
-    _velocity.y = 0;
+    if (hazard.mTarget) {
+        const Vec3 towards = hazard.DirectionToTarget(true);
+        _velocity.x = std::clamp(_velocity.x + towards.x * _acceleration.x * step, -_topSpeed.x, _topSpeed.x);
+        _velocity.z = std::clamp(_velocity.z + towards.z * _acceleration.y * step, -_topSpeed.y, _topSpeed.y);
+        _velocity.y = 0;
+    } else {
+        // With nobody left to chase it stands where it is, and still burns out on time.
+        _velocity = {};
+    }
     EntityBody().SetVelocity(_velocity);
     _remaining -= step;
     if (_remaining < 0) hazard.GetObject().Destroy();
