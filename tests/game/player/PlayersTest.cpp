@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -13,6 +14,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "game/space/camera/CameraTarget.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -93,6 +95,26 @@ TEST_F(PlayersTest, TwoPlayersTakeBothPointsAndFriendlyFireSplitsTheirTeams) {
     EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
     const auto& rivals = CombatEnitityMainManager::GetInstance(false)->GetListOfCombatEntity(TeamType::Player2);
     EXPECT_THAT(rivals, testing::ElementsAre(Slots().PlayerTwo()));
+}
+
+TEST_F(PlayersTest, TheCameraFollowsEachPlayerWhoIsThereAndNotOneWhoQuits) {
+    Boot();
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_1_Practice");
+    ASSERT_TRUE(Slots().PlayerOne() && Slots().PlayerTwo());
+    const TargetGroup& group = *Scenes::Find<TargetGroup>();
+    const auto aimOf = [](const Ref<Player>& player) -> Ref<SceneObject> {
+        return player->GetComponentInChildren<CameraTarget>()->GetObject();
+    };
+    EXPECT_EQ(group.members.at(0).target, aimOf(Slots().PlayerOne()));
+    EXPECT_EQ(group.members.at(1).target, aimOf(Slots().PlayerTwo()));
+    EXPECT_EQ(group.members.at(1).weight, 1);
+
+    // Outside an arena the group is not refilled: the quitter's entry empties as its object goes.
+    Slots().PlayerQuit(1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(group.members.at(0).target, aimOf(Slots().PlayerOne()));
+    EXPECT_FALSE(group.members.at(1).target);
 }
 
 TEST_F(PlayersTest, WithoutASpawnPointTheSecondSlotAloneStandsAtTheSavedDoorsFirstPlace) {

@@ -5,6 +5,8 @@
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/space/camera/CameraTarget.h"
 
 namespace TVX {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr float kFirstSetupDelay = 0.1f;
 constexpr float kSizeAtZoomOne = 16.875f;
+/// Entries 0 and 1 of the target group are the two players; entry 2 is the boss.
+constexpr int kPlayerEntries = 2;
 constexpr int kBossEntry = 2;
 
 bool IsHeldByArena() {
@@ -74,7 +78,23 @@ void GameplayCamera::SetupTargets() {
     if (!_virtualCamera->follow) _virtualCamera->follow = group->GetObject();
 }
 
-void GameplayCamera::FollowPlayers(TargetGroup& /*group*/) const {} // UNBUILT
+void GameplayCamera::FollowPlayers(TargetGroup& group) const {
+    // A player counts for the entry of its input's id while it is present, alive and shown.
+    std::array<Ref<SceneObject>, kPlayerEntries> targets{};
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
+        for (const Ref<Player>& player : players->Players()) {
+            if (!player || player->IsDead || !player->GetObject().ActiveInHierarchy()) continue;
+            const Ref<CameraTarget> target = player->GetComponentInChildren<CameraTarget>();
+            const int entry = player->PlayerID();
+            if (target && entry >= 0 && entry < kPlayerEntries)
+                targets[static_cast<size_t>(entry)] = target->GetObject();
+        }
+    }
+    for (size_t entry = 0; entry < targets.size() && entry < group.members.size(); ++entry) {
+        group.members[entry].target = targets[entry];
+        group.members[entry].weight = targets[entry] ? 1.0f : 0.0f;
+    }
+}
 
 void GameplayCamera::Shake(const CameraShakeDesc& description) {
     if (_cameraShake) _cameraShake->Shake(description);
