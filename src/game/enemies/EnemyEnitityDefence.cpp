@@ -49,6 +49,23 @@ bool EventAlreadyCalled(const Ref<TVX_Event>& event) {
     return events && events->GetEventCalled(event);
 }
 
+/// The tuning of one kind of attack; none for a kind that has no attack of its own.
+const AISetting::AttackDetails* AttackDetailsFor(const AISetting& tuning, EnemyAttackType kind) {
+    switch (kind) {
+        case EnemyAttackType::Quick: return &tuning.AIAttackDetails_QuickCombo;
+        case EnemyAttackType::Heavy: return &tuning.AIAttackDetails_Heavy;
+        case EnemyAttackType::ForwardHeavy: return &tuning.AIAttackDetails_ForwardHeavy;
+        case EnemyAttackType::Special: return &tuning.AIAttackDetails_Special;
+        case EnemyAttackType::JumpQuick: return &tuning.AIAttackDetails_JumpQuick;
+        case EnemyAttackType::JumpHeavy: return &tuning.AIAttackDetails_JumpHeavy;
+        case EnemyAttackType::RunAttack_Quick: return &tuning.AIAttackDetails_RunQuickAttack;
+        case EnemyAttackType::RunAttack_Heavy: return &tuning.AIAttackDetails_RunHeavyAttack;
+        case EnemyAttackType::RunAttack_Special: return &tuning.AIAttackDetails_RunSpecialAttack;
+        case EnemyAttackType::ForwardSpecial: return &tuning.AIAttackDetails_ForwardSpecial;
+        default: return nullptr;
+    }
+}
+
 } // namespace
 
 void EnemyEnitity::DescribeDefence(Type<EnemyEnitity>& type) {
@@ -176,6 +193,10 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
 
 void EnemyEnitity::ForceAttack(AttackType kind) {
     if (!bCanUseForceAttack) return;
+    // The attack states read their range and run-up from these; left alone they would be the last choice's.
+    if (const AISetting::AttackDetails* details = _AISetting ? AttackDetailsFor(*_AISetting, kind) : nullptr) {
+        AI_SetAttackDetailToUse(details);
+    }
     switch (kind) {
         case AttackType::Quick: return AI_ChangeState_NonStandard<AI_DoAttack_QuickCombo>(kForcedAttackPriority);
         case AttackType::Heavy: return AI_ChangeState_NonStandard<AI_DoAttack_Heavy>(kForcedAttackPriority);
@@ -213,17 +234,14 @@ bool EnemyEnitity::DoChasingAttack() {
     bDoingChasingAttack = true;
     const AISetting& tuning = *_AISetting;
     const AttackType kind = tuning.ChasingAttack_WhatToUse;
-    const AISetting::AttackDetails* details = nullptr;
-    if (kind == AttackType::Quick) details = &tuning.AIAttackDetails_QuickCombo;
-    if (kind == AttackType::RunAttack_Quick) details = &tuning.AIAttackDetails_RunQuickAttack;
-    if (kind == AttackType::RunAttack_Heavy) details = &tuning.AIAttackDetails_RunHeavyAttack;
-    if (kind == AttackType::RunAttack_Special) details = &tuning.AIAttackDetails_RunSpecialAttack;
-    if (!details) return false;
+    const bool chases = kind == AttackType::Quick || kind == AttackType::RunAttack_Quick ||
+                        kind == AttackType::RunAttack_Heavy || kind == AttackType::RunAttack_Special;
+    if (!chases) return false;
+    const AISetting::AttackDetails* details = AttackDetailsFor(tuning, kind);
     if (details->Weight <= 0) {
         Log::Warning("EnemyEnity current attack weight is below or at zero. Is this intentional?\n{0} : {1}", ClassName,
                      EnumName(kind));
     }
-    AI_SetAttackDetailToUse(details);
     ForceAttack(kind);
     return true;
 }

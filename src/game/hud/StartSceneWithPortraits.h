@@ -48,6 +48,8 @@ public:
     void ForcePlayerToUseDoor();
     /// Takes them through with the door's own fade, unless ForcePlayerToUseDoor already has.
     void FinishPortrait_Callback();
+    /// A scene set to skip its opening conversation while it is being worked on.
+    bool SkipsOpening() const { return DEBUGSKIP; }
 
 private:
     void Start() override;

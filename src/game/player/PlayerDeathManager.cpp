@@ -17,6 +17,7 @@
 #include "game/player/UI_ContinueOrExit.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 

@@ -30,8 +30,9 @@ void Player::EnterDoor(Ref<Door> doorEntered) {
 void Player::DropCarriedBodyAt(Vec3 place) {
     const auto body = PickupObject().As<Weapon_EnemyBody>();
     if (!body) return;
-    DropPickupObject();
+    // The body is released where it is, so it is moved there first.
     body->SetPosition(place);
+    DropPickupObject();
 }
 
 void Player::ClearRecruit() {

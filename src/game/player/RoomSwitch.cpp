@@ -6,7 +6,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
-#include "game/menus/UI_ScreenCredits.h"
+#include "game/menus/screens/UI_ScreenCredits.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/map/MapDataManager.h"
 #include "game/persistence/save/PersistentData.h"

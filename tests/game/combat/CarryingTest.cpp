@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/RigidBody.h"
+#include "game/SpawnPlayer.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/weapons/CarryStates.h"
@@ -35,7 +36,7 @@ protected:
 
     /// Puts it in the attacker's hands, as a pick-up state would.
     void Take(PickupObject& object) {
-        EXPECT_TRUE(RunUntil([&] { return object.CanInteract; }));
+        EXPECT_TRUE(RunUntil([&] { return object.CanInteract(); }));
         object.Pickup(*attacker);
         attacker->AttachPickup();
         RunFrames();
@@ -195,7 +196,7 @@ TEST_F(CarryingTest, ABoomerangTurnsAndComesBackAtItsThrowingSpeed) {
 
 TEST_F(CarryingTest, TheGenericCarryStatesLiftCarryAndThrowOnAQuickPress) {
     const Ref<PickupObject> pot = Lay("PlantPot");
-    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract; }));
+    EXPECT_TRUE(RunUntil([&] { return pot->CanInteract(); }));
     pot->Pickup(*attacker);
     attacker->ChangeState<CombatEntityObjectPickup>();
     RunFrames();
@@ -375,6 +376,26 @@ TEST_F(CarriedBodyTest, ACarrierThatLeavesTheGameLetsGoOfTheBodyWhereItStood) {
     EXPECT_NEAR(victim->Position().x, ground.x, 0.01f);
     EXPECT_GT(victim->Position().y, -1);
     EXPECT_EQ(victim->reactions, std::vector<std::string>{"knockdown"});
+    EXPECT_FALSE(victim->CanBeUseAsWeapon());
+}
+
+TEST_F(CarriedBodyTest, APlayerEndedByAPitSetsTheBodyDownWhereItLastStood) {
+    const Ref<Player> player = SpawnPlayer({-2, 0, -2});
+    RunFrames(3);
+    controller->Pickup(*player);
+    player->AttachPickup();
+    RunFrames();
+    ASSERT_TRUE(player->PickupObject().As<Weapon_EnemyBody>());
+    const Vec3 footing = player->_FallIntoPit_LastKnownOnGroundLocation;
+
+    player->SetPosition({3, 5, -2});
+    RunFrames();
+    player->SetStamina(10);
+    player->FallIntoPit(0.5f, 30);
+    RunFrames(2);
+    EXPECT_FALSE(player->IsCarryingPickupObject());
+    EXPECT_NEAR(victim->Position().x, footing.x, 0.01f) << "not over the pit, where the player's hands were";
+    EXPECT_NEAR(victim->Position().y, footing.y, 0.5f);
     EXPECT_FALSE(victim->CanBeUseAsWeapon());
 }
 

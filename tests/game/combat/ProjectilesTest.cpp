@@ -108,6 +108,16 @@ TEST_F(ProjectilesTest, APiercingProjectileFliesOnUntilItKills) {
     }
 }
 
+TEST_F(ProjectilesTest, ADelayedShotWithNobodyToAimAtIsCalledOff) {
+    // The ring has no players: nobody for a shot without a target to fall back on.
+    const auto bullet = Launch("Seamstress_BulletHell_Projectiles", {0, 4, -8}, {3, 0, 0});
+    bullet->FireBullet(nullptr, 0.2f, 5, 0, false, {}, "", 0);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(IsOut(*bullet)) << "it waits out its delay first";
+    EXPECT_TRUE(RunUntil([&] { return IsOut(*bullet); }, 0.3f));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("there should always be a player")));
+}
+
 TEST_F(ProjectilesTest, ATimedProjectileMeasuresItsTravelFromWhereItWasMade) {
     const auto strike = Launch("ShadowStrike", {-6, 1, -8}, {10, 0, 0},
                                ", VadiShadowComboProjectile: {fLifeTime: 10, _DistanceTravelToDestroy: 3}");
@@ -237,6 +247,18 @@ TEST_F(BulletHellTest, BulletsComeFromThePoolAndAreNeverDestroyed) {
     for (const Ref<BulletProjectiles>& bullet : shooter->Pool()) EXPECT_TRUE(bullet);
 }
 
+TEST_F(BulletHellTest, AnAimedVolleyWithNobodyToAimAtStillFinishes) {
+    auto& aimed = Pattern<BulletHellPattern_delayAimAtTarget>();
+    aimed.shotNum = 3, aimed.m_AllShootDuration = 0.5f, aimed.m_EndDelay = 0.2f;
+    int finished = 0;
+    shooter->FireBulletHell(
+        4, [&] { ++finished; }, 0);
+    EXPECT_TRUE(RunUntil([&] { return finished > 0; }, 2));
+    EXPECT_TRUE(Angles().empty()) << "nothing was fired";
+    RunSeconds(1);
+    EXPECT_EQ(finished, 1);
+}
+
 /// The orb in a bullet arena, with a boss in the middle.
 class OrbTest : public ProjectilesTest {
 protected:
@@ -280,6 +302,22 @@ TEST_F(OrbTest, AnOrbOutOfBouncesGlidesBackAndOnlyThenReportsAMiss) {
     EXPECT_NEAR(orb->Position().x, 0, 0.01f);
     EXPECT_NEAR(orb->Position().y, 3, 0.01f);
     EXPECT_FALSE(orb->GetObject().ActiveSelf());
+}
+
+TEST_F(OrbTest, AnOrbLaunchedAtNobodyGlidesBackAndReportsAMiss) {
+    const auto orb =
+        Spawn("{extends: projectiles/kinds/Orb, active: false}")->GetComponent<BulletReflectiveController>();
+    orb->FireBullet({0, 3, -8}, nullptr, 3, 10, 0, true, [&] { ++misses; }, {});
+    RunFrames(2);
+    orb->FireBullet_NowGo(nullptr, 0, 10, 0);
+    EXPECT_FALSE(orb->IsShooting());
+    EXPECT_TRUE(RunUntil([&] { return misses == 1; }, 4));
+    EXPECT_FALSE(orb->GetObject().ActiveSelf());
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_FALSE(errors.empty());
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("there should always be a player")));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(TakeErrors().empty()) << "it stops looking for somebody to follow";
 }
 
 } // namespace

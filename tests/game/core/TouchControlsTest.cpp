@@ -10,6 +10,7 @@
 #include "game/core/variables/GameState.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/world/InteractableEntityCollider.h"
 
 namespace TVX {
 namespace {
@@ -131,6 +132,8 @@ TEST_F(TouchControlsTest, HidingLetsGoOfWhatIsHeld) {
 
 TEST_F(TouchControlsTest, ButtonsShowWhatThePlayerCanDo) {
     Join();
+    // The hint is written by hand here; the player's reach would clear it, with nothing in reach.
+    PlayerManager::Instance()->PlayerOne()->_InteractableEntityCollider->SetEnabled(false);
     const Ref<Image> icon = Part("Fight/Quick/Icon")->GetComponent<Image>();
     input->SetInInteractRange(true, InteractEntityType::Door, true, false);
     RunFrames();

@@ -89,5 +89,31 @@ TEST_F(AttackChoiceTest, ACloseCarrierSwingsALongCarrierThrowsAndTheRestRunIn) {
     }
 }
 
+TEST_F(AttackChoiceTest, TheDestinationBesideTheTargetIsTheNearestPointOfTheBand) {
+    // The player stands at x = 0. A band written the wrong way round gives its lower bound first.
+    const std::vector<std::tuple<float, float, float, float>> cases = {
+        {3, 1, 1.5f, 1.5f}, {1.2f, 1, 1.5f, 1.2f}, {0.5f, 1, 1.5f, 1}, {1.5f, 2, 1.25f, 2}, {3, 2, 1.25f, 1.25f},
+    };
+    for (const auto& [own, min, max, expected] : cases) {
+        enemy->SetPosition({own, 0, -3});
+        EXPECT_FLOAT_EQ(chooser.GetDestinationOfNavmeshFromTarget(min, max).x, expected) << own << " " << min;
+    }
+}
+
+TEST_F(AttackChoiceTest, AForcedAttackRunsOnItsOwnKindsTuningAndAKindWithoutOneChangesNothing) {
+    // The brain last chose a heavy blow; the forced run-in must not measure itself by that.
+    enemy->AI_SetAttackDetailToUse(&Tuning().AIAttackDetails_Heavy);
+    enemy->ForceAttack(AttackType::RunAttack_Heavy);
+    RunFrames();
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_DoAttack_Running_Heavy>());
+    EXPECT_EQ(enemy->AI_GetAttackDetailToUse(), &Tuning().AIAttackDetails_RunHeavyAttack);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(PadOf(*enemy).Run) << "it runs in rather than giving up";
+
+    enemy->ForceAttack(AttackType::None);
+    EXPECT_EQ(enemy->AI_GetAttackDetailToUse(), &Tuning().AIAttackDetails_RunHeavyAttack);
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Cannot do attack for this: None"));
+}
+
 } // namespace
 } // namespace TVX

@@ -145,5 +145,22 @@ TEST_F(BrainRolesTest, StatesThatLoseTheirTargetLetGoOfThePadAndIdle) {
     }
 }
 
+TEST_F(BrainRolesTest, AnEnemyThatStoodReadyWithoutATargetTakesTheRoleOfTheNextOne) {
+    const Ref<EnemyEnitity> enemy = Enter({3, 0, -3});
+    AssignRoles();
+    // Its target leaves as it closes in, so it stands ready with nothing to stand beside.
+    player->GetObject().DestroyNow();
+    ASSERT_TRUE(RunUntil([&] { return enemy->AI_IsCurrentState<AI_ReadyToAttack>(); }, 1));
+
+    // Before it has looked again, the registry hands it the other player.
+    player = SpawnPlayer({-2, 0, -3});
+    enemy->mTargetNext = player;
+    enemy->ChangeState_GoToTargetBaseOnIndexOfAttackBy(false);
+    enemy->Countdown_AttackTime = 0;
+    RunFrames(2);
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
+    EXPECT_EQ(PadOf(*enemy).HorizontalDir, -1);
+}
+
 } // namespace
 } // namespace TVX

@@ -30,6 +30,14 @@ TEST_F(EnemyCarryTest, ACarrierWalksWithItsLoadAndThrowsItOnHeavy) {
 TEST_F(EnemyCarryTest, ACarrierWhoseLoadIsGoneGoesBackToItsFeet) {
     PickUpCrate()->GetObject().DestroyNow();
     EXPECT_TRUE(WaitFor<EnemyIdle>(0.2f)) << enemy->Fsm->GetCurrentState();
+
+    // Losing the load in the middle of a swing must not leave the body swinging at nothing.
+    const Ref<PickupObject> crate = PickUpCrate();
+    Pad().Quick = true;
+    ASSERT_TRUE(WaitFor<EnemyObjectSwing>(0.2f)) << enemy->Fsm->GetCurrentState();
+    Pad().Quick = false;
+    crate->GetObject().DestroyNow();
+    EXPECT_TRUE(WaitFor<EnemyIdle>(0.2f)) << enemy->Fsm->GetCurrentState();
 }
 
 } // namespace

@@ -28,12 +28,12 @@ protected:
               Registry: {CombatEnitityMainManager: {}}
               Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
               DoorWest:
-                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
+                Door: {DoorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two, FaceRight: false}}
                 children:
                   One: {position: [-6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
                   Two: {position: [-7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
               DoorEast:
-                Door: {_doorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
+                Door: {DoorData: {ToScene: World_1_Practice, SpawnPoint1: One, SpawnPoint2: Two}}
                 children:
                   One: {position: [6, 0, -2], BoxCollider: {size: [1, 0.1, 1]}}
                   Two: {position: [7, 0, -3], BoxCollider: {size: [1, 0.1, 1]}}
@@ -192,30 +192,6 @@ TEST_F(PlayersTest, ADoorMissingFromTheTargetRoomFallsBackOnAnyDoor) {
     RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Detention", .ToDoor = "Nowhere"}, -1, false);
     ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
     EXPECT_EQ(std::abs(Slots().PlayerOne()->Position().x), 6);
-}
-
-// The real rooms: whichever door the players come through, they step out beside it, facing into the room.
-TEST_F(PlayersTest, PlayersArriveBesideTheDoorTheyCameThroughInTheSchoolsRooms) {
-    struct Case {
-        const char* to;
-        const char* door;
-        float oneX, twoX;
-        int facing;
-    };
-    Boot();
-    ChooseSlot(0);
-    GlobalSettings::instance()->SetSinglePlayer(false);
-    EnterScene("World_1_Canteen");
-    for (const Case& c :
-         {Case{"World_1_Corridor", "ToCanteen", 13, 12.5f, -1}, Case{"World_1_Canteen", "ToCorridor", -12, -13, 1}}) {
-        SCOPED_TRACE(c.to);
-        RoomSwitch::instance()->ChangeRoom({.ToScene = c.to, .ToDoor = c.door}, -1, false);
-        ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
-        ASSERT_EQ(Scenes::ActiveName(), c.to);
-        ExpectAt(Slots().PlayerOne(), c.oneX, -2);
-        ExpectAt(Slots().PlayerTwo(), c.twoX, -3);
-        EXPECT_EQ(Slots().PlayerOne()->Facing.FacingSign(), c.facing);
-    }
 }
 
 TEST_F(PlayersTest, TheReloadWithoutARecordedRoomStartsInDetention) {

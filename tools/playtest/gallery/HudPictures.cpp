@@ -4,8 +4,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_BattleIntroSequence.h"
@@ -15,11 +17,16 @@
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/UI_ScreenLockChains.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
+#include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/menus/busstop/UI_BusStopMenu.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/map/BusStopData.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -98,6 +105,34 @@ void ShootReward(Gallery& gallery, const std::string& suffix) {
         "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
 }
 
+/// The travel menu as a player at the school's stop sees it, four stops found and the mall picked.
+void ShootBusMenu(Gallery& gallery, const std::string& suffix) {
+    using PlayerNum = UI_BusStopMenuManager::PlayerNum;
+    BusStopData& buses = *BusStopData::instance();
+    for (const char* stop : {"Bus Stop Midtown School Front Gate", "Bus Stop Midtown Mall Entrance",
+                             "Bus Stop Downtown Transit Center", "Bus Stop Uptown Shopping Area"}) {
+        buses.UnlockBusStop(stop);
+    }
+    // The detention has no stop: the menu is told it stands at the school gate.
+    SceneLoader& loader = *SceneLoader::instance();
+    const SceneLoader::Row room = loader.ActiveScene;
+    loader.ActiveScene = loader.RowForAnyScene("World_1_FrontGate");
+    UI_BusStopMenuManager& menus = *UI_BusStopMenuManager::instance();
+    menus.OpenMenu(PlayerNum::One);
+    gallery.game.RunSeconds(0.7f);
+    UI_BusStopMenu& menu = *menus.Menu(PlayerNum::One);
+    for (const Ref<UI_BusStopNode>& node : menu.Nodes()) {
+        if (node->StopName() == "Bus Stop Midtown Mall Entrance") menu.OnTapBusNode(node);
+    }
+    gallery.game.RunFrames(2);
+    gallery.Shoot("hud-busmenu-" + suffix);
+    menus.CloseMenu(PlayerNum::One);
+    menus.CloseMenu(PlayerNum::Two);
+    gallery.game.RunUntil(
+        "the bus menu to close", [&] { return !menu.GetObject().ActiveSelf(); }, 5);
+    loader.ActiveScene = room;
+}
+
 void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
     using enum PlayerAttributeEnum;
     UI_LevelUpManager& levels = *UI_LevelUpManager::Instance();
@@ -127,6 +162,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
 
     ShootConversation(gallery, "hud-conversation-" + suffix);
     ShootReward(gallery, suffix);
+    ShootBusMenu(gallery, suffix);
     ShootLevelUps(gallery, suffix);
     UI_ScreenLockChains::Instance()->ShowChains();
     gallery.game.RunSeconds(1);
@@ -136,6 +172,44 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     gallery.Shoot("hud-fight-" + suffix);
     UI_ScreenLockChains::Instance()->HideChains(false);
     gallery.game.RunSeconds(1.2f);
+}
+
+/// The VS screen as the announcer dresses it, with two players and a boss that has no face of its own yet.
+void StageVersus(UI_BossFightAnnouncer& announcer) {
+    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi");
+    const auto slots =
+        UI_BossFightAnnouncer::GetParticleSystem(versus->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
+    for (const auto& [slot, who] : {std::pair{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}}) {
+        const VS_CharData* data = announcer.GetCharData(who);
+        slots.portraits[static_cast<size_t>(slot)]->SetMaterial(data->material_Port);
+        slots.names[static_cast<size_t>(slot)]->SetMaterial(data->material_Name);
+    }
+    versus->SetActive(true);
+}
+
+void ShootBoss(Gallery& gallery, const std::string& suffix) {
+    UI_HUD_Boss& bar = *Scenes::FindObject("GameplayCanvas")->FindChild("BossBar")->GetComponent<UI_HUD_Boss>();
+    bar.GetObject().SetActive(true);
+    bar.SwapToNormalHUD();
+    bar.SetName("Dezoda");
+    bar.SetPercentage(0.52f);
+    bar.FadeIn();
+    gallery.game.RunSeconds(0.6f);
+    gallery.Shoot("hud-boss-" + suffix);
+    bar.SwapToFinalHUD(0.18f);
+    gallery.game.RunSeconds(0.1f);
+    gallery.Shoot("hud-boss-final-" + suffix);
+    bar.Hide();
+
+    UI_BossFightAnnouncer& announcer = *UI_BossFightAnnouncer::instance();
+    StageVersus(announcer);
+    gallery.game.RunSeconds(0.3f);
+    gallery.Shoot("hud-boss-versus-" + suffix);
+    Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi")->SetActive(false);
+    announcer.CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
+    gallery.game.RunSeconds(0.3f);
+    gallery.Shoot("hud-boss-ko-" + suffix);
+    gallery.game.RunSeconds(3.5f);
 }
 
 } // namespace
@@ -155,6 +229,7 @@ void ShootHud(Gallery& gallery) {
             SwitchLanguage(language);
             ShootStates(gallery, fmt::format("{}-{}x{}", EnumName(language), size.x, size.y));
         }
+        ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
     SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());

@@ -43,6 +43,12 @@ bool BodyStates::IsOffTheFloor(const Fsm& body) {
            IsInOrEnteringAny<PlayerGetHit, EnemyGetHit>(body);
 }
 
+bool BodyStates::IsBarredFromInteracting(const Fsm& body) {
+    return IsInAny<PlayerGetHit, PlayerKnockdown, PlayerKnockdownBounce, PlayerBlownback, PlayerLie, PlayerGroundhit,
+                   PlayerGetup, PlayerAttack, EnemyGetHit, EnemyKnockdown, EnemyKnockdownBounce, EnemyBlownback,
+                   EnemyLie, EnemyGroundhit, EnemyGetup, EnemyAttack>(body);
+}
+
 bool BodyStates::IsPlayerAttack(const Fsm& body) {
     return IsInAny<PlayerAttack>(body);
 }

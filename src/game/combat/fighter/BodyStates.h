@@ -19,6 +19,8 @@ bool IsFlying(const Fsm& body);
 bool IsMasterThrow(const Fsm& body);
 /// Climbing, attacking or being hit, any of which may lift a grounded fighter.
 bool IsOffTheFloor(const Fsm& body);
+/// Hit, floored, getting up or attacking: no time to use a door or pick something up.
+bool IsBarredFromInteracting(const Fsm& body);
 
 // Players
 bool IsPlayerAttack(const Fsm& body);

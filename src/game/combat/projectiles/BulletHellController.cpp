@@ -301,8 +301,8 @@ Routine BulletHellController::DelayAndFire(Ref<BulletHellPattern_delayAimAtTarge
     for (int shot = 0; shot < pattern->shotNum; ++shot) {
         co_await Seconds(shotGap);
         const Ref<SceneObject> target = GetTarget();
-        // With nobody to aim at the volley ends, and its group is never counted as finished.
-        if (!target) co_return;
+        // With nobody to aim at the volley stops, but its group still finishes, or the caller would wait for ever.
+        if (!target) break;
         if (shot == 0 && m_WarningIcon) {
             m_WarningIcon->SetPosition(target->Position() + kWarningAbove);
             if (!pattern->m_bFollowTarget && pattern->m_fShowWarning > 0)

@@ -188,14 +188,21 @@ Routine BulletProjectiles::DelayAndAim(Ref<SceneObject> target, float fDelay, fl
         const auto players = PlayerManager::Instance();
         if (const auto player = players ? players->GetRandomAlivePlayer() : nullptr) target = player->GetObject();
     }
-    // With nobody to aim at, it keeps still rather than fly at a point that is not there.
-    if (!target) co_return Log::Error("HOW?? there should always be a player.");
+    if (!target) {
+        Log::Error("HOW?? there should always be a player.");
+        co_return NothingToAimAt();
+    }
 
     const Vec3 aim{target->Position().x, target->Position().y + fOffsetY, target->Position().z + fTargetBulletZOffset};
     const Vec3 way = aim - Position();
     constexpr float kShortest = 1e-5f;
     const Vec3 direction = glm::length(way) <= kShortest ? Vec3{} : glm::normalize(way);
     SetVelocity(direction.x * fSpeed, direction.y * fSpeed, direction.z * fSpeed);
+}
+
+void BulletProjectiles::NothingToAimAt() {
+    // Rather than hang still in the air, or fly at a point that is not there, the shot is called off.
+    GetObject().SetActive(false);
 }
 
 // Effects

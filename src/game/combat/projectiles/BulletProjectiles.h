@@ -100,6 +100,8 @@ protected:
         explicit operator bool() const { return vertical || horizontal; }
     };
     ArenaContact TouchedArenaBounds() const;
+    /// A delayed shot that finds neither its target nor a living player when it fires.
+    virtual void NothingToAimAt();
     /// Against the arena's fixed bounds; says whether it touched one.
     virtual bool Update_WallCollisionTest();
     /// Deactivates it, and destroys it later if it is not to be reused.

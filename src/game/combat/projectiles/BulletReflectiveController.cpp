@@ -175,6 +175,12 @@ void BulletReflectiveController::FireBullet_NowGo(Ref<SceneObject> target, float
                                   kAimAbove);
 }
 
+void BulletReflectiveController::NothingToAimAt() {
+    // Launched at nobody, it goes back to its start and reports a miss, so that the fight goes on.
+    _tracking.Stop();
+    MoveBackToStart();
+}
+
 // Contacts
 
 void BulletReflectiveController::OnTriggerEnter(Collider& other) {

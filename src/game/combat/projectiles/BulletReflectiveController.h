@@ -52,6 +52,7 @@ protected:
     void FixedUpdate() override { Update_WallCollisionTest(); }
     void OnTriggerEnter(Collider& other) override;
     bool Update_WallCollisionTest() override;
+    void NothingToAimAt() override;
 
 private:
     /// A bounce, if any are left; otherwise it glides back.

@@ -17,6 +17,8 @@ public:
     bool InitWithWeapon();
     static enumWeapon RandomlySelectWeapons(const std::vector<enumWeapon>& whichWeaponToUse);
     bool SpawnSingleWeapon(enumWeapon /*whichWeaponToUse*/) { return false; }
+    /// The kinds that this enemy may pick up.
+    bool CanUseWeapon(enumWeapon kind) const { return Contains(CanUseWeapons, kind); }
 
 private:
     void Start() override;

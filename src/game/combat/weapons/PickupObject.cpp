@@ -107,7 +107,7 @@ float PickupObject::Speed() const {
 
 void PickupObject::Interact(CombatEntity& fighter, bool& success) {
     success = false;
-    if (!CanInteract || (_Owner && _Owner->IsCarryingPickupObject())) return;
+    if (!_canInteract || (_Owner && _Owner->IsCarryingPickupObject())) return;
     success = true;
     if (const auto events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     Pickup(fighter);
@@ -119,12 +119,12 @@ void PickupObject::Interact(CombatEntity& fighter, bool& success) {
 
 void PickupObject::Interact(int playerIndex, bool& success) {
     success = false;
-    if (!CanInteract || (_Owner && _Owner->IsCarryingPickupObject())) return;
+    if (!_canInteract || (_Owner && _Owner->IsCarryingPickupObject())) return;
     InteractEntity::Interact(playerIndex, success);
 }
 
 void PickupObject::Pickup(CombatEntity& fighter) {
-    if (!CanInteract) return;
+    if (!_canInteract) return;
     _ZCollisionCheck = false;
     TVXAudio::instance()->PlayOneShot(_onInteractSound, Position());
     SetOwner(fighter);
@@ -163,7 +163,7 @@ void PickupObject::OnCombatEntityRemove() {
 void PickupObject::Update() {
     InteractEntity::Update();
     if (_Owner) SetInteractSymbolColor(kClear);
-    CanInteract = CanBePickupedUp();
+    _canInteract = CanBePickupedUp();
 }
 
 void PickupObject::LateUpdate() {

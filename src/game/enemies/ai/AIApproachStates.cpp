@@ -240,6 +240,8 @@ void AI_ReadyToAttack::OnEnter() {
     EnemyAIState::OnEnter();
     EnemyEnitity& enemy = *Enemy();
     const Ref<CombatEntity> target = Target();
+    // Nothing is kept from an earlier visit: the update must know whether this entry found a target.
+    m_TransformOfTarget = nullptr;
     if (!target) return;
     const AISetting& setting = *enemy._AISetting;
 
@@ -265,6 +267,8 @@ void AI_ReadyToAttack::OnUpdate() {
         Log::Info("No longer has target");
         return ChangeState<AI_Idle>();
     }
+    // A target given after an entry that found none: its band and pad were never set, so the role decides afresh.
+    if (!m_TransformOfTarget) return ReadRoleAgain();
 
     // Every few seconds it swaps between holding the band and stepping about near it.
     fTimeWaitBeforeMoveToNewLocation -= Time::DeltaTime();

@@ -201,7 +201,9 @@ Vec3 EnemyAIState::GetDestinationOfNavmeshFromTarget(float min, float max) {
     if (!target) return GetDestinationOfNavmeshFromTarget_vec3Return = enemy->Position();
 
     const Vec3 at = target->Position();
-    Vec3 destination{std::clamp(enemy->Position().x, at.x + min, at.x + max), at.y, at.z};
+    // Not std::clamp: a band authored the wrong way round must still give a place, the lower bound winning.
+    const float x = enemy->Position().x;
+    Vec3 destination{x <= at.x + min ? at.x + min : x >= at.x + max ? at.x + max : x, at.y, at.z};
     const bool bClimbingPlayer = target->Fsm && target->Fsm->IsCurrentState<PlayerClimb>();
     const float beside = bClimbingPlayer ? kBesideClimbingPlayer : kBesideTarget;
     const Vec3 from = at + Vec3(destination.x >= at.x ? beside : -beside, 0, 0);

@@ -163,7 +163,7 @@ void EnemyObjectThrow::OnFixedUpdate() {
 
 void EnemyObjectSwing::OnFixedUpdate() {
     EnemyEnitity& enemy = Self();
-    if (!enemy.IsCarryingPickupObject()) return;
+    if (!enemy.IsCarryingPickupObject()) return LeaveEmptyHanded();
     if (enemy.Fsm->IsPreviousState<EnemyObjectCarryRun>()) {
         enemy.addingVelocityPerFrame.x += enemy.WalkRunSpeed() * static_cast<float>(enemy.Facing.FacingSign());
     }

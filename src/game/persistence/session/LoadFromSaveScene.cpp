@@ -11,6 +11,7 @@
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/session/SessionManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {

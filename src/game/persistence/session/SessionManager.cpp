@@ -22,6 +22,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {

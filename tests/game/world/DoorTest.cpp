@@ -1,0 +1,171 @@
+#include <optional>
+
+#include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/WorldText.h"
+#include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+#include "game/player/states/PlayerBodyStates.h"
+#include "game/world/Door.h"
+
+namespace TVX {
+namespace {
+
+/// The corridor of the first district, entered as from character select, with a pad for each player.
+class DoorTest : public GameTest {
+protected:
+    void Enter(bool coop) {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
+        GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
+        EnterScene("World_1_Corridor");
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
+    }
+
+    void TearDown() override {
+        for (auto& pad : pads) pad.reset();
+        GameTest::TearDown();
+    }
+
+    static Ref<Player> PlayerAt(int id) { return PlayerManager::Instance()->Players()[id]; }
+    static Ref<Door> DoorNamed(std::string_view name) { return PlayerManager::FindDoorFromName(name); }
+
+    /// Stands the player in the door's reach and holds the button for that long.
+    void HoldAt(int id, std::string_view door, float seconds) { HoldAt(id, *DoorNamed(door), seconds); }
+    void HoldAt(int id, const Door& door, float seconds) {
+        const Vec3 at = door.GetObject().Position();
+        PlayerAt(id)->SetPosition({at.x + (at.x < 0 ? 0.8f : -0.8f), 0, at.z});
+        RunFrames(3);
+        pads[id]->Hold("QuickAttack");
+        RunSeconds(seconds);
+        pads[id]->Release("QuickAttack");
+        RunFrames(2);
+    }
+
+    bool ArrivedIn(std::string_view scene) {
+        return RunUntil([&] {
+            return Scenes::ActiveName() == scene && !RoomSwitch::instance()->IsChangingRoom() &&
+                   !SceneLoader::instance()->_isSceneLoading;
+        });
+    }
+
+    std::array<std::optional<VirtualPad>, 2> pads;
+};
+
+TEST_F(DoorTest, AHeldButtonTakesThePlayerToTheTargetDoorAndSavesItAsTheResumePoint) {
+    Enter(false);
+    RunSeconds(2.5f);
+    HoldAt(0, "ToDetention", 0.3f);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << "a hold shorter than the door's is no use";
+
+    HoldAt(0, "ToDetention", 0.8f);
+    ASSERT_TRUE(ArrivedIn("World_1_Detention"));
+    const Vec3 arrival = DoorNamed("ToCorridor")->GetDoorData().SpawnPoint1->Position();
+    EXPECT_NEAR(PlayerAt(0)->Position().x, arrival.x, 0.01f);
+    EXPECT_EQ(PlayerAt(0)->Facing.FacingSign(), -1);
+    EXPECT_EQ(SaveScene::Get(), "World_1_Detention");
+    EXPECT_EQ(SaveScene::GetDoor(), "ToCorridor");
+}
+
+TEST_F(DoorTest, ADoorStaysShutForItsCooldownAndForEveryLockUntilEachIsUndone) {
+    Enter(false);
+    HoldAt(0, "ToDetention", 0.8f);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << "just after the room has loaded";
+    RunSeconds(2);
+
+    Door& door = *DoorNamed("ToDetention");
+    door.ToggleCanEnter(false);
+    door.ToggleCanEnter(false);
+    door.ToggleCanEnter(true);
+    HoldAt(0, "ToDetention", 0.8f);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << "one of two locks is still on";
+    door.ToggleCanEnter(true);
+    HoldAt(0, "ToDetention", 0.8f);
+    EXPECT_TRUE(ArrivedIn("World_1_Detention"));
+}
+
+TEST_F(DoorTest, InCoopTheFirstWaitsInsideWhileOtherDoorsRefuseAndGoesOnWhenThePartnerFollows) {
+    Enter(true);
+    RunSeconds(2.5f);
+    HoldAt(0, "ToCanteen", 0.8f);
+    EXPECT_TRUE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
+    EXPECT_EQ(Door::activeDoor(), DoorNamed("ToCanteen"));
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+
+    HoldAt(1, "ToDetention", 0.8f);
+    EXPECT_FALSE(PlayerAt(1)->Fsm->IsCurrentState<PlayerEnterDoor>()) << "another door refuses while one waits";
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
+
+    HoldAt(1, "ToCanteen", 0.8f);
+    EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+    EXPECT_TRUE(PlayerAt(0) && PlayerAt(1));
+}
+
+TEST_F(DoorTest, InCoopTheCountdownCountsDownFromNineAndThenTakesTheWaitingPlayerOn) {
+    Enter(true);
+    RunSeconds(2.5f);
+    HoldAt(0, "ToCanteen", 0.8f);
+    const TextField& label = *DoorNamed("ToCanteen")->GetObject().FindChild("Countdown")->GetComponent<WorldText>();
+    EXPECT_EQ(label.GetText(), "9");
+    RunSeconds(5);
+    EXPECT_EQ(label.GetText(), "4");
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
+    EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+}
+
+TEST_F(DoorTest, ADoorThatRefusesEveryUseChangesNothing) {
+    Enter(false);
+    const Ref<SceneObject> painted = Spawn(
+        R"({extends: objects/Door, with: {ToScene: World_1_Canteen}, position: [0, 0, -2.5], Door: {_noInteract: true}})");
+    RunSeconds(2.5f);
+    HoldAt(0, *painted->GetComponent<Door>(), 0.8f);
+    RunFrames(5);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+    EXPECT_FALSE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
+}
+
+TEST_F(DoorTest, WhenThePartnerLeavesTheGameTheWaitingPlayerGoesOnUnharmed) {
+    Enter(true);
+    RunSeconds(2.5f);
+    HoldAt(0, "ToCanteen", 0.8f);
+    const int stamina = PlayerAt(0)->Stamina();
+    PlayerManager::Instance()->DeletePlayer(*PlayerAt(1));
+    EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+    EXPECT_EQ(PlayerAt(0)->Stamina(), stamina);
+}
+
+TEST_F(DoorTest, AWalkInDoorOpensDuringItsCooldownAndPutsWhoeverStepsBackOutAtItsExit) {
+    Enter(true);
+    Spawn(R"({children: {
+        WalkInDoor: {extends: objects/Door, with: {ToScene: World_1_Canteen}, position: [0, 0, -2.5]},
+        WalkInExit: {position: [3, 0, -2]},
+        WalkIn: {
+            position: [0, 0, -2.5], layer: Default, BoxCollider: {isTrigger: true, center: [0, 1, 0], size: [1, 2, 1]},
+            DoorTrigger_Normal: {myDoor: WalkInDoor, _WhereToExitDoor: [WalkInExit, WalkInExit]}
+        }
+    }})");
+    RunFrames(2);
+    ASSERT_FALSE(DoorNamed("WalkInDoor")->InitialCooldownComplete());
+
+    PlayerAt(0)->SetPosition({0, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([&] { return PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>(); }));
+    pads[0]->Press("SpecialAttack");
+    ASSERT_TRUE(RunUntil([&] { return !PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>(); }));
+    RunFrames(2);
+    EXPECT_NEAR(PlayerAt(0)->Position().x, 3, 0.05f);
+    EXPECT_FALSE(Door::activeDoor());
+    EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
+}
+
+} // namespace
+} // namespace TVX

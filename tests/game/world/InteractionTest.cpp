@@ -1,0 +1,118 @@
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
+#include "game/GameTest.h"
+#include "game/combat/InteractEntity.h"
+#include "game/core/input/CombatInput.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/world/InteractableEntityCollider.h"
+
+namespace TVX {
+namespace {
+
+/// Ridoze alone in the gym, with a pad, beside things to use that count their uses in flags.
+class InteractionTest : public GameTest {
+protected:
+    void SetUp() override {
+        Write("flags/used.yaml", R"(
+            defaults: {type: TVX_Event, MaxFires: 99}
+            assets: {First: {}, Second: {}, Third: {}}
+        )");
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        pad.emplace(0);
+        player = PlayerManager::Instance()->PlayerOne();
+        RunSeconds(0.5f);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        GameTest::TearDown();
+    }
+
+    /// Something to use at the player's feet, whose use fires that flag.
+    Ref<InteractEntity> Place(std::string_view flag, std::string_view extra = "") {
+        const Vec3 at = player->Position();
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            "{{position: [{}, {}, {}], layer: Interactables, BoxCollider: {{isTrigger: true, size: [1, 1, 1]}},"
+            " InteractEntity: {{_onInteractEvents: [flags/used/{}]{}}}}}",
+            at.x, at.y + 0.5f, at.z, flag, extra));
+        RunFrames(2);
+        return object->GetComponent<InteractEntity>();
+    }
+
+    static int Fired(std::string_view flag) {
+        return EventManager::instance()->GetEventTimesFired(
+            Assets::Load<TVX_Event>(fmt::format("flags/used/{}", flag)));
+    }
+
+    void Tap() {
+        pad->Press("QuickAttack");
+        RunFrames(3);
+    }
+
+    std::optional<VirtualPad> pad;
+    Ref<Player> player;
+};
+
+TEST_F(InteractionTest, ThePressUsesTheHighestPriorityOnceAndTiesGoToTheFirstInReach) {
+    Place("First");
+    Place("Second", ", _interactPriority: 5");
+    Place("Third", ", _interactPriority: 5");
+
+    pad->Hold("QuickAttack");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Fired("Second"), 1) << "held, the button uses one thing and no more";
+    EXPECT_EQ(Fired("Third"), 0);
+    pad->Release("QuickAttack");
+    RunFrames(2);
+
+    // What was used leaves the reach until it is touched anew.
+    Tap();
+    EXPECT_EQ(Fired("Third"), 1);
+    Tap();
+    EXPECT_EQ(Fired("First"), 1);
+    EXPECT_EQ(Fired("Second"), 1);
+    EXPECT_TRUE(player->_InteractableEntityCollider->Stays().empty());
+}
+
+TEST_F(InteractionTest, AnAutomaticThingIsUsedByTouchAloneAfterItsTime) {
+    Place("First", ", _autoInteract: true, _autoInteractTime: 0.5");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Fired("First"), 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Fired("First"), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Fired("First"), 1) << "a spent one stays spent";
+}
+
+TEST_F(InteractionTest, AnAutomaticUseIsForgottenWhenItsPlayerLeavesTheGame) {
+    const Ref<InteractEntity> thing = Place("First", ", _autoInteract: true, _autoInteractTime: 0.5");
+    PlayerManager::Instance()->DeletePlayer(*player);
+    RunSeconds(1);
+    EXPECT_EQ(Fired("First"), 0);
+    EXPECT_TRUE(thing->CanInteract());
+}
+
+TEST_F(InteractionTest, SomethingSwitchedOffOrDestroyedInReachLeavesItAtOnce) {
+    const Ref<InteractEntity> hidden = Place("First");
+    const Ref<InteractEntity> destroyed = Place("Second");
+    const InteractableEntityCollider& reach = *player->_InteractableEntityCollider;
+    ASSERT_EQ(reach.Stays().size(), 2U);
+
+    hidden->GetObject().SetActive(false);
+    destroyed->GetObject().Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(reach.Stays().empty());
+    EXPECT_FALSE(player->GetComponent<CombatInput>()->InInteractRange);
+    Tap();
+    EXPECT_EQ(Fired("First") + Fired("Second"), 0);
+}
+
+} // namespace
+} // namespace TVX
