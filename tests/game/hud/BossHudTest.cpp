@@ -140,6 +140,14 @@ TEST_P(DeformGraphicTest, EveryQuadGetsTheOffsetOfEachCornerByItsName) {
 
 INSTANTIATE_TEST_SUITE_P(TextAndPicture, DeformGraphicTest, ::testing::Bool());
 
+using BossHudMenuTest = GameTest;
+
+TEST_F(BossHudMenuTest, TheMainMenuShowsNoBar) {
+    Boot();
+    EXPECT_FALSE(Scenes::FindObject("GameplayCanvas")->FindChild("BossBar")->ActiveSelf())
+        << "the interface arrives with the menu, and no boss with it";
+}
+
 TEST_F(BossHudTest, TheBarShowsOnlyWithABossAndFollowsItsValueEveryFrame) {
     EXPECT_FALSE(bar->GetObject().ActiveSelf()) << "a room without a boss has no bar";
     const Ref<SparringBoss> boss = EnterBoss();

@@ -66,6 +66,8 @@ void UI_HUD_Boss::Start() {
     SceneLoader::instance()->OnLoadingSceneFinished.Add(this, &UI_HUD_Boss::OnLoadingSceneFinished);
     UI_BossFightAnnouncer::instance()->OnOutroScreenFilledUp.Add(this, &UI_HUD_Boss::Hide);
     OnLoadingSceneFinished();
+    // The interface arrives with the main menu, where the scene check does nothing: no boss, no bar, there too.
+    if (!_bossEntity) GetObject().SetActive(false);
 }
 
 void UI_HUD_Boss::OnDestroy() {
