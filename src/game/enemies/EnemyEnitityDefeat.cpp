@@ -26,6 +26,7 @@
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/DropTable.h"
+#include "game/world/InteractEntity_DropBehavior.h"
 #include "game/world/InteractEntity_DropV2.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
 
