@@ -16,15 +16,13 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
-#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_Item.h"
 #include "game/persistence/items/InventoryDatabase.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
 #include "game/space/sorting/SortProxy.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/DropGiving.h"
 #include "game/world/DropMotion.h"
 
 namespace TVX {
@@ -37,30 +35,9 @@ constexpr float kSettleRayHeight = 0.5f;
 /// Bills are worth this much or more, and sound like paper.
 constexpr float kBillValue = 1;
 
-bool RoughlyEqual(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
-    return std::abs(a - b) < tolerance;
-}
-
 } // namespace
 
 REGISTER_TYPE(InteractEntity_DropV2, InteractEntity);
-
-void MoniesDisplay::Describe(Type<MoniesDisplay>& type) {
-    type.Field("Value", &MoniesDisplay::Value)
-        .Field("Sprite", &MoniesDisplay::Sprite)
-        .Field("_AnimationNamePrefix", &MoniesDisplay::_AnimationNamePrefix)
-        .Field("_GravityScale", &MoniesDisplay::_GravityScale)
-        .Field("_StopVelocity", &MoniesDisplay::_StopVelocity)
-        .Field("_MaxDropVelocity", &MoniesDisplay::_MaxDropVelocity)
-        .Field("_VFXOnPickup", &MoniesDisplay::_VFXOnPickup);
-}
-
-const MoniesDisplay* FindMoniesRow(const std::vector<MoniesDisplay>& rows, float amount) {
-    const auto found =
-        std::ranges::find_if(rows, [&](const MoniesDisplay& row) { return RoughlyEqual(row.Value, amount); });
-    return found == rows.end() ? nullptr : &*found;
-}
 
 void InteractEntity_DropV2::Describe(Type<InteractEntity_DropV2>& type) {
     type.Field("_onInteractSound_Bills", &InteractEntity_DropV2::_onInteractSound_Bills)
@@ -184,21 +161,11 @@ void InteractEntity_DropV2::Interact(int player, bool& successfulInteract) {
 }
 
 void InteractEntity_DropV2::GiveContents(int player, bool& successfulInteract) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    const Ref<Player> collector = players ? players->GetPlayer(player) : nullptr;
-    const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
-    // Nobody in that slot, or nowhere to put it: it stays to be collected.
-    if (!collector || !inventory) return;
-    const PlayerCharacters character = collector->ClassNameToPlayerCharacter();
-    if (_dropType == DropTypes::Item) {
-        _canPickup = _item && inventory->ReceiveItem(character, _item);
-        if (!_canPickup) return;
-    } else {
-        const bool hard = GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard;
-        inventory->ReceiveMonies(character,
-                                 hard ? _moniesValue * DifficultySettings::PlayerMoneyDecreasePct : _moniesValue);
-        _canPickup = true;
-    }
+    const bool hard = GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard;
+    const float money = hard ? _moniesValue * DifficultySettings::PlayerMoneyDecreasePct : _moniesValue;
+    // Nobody in that slot, or no room for the item: it stays to be collected.
+    _canPickup = DropGiving::Give(player, _dropType, _item, money);
+    if (!_canPickup) return;
     successfulInteract = true;
     const std::string& sound = _moniesValue >= kBillValue ? _onInteractSound_Bills : _onInteractSound;
     if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, GetObject().Position());

@@ -5,6 +5,7 @@
 
 #include "engine/base/Curve.h"
 #include "game/combat/InteractEntity.h"
+#include "game/world/DropMotion.h"
 #include "game/world/InteractEntity_DropBehavior.h"
 
 namespace engine {
@@ -15,31 +16,6 @@ struct Contact;
 } // namespace engine
 
 namespace TVX {
-
-class Data_AllInventoryDatabases;
-class Data_Item;
-
-/// Whether a drop holds money or an item.
-enum class DropTypes { Monies, Item };
-
-/// How a drop shows one money value: its picture, its animations, how it falls and what it leaves when collected.
-struct MoniesDisplay {
-    static void Describe(Type<MoniesDisplay>& type);
-
-    float Value = 0;
-    Ref<Sprite> Sprite;
-    /// Its states end in "_InAir" and "_OnGround".
-    std::string _AnimationNamePrefix;
-    float _GravityScale = 1;
-    /// A bounce slower than this settles it.
-    float _StopVelocity = 1;
-    /// The fastest it falls; 0 or less for no limit.
-    float _MaxDropVelocity = 0;
-    Ref<Template> _VFXOnPickup;
-};
-
-/// The first row for that value, allowing for rounding; null when there is none.
-const MoniesDisplay* FindMoniesRow(const std::vector<MoniesDisplay>& rows, float amount);
 
 /// The coin, bill or item that falls out of a beaten enemy: it pops up, falls, bounces, settles, and gives its money or
 /// item to whoever collects it. Money drops come from the money pool, and one object shows any value by its table.

@@ -7,6 +7,8 @@
 #include "game/player/PlayerManager.h"
 #include "game/world/InteractEntity_Drop.h"
 #include "game/world/InteractEntity_DropV2.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
+#include "game/world/InteractEntity_LightDrop.h"
 
 namespace TVX {
 namespace {
@@ -81,6 +83,35 @@ TEST_F(DropTest, APooledCoinForgetsWhoTouchedItBeforeItWasReturned) {
     RunSeconds(1);
     EXPECT_FLOAT_EQ(Purse(), before);
     EXPECT_TRUE(coin->GetObject().ActiveInHierarchy());
+}
+
+TEST_F(DropTest, MoneyLyingInARoomIsFoundOnceAndTheTipJarPaysAsItIsLifted) {
+    EnterScene("World_1_Corridor");
+    player = PlayerManager::Instance()->PlayerOne();
+    RunSeconds(0.5f);
+    const Ref<SceneObject> lunch = Scenes::FindObject("LunchMoney");
+    const float before = Purse();
+    player->SetPosition(lunch->Position());
+    ASSERT_TRUE(RunUntil([&] { return !lunch->ActiveInHierarchy(); }, 3));
+    EXPECT_FLOAT_EQ(Purse(), before + 1) << "worth 1 when nothing set its value";
+    EnterScene("World_1_Canteen");
+    EnterScene("World_1_Corridor");
+    const Ref<SceneObject> again = Scenes::FindObject("LunchMoney");
+    EXPECT_TRUE(!again || !again->ActiveInHierarchy()) << "found once";
+
+    // The canteen's jar: the button lifts it and pays.
+    EnterScene("World_1_Canteen");
+    player = PlayerManager::Instance()->PlayerOne();
+    RunSeconds(0.5f);
+    const Ref<InteractEntity_HeavyDrop> jar = Scenes::FindObject("TipJar")->GetComponent<InteractEntity_HeavyDrop>();
+    player->SetPosition(jar->Position() + Vec3(-0.3f, 0, 0));
+    RunSeconds(0.3f);
+    bool used = false;
+    jar->Interact(*player, used);
+    EXPECT_TRUE(used);
+    EXPECT_FLOAT_EQ(Purse(), before + 2);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player->IsCarryingPickupObject());
 }
 
 } // namespace
