@@ -234,7 +234,9 @@ Routine Quest_ExplosionTrigger::ExplosionSequence() {
     }
     if (const Ref<RumbleDefs> rumbles = RumbleDefs::FindInstance()) Rumble::RumbleAllControllers(rumbles->EnvExplode);
     PlayTimes(_explosionSFX, _combinedExplosionSFX ? kFinalBeeps : 1);
-    if (_explosionVFX) Instantiate(_explosionVFX);
+    if (_explosionVFX) {
+        VfxManager::Get()->PlayInWorld(_explosionVFX, VfxManager::Flags::None, _explosionVFX->Root().Position());
+    }
     co_await Seconds(kBlastToRing);
 
     PlayOnce(_ringSFX);
