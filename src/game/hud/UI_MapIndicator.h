@@ -7,11 +7,15 @@
 
 namespace TVX {
 
-/// The marks on the phone's map that point the way to the next rooms.
+/// The map notification: a scene trigger's list of rooms that the next pause shows on the world map.
 class UI_MapIndicator : public Component {
 public:
-    static Ref<UI_MapIndicator> Instance() { return nullptr; }        // UNBUILT
+    static Ref<UI_MapIndicator> Instance() { return nullptr; } // UNBUILT
+
+    void CloseIndicator() {}                                          // UNBUILT
     void ShowIndicator(const std::vector<std::string>& /*scenes*/) {} // UNBUILT
+
+    std::vector<std::string> MapScenesToIndicate; // UNBUILT
 };
 
 } // namespace TVX
