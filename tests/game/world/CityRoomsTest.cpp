@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -12,10 +13,15 @@
 #include "game/persistence/map/BusStopData.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/PlayerAttributes.h"
+#include "game/space/audio/MusicManager.h"
 #include "game/world/DoorWalking.h"
 
 namespace TVX {
 namespace {
+
+constexpr std::array kCityRooms{"World_1_FrontGate",    "World_2_ClapperStreet", "World_2_Park",
+                                "World_2_MallEntrance", "World_2_Freezer",       "World_3_TransitCenter",
+                                "World_3_BackStreets",  "World_3_BuildingSite",  "World_3_Scrapyard"};
 
 /// The rooms of the first three districts, walked by pad from door to door.
 class CityRoomsTest : public DoorWalking {
@@ -48,6 +54,14 @@ protected:
         EXPECT_EQ(SaveScene::GetDoor(), arrival);
     }
 
+    /// Each district's rooms share a tune, which goes on playing from room to room.
+    static void ExpectDistrictTune() {
+        const std::string_view tunes[] = {"", "school01", "midtown01", "downtown01"};
+        const int world = SceneLoader::GetCurrentWorld();
+        if (std::ranges::find(kCityRooms, Scenes::ActiveName()) == kCityRooms.end()) return;
+        EXPECT_EQ(MusicManager::instance()->SongName(), tunes[world]) << Scenes::ActiveName();
+    }
+
     struct Hop {
         const char* door;
         const char* scene;
@@ -59,6 +73,7 @@ protected:
             GoThrough(hop.door);
             ASSERT_TRUE(ArrivedIn(hop.scene)) << "through " << hop.door << ", still in " << Scenes::ActiveName();
             ExpectStandingAt(hop.arrival);
+            ExpectDistrictTune();
             if (pads[1]) EXPECT_TRUE(PlayerAt(1)) << "the partner came along to " << hop.scene;
         }
     }
@@ -68,10 +83,6 @@ protected:
             InventoryDatabase::instance()->GetItem(item).As<Data_EquipItem>();
     }
 };
-
-constexpr std::array kCityRooms{"World_1_FrontGate",    "World_2_ClapperStreet", "World_2_Park",
-                                "World_2_MallEntrance", "World_2_Freezer",       "World_3_TransitCenter",
-                                "World_3_BackStreets",  "World_3_BuildingSite",  "World_3_Scrapyard"};
 
 TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenToTheScrapyardAndAllTheWayBack) {
     Start("World_1_Canteen", false);
