@@ -9,6 +9,8 @@ class TutorialTrigger : public Component {
 public:
     void ShowTutorial(float /*delay*/) {} // UNBUILT
     void CallTutorialEvent() {}           // UNBUILT
+    /// Whether the card has been shown already.
+    bool WasTriggered() const { return false; } // UNBUILT
 };
 
 } // namespace TVX
