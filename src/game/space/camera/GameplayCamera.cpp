@@ -5,6 +5,7 @@
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -30,7 +31,7 @@ bool HasBossToFollow() {
 }
 
 float DeveloperZoom() {
-    return 0; // UNBUILT: GameplayTweaks' CameraZoom
+    return GameplayTweaks::instance()->CameraZoom;
 }
 
 } // namespace
