@@ -220,6 +220,13 @@ void DezodaEntity::OnCollisionEnter(const Contact& contact) {
     }
 }
 
+void DezodaEntity::OnCollisionStay(const Contact& contact) {
+    BossBaseEntity::OnCollisionStay(contact);
+    // A charge that starts against a pillar never enters its volume anew: her body pressing on it breaks it too.
+    if (contact.collider && Fsm->IsCurrentState<Dezoda_ShoulderTackle_Running>())
+        CollisionResponse_SholderTackleToPillar(nullptr, contact.collider);
+}
+
 void DezodaEntity::OnTriggerEnter(Collider& other) {
     BossBaseEntity::OnTriggerEnter(other);
     // She rises through the ceiling's volume, which is a trigger so that nothing else stops at it.

@@ -28,6 +28,7 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const Contact& contact) override;
+    void OnCollisionStay(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
 
     // Combat

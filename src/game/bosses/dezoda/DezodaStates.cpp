@@ -222,6 +222,8 @@ void Dezoda_ShoulderTackle_CollideWithPillarLie::OnFixedUpdate() {
 void Dezoda_ShoulderTackle_CollideWithPillarLie::OnExit() {
     DezodaHitState::OnExit();
     LiftGuard();
+    // The lying clip marks her as lying; whatever comes next, she no longer is, or her brain would wait for good.
+    Boss().SetIsLying(false);
 }
 
 void Dezoda_ShoulderTackle_Getup::OnFixedUpdate() {
@@ -486,6 +488,7 @@ void Dezoda_SpecialLieDown::OnFixedUpdate() {
 void Dezoda_SpecialLieDown::OnExit() {
     DezodaHitState::OnExit();
     LiftGuard();
+    Boss().SetIsLying(false);
 }
 
 void Dezoda_SpecialGroundHit::OnEnter() {
