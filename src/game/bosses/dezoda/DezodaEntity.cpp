@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/types/Type.h"
+#include "game/bosses/dezoda/DezodaStage.h"
 #include "game/bosses/dezoda/DezodaStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
@@ -113,6 +114,40 @@ void DezodaEntity::Awake() {
     for (const Ref<CollisionResponse>& relay : GetComponentsInChildren<CollisionResponse>(Inactive::Include)) {
         if (relay->GetObject().Name().starts_with("AttackCollider"))
             relay->m_Action_Collision.Add(this, &DezodaEntity::Meteor_AttackColliderOnCollision_Callback);
+    }
+}
+
+void DezodaEntity::Check() {
+    BossBaseEntity::Check();
+    static constexpr std::array<std::string_view, 21> kClips{"DezodaIdle",
+                                                             "DezodaWalk",
+                                                             "DezodaTaunt",
+                                                             "DezodaGetup",
+                                                             "DezodaGroundHit",
+                                                             "DezodaBlownbackBounce",
+                                                             "DezodaGetupRoar",
+                                                             "DezodaTackleStart",
+                                                             "DezodaTackleLoop",
+                                                             "DezodaTackleTurn",
+                                                             "DezodaTackleLieDizzy",
+                                                             "DezodaMeteorJumpUpStart",
+                                                             "DezodaMeteorJumpUpLoop",
+                                                             "DezodaMeteorFallingLoop",
+                                                             "DezodaMeteorLanding",
+                                                             "DezodaMeteorLandingHit",
+                                                             "DezodaMeteorLandingMiss",
+                                                             "DezodaMeteorLandingMissLoop",
+                                                             "DezodaMeteorLandingMissEnd",
+                                                             "DezodaRoar",
+                                                             "DezodaRoar_End"};
+    static constexpr std::array<std::string_view, 2> kRedClips{"DezodaRoarTurnRed", "DezodaRoarTurnRed_End"};
+    CheckClips(kClips, "DezodaMeteorLanding", "BreakNearByPillar");
+    CheckClips(kRedClips);
+    if (tackle_SceneObjectOfBreakablePillar.size() != _EventCallsForBreakPillar.size())
+        GetObject().Source().Fail("each of her pillars needs its flag, in the same order");
+    for (const Ref<SceneObject>& pillar : tackle_SceneObjectOfBreakablePillar) {
+        if (pillar && !pillar->GetComponentInChildren<DezodaSinglePillar>(Inactive::Include))
+            GetObject().Source().Fail(fmt::format("the pillar {} has no DezodaSinglePillar", pillar->Name()));
     }
 }
 
