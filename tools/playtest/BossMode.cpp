@@ -112,7 +112,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
         wasOpen = PromptOpen();
         game.RunFrames();
         if (const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>()) watch.Step(*boss);
-        const std::string scene = Scenes::ActiveName();
+        const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();
         if (watch.defeated && scene != fight->scene && !(loader && loader->_isSceneLoading)) leftFor = scene;
         if (stalls.Step(game)) break;
