@@ -199,7 +199,7 @@ void BossBaseEntity::CameraControl_SetWhoToFollow_base(CameraFollowingBase whoTo
     float playerOne = 0;
     float playerTwo = 0;
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
             const auto player = fighter.As<Player>();
             if (!player) continue;
             (player->PlayerID() == 0 ? playerOne : playerTwo) = 1;

@@ -75,7 +75,7 @@ void DezodaEntity::Tackle_FindTarget() {
     mLstPlayerToChase.clear();
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
         const Vec3 eye = Position() + Vec3(0, kEyeHeight, 0);
-        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
             const auto player = fighter.As<Player>();
             if (!player) continue;
             const std::optional<CastHit> hit = Physics::Linecast(eye, player->Position() + Vec3(0, kEyeHeight, 0),

@@ -223,7 +223,7 @@ void DezodaEntity::UpdateSpecialAttacks() {
 void DezodaEntity::CheckMeteorRange() {
     bool allOut = true;
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        for (const Ref<CombatEntity>& player : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& player : registry->GetListOfPlayers(false)) {
             if (!player) continue;
             const Vec3 d = player->Position() - Position();
             if (std::abs(d.x) <= mfMeteor_OutOfRange_X && std::abs(d.z) <= mfMeteor_OutOfRange_Z) allOut = false;
