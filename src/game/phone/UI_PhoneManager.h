@@ -19,6 +19,8 @@ public:
     void OpenPhones() {} // UNBUILT
     /// The page that the phones open on next, set by whoever posts a notice about it.
     static inline int LastNotificationScreen = 0; // UNBUILT
+    /// Keeps the next phone screen from showing its tutorial card.
+    static void ToggleSkipNextTutorial(bool /*skip*/) {} // UNBUILT
 
 private:
     void OnEnable() override { _instance = this; } // UNBUILT

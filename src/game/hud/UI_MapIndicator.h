@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/Game.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class Text;
+} // namespace engine
+
+namespace TVX {
+
+class BoolVariable;
+class ButtonPromptText;
+
+/// A notice that the map has something new, with a press-Start prompt. While it shows, the pause button opens the
+/// phone straight on the map.
+class UI_MapIndicator : public Component {
+public:
+    static void Describe(Type<UI_MapIndicator>& type);
+    static Ref<UI_MapIndicator> Instance() { return s_instance; }
+
+    void ShowIndicator(std::vector<std::string> scenes);
+    void CloseIndicator();
+    void DEBUGSHOWINDICATOR() { ShowIndicator({}); }
+
+    const std::vector<std::string>& MapScenesToIndicate() const { return _mapScenesToIndicate; }
+    bool NotificationIsPlaying() const { return _notificationPlaying; }
+
+private:
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void OnSceneLoaded(const std::string& name, LoadMode mode);
+    void WritePrompt();
+
+    static inline Ref<UI_MapIndicator> s_instance;
+
+    Ref<Animator> _animator;
+    Ref<ParticleSystem> _notificationParticles;
+    float _autoCloseTime = 6;
+    Ref<ButtonPromptText> _buttonPrompt;
+    /// The device flag whose changes rewrite the prompt.
+    Ref<BoolVariable> _isGamepadActive;
+    Ref<Text> _promptText;
+    std::vector<std::string> _mapScenesToIndicate;
+    bool _notificationPlaying = false;
+    float _autoCloseTimer = 0;
+};
+
+} // namespace TVX
