@@ -65,10 +65,9 @@ Routine UI_GameplayCanvas::SpawnTemplates() {
         SceneObject& parent = entry.Parent ? *entry.Parent : GetObject();
         copy->SetParent(&parent, Keep::LocalPlacement);
         copy->SetLocalScale({1, 1, 1});
-        if (const Ref<RectTransform> rect = copy->GetComponent<RectTransform>()) {
-            rect->SetAnchoredPosition({0, 0});
-            copy->SetLocalPosition({0, 0, 0});
-        }
+        if (const Ref<RectTransform> rect = copy->GetComponent<RectTransform>()) rect->SetAnchoredPosition({0, 0});
+        const Vec3 placed = copy->LocalPosition();
+        copy->SetLocalPosition({placed.x, placed.y, 0});
         // Chains frame the interface, so they are drawn behind it.
         if (ToLowerAscii(copy->Name()).find("chain") != std::string::npos) copy->SetSiblingIndex(0);
         co_await Seconds(_timeBetweenTemplates);
