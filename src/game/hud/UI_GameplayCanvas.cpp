@@ -96,7 +96,7 @@ Routine UI_GameplayCanvas::WatchForMainMenu() {
 
 Routine UI_GameplayCanvas::MainMenuPass() {
     co_await Seconds(kPassDelay);
-    const std::string active = Scenes::ActiveName();
+    const std::string& active = Scenes::ActiveName();
     Log::Info("Gameplay interface in {}", active);
     if (active == kLoadFromSave) co_return;
     if (active != kMainMenu) {
