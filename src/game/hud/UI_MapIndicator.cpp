@@ -46,10 +46,10 @@ void UI_MapIndicator::ShowIndicator(std::vector<std::string> scenes) {
         _animator->ResetTrigger("Close");
         _animator->SetTrigger("Open");
     }
-    _mapScenesToIndicate = std::move(scenes);
+    MapScenesToIndicate = std::move(scenes);
     _notificationPlaying = true;
     _autoCloseTimer = 0;
-    UI_PhoneManager::ToggleSkipNextTutorial(true);
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) phones->ToggleSkipNextTutorial(true);
     WritePrompt();
     if (_promptText) _promptText->SetEnabled(true);
 }
@@ -60,9 +60,9 @@ void UI_MapIndicator::CloseIndicator() {
         _animator->SetTrigger("Close");
         _animator->ResetTrigger("Open");
     }
-    _mapScenesToIndicate.clear();
+    MapScenesToIndicate.clear();
     _notificationPlaying = false;
-    UI_PhoneManager::ToggleSkipNextTutorial(false);
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) phones->ToggleSkipNextTutorial(false);
     if (_promptText) _promptText->SetEnabled(false);
 }
 

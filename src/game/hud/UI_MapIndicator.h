@@ -28,8 +28,10 @@ public:
     void CloseIndicator();
     void DEBUGSHOWINDICATOR() { ShowIndicator({}); }
 
-    const std::vector<std::string>& MapScenesToIndicate() const { return _mapScenesToIndicate; }
     bool NotificationIsPlaying() const { return _notificationPlaying; }
+
+    /// The rooms that the map shows marked while the notice plays.
+    std::vector<std::string> MapScenesToIndicate;
 
 private:
     void OnEnable() override;
@@ -48,7 +50,6 @@ private:
     /// The device flag whose changes rewrite the prompt.
     Ref<BoolVariable> _isGamepadActive;
     Ref<Text> _promptText;
-    std::vector<std::string> _mapScenesToIndicate;
     bool _notificationPlaying = false;
     float _autoCloseTimer = 0;
 };

@@ -58,7 +58,7 @@ TEST_F(PointersTest, TheMapNoticeClosesByItselfAndOnTheNextSceneLoad) {
     ASSERT_TRUE(notice);
     notice->ShowIndicator({"World_1_Canteen"});
     EXPECT_TRUE(notice->NotificationIsPlaying());
-    EXPECT_THAT(notice->MapScenesToIndicate(), testing::ElementsAre("World_1_Canteen"));
+    EXPECT_THAT(notice->MapScenesToIndicate, testing::ElementsAre("World_1_Canteen"));
     const Ref<Text> prompt = Scenes::FindObject("MapNotice/Badge/Prompt")->GetComponent<Text>();
     EXPECT_TRUE(prompt->IsEnabled());
     EXPECT_THAT(prompt->GetText(), testing::HasSubstr("map"));
@@ -67,7 +67,7 @@ TEST_F(PointersTest, TheMapNoticeClosesByItselfAndOnTheNextSceneLoad) {
     EXPECT_TRUE(notice->NotificationIsPlaying()) << "its time runs with the game's";
     Time::SetScale(1);
     ASSERT_TRUE(RunUntil([&] { return !notice->NotificationIsPlaying(); }, 7));
-    EXPECT_TRUE(notice->MapScenesToIndicate().empty());
+    EXPECT_TRUE(notice->MapScenesToIndicate.empty());
 
     notice->ShowIndicator({});
     EnterScene("World_1_Canteen");
