@@ -7,6 +7,8 @@ namespace TVX {
 /// Shows a tutorial card once, when its place is first reached.
 class TutorialTrigger : public Component {
 public:
+    static void Describe(Type<TutorialTrigger>& /*type*/) {} // UNBUILT
+
     void ShowTutorial(float /*delay*/) {} // UNBUILT
     void CallTutorialEvent() {}           // UNBUILT
     /// Whether the card has been shown already.

@@ -1,0 +1,149 @@
+#include <optional>
+
+#include "engine/input/VirtualDevices.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/menus/UI_InputSystem.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/persistence/ItemsFixture.h"
+#include "game/persistence/items/Data_InventoryItem.h"
+#include "game/phone/UI_BaseDisplayItem.h"
+#include "game/phone/UI_MenuScreen_Phone.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+namespace TVX {
+namespace {
+
+/// Both phones of the gameplay interface, in a room of the school, driven by pad and finger.
+class PhoneTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        padOne.emplace(0);
+        padTwo.emplace(1);
+        EnterSlot(0);
+        SkipOpeningConversation();
+        if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
+        EnterScene("World_1_Corridor");
+        RunSeconds(1);
+        phones = UI_PhoneManager::instance();
+        ASSERT_TRUE(phones);
+    }
+
+    UI_PhoneDisplayManager& PhoneOf(int slot) const { return *phones->Phone(slot); }
+    std::string PageOf(int slot) const { return PhoneOf(slot).ScreenManager->CurrentScreen()->ScreenName(); }
+    void Press(int slot, InputAction action, float seconds = 0.4f) {
+        (slot == 0 ? *padOne : *padTwo).Press(action);
+        RunSeconds(seconds);
+    }
+    [[nodiscard]] bool ReachPlaying() {
+        return RunUntil([&] { return GameState::CurrentState == GameStates::Playing && Time::Scale() == 1; });
+    }
+
+    bool coop = false;
+    Ref<UI_PhoneManager> phones;
+    std::optional<VirtualPad> padOne;
+    std::optional<VirtualPad> padTwo;
+};
+
+TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
+    Press(0, "Start", 0.6f);
+    EXPECT_TRUE(phones->Open());
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(PageOf(0), "Character") << "the first opening of a run shows the first page";
+    EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput()) << "nobody plays in the second slot";
+
+    Press(0, "Start", 0);
+    RunFrames(2);
+    EXPECT_FALSE(phones->Open());
+    EXPECT_TRUE(phones->CurrentlyAnimatingPhone());
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused) << "until the phone has put itself away";
+    ASSERT_TRUE(ReachPlaying());
+    EXPECT_FALSE(phones->CurrentlyAnimatingPhone());
+
+    Press(0, "Start", 0.6f);
+    EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
+}
+
+TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    EXPECT_EQ(PageOf(0), "Map");
+    Press(0, "Recruit");
+    EXPECT_EQ(PageOf(0), "Character");
+    Press(0, "Recruit", 0.05f);
+    EXPECT_EQ(PageOf(0), "Character") << "the first page has nothing to its left";
+    Press(0, "Start", 0);
+    RunFrames(2);
+    EXPECT_FALSE(phones->Open()) << "a refused page leaves the guard time as it was";
+}
+
+TEST_F(PhoneTest, StartRightAfterAPageChangeIsIgnored) {
+    Press(0, "Start", 0.6f);
+    Press(0, "Block", 0.05f);
+    Press(0, "Start", 0);
+    RunFrames(2);
+    EXPECT_TRUE(phones->Open()) << "the new page has only just come up";
+    RunSeconds(0.4f);
+    Press(0, "Start", 0);
+    RunFrames(2);
+    EXPECT_FALSE(phones->Open());
+}
+
+TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
+    Player& player = *PlayerManager::Instance()->PlayerOne();
+    player.SetStamina(40);
+    Inventory().ReceiveItem(Ridoze, Item("CanteenRoll"));
+    Press(0, "Start", 0.6f);
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
+    EXPECT_EQ(page.BonusText(), "???") << "a food never tasted keeps its bonus a secret";
+    Press(0, "Jump");
+    EXPECT_GT(player.Stamina(), 40);
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 0);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(phones->Open());
+
+    const int eaten = player.Stamina();
+    Press(0, "Jump");
+    EXPECT_EQ(player.Stamina(), eaten) << "an empty slot gives nothing";
+}
+
+class CoopPhoneTest : public PhoneTest {
+protected:
+    CoopPhoneTest() { coop = true; }
+};
+
+TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
+    ASSERT_TRUE(PlayerManager::Instance()->PlayerTwo());
+    Press(1, "Start", 0.6f);
+    EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput());
+    EXPECT_TRUE(PhoneOf(1).Router().CanReceiveInput());
+
+    Press(1, "Block");
+    EXPECT_EQ(PageOf(1), "Map");
+    EXPECT_EQ(PageOf(0), "Character") << "the other player's phone stays where it was";
+    Press(0, "Block");
+    EXPECT_EQ(PageOf(0), "Map");
+
+    Press(1, "Start", 0);
+    ASSERT_TRUE(ReachPlaying());
+    EXPECT_FALSE(phones->Open()) << "either player closes both phones";
+    EXPECT_FALSE(PhoneOf(0).Router().CanReceiveInput());
+}
+
+TEST_F(CoopPhoneTest, ADeadPartnerGetsNoPhone) {
+    PlayerManager::Instance()->PlayerTwo()->IsDead = true;
+    Press(0, "Start", 0.6f);
+    EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput());
+    EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput());
+    PlayerManager::Instance()->PlayerTwo()->IsDead = false;
+}
+
+} // namespace
+} // namespace TVX
