@@ -13,6 +13,7 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_Settings.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -43,6 +44,21 @@ protected:
     }
     [[nodiscard]] bool ReachPlaying() {
         return RunUntil([&] { return GameState::CurrentState == GameStates::Playing && Time::Scale() == 1; });
+    }
+
+    /// Opens the phones and pages that phone to its settings.
+    UI_PhoneScreen_Settings& OpenSettings(int slot) {
+        Press(slot, "Start", 0.6f);
+        Press(slot, "Block");
+        Press(slot, "Block");
+        return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
+    }
+    void Step(int slot, Vec2 direction) {
+        VirtualPad& pad = slot == 0 ? *padOne : *padTwo;
+        pad.Move(direction);
+        RunFrames(2);
+        pad.Move({});
+        RunFrames(3);
     }
 
     bool coop = false;
@@ -114,6 +130,32 @@ TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
     EXPECT_EQ(player.Stamina(), eaten) << "an empty slot gives nothing";
 }
 
+TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
+    GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
+    OpenSettings(0);
+    EXPECT_EQ(PageOf(0), "Settings");
+    Step(0, {1, 0});
+    EXPECT_FLOAT_EQ(GlobalSettings::instance()->Volumes().Music, 0.51f) << "one step of the music slider";
+    Step(0, {0, -1});
+    Step(0, {0, -1});
+    Step(0, {0, -1});
+    Step(0, {1, 0});
+    EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    Press(0, "Start", 0);
+    ASSERT_TRUE(ReachPlaying()) << "closing from the settings restarts time too";
+}
+
+TEST_F(PhoneTest, QuittingAloneAsksFirst) {
+    OpenSettings(0);
+    for (int row = 0; row < 8; ++row) Step(0, {0, -1});
+    Press(0, "Jump");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
+    EXPECT_TRUE(page.IsConfirmingQuit());
+    Press(0, "SpecialAttack");
+    EXPECT_FALSE(page.IsConfirmingQuit()) << "back closes the question";
+    EXPECT_TRUE(phones->Open());
+}
+
 class CoopPhoneTest : public PhoneTest {
 protected:
     CoopPhoneTest() { coop = true; }
@@ -135,6 +177,19 @@ TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
     ASSERT_TRUE(ReachPlaying());
     EXPECT_FALSE(phones->Open()) << "either player closes both phones";
     EXPECT_FALSE(PhoneOf(0).Router().CanReceiveInput());
+}
+
+TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
+    UI_PhoneScreen_Settings& page = OpenSettings(1);
+    for (int row = 0; row < 8; ++row) Step(1, {0, -1});
+    Press(1, "Jump");
+    EXPECT_FALSE(page.IsConfirmingQuit()) << "with a partner in the fight there is nothing to ask";
+    EXPECT_FALSE(PlayerManager::Instance()->PlayerTwo());
+    EXPECT_TRUE(PlayerManager::Instance()->PlayerOne());
+    EXPECT_TRUE(GlobalSettings::instance()->SinglePlayer());
+    EXPECT_TRUE(phones->Open()) << "the first player's phone stays up";
+    Press(0, "Start", 0);
+    ASSERT_TRUE(ReachPlaying());
 }
 
 TEST_F(CoopPhoneTest, ADeadPartnerGetsNoPhone) {
