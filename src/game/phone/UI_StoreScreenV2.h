@@ -4,6 +4,8 @@
 
 namespace TVX {
 
+class Data_Store;
+
 /// The store and dojo screen of the phone.
 class UI_StoreScreenV2 : public Component {
 public:
@@ -11,6 +13,10 @@ public:
 
     /// The slot of the player who is shopping, -1 for none.
     int CurrentShopper = -1; // UNBUILT
+
+    /// The store that the next showing presents.
+    Ref<Data_Store> StoreDisplayData; // UNBUILT
+    void ShowStore(int /*slot*/) {}   // UNBUILT
 };
 
 } // namespace TVX

@@ -29,6 +29,10 @@ protected:
         padTwo.emplace(1);
         EnterSlot(0);
         SkipOpeningConversation();
+        // The pages' tutorial cards have been read; a card up would hold paging back.
+        for (const char* card : {"Character", "Map", "WorldMap", "Settings"})
+            EventManager::instance()->CallEvent(
+                Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
         if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
         EnterScene("World_1_Corridor");
         RunSeconds(1);
