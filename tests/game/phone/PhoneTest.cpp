@@ -7,14 +7,17 @@
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
+#include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/phone/UI_BaseDisplayItem.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_OutfitsV2.h"
 #include "game/phone/UI_PhoneScreen_Settings.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
 
 namespace TVX {
@@ -30,7 +33,7 @@ protected:
         EnterSlot(0);
         SkipOpeningConversation();
         // The pages' tutorial cards have been read; a card up would hold paging back.
-        for (const char* card : {"Character", "Map", "WorldMap", "Settings"})
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Settings"})
             EventManager::instance()->CallEvent(
                 Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
         if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
@@ -53,8 +56,7 @@ protected:
     /// Opens the phones and pages that phone to its settings.
     UI_PhoneScreen_Settings& OpenSettings(int slot) {
         Press(slot, "Start", 0.6f);
-        Press(slot, "Block");
-        Press(slot, "Block");
+        for (int page = 0; page < 3; ++page) Press(slot, "Block");
         return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
     }
     void Step(int slot, Vec2 direction) {
@@ -132,6 +134,41 @@ TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
     const int eaten = player.Stamina();
     Press(0, "Jump");
     EXPECT_EQ(player.Stamina(), eaten) << "an empty slot gives nothing";
+}
+
+TEST_F(PhoneTest, AnAccessoryIsWornFromTheOutfitsPageAndTakenOffAgain) {
+    Inventory().ReceiveItem(Ridoze, Item("PiggybackBelt"));
+    Inventory().ReceiveItem(Ridoze, Item("MoversGloves"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_OutfitsV2>();
+    ASSERT_EQ(page.ScreenName(), "Outfits");
+    const auto worn = [] { return PlayerAttributes::Instance()->Of(Ridoze).Equips; };
+
+    Press(0, "Jump");
+    EXPECT_EQ(page.Held(), Item("PiggybackBelt"));
+    Press(0, "Jump");
+    EXPECT_EQ(worn()[0], Item("PiggybackBelt")) << "the first slot offered is the left one";
+    EXPECT_EQ(State().EquippedItems.Get(Ridoze)->at(0), "PiggybackBelt");
+
+    Step(0, {1, 0});
+    Press(0, "Jump");
+    Step(0, {1, 0});
+    Press(0, "Jump");
+    EXPECT_EQ(worn()[1], Item("MoversGloves")) << "chosen for the right slot";
+
+    Step(0, {-1, 0});
+    Press(0, "Jump");
+    EXPECT_TRUE(page.Unequipping()) << "a worn accessory asks before it comes off";
+    Press(0, "SpecialAttack");
+    EXPECT_FALSE(page.Unequipping());
+    EXPECT_EQ(worn()[0], Item("PiggybackBelt")) << "back keeps it on";
+    Press(0, "Jump");
+    Press(0, "Jump");
+    EXPECT_FALSE(worn()[0]);
+    EXPECT_EQ(State().EquippedItems.Get(Ridoze)->at(0), "");
+    EXPECT_TRUE(phones->Open());
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {

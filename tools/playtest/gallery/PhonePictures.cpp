@@ -61,6 +61,9 @@ void ShootPhones(Gallery& gallery) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    // The pages themselves, without their first-visit cards over them.
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
     GameState::CurrentState = GameStates::Playing;
