@@ -2,8 +2,10 @@
 #include "game/GameTest.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyEndStates.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/player/states/PlayerDoorStates.h"
 #include "game/world/DoorWalking.h"
 
 namespace TVX {
@@ -94,6 +96,23 @@ TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndT
     PlayerAt(0)->SetPosition({-10.5f, 0, -3.75f});
     EXPECT_GT(left->Position().x, open + 0.3f);
     EXPECT_TRUE(RunUntil([&] { return std::abs(left->Position().x - open) < 0.05f; }, 20));
+}
+
+TEST_F(CitySetPiecesTest, AFallIntoTheDuckPondComesOutOnTheNearerBankAndDuringTheFightOnTheLawn) {
+    Start("World_2_Park");
+    const auto fallAt = [&](Vec3 above) {
+        PlayerAt(0)->SetPosition(above);
+        EXPECT_TRUE(RunUntil([&] { return PlayerAt(0)->Fsm->IsCurrentState<PlayerFallIntoPit>(); }));
+        EXPECT_TRUE(RunUntil([&] { return !PlayerAt(0)->Fsm->IsCurrentState<PlayerFallIntoPit>(); }));
+        return PlayerAt(0)->Position();
+    };
+    PlayerAt(0)->SetPosition({11.5f, 0, -4});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(fallAt({9, 1, -4}).x, 10.75f, 0.05f) << "the east bank, nearer where the player last stood";
+
+    PlayerAt(0)->SetPosition({-3, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }));
+    EXPECT_NEAR(fallAt({7, 1, -4}).x, 4.5f, 0.05f) << "inside the fight";
 }
 
 } // namespace
