@@ -16,13 +16,13 @@ namespace {
 constexpr const char* kSchool = "Bus Stop Midtown School Front Gate";
 constexpr const char* kMall = "Bus Stop Midtown Mall Entrance";
 
-/// Ridoze in the gym, whose bus stop nobody has found yet.
+/// Ridoze at the school's front gate, whose bus stop nobody has found yet.
 class BusStopTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
         ChooseSlot(0);
-        EnterScene("World_1_Practice");
+        EnterScene("World_1_FrontGate");
         pad.emplace(0);
         player = PlayerManager::Instance()->PlayerOne();
         stop = Scenes::FindObject("SchoolBusStop")->GetComponent<BusStop>();
