@@ -6,6 +6,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -192,7 +193,27 @@ TEST_F(LateDistrictsTest, TheTowerIsWalkedToTheVaultAndItsLiftRunsExpressOnceThe
     ExpectArrival("World_6_TowerEntrance", "DoorLobby");
 }
 
-TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopWhoseArrivalPointLeadsNowhere) {
+TEST_F(LateDistrictsTest, EachDistrictLeadsOnToTheNextByItsOuterDoors) {
+    Enter("World_4_StatueSquare");
+    RunSeconds(kDoorsOpen);
+    GoThrough("ToShore", "World_5_BeachHomes", "ToUptown");
+    GoThrough("ToUptown", "World_4_StatueSquare", "ToShore");
+
+    EnterScene("World_5_Boardwalk");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    GoThrough("ToTower", "World_6_TowerEntrance", "ToShore");
+    GoThrough("ToShore", "World_5_Boardwalk", "ToTower");
+
+    EnterScene("World_4_Boutiques");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToDowntown"));
+    HoldButton(0);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_3_Scrapyard"; }));
+}
+
+TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatAHoldThereUses) {
     Enter("World_4_StatueSquare");
     for (const std::string_view scene : {"World_4_Boutiques", "World_5_BeachHomes", "World_6_TowerEntrance"}) {
         SCOPED_TRACE(scene);
@@ -201,9 +222,16 @@ TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopWhoseArrivalPointLeadsN
         bus.ToDoor = "DoorBusStop";
         RoomSwitch::instance()->ChangeRoom(bus, -1, false);
         ExpectArrival(scene, "DoorBusStop");
-        ASSERT_TRUE(WalkToDoor("DoorBusStop"));
+        // Arriving has made the stop known; from the second on, a hold at it opens the travel menu.
+        const Vec3 stop = Scenes::FindObject("BusStop")->Position();
+        ASSERT_TRUE(WalkTo(0, stop.x, stop.z - 0.75f));
         HoldButton(0, 1.5f);
         EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+        EXPECT_EQ(UI_BusStopMenuManager::instance()->Open, scene != "World_4_Boutiques");
+        if (UI_BusStopMenuManager::instance()->Open) {
+            pads[0]->Press("SpecialAttack");
+            ASSERT_TRUE(RunUntil([] { return GameState::CurrentState == GameStates::Playing; }));
+        }
     }
 }
 
