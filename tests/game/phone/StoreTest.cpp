@@ -1,6 +1,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/ui/Text.h"
@@ -13,8 +14,11 @@
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/phone/Data_Store.h"
+#include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
+#include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
+#include "game/phone/UI_Store_ChaChing.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -251,6 +255,60 @@ TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     EXPECT_TRUE(RunUntil([&] { return player.CurrentAnimName == "RidozeSpecial2"; }, 1));
 }
 
+TEST_F(StoreTest, ASecondLeaveDuringTheClosingFadeChangesNothingAndTheStoreOpensAgain) {
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    store->LeaveStore();
+    store->LeaveStore();
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_EQ(store->CurrentShopper(), -1);
+    Open("stores/CornerShop");
+    EXPECT_TRUE(ReachShopping(0));
+}
+
+TEST_F(StoreTest, AListWithoutARowEndsTheTurnAtOnce) {
+    Write("stores/NothingForRidoze.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_DOJO
+        _storeType: Dojo
+        _allItems: items/databases/All
+        _itemNames: [ZodirFinalRound]
+        _voOnEnter: [event:/VO/Sensei/Enter1]
+        _voOnPurchase: [event:/VO/Sensei/Buy1]
+        _voOnExit: [event:/VO/Sensei/Exit1]
+    )");
+    Open("stores/NothingForRidoze");
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_TRUE(store->SpawnedItems().empty());
+}
+
+TEST_F(StoreTest, EntriesFollowTheirNamesAndKeepTheirEventsByPlace) {
+    Write("stores/Shuffled.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_CORNER_SHOP
+        _allItems: items/databases/All
+        _itemNames: [CanteenRoll, NoSuchThing, RaraRuzura]
+        _items: [{}, {}, {EventOnPurchase: flags/stores/RaraRuzuraBought}]
+        _voOnEnter: [event:/VO/Grocer/Enter1]
+        _voOnPurchase: [event:/VO/Grocer/Buy2]
+        _voOnExit: [event:/VO/Grocer/Exit1]
+    )");
+    Data_Store& data = *Assets::Load<Data_Store>("stores/Shuffled");
+    data.LoadItems();
+    ASSERT_EQ(data.Items().size(), 3);
+    EXPECT_EQ(data.Items()[0].Name, "CanteenRoll");
+    EXPECT_FALSE(data.Items()[1].Item) << "an unknown name keeps its place, empty";
+    EXPECT_EQ(data.Items()[1].Name, "");
+    EXPECT_EQ(data.Items()[2].Name, "RaraRuzura");
+    EXPECT_TRUE(data.Items()[2].EventOnPurchase);
+    EXPECT_EQ(data.VOOnPurchase(), "event:/VO/Grocer/Buy2");
+    EXPECT_FALSE(data.GetCharacterArt(PlayerCharacters::Count));
+
+    Open("stores/Shuffled");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_EQ(store->SpawnedItems().size(), 2) << "the empty entry has no row";
+}
+
 class CoopStoreTest : public StoreTest {
 protected:
     CoopStoreTest() { coop = true; }
@@ -354,6 +412,73 @@ TEST_F(CoopStoreTest, UnderButtonMashingMoneyGoesOnlyForWhatWasReceived) {
         for (const PlayerCharacters character : {Ridoze, Zodir}) Inventory().Of(character).ClearAll();
     }
     EXPECT_GT(spentInAll, 100) << "the mashing bought things";
+}
+
+/// The boardwalk's stall, whose rows ask in place: left and right choose the answer, one confirm buys.
+class StallTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        stall = Instantiate(Assets::Load<Template>("ui/store/InlineScreen"))->GetComponent<UI_StoreScreen>();
+        RunFrames(2);
+    }
+
+    void OpenStall() {
+        stall->StoreDisplayData = Assets::Load<Data_Store>("stores/SnackStall");
+        stall->ShowStore(0);
+        Time::SetScale(0);
+        GameState::CurrentState = GameStates::Paused;
+        const UI_SceneTransitioner& fader = *stall->ScreenManager()->Transitioner();
+        ASSERT_TRUE(RunUntil([&] { return stall->CurrentPlayerInput == 0 && !fader.IsFadeRunning(); }, 10));
+        RunFrames(3);
+    }
+
+    std::string LastLabel() const {
+        const auto labels = stall->GetObject().GetComponentsInChildren<UI_Store_ChaChing>();
+        return labels.empty() ? "" : labels.back()->GetObject().GetComponent<Text>()->GetText();
+    }
+
+    Ref<UI_StoreScreen> stall;
+};
+
+TEST_F(StallTest, NowEatsLaterKeepsAndAShortPurseBuysNothing) {
+    MoneyOf(Ridoze) = 15;
+    OpenStall();
+    ASSERT_TRUE(stall->SpawnedItems().front()->Opened()) << "the first row asks at once";
+    EXPECT_EQ(stall->SpawnedItems().front()->Item()->Name(), "RaraRuzura");
+
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 9);
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 0) << "Now eats it";
+    EXPECT_EQ(LastLabel(), "-$6");
+
+    Step(0, {1, 0});
+    EXPECT_EQ(stall->SpawnedItems().front()->CheckDialogSelection(), OnOff::Off);
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 3);
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 1) << "Later keeps it";
+
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 3);
+    EXPECT_EQ(LastLabel(), "No Money!");
+
+    Back();
+    EXPECT_TRUE(RunUntil([&] { return !stall->IsShowing() && Time::Scale() == 1; }, 10));
+}
+
+TEST_F(StallTest, GoodsHaveOneAnswerAndTheRowBelowAsksOnceReached) {
+    MoneyOf(Ridoze) = 100;
+    OpenStall();
+    const size_t cap = stall->SpawnedItems().size() - 1;
+    for (size_t i = 0; i < cap; ++i) Step(0, {0, -1});
+    UI_StoreItemDisplay& row = *stall->SpawnedItems().at(cap);
+    ASSERT_TRUE(row.Opened());
+    EXPECT_FALSE(stall->SpawnedItems().front()->Opened()) << "one question at a time";
+    Step(0, {1, 0});
+    EXPECT_EQ(row.CheckDialogSelection(), OnOff::On) << "goods cannot be declined by the stick";
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 65);
+    EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("PitchersCap")));
 }
 
 } // namespace
