@@ -12,7 +12,8 @@ class UI_MapIndicator : public Component {
 public:
     static Ref<UI_MapIndicator> Instance() { return nullptr; } // UNBUILT
 
-    void CloseIndicator() {} // UNBUILT
+    void CloseIndicator() {}                                          // UNBUILT
+    void ShowIndicator(const std::vector<std::string>& /*scenes*/) {} // UNBUILT
 
     std::vector<std::string> MapScenesToIndicate; // UNBUILT
 };
