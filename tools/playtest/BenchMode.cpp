@@ -1,5 +1,6 @@
 #include "playtest/BenchMode.h"
 
+#include "playtest/FightBench.h"
 #include "playtest/PhysicsBench.h"
 #include "playtest/SortBench.h"
 
@@ -9,6 +10,7 @@ void RunBench(Playtest& game) {
     game.RunFrames();
     BenchPhysics(game);
     BenchSorting(game);
+    BenchFight(game);
 }
 
 } // namespace playtest

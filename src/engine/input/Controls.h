@@ -11,6 +11,7 @@ enum class Key {
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
     Enter, Escape, Backspace, Tab, Space, Minus, Equals, LeftBracket, RightBracket, Backslash,
     Semicolon = 51, Apostrophe, Grave, Comma, Period, Slash,
+    CapsLock, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Right = 79, Left, Down, Up,
     KeypadEnter = 88, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9, Keypad0,
     LeftControl, LeftShift, LeftAlt, LeftSystem, RightControl, RightShift, RightAlt,

@@ -1,14 +1,71 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Game.h"
+#include "game/core/boot/IAssetable.h"
+
+namespace engine {
+class RectTransform;
+class Template;
+} // namespace engine
 
 namespace TVX {
 
-/// The developers' menu.
-class UI_DebugMenu_Manager : public Component {
+class Data_Store;
+class IDebuggable;
+class UI_DebugMenu_InputSystem;
+class UI_DebugMenu_Option;
+
+/// The developers' menu: a row for every debuggable object of the loaded scenes, whose listed properties it edits,
+/// and fixed items that skip chapters, open test stores and load scenes. Time stands still while it is open.
+class UI_DebugMenu_Manager : public Component, public IAssetable {
 public:
-    static Ref<UI_DebugMenu_Manager> Instance() { return nullptr; } // UNBUILT
-    void Reset() {}                                                 // UNBUILT
+    static void Describe(Type<UI_DebugMenu_Manager>& type);
+
+    /// The menu most recently enabled.
+    static Ref<UI_DebugMenu_Manager> Instance() { return s_instance; }
+
+    void OpenMenu();
+    void CloseMenu();
+    /// Opens and closes it, for a developer key.
+    void ToggleMenu();
+    void SkipToChapter(int index);
+    void OpenEquipStore() { OpenStore(_debugEquipStoreData); }
+    void OpenUseablesStore() { OpenStore(_debugUseableStoreData); }
+    void OpenQuestItemStore() { OpenStore(_debugQuestItemsStoreData); }
+    void OpenMovesStore() { OpenStore(_debugMovesStoreData); }
+    /// Shows the store for the first player present; with nobody there it stays shut.
+    void OpenStore(Ref<Data_Store> store);
+    /// Forgets the rows of the last opening, for a fresh start of the game.
+    void Reset();
+
+    bool Open = false;
+
+    const std::vector<Ref<UI_DebugMenu_Option>>& Rows() const { return _rows; }
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    void GatherDebuggables();
+    void BuildRows();
+
+    static inline Ref<UI_DebugMenu_Manager> s_instance;
+
+    Ref<SceneObject> _menu;
+    Ref<UI_DebugMenu_InputSystem> _inputSystem;
+    Ref<Template> _debuggableOption;
+    Ref<RectTransform> _debuggableOptionSpawnParent;
+    Vec2 _debuggableOptionSpawnParentStartSize{};
+    Ref<Data_Store> _debugEquipStoreData;
+    Ref<Data_Store> _debugUseableStoreData;
+    Ref<Data_Store> _debugQuestItemsStoreData;
+    Ref<Data_Store> _debugMovesStoreData;
+    std::vector<Ref<IDebuggable>> _IDebuggables;
+    std::vector<Ref<SceneObject>> _IDebuggableTransforms;
+    std::vector<Ref<RectTransform>> _contentRects;
+    std::vector<Ref<UI_DebugMenu_Option>> _rows;
 };
 
 } // namespace TVX

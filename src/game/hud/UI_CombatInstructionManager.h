@@ -11,6 +11,7 @@ class UI_CombatInstructionManager : public Singleton<UI_CombatInstructionManager
 public:
     void ShowAvailableInDojo(int /*player*/) {}                                        // UNBUILT
     void ShowCombatInstruction(int /*player*/, const Ref<Data_MovesItem>& /*move*/) {} // UNBUILT
+    void ClearAllCombatInstructions(int /*player*/) {}                                 // UNBUILT
 };
 
 } // namespace TVX

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "game/core/Game.h"
 
 namespace TVX {
 
-/// One shop of the world: its kind, its stock and its counter's looks.
+/// A store's keeper, stock and voice lines.
 class Data_Store : public Asset {}; // UNBUILT
 
 } // namespace TVX

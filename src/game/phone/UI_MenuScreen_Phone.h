@@ -1,10 +1,75 @@
 #pragma once
 
+#include <string>
+
 #include "game/menus/UI_MenuScreen.h"
 
 namespace TVX {
 
-/// The base of every phone screen.
-class UI_MenuScreen_Phone : public UI_MenuScreen {}; // UNBUILT
+class UI_PhoneDisplayManager;
+
+/// The base of every phone screen. To the menu screen it adds paging to the neighbouring screens with the shoulder
+/// triggers or the on-screen tabs, and closing the phones with Start or back once the screen has been up for a
+/// moment, so that the press that opened a page cannot close it.
+class UI_MenuScreen_Phone : public UI_MenuScreen {
+public:
+    static void Describe(Type<UI_MenuScreen_Phone>& type);
+
+    /// How long a screen must be up, in real seconds, before Start or back close the phones.
+    static constexpr float kCloseGuardTime = 0.25f;
+
+    void Reset() override;
+    void OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
+
+    virtual void OnPlayerHitTriggerLeft(int _player, bool& _makeSound);
+    virtual void OnPlayerHitTriggerRight(int _player, bool& _makeSound);
+    virtual void OnPlayerTapNextScreen();
+    virtual void OnPlayerTapPreviousScreen();
+    virtual void OnPlayerHitStart(int _player, bool& _makeSound);
+
+    void GotoNextScreen(int _player);
+    void GotoPreviousScreen(int _player);
+    /// For an on-screen back button.
+    void OnPlayerDeselectPublic(int _player, Ref<UI_InputSelectable> _selectable, bool _makeSound);
+    void ReassignStartSelectable();
+    /// Holds the screen's input back for a moment after a tutorial card has been asked for.
+    Routine CoDelayStartInput();
+
+    const std::string& PreviousScreen() const { return _previousScreen; }
+    const std::string& PreviousScreenKey() const { return _previousScreenKey; }
+    float TimeOnScreen() const { return m_timeOnScreen; }
+    int PlayerID() const { return _playerID; }
+    Ref<UI_PhoneDisplayManager> PhoneDisplayManager() const { return _phoneDisplayManager; }
+
+protected:
+    UI_MenuScreen_Phone() { _firstEnable = true; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Start() override;
+
+    /// Closes the phones, unless a close is already running or the screen has only just come up.
+    void ClosePhonesFromScreen();
+    /// Paging is refused while the world map is unfolded or a tutorial card is up.
+    bool CanPage() const;
+    /// Starts the count of time on screen again; a tutorial already seen lets the screen be closed at once.
+    void RestartTimeOnScreen();
+
+    std::string _previousScreen;
+    std::string _previousScreenKey;
+    Ref<SceneObject> _overlayButtonContainer;
+    Ref<UI_PhoneDisplayManager> _phoneDisplayManager;
+    /// The slot of this phone's player: whatever a screen does, it does for this player.
+    int _playerID = 0;
+    /// Subclasses clear it on their first enabling, and skip work until then.
+    bool _firstEnable = true;
+    float m_timeOnScreen = 0;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    Routine CountTimeOnScreen();
+};
 
 } // namespace TVX

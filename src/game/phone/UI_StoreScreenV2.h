@@ -13,10 +13,10 @@ public:
 
     /// The slot of the player who is shopping, -1 for none.
     int CurrentShopper = -1; // UNBUILT
-    /// The shop that the screen shows when it opens.
+
+    /// The store that the next showing presents.
     Ref<Data_Store> StoreDisplayData; // UNBUILT
-    /// Opens the store for that player; ignored while it is open.
-    void ShowStore(int /*player*/) {} // UNBUILT
+    void ShowStore(int /*slot*/) {}   // UNBUILT
 };
 
 } // namespace TVX

@@ -12,6 +12,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_TestBed.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
@@ -113,6 +114,8 @@ void Player::Awake() {
     _playerCharacter = ClassNameToPlayerCharacter();
     MovementSpeedModifier = 1;
     LuckModifier = 1;
+    // Every new player starts the statistics overlay over, hidden.
+    UI_TestBed::Instance()->Register();
 }
 
 void Player::Start() {

@@ -3,6 +3,7 @@
 #include "engine/base/Enum.h"
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/devtools/UI_TestBed.h"
 #include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -180,6 +181,7 @@ int PlayerAttributes::SlotOf(PlayerCharacters character) {
 
 void PlayerAttributes::GainXP(PlayerCharacters character, int exp, bool recordTotal) {
     Attributes& record = Of(character);
+    UI_TestBed::Instance()->AddEXP(exp);
     if (recordTotal) record.TotalXPEarned += exp;
     while (exp > 0) {
         if (record.Level >= kMaxPlayerLevel) {

@@ -6,6 +6,7 @@
 #include "game/combat/moves/MoveKinds.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/RumbleDefs.h"
+#include "game/devtools/UI_TestBed.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
@@ -132,6 +133,8 @@ void Player::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) 
     CombatEntity::KilledSomething(victim, info);
     if (const Ref<MoveDescription> move = CurrentMove()) AddSpecial(move->SpecialToAdd);
     WeaponHitThisFrame();
+    if (const auto fighter = Ref(&victim).As<CombatEntity>())
+        UI_TestBed::Instance()->AddDeathByPlayer(PlayerID(), fighter->ClassName);
     if (const auto enemy = Ref(&victim).As<EnemyEnitity>()) AddEXPFromDefeatedEnemey(*enemy);
 }
 

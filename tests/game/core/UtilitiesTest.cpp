@@ -80,6 +80,8 @@ TEST_F(UtilitiesTest, DisableOnStartupRepeatsOnlyWhenEnabled) {
 
 TEST_F(UtilitiesTest, AVolumeFiresForTheFirstPlayerInAndAgainOnceOneHasLeft) {
     int fired = 0;
+    // Every player that comes to life counts itself on the statistics overlay.
+    Write("resources/Prefab/TestBedCanvas.yaml", "UI_TestBed: {}");
     Spawn("CombatEnitityMainManager: {}");
     Spawn("{BoxCollider: {isTrigger: true}, PlayerEnterSceneEvent: {}}")
         ->GetComponent<PlayerEnterSceneEvent>()

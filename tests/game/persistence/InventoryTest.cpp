@@ -89,6 +89,23 @@ TEST_F(InventoryTest, StartGiftsOutlastTheLoadingOfTheCharacters) {
     EXPECT_TRUE(Inventory().InventoryContains(Zodir, Item("MoversGloves")));
 }
 
+TEST_F(InventoryTest, TheDetentionHandsOverTheStartGiftsOnTheFirstVisitOnly) {
+    for (const PlayerCharacters character : {Ridoze, Zodir}) Inventory().InitSelectedPlayerInventory(character);
+    SceneLoader::instance()->FindTVXScene("World_1_Detention")->CinematicWatched = true;
+    EnterScene("World_1_Detention");
+    ASSERT_TRUE(RunUntil([] { return Inventory().InventoryContains(Ridoze, Item("SpringSocks")); }));
+    EXPECT_TRUE(Inventory().InventoryContains(Zodir, Item("MoversGloves")));
+
+    // Once the opening has been heard, coming back gives nothing more.
+    SkipOpeningConversation();
+
+    Inventory().RemoveItem(Ridoze, Item("SpringSocks"));
+    EnterScene("World_1_Corridor");
+    EnterScene("World_1_Detention");
+    RunSeconds(1);
+    EXPECT_FALSE(Inventory().InventoryContains(Ridoze, Item("SpringSocks")));
+}
+
 TEST_F(InventoryTest, MovesAreLearnedOnceByLevelOrPurchaseAndOnlyByTheirOwner) {
     EXPECT_THAT(Inventory().UnlockLevelMoves(Ridoze, 2), IsEmpty());
     const auto taught = Inventory().UnlockLevelMoves(Ridoze, 3);

@@ -80,6 +80,22 @@ TEST_F(MusicTest, ARoomPlaysItsOtherPieceOnceTheFlagHasFired) {
     EXPECT_FALSE(music->IsPlaying());
 }
 
+TEST_F(MusicTest, TheSchoolsRoomsPlayTheirOwnTunesAndTheCanteenCalmsDownOnceWon) {
+    SkipOpeningConversation();
+    const std::vector<std::pair<std::string, std::string>> rooms = {{"World_1_Detention", "school01"},
+                                                                    {"World_1_Corridor", "corridor01"},
+                                                                    {"World_1_Canteen", "fight01"},
+                                                                    {"World_1_Practice", "school01"}};
+    for (const auto& [room, song] : rooms) {
+        EnterScene(room);
+        EXPECT_TRUE(music->IsPlaying()) << room;
+        EXPECT_EQ(music->SongName(), song) << room;
+    }
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/CanteenCleared"));
+    EnterScene("World_1_Canteen");
+    EXPECT_EQ(music->SongName(), "school01");
+}
+
 TEST_F(MusicTest, ASwapBoxPlaysEachSideWithItsOwnDelay) {
     LoadScene(R"(
         Stairs:

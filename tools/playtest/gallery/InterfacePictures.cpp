@@ -27,8 +27,10 @@ void ShootPortrait(Gallery& gallery, const std::string& name) {
     const Ref<SceneObject> screen = ShowSample(gallery, "Portrait");
     for (const std::string mood : kMoods) {
         const auto show = [&](Ref<SceneObject> picture, const char* kind) {
+            // A speaker who is only ever heard, such as the intercom, has fewer faces than the cast.
             const std::string sprite = fmt::format("art/portraits/{}/{}{}", name, kind, mood);
-            picture->GetComponent<Image>()->SetSprite(Assets::Load<Sprite>(sprite));
+            picture->SetActive(Assets::Exists(sprite));
+            if (Assets::Exists(sprite)) picture->GetComponent<Image>()->SetSprite(Assets::Load<Sprite>(sprite));
         };
         show(screen->FindChild(mood), "Bust");
         if (const Ref<SceneObject> badge = screen->FindChild(mood + "Badge")) show(badge->FindChild("Head"), "Head");

@@ -6,10 +6,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
+#include "game/core/variables/GameState.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
 namespace {
+
+using namespace TVX;
 
 constexpr Vec2i kScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
 constexpr Vec2 kStickPush{150, 50};
@@ -22,7 +27,10 @@ Vec2 PlaceOn(std::string_view control, Vec2 offset = {}) {
 
 void ShootTouchControls(Gallery& gallery) {
     const Vec2i usualSize = Screen::Size();
+    // The opening movie and conversation have been seen, and the room is in play, as after character select.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     gallery.game.EnterScene("World_1_Detention");
+    GameState::CurrentState = GameStates::Playing;
     VirtualFinger left(0);
     VirtualFinger right(1);
     left.Tap(Vec2(usualSize) / 2.0f);

@@ -21,6 +21,7 @@ constexpr int kFirstModifier = static_cast<int>(Key::LeftControl);
 constexpr int kModifierShift = SDL_SCANCODE_LCTRL - kFirstModifier;
 static_assert(static_cast<int>(Key::Keypad0) == SDL_SCANCODE_KP_0);
 static_assert(static_cast<int>(Key::Backslash) == SDL_SCANCODE_BACKSLASH);
+static_assert(static_cast<int>(Key::F12) == SDL_SCANCODE_F12);
 static_assert(static_cast<int>(Key::RightAlt) + kModifierShift == SDL_SCANCODE_RALT);
 
 constexpr std::pair<SDL_GameControllerButton, PadControl> kPadButtons[] = {

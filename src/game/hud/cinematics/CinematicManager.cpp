@@ -1,5 +1,6 @@
 #include "game/hud/cinematics/CinematicManager.h"
 
+#include "engine/assets/DataFolder.h"
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,26 @@ const CinematicManager::Cinematic& CinematicManager::GetCinematicFromName(std::s
     }
     Log::Error("No clip found called \"{0}\". Please double check the name.", cinematicName);
     return allVideoClips.at(0);
+}
+
+void CinematicManager::Check() {
+    const Node& source = GetObject().Source();
+    if (allVideoClips.empty()) source.Fail("needs allVideoClips");
+    for (const Cinematic& clip : allVideoClips) {
+        const std::string path = GetCinematicPath(clip);
+        if (!path.empty() && !DataFolder::Get().Has(path))
+            source.Fail(fmt::format("{} has no movie at {}", clip.MovieName, path));
+    }
+    const Ref<SceneLoader> loader = SceneLoader::instance();
+    if (!loader) return source.Fail("the scene table must be loaded before the cinematics are checked");
+    // A row whose movie is not here would show the first clip and then load its scene as if it were that one.
+    for (const SceneLoader::Row& row : loader->Scenes()) {
+        if (row->HasIntroCinematic && std::ranges::none_of(allVideoClips, [&](const Cinematic& clip) {
+                return clip.MovieName == row->CinematicName;
+            }))
+            source.Fail(
+                fmt::format("{} opens with {}, which is not among allVideoClips", row->SceneName, row->CinematicName));
+    }
 }
 
 void CinematicManager::Start() {

@@ -48,6 +48,7 @@ public:
     const Cinematic* currentCinematic() const { return _currentCinematic; }
 
 private:
+    void Check() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -45,7 +45,8 @@ void UI_ScreenStart::Describe(Type<UI_ScreenStart>& type) {
 
 void UI_ScreenStart::Start() {
     UI_MenuScreen::Start();
-    AnalyticsApi::Instance()->Screen(AnalyticsApi::Actions::GameOnboarding);
+    if (const Ref<AnalyticsApi> analytics = AnalyticsApi::Instance())
+        analytics->Screen(AnalyticsApi::Actions::GameOnboarding);
 }
 
 void UI_ScreenStart::OnEnable() {

@@ -16,9 +16,10 @@ constexpr int kAchievementCount = static_cast<int>(AchievementList::Count);
 constexpr int kDebuggedCount = kAchievementCount - 1;
 
 void TrackGameCompleted() {
-    AnalyticsApi& analytics = *AnalyticsApi::Instance();
-    analytics.Track(AnalyticsApi::Actions::GameCompleted,
-                    {{analytics.metaDataKeys.at(AnalyticsApi::MetaData::PackageName), Application::Name()}});
+    const Ref<AnalyticsApi> analytics = AnalyticsApi::Instance();
+    if (!analytics) return;
+    analytics->Track(AnalyticsApi::Actions::GameCompleted,
+                     {{analytics->metaDataKeys.at(AnalyticsApi::MetaDataKeyNames::PackageName), Application::Name()}});
 }
 
 std::string ProgressReport(std::span<const Achievement> achievements) {

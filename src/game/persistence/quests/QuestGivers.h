@@ -67,10 +67,10 @@ class Quest_GivePlayerReward : public Component {
 public:
     static void Describe(Type<Quest_GivePlayerReward>& type);
 
-    void TryGiveReward(bool skipCheckDone);
+    virtual void TryGiveReward(bool skipCheckDone);
     void TryGiveRewardNoCheck() { StartRoutine(GiveReward()); }
 
-private:
+protected:
     void Start() override;
 
     Routine GiveReward();

@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -28,7 +29,7 @@ bool HasBossToFollow() {
 }
 
 float DeveloperZoom() {
-    return 0; // UNBUILT: GameplayTweaks' CameraZoom
+    return GameplayTweaks::instance()->CameraZoom;
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#include "game/world/quests/DumpsterDivuz.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/types/Type.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/audio/TVXAudio.h"
+#include "game/world/PortraitSceneTrigger.h"
+
+namespace TVX {
+REGISTER_TYPE(DumpsterDivuz);
+
+namespace {
+constexpr std::string_view kIdleFacingRight = "DumpsterDivuz_Idle_FaceRight";
+constexpr std::string_view kIdleFacingLeft = "DumpsterDivuz_Idle_FaceLeft";
+/// Seconds out of the dumpster before the conversation starts.
+constexpr float kTalkDelay = 0.25f;
+constexpr float kPlayerPoll = 0.1f;
+
+std::string_view Side(bool right) {
+    return right ? "Right" : "Left";
+}
+
+void PlayOnce(const EventPath& sound, Vec3 at) {
+    if (const Ref<TVXAudio> audio = TVXAudio::instance(); audio && !sound.empty()) audio->PlayOneShot(sound, at);
+}
+
+bool Living(const Ref<Player>& player) {
+    return player && !player->IsDead && player->Stamina() > 0;
+}
+} // namespace
+
+void DumpsterDivuz::Describe(Type<DumpsterDivuz>& type) {
+    type.Field("_animator", &DumpsterDivuz::_animator)
+        .Field("_divuzPosition", &DumpsterDivuz::_divuzPosition)
+        .Field("_divuzCollision", &DumpsterDivuz::_divuzCollision)
+        .Field("_divuzSceneObjectTurnOnWhenCollisionOff", &DumpsterDivuz::_divuzSceneObjectTurnOnWhenCollisionOff)
+        .Field("_portraitSceneTrigger", &DumpsterDivuz::_portraitSceneTrigger)
+        .Field("_minDistanceToEmerge", &DumpsterDivuz::_minDistanceToEmerge)
+        .Field("_maxDistanceToHide", &DumpsterDivuz::_maxDistanceToHide)
+        .Field("_animationSpeedCurve", &DumpsterDivuz::_animationSpeedCurve)
+        .Field("_emergeAnimationTime", &DumpsterDivuz::_emergeAnimationTime)
+        .Field("_openSoundClip", &DumpsterDivuz::_openSoundClip)
+        .Field("_closeSoundClip", &DumpsterDivuz::_closeSoundClip)
+        .Field("_checkActiveScreenlock", &DumpsterDivuz::_checkActiveScreenlock)
+        .Field("_screenlock", &DumpsterDivuz::_screenlock)
+        .Method("Emerge", &DumpsterDivuz::Emerge);
+}
+
+void DumpsterDivuz::ShowOut(bool out) {
+    if (_divuzCollision) _divuzCollision->SetActive(out);
+    if (_divuzSceneObjectTurnOnWhenCollisionOff) _divuzSceneObjectTurnOnWhenCollisionOff->SetActive(!out);
+}
+
+void DumpsterDivuz::OnEnable() {
+    ShowOut(false);
+    StartRoutine(WaitForPlayers());
+}
+
+Routine DumpsterDivuz::WaitForPlayers() {
+    while (!PlayerManager::FindInstance()) co_await Seconds(kPlayerPoll);
+}
+
+void DumpsterDivuz::Emerge() {
+    _animator->SetTrigger(std::string("Emerge").append(Side(_facingRight)));
+    ShowOut(true);
+    PlayOnce(_openSoundClip, GetObject().Position());
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->StopAllInputToggle(true);
+    StartRoutine(FinishEmerging());
+}
+
+Routine DumpsterDivuz::FinishEmerging() {
+    co_await Seconds(_emergeAnimationTime);
+    _emerged = true;
+    co_await Seconds(kTalkDelay);
+    // Only the conversation gives the players their input back.
+    if (_portraitSceneTrigger) _portraitSceneTrigger->PlayDialog();
+}
+
+void DumpsterDivuz::Turn(std::string_view side, float normalizedTime) {
+    _animator->ResetTrigger("FaceRight");
+    _animator->ResetTrigger("FaceLeft");
+    _animator->SetTrigger(std::string("Face").append(side));
+    _animator->Play(std::string(_animator->StateName()), 0, normalizedTime);
+}
+
+void DumpsterDivuz::Hide() {
+    _emerged = false;
+    _animator->SetTrigger("Hide");
+    PlayOnce(_closeSoundClip, GetObject().Position());
+    ShowOut(false);
+}
+
+void DumpsterDivuz::Update() {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
+    if (!players || !ticker || !_animator || !_divuzPosition) return;
+
+    Vec3 centre{};
+    int living = 0;
+    for (const Ref<Player>& player : players->Players()) {
+        if (!Living(player)) continue;
+        centre += player->Position();
+        ++living;
+    }
+    if (living == 0) return;
+    centre /= static_cast<float>(living);
+    const Vec3 here = _divuzPosition->Position();
+    const float distance = glm::length(centre - here);
+
+    const Ref<Player> reference = players->PlayerOne() ? players->PlayerOne() : players->PlayerTwo();
+    if (!reference) return;
+    // A mirrored dumpster has its sides swapped.
+    const bool mirrored = GetObject().LocalScale().x == -1;
+    const bool facingRight = mirrored ? reference->Position().x < here.x : reference->Position().x >= here.x;
+
+    if (_emerged) {
+        const float t = _animator->NormalizedTime(0);
+        if (facingRight != _facingRight) Turn(Side(facingRight), t);
+        const std::string_view state = _animator->StateName();
+        if (state == kIdleFacingRight && !facingRight) {
+            Turn("Left", t);
+        } else if (state == kIdleFacingLeft && facingRight) {
+            Turn("Right", t);
+        }
+        _animator->SetSpeed(_animationSpeedCurve.Evaluate(distance / _maxDistanceToHide));
+    } else {
+        _animator->SetSpeed(1);
+    }
+    _facingRight = facingRight;
+
+    const bool playing = ticker->Playing();
+    const bool lockHolds = _checkActiveScreenlock && _screenlock && _screenlock->IsCameraLocked();
+    if (!_emerged && !_seen && distance <= _minDistanceToEmerge && !playing && !_previousFrameDialogNotPlaying &&
+        !lockHolds) {
+        _seen = true;
+        Emerge();
+    }
+    _previousFrameDialogNotPlaying = playing;
+
+    if (_emerged && distance >= _maxDistanceToHide) Hide();
+}
+
+} // namespace TVX
