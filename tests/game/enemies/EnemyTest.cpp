@@ -12,8 +12,12 @@ void EnemyTest::SetUp() {
 
 Ref<EnemyEnitity> EnemyTest::Bring(std::string_view kind, std::string_view extra, Vec3 position) {
     if (enemy) enemy->GetObject().DestroyNow();
-    const Ref<SceneObject> object = Spawn(fmt::format("extends: fighters/{}\nposition: [{}, {}, {}]\n{}", kind,
-                                                      position.x, position.y, position.z, extra));
+    // Unarmed, unless the test says otherwise: a quarter of them would come in with a weapon.
+    const std::string_view unarmed = extra.find("EnemyWeaponController") == std::string_view::npos
+                                         ? "EnemyWeaponController: {_PercentToSpawnWithWeapon: 0}"
+                                         : "";
+    const Ref<SceneObject> object = Spawn(fmt::format("extends: fighters/{}\nposition: [{}, {}, {}]\n{}\n{}", kind,
+                                                      position.x, position.y, position.z, unarmed, extra));
     enemy = object->GetComponent<EnemyEnitity>();
     // The tests press the pad themselves.
     enemy->AIBrain_SetEnable(false);

@@ -74,7 +74,9 @@ protected:
 TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
     for (const std::string_view kind : kKinds) {
         // Near the west wall, which a wall jump needs.
-        const Ref<SceneObject> object = Spawn(fmt::format("{{extends: fighters/{}, position: [-8, 0, -3]}}", kind));
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            "{{extends: fighters/{}, position: [-8, 0, -3], EnemyWeaponController: {{_PercentToSpawnWithWeapon: 0}}}}",
+            kind));
         RunFrames(3);
         const Ref<EnemyEnitity> enemy = object->GetComponent<EnemyEnitity>();
         const std::set<std::string> weighted = WeightedAttacks(*enemy->_AISetting);
@@ -99,7 +101,11 @@ TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
             // An idle player loses; this one is healed to meet every kind.
             player->SetStamina(stamina);
             // The registry's pass is off, so the test hands the role back out now and then.
-            if (frame % 60 == 0) AssignRoles();
+            if (frame % 60 == 0) {
+                AssignRoles();
+                // Its two frames are fought too, and would wear the player down over all the kinds.
+                player->SetStamina(stamina);
+            }
         }
         EXPECT_EQ(performed, weighted) << kind;
         object->DestroyNow();
