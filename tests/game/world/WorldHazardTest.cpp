@@ -56,6 +56,18 @@ TEST_F(WorldHazardTest, TheHoardingsCloseInTheirTimePauseForAWallHitAndOpenAgain
     EXPECT_NEAR(Scenes::FindObject("Hoardings/Right")->LocalPosition().x, rightOpen, 0.01f);
 }
 
+TEST_F(WorldHazardTest, WallsThatKillOnClosingEndEveryPlayerWhereverTheyStand) {
+    const Ref<SceneObject> walls = Spawn(R"({
+        extends: objects/hazards/Crusher, position: [40, 0, -2.5],
+        with: {Closed: 1, Open: 2, Seconds: 0.5},
+        WallCrusher: {_AllPlayerDieWhenClose: true}})");
+    RunFrames(2);
+    walls->GetComponent<WallCrusher>()->StartClosing();
+    ASSERT_TRUE(RunUntil(
+        [&] { return walls->GetComponent<WallCrusher>()->CurrentState() == WallCrusher::State::FullyClose; }, 2));
+    EXPECT_LE(player->Stamina(), 0) << "far from the walls, and crushed all the same";
+}
+
 TEST_F(WorldHazardTest, TheRegistryArmsEnemiesUpToItsLimitAndOffersOnlyFreeWeaponsInReach) {
     // The gym, among its weapons.
     EnterScene("World_1_Practice");
