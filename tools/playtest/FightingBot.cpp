@@ -10,6 +10,7 @@
 #include "game/combat/CombatEntity.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/PickupObject.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 
 namespace playtest {
@@ -152,7 +153,9 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         const Vec3 at = object->GetObject().Position();
         const Vec3 apart = at - self.Position();
-        if (object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object)) continue;
+        // Drops such as a jar of coins can be carried too, but they are no weapons.
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object))
+            continue;
         // Only what lies on open floor: not on a ledge, nor behind something.
         if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
