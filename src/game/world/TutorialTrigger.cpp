@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/world/TickerSpeaking.h"
 
 namespace TVX {
 REGISTER_TYPE(TutorialTrigger);
@@ -120,8 +121,9 @@ void TutorialTrigger::Update() {
 void TutorialTrigger::FollowPassiveDialog() {
     const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
     if (!ticker) return;
-    if (_passiveWasPlaying && !ticker->Playing()) _passiveFinished = true;
-    if (ticker->Playing()) {
+    const bool speaking = TickerSpeaking(*ticker);
+    if (_passiveWasPlaying && !speaking) _passiveFinished = true;
+    if (speaking) {
         _passivePlayed = true;
         _passiveWasPlaying = false;
         return;

@@ -10,6 +10,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/world/PortraitSceneTrigger.h"
+#include "game/world/TickerSpeaking.h"
 
 namespace TVX {
 REGISTER_TYPE(DumpsterDivuz);
@@ -133,7 +134,7 @@ void DumpsterDivuz::Update() {
     }
     _facingRight = facingRight;
 
-    const bool playing = ticker->Playing();
+    const bool playing = TickerSpeaking(*ticker);
     const bool lockHolds = _checkActiveScreenlock && _screenlock && _screenlock->IsCameraLocked();
     if (!_emerged && !_seen && distance <= _minDistanceToEmerge && !playing && !_previousFrameDialogNotPlaying &&
         !lockHolds) {

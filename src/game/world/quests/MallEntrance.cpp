@@ -1,9 +1,9 @@
 #include "game/world/quests/MallEntrance.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
-#include "engine/base/Random.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/InteractEntity.h"
 #include "game/core/input/PlayerInput.h"
@@ -18,8 +18,8 @@
 #include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxHelper.h"
-#include "game/space/sorting/CollisionShape.h"
 #include "game/space/effects/VfxManager.h"
+#include "game/space/sorting/CollisionShape.h"
 #include "game/world/Door.h"
 
 namespace TVX {
