@@ -52,6 +52,10 @@ void PassiveSceneTrigger::Describe(Type<PassiveSceneTrigger>& type) {
         .Method("DelayedSetActive", &PassiveSceneTrigger::DelayedSetActive);
 }
 
+void PassiveSceneTrigger::Check() {
+    if (!_scriptToPlay) GetObject().Source().Fail("a passive trigger needs its script");
+}
+
 void PassiveSceneTrigger::OnTriggerEnter(Collider& other) {
     StartRoutine(CheckAfterDelay(&other));
 }

@@ -41,8 +41,8 @@ void TutorialTrigger::Describe(Type<TutorialTrigger>& type) {
 
 void TutorialTrigger::Check() {
     // Without its own flag a card shows at every start, and a shared one hides the other's card.
-    if (!_eventToCall) Log::Error("{} has no flag to remember its card by", GetObject().Name());
-    if (_usesTriggerCollider && !_collider) Log::Error("{} starts by its volume but has none", GetObject().Name());
+    if (!_eventToCall) GetObject().Source().Fail("a tutorial needs a flag of its own to remember its card by");
+    if (_usesTriggerCollider && !_collider) GetObject().Source().Fail("a tutorial that starts by its volume needs one");
 }
 
 bool TutorialTrigger::WasTriggered() const {

@@ -3,7 +3,9 @@
 #include "game/player/RoomSwitch.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/LocketTriggerDoor.h"
+#include "game/world/TutorialTrigger.h"
 #include "game/world/WorldPiecesFixture.h"
+#include "game/world/quests/DumpsterDivuz.h"
 #include "game/world/quests/MallEntrance.h"
 #include "game/world/quests/PlantedExplosives.h"
 #include "game/world/quests/QuestScripts.h"
@@ -11,11 +13,21 @@
 namespace TVX {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 /// The set pieces of the developer street, each played to its end.
 class SetPiecesTest : public WorldPiecesFixture {
 protected:
     static bool Locked(int id) { return PlayerAt(id)->Input()->LockInput(); }
     static Vec3 Of(std::string_view path) { return Scenes::FindObject(path)->Position(); }
+
+    /// The content check of one component of that object.
+    template <class T>
+    static std::function<void()> CheckOf(const SceneObject& object) {
+        const Ref<Component> piece = object.GetComponent<T>();
+        return [piece] { piece->Check(); };
+    }
 
     static void Fire(std::string_view flag, int times = 1) {
         for (int i = 0; i < times; ++i) EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag));
@@ -196,6 +208,19 @@ TEST_F(SetPiecesTest, TheTowerKeepsOneOfItsTwoDoorsAndTheDebugMenuSwapsThem) {
     EXPECT_TRUE(bonus.As<bool>() && *bonus.As<bool>());
     doors->UpdatePropertyValues({{"WorldPiecesLocket", {}}, {"WorldPiecesLocket.UseDoorToBonus", ValueOf(false)}});
     EXPECT_TRUE(Scenes::FindObject("ToBoss"));
+}
+
+TEST_F(SetPiecesTest, TheContentCheckCatchesPiecesThatWouldLeaveThePlayersFrozen) {
+    Enter();
+    EXPECT_NO_THROW(CheckOf<DumpsterDivuz>(*Scenes::FindObject("Dumpster"))());
+    const auto fails = [](std::string_view why) { return ThrowsMessage<std::exception>(HasSubstr(why)); };
+    EXPECT_THAT(
+        CheckOf<DumpsterDivuz>(*Spawn("{extends: objects/quests/Dumpster, children: {Greeting: {active: false}}}")),
+        fails("stay frozen"));
+    EXPECT_THAT(CheckOf<Quest_MallEntrance_SecurityGuard>(*Spawn("{extends: objects/quests/MallGuard}")),
+                fails("stay frozen"));
+    EXPECT_THAT(CheckOf<TutorialTrigger>(*Spawn("{TutorialTrigger: {_headerText: TUTORIAL_QUEST_HEADER}}")),
+                fails("flag of its own"));
 }
 
 } // namespace

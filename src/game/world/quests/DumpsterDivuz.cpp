@@ -52,6 +52,14 @@ void DumpsterDivuz::Describe(Type<DumpsterDivuz>& type) {
         .Method("Emerge", &DumpsterDivuz::Emerge);
 }
 
+void DumpsterDivuz::Check() {
+    // Emerging locks the players' input, and only the greeting gives it back.
+    if (!_portraitSceneTrigger || !_portraitSceneTrigger->GetObject().ActiveSelf()) {
+        GetObject().Source().Fail("the greeting must be set and active, or the players stay frozen once Divuz emerges");
+    }
+    if (!_animator || !_divuzPosition) GetObject().Source().Fail("needs its animator and Divuz's position");
+}
+
 void DumpsterDivuz::ShowOut(bool out) {
     if (_divuzCollision) _divuzCollision->SetActive(out);
     if (_divuzSceneObjectTurnOnWhenCollisionOff) _divuzSceneObjectTurnOnWhenCollisionOff->SetActive(!out);

@@ -107,6 +107,12 @@ void Quest_MallEntrance_SecurityGuard::Awake() {
     if (_floorTrigger) _floorTrigger->OnPlayerHitFloor.Add(this, &Quest_MallEntrance_SecurityGuard::WakeUp);
 }
 
+void Quest_MallEntrance_SecurityGuard::Check() {
+    // A wake-up kills the players' input, and only the throw-out or two wired resets give it back.
+    if (!_door) GetObject().Source().Fail("needs a door to throw the players out through, or they stay frozen");
+    if (!_floorTrigger || !_cameraLerp) GetObject().Source().Fail("needs its floor and its camera point");
+}
+
 void Quest_MallEntrance_SecurityGuard::WakeUp() {
     const Ref<EventManager> events = EventManager::instance();
     if (events && events->GetEventCalled(_keysCollectedEvent)) return;
