@@ -74,9 +74,10 @@ void ChapterManager::GrantQuests(const ChapterData& chapter, Rewards& rewards) {
     QuestManager& quests = *QuestManager::instance();
     for (const Ref<Data_QuestItem>& quest : chapter.quests) {
         if (!quest) continue;
-        const Ref<Data_QuestItem> asset = quests.GetQuestItemByName(quest->ItemName());
+        // Our quests' name keys are text keys, so the database is asked for the listed asset by its own name.
+        const Ref<Data_QuestItem> asset = quests.GetQuestItemByName(quest->Name());
         if (!asset) {
-            Log::Info("The quest database holds no quest named {}", quest->ItemName());
+            Log::Info("The quest database holds no quest named {}", quest->Name());
             continue;
         }
         const Ref<Data_QuestItem> copy = quests.AddQuestToInventoryDirect(asset.As<Data_Item>());

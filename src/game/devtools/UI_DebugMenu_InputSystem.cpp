@@ -132,9 +132,10 @@ void UI_DebugMenu_InputSystem::ReadTriggers() {
         if (_currentSelectable) _currentSelectable->TriggerLeft();
     }
     _justHitTriggerLeft = left;
-    if (right != _justHitTriggerRight && !left && !_justTriggeredRight) {
+    if (right != _justHitTriggerRight && !_justTriggeredRight) {
+        // A right press under the left trigger is used up, or it would act on the next frame instead.
         _justTriggeredRight = true;
-        if (_currentSelectable) _currentSelectable->TriggerRight();
+        if (!left && _currentSelectable) _currentSelectable->TriggerRight();
     }
     _justHitTriggerRight = right;
 }

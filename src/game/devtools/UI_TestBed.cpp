@@ -214,19 +214,18 @@ void RecordDistanceTravelled::Start() {
     if (!UI_TestBed::IsEnabled) return SetEnabled(false);
     _transform = &GetObject();
     _lastFramePos = _transform->Position();
-    const Ref<PlayerInput> input = GetComponent<PlayerInput>();
-    if (!input) {
+    _playerInput = GetComponent<PlayerInput>();
+    if (!_playerInput) {
         Log::Error("cannot find player input");
         return SetEnabled(false);
     }
-    _playerID = input->PlayerID();
 }
 
 void RecordDistanceTravelled::Update() {
     const Vec3 position = _transform->Position();
     const Vec3 moved = position - _lastFramePos;
     if (glm::dot(moved, moved) < kSameSpotSquared) return;
-    UI_TestBed::Instance()->AddDistance(_playerID, glm::length(moved));
+    UI_TestBed::Instance()->AddDistance(_playerInput->PlayerID(), glm::length(moved));
     _lastFramePos = position;
 }
 

@@ -16,6 +16,8 @@ class Text;
 
 namespace TVX {
 
+class PlayerInput;
+
 /// The developers' overlay of play statistics: kills, experience, distance walked, money collected and two timers,
 /// each in a section of its own. Gameplay feeds it all the time; its sections start hidden, and showing one lists
 /// everything counted since the start of the run.
@@ -91,7 +93,8 @@ private:
 
     Ref<SceneObject> _transform;
     Vec3 _lastFramePos{};
-    int _playerID = 0;
+    /// Read at each report: the party may reassign the slot after the player is made.
+    Ref<PlayerInput> _playerInput;
 };
 
 /// "1,234.50".

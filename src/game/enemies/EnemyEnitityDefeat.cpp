@@ -26,6 +26,7 @@
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/DropTable.h"
+#include "game/world/InteractEntity_DropBehavior.h"
 #include "game/world/InteractEntity_DropV2.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
 
@@ -340,10 +341,10 @@ void EnemyEnitity::ThrowPickup(bool fromBlockPushedByPlayer) {
     // A quest's item leaves the enemy's hands as if it had never been found.
     const Ref<TVX::PickupObject> carried = PickupObject();
     const auto quest = carried ? carried->GetComponent<InteractEntity_HeavyDrop>() : nullptr;
-    if (quest && quest->_item) {
+    if (quest && quest->QuestItem()) {
         if (const Ref<EventManager> events = EventManager::instance())
-            events->RemoveCalledEvents(quest->_onInteractEvents);
-        QuestManager::instance()->RemoveQuestItemRequirement(*quest->_item);
+            events->RemoveCalledEvents(quest->OnInteractEvents());
+        QuestManager::instance()->RemoveQuestItemRequirement(*quest->QuestItem());
     }
     CombatEntity::ThrowPickup(fromBlockPushedByPlayer);
 }

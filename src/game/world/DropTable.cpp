@@ -33,6 +33,10 @@ bool DropTable::IsDropProvided(const Player& _target) const {
 }
 
 Ref<Template> DropTable::GetDrop(const Player& /*_target*/) const {
+    return GetDrop();
+}
+
+Ref<Template> DropTable::GetDrop() const {
     float draw = Random.Range(0.0f, CalculateTotalWeight());
     for (const DropEntry& entry : m_dropEntries) {
         // At or below, so that a draw on a boundary goes to the earlier entry.

@@ -32,6 +32,8 @@ public:
     bool IsDropProvided(const Player& _target) const;
     /// Empty when the draw lands on an entry without a template: nothing drops that time.
     Ref<Template> GetDrop(const Player& _target) const;
+    /// The draw does not depend on the player, so one broken by nobody in particular may ask too.
+    Ref<Template> GetDrop() const;
     void UpdateDropEntries();
 
     /// Percent.

@@ -1,20 +1,36 @@
 #pragma once
 
-#include <vector>
-
-#include "game/core/Game.h"
+#include "game/combat/weapons/PickupObject.h"
+#include "game/world/DropMotion.h"
 
 namespace TVX {
 
 class Data_QuestItemRequirement;
-class TVX_Event;
 
-/// A heavy thing to carry, which may be a quest's item.
-class InteractEntity_HeavyDrop : public Component { // UNBUILT
+/// A heavy thing that a player lifts and carries; lifting it also hands over what it holds, often a quest's item.
+/// It hops on the spot as it appears.
+class InteractEntity_HeavyDrop : public PickupObject, public DropHop {
 public:
-    /// Fired when it was picked up.
-    std::vector<Ref<TVX_Event>> _onInteractEvents;
-    Ref<Data_QuestItemRequirement> _item;
+    static void Describe(Type<InteractEntity_HeavyDrop>& type);
+
+    /// Gives its item to the lifting player, then is lifted as any carriable thing. Fails when the item was refused,
+    /// even if the thing was lifted.
+    void Interact(CombatEntity& fighter, bool& successfulInteract) override;
+    void Interact(int player, bool& successfulInteract) override;
+
+    void InitMonies(float amount);
+    void InitItem(const Ref<Data_Item>& item);
+    /// The quest's item that it holds, if that is what it holds.
+    Ref<Data_QuestItemRequirement> QuestItem() const;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    bool Give(int player);
+
+    bool _canPickup = false;
 };
 
 } // namespace TVX

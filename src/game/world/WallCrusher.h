@@ -1,13 +1,75 @@
 #pragma once
 
+#include "engine/scene/SceneEvent.h"
+#include "game/combat/hits/IAttacking.h"
 #include "game/core/Game.h"
+
+namespace engine {
+class RigidBody;
+} // namespace engine
 
 namespace TVX {
 
-/// Walls that close in.
-class WallCrusher : public Component {
+/// Two walls, left and right of the play area, that slide together and apart on the physics step, pushing the fighters
+/// in between. A fighter knocked against one makes them pause; meeting, they may kill every player. Scene triggers
+/// and events start the closing and the opening.
+class WallCrusher : public Component, public IAttacking {
 public:
-    void WallHitPause() {} // UNBUILT
+    enum class State { FullyOpen, Closing, WallHit, SlamClose, FullyClose, Opening };
+
+    static void Describe(Type<WallCrusher>& type);
+
+    void StartClosing();
+    void StartOpening();
+    /// A fighter bounced off one of the walls: a closing pauses for a while.
+    void WallHitPause();
+    /// Places both walls for an opening from 0 (closed) to 1 (open).
+    void SetWall(float fPercentOpen);
+    void SetWall() { SetWall(_CurrentOpenPercentage); }
+
+    State CurrentState() const { return _CurrentState; }
+    float CurrentOpenPercentage() const { return _CurrentOpenPercentage; }
+
+    bool Unblockable() const override { return true; }
+    SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
+    Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
+    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
+    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
+    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
+    bool CheckZPosition() const override { return true; }
+    Ref<Template> HitVfx() const override { return nullptr; }
+
+private:
+    void FixedUpdate() override;
+    void Check() override;
+
+    void CloseFully();
+    void OpenFully();
+    static void PlaceWall(RigidBody& wall, float x);
+
+    SceneEvent m_onWallFullyClose;
+    SceneEvent m_onWallFullyOpen;
+    Ref<RigidBody> _Rigidbody_WallLeft;
+    Ref<RigidBody> _Rigidbody_WallRight;
+    /// 1 open, 0 closed.
+    float _CurrentOpenPercentage = 1;
+    /// Each wall's sideways distance from the middle when closed, and when open.
+    float _MinWallOpen = 1;
+    float _MaxWallOpen = 8;
+    /// The speeds come from the durations.
+    bool _UseDuration = false;
+    /// Seconds for a full close and a full open.
+    float _CloseDuration = 60;
+    float _OpenDuration = 1;
+    /// Shares of the full opening per second.
+    float _CloseSpeed = 0.05f;
+    float _OpenSpeed = 1;
+    /// Seconds.
+    float _PauseTimeForWallHit = 1;
+    float _PauseTimeForWallHit_Countdown = 1;
+    bool _AllPlayerDieWhenClose = false;
+    SharedDamageInfo _DamageInfoToPlayer;
+    State _CurrentState = State::FullyOpen;
 };
 
 } // namespace TVX

@@ -3,67 +3,17 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/services/AnalyticsClient.h"
+#include "support/LoopbackServer.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
-
-/// An HTTP server on 127.0.0.1 that the test drives one request at a time.
-class Server {
-public:
-    Server() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_listener, 4);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        endpoint = fmt::format("http://127.0.0.1:{}/batch", ntohs(address.sin_port));
-    }
-    ~Server() { close(_listener); }
-
-    /// The events of the next request.
-    Json Receive() {
-        pollfd waiting{_listener, POLLIN, 0};
-        if (poll(&waiting, 1, 30'000) != 1) return {};
-        _connection = accept(_listener, nullptr, nullptr);
-        request.clear();
-        char bytes[65536];
-        for (ssize_t count = 0; (count = read(_connection, bytes, sizeof bytes)) > 0;) {
-            request.append(bytes, count);
-            const size_t body = request.find("\r\n\r\n");
-            if (body != std::string::npos && Json::accept(request.substr(body))) {
-                return Json::parse(request.substr(body))["batch"];
-            }
-        }
-        return {};
-    }
-
-    void Answer(int status) const {
-        const std::string answer =
-            fmt::format("HTTP/1.1 {} X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
-        EXPECT_GT(write(_connection, answer.data(), answer.size()), 0);
-        close(_connection);
-    }
-
-    std::string endpoint;
-    std::string request;
-
-private:
-    int _listener = socket(AF_INET, SOCK_STREAM, 0);
-    int _connection = -1;
-};
 
 struct LocalePlugin : AnalyticsPlugin {
     Json Execute(Json event) override {
@@ -73,7 +23,7 @@ struct LocalePlugin : AnalyticsPlugin {
 };
 
 TEST(AnalyticsClient, SendsAFullBatchThroughItsPlugins) {
-    Server server;
+    LoopbackServer server;
     AnalyticsClient client({server.endpoint, "key", 3, 1h});
     client.Add(std::make_unique<LocalePlugin>());
     client.Screen("Title", {});
@@ -90,7 +40,7 @@ TEST(AnalyticsClient, SendsAFullBatchThroughItsPlugins) {
 }
 
 TEST(AnalyticsClient, FlushesByIntervalAndRetriesOnlyWhatMaySucceed) {
-    Server server;
+    LoopbackServer server;
     AnalyticsClient client({server.endpoint, "key", 100, 20ms});
     client.Track("First", {});
     EXPECT_EQ(server.Receive()[0]["event"], "First");
@@ -102,7 +52,7 @@ TEST(AnalyticsClient, FlushesByIntervalAndRetriesOnlyWhatMaySucceed) {
 }
 
 TEST(AnalyticsClient, ASilentServerCostsOnlyTheOldestEvents) {
-    Server server;
+    LoopbackServer server;
     AnalyticsClient client({server.endpoint, "key", 1, 1h});
     client.Track("Stuck", {});
     server.Receive();

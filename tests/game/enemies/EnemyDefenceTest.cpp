@@ -42,6 +42,29 @@ TEST_F(EnemyDefenceTest, AGuardDroppedDuringABlockedHitIsNotKeptInIdle) {
     EXPECT_EQ(enemy->Stamina(), 90);
 }
 
+TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter) {
+    for (const char* kind : {"Cheerleader", "Nuvela", "SchoolGirl", "YakuzaF"}) {
+        Bring(kind);
+        enemy->_AISetting->Blocking_Percentage = 0;
+        enemy->_AISetting->DodgeAttack_Percentage = 100;
+        const Vec3 place = enemy->Position();
+        // The hit that makes up its mind still lands; the dodge is what comes after.
+        int stamina = enemy->Stamina();
+        LandJab();
+        EXPECT_LT(enemy->Stamina(), stamina) << kind;
+        EXPECT_TRUE(RunUntil([&] { return enemy->CurrentAnimName == std::string(kind) + "Dodge"; }, 1)) << kind;
+        ASSERT_TRUE(WaitFor<EnemyIdle>()) << kind;
+        EXPECT_FALSE(enemy->IsDodging) << kind;
+        EXPECT_GT(enemy->Position().x, place.x + 0.5f) << kind << " moved away from the jab";
+
+        enemy->GetObject().SetPosition(place);
+        enemy->_AISetting->DodgeAttack_Percentage = 0;
+        stamina = enemy->Stamina();
+        LandJab();
+        EXPECT_LT(enemy->Stamina(), stamina) << kind << " is hit once it has dodged";
+    }
+}
+
 TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {
     enemy->_AISetting->Blocking_Percentage = 0;
     enemy->SetStamina(30);

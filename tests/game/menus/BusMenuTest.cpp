@@ -38,7 +38,7 @@ protected:
         manager = UI_BusStopMenuManager::instance();
     }
 
-    /// The stops' rooms are not built yet: these stand in for them, each with its arrival door.
+    /// Bare stand-ins laid over the stops' real rooms, each with only a floor and its arrival door.
     void WriteStopRooms() {
         Write("boot/SceneLoader.yaml", R"(
             SceneLoader:
@@ -55,7 +55,7 @@ protected:
                 - {SceneName: World_3_TransitCenter}
         )");
         for (const char* room : {"World_1_FrontGate", "World_2_MallEntrance", "World_3_TransitCenter"}) {
-            Write(fmt::format("scenes/world1/{}.yaml", room), R"(
+            Write(fmt::format("scenes/world{}/{}.yaml", room[6], room), R"(
                 objects:
                   Registry: {CombatEnitityMainManager: {}}
                   Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}

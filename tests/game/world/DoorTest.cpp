@@ -12,12 +12,13 @@
 #include "game/player/RoomSwitch.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/world/Door.h"
+#include "game/world/DoorWalking.h"
 
 namespace TVX {
 namespace {
 
 /// The corridor of the first district, entered as from character select, with a pad for each player.
-class DoorTest : public GameTest {
+class DoorTest : public DoorWalking {
 protected:
     void Enter(bool coop) {
         Boot();
@@ -30,35 +31,6 @@ protected:
         pads[0].emplace(0);
         if (coop) pads[1].emplace(1);
     }
-
-    void TearDown() override {
-        for (auto& pad : pads) pad.reset();
-        GameTest::TearDown();
-    }
-
-    static Ref<Player> PlayerAt(int id) { return PlayerManager::Instance()->Players()[id]; }
-    static Ref<Door> DoorNamed(std::string_view name) { return PlayerManager::FindDoorFromName(name); }
-
-    /// Stands the player in the door's reach and holds the button for that long.
-    void HoldAt(int id, std::string_view door, float seconds) { HoldAt(id, *DoorNamed(door), seconds); }
-    void HoldAt(int id, const Door& door, float seconds) {
-        const Vec3 at = door.GetObject().Position();
-        PlayerAt(id)->SetPosition({at.x + (at.x < 0 ? 0.8f : -0.8f), 0, at.z});
-        RunFrames(3);
-        pads[id]->Hold("QuickAttack");
-        RunSeconds(seconds);
-        pads[id]->Release("QuickAttack");
-        RunFrames(2);
-    }
-
-    bool ArrivedIn(std::string_view scene) {
-        return RunUntil([&] {
-            return Scenes::ActiveName() == scene && !RoomSwitch::instance()->IsChangingRoom() &&
-                   !SceneLoader::instance()->_isSceneLoading;
-        });
-    }
-
-    std::array<std::optional<VirtualPad>, 2> pads;
 };
 
 TEST_F(DoorTest, AHeldButtonTakesThePlayerToTheTargetDoorAndSavesItAsTheResumePoint) {

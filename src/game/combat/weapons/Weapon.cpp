@@ -78,7 +78,7 @@ void Weapon::Awake() {
 
 void Weapon::OnDestroy() {
     PickupObject::OnDestroy();
-    if (const auto registry = WeaponSpawnManager::Instance()) registry->RemoveReference_Weapon(*this);
+    if (const auto registry = WeaponSpawnManager::FindInstance()) registry->RemoveReference_Weapon(*this);
 }
 
 bool Weapon::IsUnbreakable() const {

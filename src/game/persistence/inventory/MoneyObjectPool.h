@@ -13,6 +13,8 @@ public:
     static void Describe(Type<MoneyObjectPool>& type);
     /// Creates the pool on first use.
     static Ref<MoneyObjectPool> Instance();
+    /// Null when there is none yet.
+    static Ref<MoneyObjectPool> FindInstance() { return _instance; }
 
     /// An active coin: the one returned last, or a new one when all are out.
     Ref<SceneObject> GetMoneyObject();

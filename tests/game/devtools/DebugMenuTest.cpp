@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/VirtualDevices.h"
+#include "engine/ui/Text.h"
+#include "game/GameTest.h"
+#include "game/combat/hits/HitstopManager.h"
+#include "game/devtools/GameplayTweaks.h"
+#include "game/devtools/UI_DebugMenu_InputSystem.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
+#include "game/devtools/UI_DebugMenu_Option.h"
+#include "game/devtools/UI_DebugMenu_Widgets.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+
+namespace TVX {
+namespace {
+
+using testing::HasSubstr;
+
+class DebugMenuTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        pad.emplace(0);
+        menu = UI_DebugMenu_Manager::Instance();
+        ASSERT_TRUE(menu);
+        router = menu->GetComponent<UI_DebugMenu_InputSystem>();
+    }
+
+    void Press(InputAction action) {
+        pad->Press(action);
+        RunFrames(2);
+    }
+    void Push(Vec2 stick) {
+        pad->Move(stick);
+        RunFrames(2);
+        pad->Move({});
+        RunFrames(2);
+    }
+    void OpenByKey() {
+        VirtualKeys::Press(Key::F1);
+        RunFrames(2);
+        ASSERT_TRUE(menu->Open);
+    }
+    /// Moves the cursor down the top level to the row of that object.
+    void GoToRow(std::string_view objectName) {
+        for (int step = 0; step < 40; ++step) {
+            const Ref<UI_DebugMenu_InputSelectable> current = router->CurrentSelectable();
+            const Ref<UI_DebugMenu_Option> row = current ? current->GetComponent<UI_DebugMenu_Option>() : nullptr;
+            if (row && current->GetObject().FindChild("Title")->GetComponent<Text>()->GetText() == objectName) return;
+            Push({0, -1});
+        }
+        FAIL() << "no row for " << objectName;
+    }
+    Ref<UI_DebugMenu_Option> RowOf(std::string_view objectName) const {
+        for (const Ref<UI_DebugMenu_Option>& row : menu->Rows()) {
+            if (row->GetObject().FindChild("Title")->GetComponent<Text>()->GetText() == objectName) return row;
+        }
+        return nullptr;
+    }
+    static Ref<UI_DebugMenu_ValueHolder> EntryOf(UI_DebugMenu_Option& row, std::string_view property) {
+        for (const Ref<UI_DebugMenu_ValueHolder>& entry : row.ValueHolders()) {
+            if (entry->ParameterName() == property) return entry;
+        }
+        return nullptr;
+    }
+
+    std::optional<VirtualPad> pad;
+    Ref<UI_DebugMenu_Manager> menu;
+    Ref<UI_DebugMenu_InputSystem> router;
+};
+
+TEST_F(DebugMenuTest, F1OpensItPausedAndAPadTogglesALiveSwitch) {
+    EnterScene("World_1_Corridor");
+    OpenByKey();
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(RowOf("GameplayTweaks"));
+    EXPECT_TRUE(RowOf("HitstopManager")) << "every debuggable of the loaded scenes has a row";
+
+    GoToRow("GameplayTweaks");
+    Press("Jump");
+    EXPECT_EQ(router->EnteredLevels(), 1) << "selecting a row enters its entries";
+    ASSERT_EQ(router->CurrentSelectable()->GetComponent<UI_DebugMenu_ValueHolder>()->ParameterName(),
+              "CombatScreenShake");
+    Push({0, -1});
+    Push({0, -1});
+    EXPECT_EQ(router->CurrentSelectable()->GetComponent<UI_DebugMenu_ValueHolder>()->ParameterName(), "DamageText");
+    ASSERT_FALSE(GameplayTweaks::instance()->DamageText);
+    Press("Jump");
+    EXPECT_TRUE(GameplayTweaks::instance()->DamageText);
+    EXPECT_EQ(router->CurrentSelectable()->GetComponent<UI_DebugMenu_ValueHolder>()->Label(), "DamageText: True");
+
+    Press("SpecialAttack");
+    EXPECT_EQ(router->EnteredLevels(), 0);
+    EXPECT_TRUE(menu->Open) << "back from an entry returns to its row";
+    Press("SpecialAttack");
+    EXPECT_FALSE(menu->Open) << "back on a row closes the menu";
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
+    PickCharacters();
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_Option> row = RowOf("GameplayTweaks");
+    ASSERT_TRUE(row);
+    const auto money = [] { return PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money; };
+    const float before = money();
+    const Ref<UI_DebugMenu_ValueHolder> addMoney = EntryOf(*row, "AddMoney");
+    addMoney->ToggleSelected(true);
+    for (int step = 0; step < 3; ++step) addMoney->ChangeFloatIncrementAmount(true);
+    EXPECT_EQ(addMoney->CurrentIncrement(), 10);
+    addMoney->SetValue();
+    EXPECT_FLOAT_EQ(money(), before + 10);
+    EntryOf(*row, "ShowAllDebug")->SetValue();
+    EXPECT_TRUE(GameplayTweaks::instance()->ShowAllDebug);
+    EXPECT_FLOAT_EQ(money(), before + 20) << "the money entry shows 10 and is given again";
+}
+
+TEST_F(DebugMenuTest, AFloatEntryStepsFromOneThroughTheTable) {
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_ValueHolder> zoom = EntryOf(*RowOf("GameplayTweaks"), "CameraZoom");
+    ASSERT_EQ(zoom->HolderType(), UI_DebugMenu_ValueHolder::ValueHolderType::Float);
+    struct Step {
+        int ups;
+        float increment;
+    };
+    for (const auto [ups, increment] :
+         {Step{0, 1}, Step{1, 0.1f}, Step{-1, -0.01f}, Step{-20, -1000}, Step{20, 1000}}) {
+        zoom->ToggleSelected(true);
+        for (int i = 0; i < std::abs(ups); ++i) zoom->ChangeFloatIncrementAmount(ups > 0);
+        EXPECT_FLOAT_EQ(zoom->CurrentIncrement(), increment) << ups << " steps";
+    }
+    zoom->ToggleSelected(true);
+    zoom->ChangeFloatIncrementAmount(true);
+    zoom->SetValue();
+    EXPECT_EQ(zoom->Label(), "CameraZoom: 0.10");
+    EXPECT_FLOAT_EQ(GameplayTweaks::instance()->CameraZoom, 0.1f);
+}
+
+TEST_F(DebugMenuTest, OpeningAgainRebuildsTheRowsWithFreshValues) {
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_Option> first = RowOf("HitstopManager");
+    const size_t rows = menu->Rows().size();
+    menu->CloseMenu();
+    HitstopManager::instance()->PauseTime = 0.5f;
+    menu->OpenMenu();
+    RunFrames();
+    EXPECT_FALSE(first) << "the rows of the first opening are gone";
+    EXPECT_EQ(menu->Rows().size(), rows);
+    EXPECT_EQ(EntryOf(*RowOf("HitstopManager"), "PauseTime")->Label(), "PauseTime: 0.50");
+    EXPECT_EQ(router->TopLevelItems().size(), rows + router->FixedItemCount());
+}
+
+TEST_F(DebugMenuTest, AResetForANewGameRemovesTheBuiltRowsAndKeepsTheFixedItems) {
+    menu->OpenMenu();
+    const int fixed = router->FixedItemCount();
+    const Ref<UI_DebugMenu_Option> row = RowOf("GameplayTweaks");
+    menu->CloseMenu();
+    menu->Reset();
+    RunFrames();
+    EXPECT_FALSE(row);
+    EXPECT_EQ(router->TopLevelItems().size(), fixed);
+    menu->OpenMenu();
+    RunFrames();
+    EXPECT_EQ(router->FixedItemCount(), fixed) << "the next build still knows which items are fixed";
+}
+
+TEST_F(DebugMenuTest, TheCursorActsOncePerPressAndNeverDiagonally) {
+    menu->OpenMenu();
+    RunFrames();
+    const Ref<UI_DebugMenu_InputSelectable> first = router->CurrentSelectable();
+    pad->Move({0, -1});
+    RunFrames(10);
+    const Ref<UI_DebugMenu_InputSelectable> second = router->CurrentSelectable();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Navigation().Up, first.As<UI_InputSelectable>()) << "one step for one push, however long";
+    pad->Move({});
+    RunFrames(2);
+    pad->Move({-1, -1});
+    RunFrames(4);
+    EXPECT_EQ(router->CurrentSelectable(), second) << "a diagonal goes nowhere";
+    pad->Move({});
+    RunFrames(2);
+
+    // Both triggers at once step only down.
+    GoToRow("GameplayTweaks");
+    Press("Jump");
+    Push({0, -1});
+    const Ref<UI_DebugMenu_ValueHolder> zoom = router->CurrentSelectable()->GetComponent<UI_DebugMenu_ValueHolder>();
+    ASSERT_EQ(zoom->ParameterName(), "CameraZoom");
+    Press("Recruit");
+    EXPECT_FLOAT_EQ(zoom->CurrentIncrement(), -0.01f) << "the left trigger steps down";
+    pad->Hold("Recruit");
+    pad->Hold("Block");
+    RunFrames(3);
+    pad->ReleaseAll();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(zoom->CurrentIncrement(), -0.1f) << "with both at once only the left one counts";
+    Press("Block");
+    EXPECT_FLOAT_EQ(zoom->CurrentIncrement(), -0.01f);
+}
+
+TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_SceneOptionLoader> scenes = Scenes::FindObject("DebugMenu")
+                                                           ->FindChild("Panel/View/List/Scenes")
+                                                           ->GetComponent<UI_DebugMenu_SceneOptionLoader>();
+    std::vector<std::string> names;
+    for (const auto& entry : scenes->Entries()) names.push_back(entry->ParameterName());
+    EXPECT_THAT(names, testing::Contains("World_1_Canteen"));
+    EXPECT_THAT(names, testing::Not(testing::Contains("MainMenu")));
+
+    router->SetCurrentSelectable(scenes->GetComponent<UI_DebugMenu_InputSelectable>(), false);
+    Press("Jump");
+    for (int step = 0; step < 10 && router->CurrentSelectable()->GetObject().Name() != "World_1_Canteen"; ++step)
+        Push({0, -1});
+    Press("Jump");
+    EXPECT_FALSE(menu->Open);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Canteen"; }));
+}
+
+TEST_F(DebugMenuTest, AStoreShortcutWithNobodyPlayingLeavesTheMenuOpen) {
+    menu->OpenMenu();
+    menu->OpenEquipStore();
+    EXPECT_TRUE(menu->Open);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,68 @@
+#include <optional>
+
+#include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
+#include "game/persistence/map/BusStopData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/sorting/SpriteComponent.h"
+#include "game/world/BusStop.h"
+
+namespace TVX {
+namespace {
+
+constexpr const char* kSchool = "Bus Stop Midtown School Front Gate";
+constexpr const char* kMall = "Bus Stop Midtown Mall Entrance";
+
+/// Ridoze in the gym, whose bus stop nobody has found yet.
+class BusStopTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        pad.emplace(0);
+        player = PlayerManager::Instance()->PlayerOne();
+        stop = Scenes::FindObject("SchoolBusStop")->GetComponent<BusStop>();
+        RunSeconds(0.5f);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        GameTest::TearDown();
+    }
+
+    bool MenuOpen() const { return UI_BusStopMenuManager::instance()->Open; }
+
+    std::optional<VirtualPad> pad;
+    Ref<Player> player;
+    Ref<BusStop> stop;
+};
+
+TEST_F(BusStopTest, WalkingPastMakesTheStopKnownButItTakesTwoStopsToTravel) {
+    EXPECT_FALSE(BusStopData::instance()->IsStopUnlocked(kSchool));
+    player->SetPosition(stop->GetObject().Position() + Vec3(0, 0, -1.5f));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(BusStopData::instance()->IsStopUnlocked(kSchool));
+    EXPECT_EQ(BusStopData::instance()->UnlockedStopCount(), 1);
+
+    pad->Hold("QuickAttack");
+    RunSeconds(1);
+    pad->Release("QuickAttack");
+    RunFrames(2);
+    EXPECT_FALSE(MenuOpen()) << "with one stop known there is nowhere to go";
+    EXPECT_FALSE(stop->CanInteract());
+    EXPECT_FALSE(stop->interactSymbol()->GetObject().ActiveSelf());
+
+    BusStopData::instance()->UnlockBusStop(kMall);
+    pad->Hold("QuickAttack");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(MenuOpen()) << "the button must be held";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(MenuOpen());
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/items/Data_EquipItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/map/BusStopData.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/space/audio/MusicManager.h"
+#include "game/world/DoorWalking.h"
+
+namespace TVX {
+namespace {
+
+constexpr std::array kCityRooms{"World_1_FrontGate",    "World_2_ClapperStreet", "World_2_Park",
+                                "World_2_MallEntrance", "World_2_Freezer",       "World_3_TransitCenter",
+                                "World_3_BackStreets",  "World_3_BuildingSite",  "World_3_Scrapyard"};
+
+/// The rooms of the first three districts, walked by pad from door to door.
+class CityRoomsTest : public DoorWalking {
+protected:
+    void Start(std::string_view scene, bool coop) {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
+        EnterScene(scene);
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
+    }
+
+    /// Waits out the door's cooldown, then each player holds the button at it.
+    void GoThrough(std::string_view name) {
+        RunSeconds(2.2f);
+        const Ref<Door> door = DoorNamed(name);
+        ASSERT_TRUE(door) << name << " in " << Scenes::ActiveName();
+        for (int id = 0; id < 2; ++id) {
+            if (pads[id]) HoldAt(id, *door, 0.8f);
+        }
+    }
+
+    void ExpectStandingAt(std::string_view arrival) {
+        const Ref<Door> door = DoorNamed(arrival);
+        ASSERT_TRUE(door) << arrival << " in " << Scenes::ActiveName();
+        EXPECT_NEAR(PlayerAt(0)->Position().x, door->GetDoorData().SpawnPoint1->Position().x, 0.05f) << arrival;
+        EXPECT_EQ(SaveScene::Get(), Scenes::ActiveName());
+        EXPECT_EQ(SaveScene::GetDoor(), arrival);
+    }
+
+    /// Each district's rooms share a tune, which goes on playing from room to room.
+    static void ExpectDistrictTune() {
+        const std::string_view tunes[] = {"", "school01", "midtown01", "downtown01"};
+        const int world = SceneLoader::GetCurrentWorld();
+        if (std::ranges::find(kCityRooms, Scenes::ActiveName()) == kCityRooms.end()) return;
+        EXPECT_EQ(MusicManager::instance()->SongName(), tunes[world]) << Scenes::ActiveName();
+    }
+
+    struct Hop {
+        const char* door;
+        const char* scene;
+        const char* arrival;
+    };
+
+    void Walk(std::initializer_list<Hop> route) {
+        for (const Hop& hop : route) {
+            GoThrough(hop.door);
+            ASSERT_TRUE(ArrivedIn(hop.scene)) << "through " << hop.door << ", still in " << Scenes::ActiveName();
+            ExpectStandingAt(hop.arrival);
+            ExpectDistrictTune();
+            if (pads[1]) EXPECT_TRUE(PlayerAt(1)) << "the partner came along to " << hop.scene;
+        }
+    }
+
+    static void Wear(PlayerCharacters who, std::string_view item) {
+        PlayerAttributes::Instance()->Of(who).Equips[0] =
+            InventoryDatabase::instance()->GetItem(item).As<Data_EquipItem>();
+    }
+};
+
+TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenToTheScrapyardAndAllTheWayBack) {
+    Start("World_1_Canteen", false);
+    Walk({{"ToFrontGate", "World_1_FrontGate", "ToSchool"},
+          {"ToClapperStreet", "World_2_ClapperStreet", "ToFrontGate"},
+          {"ToPark", "World_2_Park", "ToClapperStreet"},
+          {"ToMallEntrance", "World_2_MallEntrance", "ToPark"},
+          {"ToMall", "World_2_Freezer", "ToMall"},
+          {"ToMall", "World_2_MallEntrance", "ToMall"},
+          {"ToDowntown", "World_3_TransitCenter", "ToMidtown"},
+          {"ToBackStreets", "World_3_BackStreets", "ToTransitCenter"},
+          {"ToBuildingSite", "World_3_BuildingSite", "ToBackStreets"},
+          {"ToScrapyard", "World_3_Scrapyard", "ToBuildingSite"},
+          {"ToBuildingSite", "World_3_BuildingSite", "ToScrapyard"},
+          {"ToBackStreets", "World_3_BackStreets", "ToBuildingSite"},
+          {"ToTransitCenter", "World_3_TransitCenter", "ToBackStreets"},
+          {"ToMidtown", "World_2_MallEntrance", "ToDowntown"},
+          {"ToPark", "World_2_Park", "ToMallEntrance"},
+          {"ToClapperStreet", "World_2_ClapperStreet", "ToPark"},
+          {"ToFrontGate", "World_1_FrontGate", "ToClapperStreet"},
+          {"ToSchool", "World_1_Canteen", "ToFrontGate"}});
+}
+
+TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
+    Start("World_2_Park", true);
+    Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});
+}
+
+TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsWonAndTheSashGetsIntoTheCorridor) {
+    Start("World_3_BuildingSite", false);
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/BuildingSiteCleared"));
+    Walk({{"ToScrapyard", "World_3_Scrapyard", "SiteGate"}, {"SiteGate", "World_3_BuildingSite", "ToScrapyard"}});
+
+    EnterScene("World_1_FrontGate");
+    Walk({{"ToSchool", "World_1_Canteen", "ToFrontGate"}, {"ToFrontGate", "World_1_FrontGate", "ToSchool"}});
+    Wear(PlayerAt(0)->ClassNameToPlayerCharacter(), "HallMonitorSash");
+    Walk({{"ToSchool", "World_1_Corridor", "ToCanteen"}});
+}
+
+// Boss rooms and shops that are not in the scene table yet must not be reachable: their doors refuse.
+TEST_F(CityRoomsTest, NoDoorLeadsIntoARoomThatIsNotThere) {
+    Start("World_1_FrontGate", false);
+    int shut = 0;
+    for (const char* room : kCityRooms) {
+        EnterScene(room);
+        RunSeconds(2.2f);
+        for (const Ref<Door>& door : Scenes::FindAll<Door>()) {
+            if (SceneLoader::instance()->FindTVXScene(door->GetDoorData().ToScene)) continue;
+            ++shut;
+            HoldAt(0, *door, 0.8f);
+            EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << door->GetObject().Name() << " in " << room;
+            EXPECT_EQ(Scenes::ActiveName(), room);
+        }
+    }
+    EXPECT_GT(shut, 0);
+}
+
+TEST_F(CityRoomsTest, EveryBusStopOfTheseDistrictsHasItsArrivalDoorOnTheFloor) {
+    Start("World_1_FrontGate", false);
+    const std::set<std::string> rooms(kCityRooms.begin(), kCityRooms.end());
+    int stops = 0;
+    for (const BusStopData::BusStopEntry& stop : BusStopData::instance()->Entries()) {
+        if (!rooms.contains(stop.m_SceneName)) continue;
+        ++stops;
+        EnterScene(stop.m_SceneName);
+        const Ref<Door> door = DoorNamed(stop.m_SpawnAtDoorName);
+        ASSERT_TRUE(door) << stop.m_UniqueName;
+        for (const Ref<SceneObject>& point : {door->GetDoorData().SpawnPoint1, door->GetDoorData().SpawnPoint2}) {
+            const Vec3 at = point->Position();
+            EXPECT_TRUE(at.x > -14.5f && at.x < 14.5f && at.z > -4.5f && at.z < -0.5f) << stop.m_UniqueName;
+        }
+    }
+    EXPECT_EQ(stops, 4);
+}
+
+TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeoneWalksIn) {
+    Start("World_1_FrontGate", false);
+    struct Arena {
+        const char* room;
+        Vec3 start;
+        std::array<const char*, 2> ways;
+    };
+    const Arena arenas[] = {{"World_1_FrontGate", {0, 0, -2.5f}, {"ToSchool", "ToClapperStreet"}},
+                            {"World_2_Park", {-3, 0, -2.5f}, {"ToClapperStreet", "ToMallEntrance"}},
+                            {"World_3_BuildingSite", {2, 0, -2.5f}, {"ToBackStreets", "ToScrapyard"}}};
+    for (const Arena& arena : arenas) {
+        EnterScene(arena.room);
+        RunSeconds(2.2f);
+        PlayerAt(0)->SetPosition(arena.start);
+        ASSERT_TRUE(RunUntil([] {
+            return ScreenLock::Instance() && ScreenLock::Instance()->GetState() == ScreenLock::State::Running;
+        })) << arena.room;
+        EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); })) << arena.room;
+        for (const char* way : arena.ways) EXPECT_FALSE(DoorNamed(way)->CanEnter()) << way << " in " << arena.room;
+    }
+}
+
+TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
+    Start("World_2_ClapperStreet", false);
+    for (const char* room : {"World_2_ClapperStreet", "World_2_MallEntrance", "World_2_Freezer",
+                             "World_3_TransitCenter", "World_3_BackStreets", "World_3_Scrapyard"}) {
+        EnterScene(room);
+        EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); }, 20)) << room;
+    }
+}
+
+} // namespace
+} // namespace TVX

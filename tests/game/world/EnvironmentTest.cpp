@@ -1,0 +1,78 @@
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/quests/QuestManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/sorting/SpriteComponent.h"
+#include "game/world/InteractEntity_Environment.h"
+
+namespace TVX {
+namespace {
+
+/// Ridoze in the canteen, at its snack machine.
+class EnvironmentTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Canteen");
+        pad.emplace(0);
+        player = PlayerManager::Instance()->PlayerOne();
+        RunSeconds(0.5f);
+    }
+
+    void TearDown() override {
+        pad.reset();
+        GameTest::TearDown();
+    }
+
+    void HoldAtMachine() {
+        player->SetPosition(Scenes::FindObject("SnackMachine")->Position() + Vec3(0, 0, -1));
+        RunSeconds(0.3f);
+        pad->Hold("QuickAttack");
+        RunSeconds(1);
+        pad->Release("QuickAttack");
+        RunFrames(3);
+    }
+
+    static std::string Picture() {
+        return Scenes::FindObject("SnackMachine/Picture")->GetComponent<SpriteComponent>()->sprite->Name();
+    }
+
+    static bool Emptied() {
+        return EventManager::instance()->GetEventTimesFired(
+                   Assets::Load<TVX_Event>("flags/world/CanteenSnackMachine")) > 0;
+    }
+
+    std::optional<VirtualPad> pad;
+    Ref<Player> player;
+};
+
+TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsEmptyForGood) {
+    HoldAtMachine();
+    EXPECT_EQ(Picture(), "SnackMachine") << "nobody is on the snack run: the snack is refused and stays";
+    EXPECT_FALSE(Emptied());
+
+    QuestManager::instance()->AddQuestToInventoryDirect(Assets::Load<Data_QuestItem>("items/quests/SnackRun"));
+    HoldAtMachine();
+    EXPECT_EQ(Picture(), "SnackMachineEmpty");
+    EXPECT_TRUE(Emptied());
+    const Ref<Data_QuestItem> run =
+        QuestManager::instance()->GetQuestActual(Assets::Load<Data_QuestItem>("items/quests/SnackRun"));
+    ASSERT_TRUE(run);
+
+    EnterScene("World_1_Corridor");
+    EnterScene("World_1_Canteen");
+    player = PlayerManager::Instance()->PlayerOne();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Picture(), "SnackMachineEmpty");
+    EXPECT_FALSE(Scenes::FindObject("SnackMachine")->GetComponent<InteractEntity_Environment>()->CanInteract());
+}
+
+} // namespace
+} // namespace TVX

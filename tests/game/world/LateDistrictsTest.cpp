@@ -1,0 +1,230 @@
+#include <optional>
+
+#include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/persistence/items/Data_EquipItem.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
+
+namespace TVX {
+namespace {
+
+/// A little longer than a door stays shut after its room has loaded.
+constexpr float kDoorsOpen = 2.2f;
+
+/// Uptown, the shore and the tower, walked with a pad from door to door. The rooms' own enemies are held back: what
+/// is tested is that every door leads where its room shows it does.
+class LateDistrictsTest : public GameTest {
+protected:
+    void Enter(std::string_view scene, bool coop = false) {
+        Boot();
+        ChooseSlot(0);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
+        EnterScene(scene);
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
+        HoldBackEnemies();
+    }
+
+    void TearDown() override {
+        for (auto& pad : pads) pad.reset();
+        GameTest::TearDown();
+    }
+
+    static Ref<Player> PlayerAt(int id) { return PlayerManager::Instance()->Players()[id]; }
+    static Ref<Door> DoorNamed(std::string_view name) { return PlayerManager::FindDoorFromName(name); }
+
+    static void HoldBackEnemies() {
+        if (const Ref<EnemySpawnController> spawner = Scenes::Find<EnemySpawnController>()) spawner->SetEnabled(false);
+    }
+
+    struct Mark {
+        int id;
+        float x;
+        float z;
+    };
+    /// Steers each player with its stick until it stands at its mark. In co-op the camera keeps both players on
+    /// screen, so they walk side by side.
+    [[nodiscard]] bool WalkTo(std::initializer_list<Mark> marks) {
+        const std::vector<Mark> all(marks);
+        const auto at = [&](const Mark& mark) {
+            const Vec3 position = PlayerAt(mark.id)->Position();
+            return Vec2{mark.x - position.x, mark.z - position.z};
+        };
+        const bool arrived = RunUntil(
+            [&] {
+                bool everyone = true;
+                for (const Mark& mark : all) {
+                    const Vec2 way = at(mark);
+                    const bool there = std::abs(way.x) < 0.2f && std::abs(way.y) < 0.2f;
+                    pads[mark.id]->Move(there ? Vec2{0, 0} : glm::normalize(way));
+                    everyone = everyone && there;
+                }
+                return everyone;
+            },
+            20);
+        for (const Mark& mark : all) pads[mark.id]->Move({0, 0});
+        RunFrames(2);
+        return arrived;
+    }
+    [[nodiscard]] bool WalkTo(int id, float x, float z) { return WalkTo({{id, x, z}}); }
+
+    /// Out to a lane that runs in front of every prop and behind every hole in the floor, along it, and up to the
+    /// door. A second player keeps a step behind.
+    [[nodiscard]] bool WalkToDoor(std::string_view name, bool both = false) {
+        const Vec3 door = DoorNamed(name)->GetObject().Position();
+        const float beside = door.x + (door.x < 0 ? 0.6f : -0.6f);
+        const float behind = door.x < 0 ? 0.75f : -0.75f;
+        constexpr float kLane = -2.25f;
+        const float from = PlayerAt(0)->Position().x;
+        if (!both) return WalkTo(0, from, kLane) && WalkTo(0, beside, kLane) && WalkTo(0, beside, door.z);
+        return WalkTo({{0, from, kLane}, {1, from + behind, kLane}}) &&
+               WalkTo({{0, beside, kLane}, {1, beside + behind, kLane}}) &&
+               WalkTo({{0, beside, door.z}, {1, beside + behind, door.z}});
+    }
+
+    /// Enters the room with its arena already won in this slot, so that it can be crossed.
+    void EnterWon(std::string_view scene, std::string_view arena) {
+        EnterScene(scene);
+        TVX_Moments::RecordMoment(*Scenes::FindObject(arena));
+        EnterScene(scene);
+        HoldBackEnemies();
+    }
+
+    void HoldButton(int id, float seconds = 0.9f) {
+        pads[id]->Hold("QuickAttack");
+        RunSeconds(seconds);
+        pads[id]->Release("QuickAttack");
+    }
+
+    /// Walks player one to the door and through it, and checks that it comes out of the door that the other room names.
+    void GoThrough(std::string_view door, std::string_view scene, std::string_view arrival) {
+        SCOPED_TRACE(door);
+        ASSERT_TRUE(WalkToDoor(door));
+        HoldButton(0);
+        ExpectArrival(scene, arrival);
+    }
+
+    void ExpectArrival(std::string_view scene, std::string_view arrival) {
+        ASSERT_TRUE(RunUntil([&] {
+            return Scenes::ActiveName() == scene && !RoomSwitch::instance()->IsChangingRoom() &&
+                   !SceneLoader::instance()->_isSceneLoading;
+        })) << "still in "
+            << Scenes::ActiveName();
+        HoldBackEnemies();
+        RunSeconds(kDoorsOpen);
+        const Vec3 standing = DoorNamed(arrival)->GetDoorData().SpawnPoint1->Position();
+        EXPECT_NEAR(PlayerAt(0)->Position().x, standing.x, 0.3f) << "not at " << arrival;
+    }
+
+    std::array<std::optional<VirtualPad>, 2> pads;
+};
+
+TEST_F(LateDistrictsTest, UptownJoinsUpBothWaysAndTheLoyaltyCardOpensTheMembersWay) {
+    Enter("World_4_Boutiques");
+    RunSeconds(kDoorsOpen);
+    GoThrough("ToStatueSquare", "World_4_StatueSquare", "ToBoutiques");
+    GoThrough("ToFashionHouse", "World_4_FashionHouse", "ToStatueSquare");
+    GoThrough("ToStatueSquare", "World_4_StatueSquare", "ToFashionHouse");
+    GoThrough("ToBoutiques", "World_4_Boutiques", "ToStatueSquare");
+
+    GoThrough("MembersDoor", "World_4_StatueSquare", "ToBoutiques");
+    GoThrough("ToBoutiques", "World_4_Boutiques", "ToStatueSquare");
+    PlayerAttributes::Instance()->Of(PlayerCharacters::Ridoze).Equips[0] =
+        Assets::Load<Data_EquipItem>("items/equips/LoyaltyCard");
+    GoThrough("MembersDoor", "World_4_FashionHouse", "MembersEntrance");
+    GoThrough("MembersEntrance", "World_4_Boutiques", "MembersDoor");
+}
+
+TEST_F(LateDistrictsTest, TheShoreIsWalkedInCoopToThePierAndBackDownTheBoardwalkSteps) {
+    Enter("World_5_BeachHomes", true);
+    RunSeconds(kDoorsOpen);
+    const auto bothThrough = [&](std::string_view door, std::string_view scene, std::string_view arrival) {
+        SCOPED_TRACE(door);
+        ASSERT_TRUE(WalkToDoor(door, true));
+        pads[1]->Hold("QuickAttack");
+        HoldButton(0);
+        pads[1]->Release("QuickAttack");
+        ExpectArrival(scene, arrival);
+        const Vec3 second = DoorNamed(arrival)->GetDoorData().SpawnPoint2->Position();
+        EXPECT_NEAR(PlayerAt(1)->Position().x, second.x, 0.3f);
+    };
+    bothThrough("ToBoardwalk", "World_5_Boardwalk", "ToBeachHomes");
+    bothThrough("ToPier", "World_5_Pier", "ToBoardwalk");
+    bothThrough("ToBoardwalk", "World_5_Boardwalk", "ToPier");
+
+    // The steps down are walked into: no button.
+    ASSERT_TRUE(WalkTo({{0, -12, -2.5f}, {1, -12, -3}}));
+    pads[0]->Move({-1, 0});
+    pads[1]->Move({-1, 0});
+    ASSERT_TRUE(RunUntil([] { return RoomSwitch::instance()->IsChangingRoom(); }));
+    pads[0]->Move({0, 0});
+    pads[1]->Move({0, 0});
+    ExpectArrival("World_5_BeachHomes", "ToBoardwalk");
+}
+
+TEST_F(LateDistrictsTest, TheTowerIsWalkedToTheVaultAndItsLiftRunsExpressOnceTheOfficesAreCleared) {
+    Enter("World_6_TowerEntrance");
+    RunSeconds(kDoorsOpen);
+    GoThrough("DoorLobby", "World_6_Lobby", "ToEntrance");
+    GoThrough("LiftUp", "World_6_Offices", "LiftDown");
+    GoThrough("LiftDown", "World_6_Lobby", "LiftUp");
+
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/OfficesCleared"));
+    GoThrough("LiftUp", "World_6_LaserVault", "ServiceLift");
+    GoThrough("ToOffices", "World_6_Offices", "ToVault");
+    GoThrough("ToVault", "World_6_LaserVault", "ToOffices");
+    GoThrough("ServiceLift", "World_6_Lobby", "LiftUp");
+
+    // The revolving door takes whoever pushes into it straight out.
+    const Vec3 revolving = DoorNamed("ToEntrance")->GetObject().Position();
+    ASSERT_TRUE(WalkTo(0, revolving.x, -1.5f));
+    pads[0]->Move({0, 1});
+    ASSERT_TRUE(RunUntil([] { return RoomSwitch::instance()->IsChangingRoom(); }));
+    pads[0]->Move({0, 0});
+    ExpectArrival("World_6_TowerEntrance", "DoorLobby");
+}
+
+TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopWhoseArrivalPointLeadsNowhere) {
+    Enter("World_4_StatueSquare");
+    for (const std::string_view scene : {"World_4_Boutiques", "World_5_BeachHomes", "World_6_TowerEntrance"}) {
+        SCOPED_TRACE(scene);
+        DoorData bus;
+        bus.ToScene = scene;
+        bus.ToDoor = "DoorBusStop";
+        RoomSwitch::instance()->ChangeRoom(bus, -1, false);
+        ExpectArrival(scene, "DoorBusStop");
+        ASSERT_TRUE(WalkToDoor("DoorBusStop"));
+        HoldButton(0, 1.5f);
+        EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+    }
+}
+
+TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
+    Enter("World_4_StatueSquare");
+    for (const auto& [scene, arena, door] :
+         {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"},
+          std::tuple{"World_5_Pier", "Soundcheck", "ToStage"}, std::tuple{"World_6_LaserVault", "", "ToSecurity"}}) {
+        SCOPED_TRACE(door);
+        if (std::string_view(arena).empty())
+            EnterScene(scene);
+        else
+            EnterWon(scene, arena);
+        HoldBackEnemies();
+        RunSeconds(kDoorsOpen);
+        ASSERT_TRUE(WalkToDoor(door));
+        HoldButton(0, 1.5f);
+        EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+    }
+}
+
+} // namespace
+} // namespace TVX

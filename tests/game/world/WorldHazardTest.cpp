@@ -1,0 +1,85 @@
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/persistence/items/Data_WeaponItem.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/world/WallCrusher.h"
+#include "game/world/WeaponSpawnManager.h"
+
+namespace TVX {
+namespace {
+
+/// Ridoze in the gym, with its frayed cable, its partitions and its weapons.
+class WorldHazardTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        player = PlayerManager::Instance()->PlayerOne();
+        RunSeconds(0.5f);
+    }
+
+    Ref<Player> player;
+};
+
+TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) {
+    const Vec3 cable = Scenes::FindObject("FrayedCable")->Position();
+    const int before = player->Stamina();
+    player->SetPosition(cable);
+    ASSERT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 1));
+    EXPECT_EQ(player->Stamina(), before - 8);
+    player->SetPosition(cable);
+    RunSeconds(1.5f);
+    EXPECT_EQ(player->Stamina(), before - 8) << "one hit for each of its swings";
+    player->SetPosition(cable);
+    ASSERT_TRUE(RunUntil([&] { return player->Stamina() < before - 8; }, 3));
+    EXPECT_EQ(player->Stamina(), before - 16);
+}
+
+TEST_F(WorldHazardTest, ThePartitionsCloseInTheirTimePauseForAWallHitAndOpenAgain) {
+    WallCrusher& walls = *Scenes::FindObject("Partitions")->GetComponent<WallCrusher>();
+    const float rightOpen = Scenes::FindObject("Partitions/Right")->LocalPosition().x;
+    walls.StartClosing();
+    RunSeconds(3);
+    EXPECT_EQ(walls.CurrentState(), WallCrusher::State::Closing);
+    EXPECT_NEAR(walls.CurrentOpenPercentage(), 0.5f, 0.02f);
+    walls.WallHitPause();
+    RunSeconds(0.9f);
+    EXPECT_NEAR(walls.CurrentOpenPercentage(), 0.5f, 0.02f) << "held for a second";
+    EXPECT_NEAR(Scenes::FindObject("Partitions/Right")->LocalPosition().x, (1.5f + 3.3f) / 2, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 4))
+        << "closed, they are wired to open";
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::FullyOpen; }, 2));
+    EXPECT_NEAR(Scenes::FindObject("Partitions/Right")->LocalPosition().x, rightOpen, 0.01f);
+}
+
+TEST_F(WorldHazardTest, TheRegistryArmsEnemiesUpToItsLimitAndOffersOnlyFreeWeaponsInReach) {
+    WeaponSpawnManager& registry = *WeaponSpawnManager::Instance();
+    const int lying = registry.GetNumberOfActiveWeaponInGame();
+    EXPECT_GE(lying, 5) << "the gym's bat, pan, boomerang, ball and chair";
+
+    const Ref<EnemyEnitity> thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
+    registry.SpawnWeaponAndAttachToEnemy(enumWeapon::BaseballBat, *thug);
+    RunFrames(2);
+    EXPECT_EQ(registry.GetNumberOfActiveWeaponInGame(), lying) << "the room has its fill";
+
+    // Take away all but one, and the next armed enemy gets a weapon into its hands.
+    const std::vector<Ref<Weapon>> weapons = registry.ActiveWeapons();
+    for (size_t index = 1; index < weapons.size(); ++index) weapons[index]->GetObject().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(registry.GetNumberOfActiveWeaponInGame(), 1);
+    registry.SpawnWeaponAndAttachToEnemy(enumWeapon::BaseballBat, *thug);
+    RunFrames(2);
+    EXPECT_EQ(registry.GetNumberOfActiveWeaponInGame(), 2);
+    EXPECT_TRUE(thug->IsCarryingPickupObject());
+    for (const Ref<Weapon>& weapon : registry.ActiveWeapons()) {
+        if (weapon->HasOwner())
+            EXPECT_NE(registry.GetClosestWeaponForEnemy(*thug), weapon) << "a carried one is not free";
+    }
+}
+
+} // namespace
+} // namespace TVX
