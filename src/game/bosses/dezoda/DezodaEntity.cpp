@@ -288,14 +288,15 @@ void DezodaEntity::BlockingRetaliate() {
 
 void DezodaEntity::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
     BossBaseEntity::HitSomething(victim, info);
-    const Ref<MoveDescription> move = CurrentMove();
-    if (move && ToLower(move->MoveName()).find("slap") != std::string::npos && !_sfx_SlapImpact.empty())
-        TVXAudio::instance()->PlayOneShot(_sfx_SlapImpact, Position());
-    if (mbCurrentlyTackle && mbTackle_StopAfterHittingPlayer) ChangeState<Dezoda_Taunt>(kTauntPriority);
+    AfterLandingAHit();
 }
 
 void DezodaEntity::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) {
     BossBaseEntity::KilledSomething(victim, info);
+    AfterLandingAHit();
+}
+
+void DezodaEntity::AfterLandingAHit() {
     const Ref<MoveDescription> move = CurrentMove();
     if (move && ToLower(move->MoveName()).find("slap") != std::string::npos && !_sfx_SlapImpact.empty())
         TVXAudio::instance()->PlayOneShot(_sfx_SlapImpact, Position());

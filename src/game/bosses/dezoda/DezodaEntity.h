@@ -139,6 +139,8 @@ private:
     /// Lets go of every direction and button of her pad.
     void ClearPad() const;
     void LogReaction(std::string_view name) const;
+    /// The slap's sound, and the gloat after a charge that flattened someone.
+    void AfterLandingAHit();
     void UpdateSpecialAttacks();
     void CheckMeteorRange();
     void CountDownToTackle();
