@@ -47,7 +47,7 @@ void DezodaEntity::AI_AttemptTackleAttack() {
 void DezodaEntity::StartSholderTackle() {
     mbCurrentlyTackle = true;
     mfTackle_LieDownTime_Countdown = mfTackle_LieDownTime;
-    Log::Info("DezodaController Direction = {0}", mnDirectionToChase_SholderTackle);
+    Log::Info("<color=#990000ff>DezodaController</color> Direction = {0}", mnDirectionToChase_SholderTackle);
     ClearPad();
     AIBrain_SetEnable(false);
     // A swing that her brain asked for in this frame outranks the charge; the charge is then given up at once,
@@ -175,7 +175,7 @@ bool DezodaEntity::Tackle_GetHitTooMuch() {
 }
 
 void DezodaEntity::ANIMATION_DoCameraShake() {
-    Log::Info("DEZODA: groundshake");
+    Log::Info("<color=#ff0000ff>DEZODA</color>: groundshake");
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->Shake(kShakeTime);
 }
 

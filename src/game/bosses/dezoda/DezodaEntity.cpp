@@ -94,7 +94,7 @@ void DezodaEntity::Describe(Type<DezodaEntity>& type) {
 }
 
 void DezodaEntity::DebugLog(std::string_view text) const {
-    Log::Info("DezodaEnity: {0}", text);
+    Log::Info("<color=#ff00ffff>DezodaEnity: </color>{0}", text);
 }
 
 void DezodaEntity::Set_m_bChangingPhase(bool changing) {
@@ -326,7 +326,7 @@ void DezodaEntity::ReactGetHit() {
     if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
     if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
     IsAggressive = true;
-    Log::Info("ReactGetHit Stamina = {0}", Stamina());
+    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
     if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
     ChangeState<EnemyGetHit>(kReactionPriority);
 }
