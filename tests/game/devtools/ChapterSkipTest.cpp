@@ -93,7 +93,8 @@ TEST_F(StoryChapterSkipTest, TheMenuReachesEveryChapterOfTheStoryInTurn) {
         const std::string& start = story->chapters[static_cast<size_t>(chapter)].startingScene;
         menu->OpenMenu();
         menu->SkipToChapter(chapter);
-        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == start && !SceneLoader::instance()->_isSceneLoading; }, 30))
+        ASSERT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == start && !SceneLoader::instance()->_isSceneLoading; }, 30))
             << start << " after " << Scenes::ActiveName();
         EXPECT_EQ(ChapterManager::currentChapterIndex, chapter);
     }
