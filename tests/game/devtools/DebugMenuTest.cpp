@@ -12,6 +12,8 @@
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -234,7 +236,20 @@ TEST_F(DebugMenuTest, AStoreShortcutOpensItsTestStoreForThePlayerPresentOrStaysS
     const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
     ASSERT_TRUE(store);
     EXPECT_EQ(store->StoreDisplayData, Assets::Load<Data_Store>("stores/debug/DebugMoves"));
+    EXPECT_EQ(store->CurrentShopper(), 0);
     EXPECT_TRUE(RunUntil([&] { return store->IsShowing(); }, 5));
+}
+
+TEST_F(DebugMenuTest, AStoreShortcutGoesToTheSecondSlotWhenTheFirstIsEmpty) {
+    EnterScene("World_1_Corridor");
+    PlayerManager& slots = *PlayerManager::Instance();
+    const Ref<Player> second = slots.PlayerOne();
+    slots.SetPlayerOne(nullptr);
+    slots.SetPlayerTwo(second);
+    menu->OpenMenu();
+    menu->OpenEquipStore();
+    EXPECT_FALSE(menu->Open);
+    EXPECT_EQ(UI_StoreScreenV2::Instance()->CurrentShopper(), 1);
 }
 
 } // namespace
