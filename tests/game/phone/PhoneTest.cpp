@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
@@ -14,6 +15,7 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_Moves.h"
 #include "game/phone/UI_PhoneScreen_OutfitsV2.h"
 #include "game/phone/UI_PhoneScreen_Settings.h"
 #include "game/player/Player.h"
@@ -33,7 +35,7 @@ protected:
         EnterSlot(0);
         SkipOpeningConversation();
         // The pages' tutorial cards have been read; a card up would hold paging back.
-        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Settings"})
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Settings"})
             EventManager::instance()->CallEvent(
                 Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
         if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
@@ -56,7 +58,7 @@ protected:
     /// Opens the phones and pages that phone to its settings.
     UI_PhoneScreen_Settings& OpenSettings(int slot) {
         Press(slot, "Start", 0.6f);
-        for (int page = 0; page < 3; ++page) Press(slot, "Block");
+        for (int page = 0; page < 4; ++page) Press(slot, "Block");
         return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
     }
     void Step(int slot, Vec2 direction) {
@@ -169,6 +171,21 @@ TEST_F(PhoneTest, AnAccessoryIsWornFromTheOutfitsPageAndTakenOffAgain) {
     EXPECT_FALSE(worn()[0]);
     EXPECT_EQ(State().EquippedItems.Get(Ridoze)->at(0), "");
     EXPECT_TRUE(phones->Open());
+}
+
+TEST_F(PhoneTest, TheMoveListSpellsEachKnownMoveInGlyphs) {
+    Press(0, "Start", 0.6f);
+    for (int page = 0; page < 3; ++page) Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Moves>();
+    ASSERT_EQ(page.ScreenName(), "Moves");
+    const auto rows = page.Rows();
+    ASSERT_FALSE(rows.empty()) << "a character always knows the moves of level 1";
+    EXPECT_EQ(rows.front()->GetObject().Name(), "MovesItem: MOVE_RIDOZE_WARM_UP_KICKS");
+    // X, comma, X, comma, X
+    ASSERT_EQ(rows.front()->Inputs().size(), 5u);
+    EXPECT_EQ(rows.front()->Inputs()[0]->ShownText(), ButtonPromptText::GetPromptKey(PromptType::X));
+    EXPECT_EQ(rows.front()->Inputs()[1]->ShownText(), ",");
+    EXPECT_FALSE(rows.front()->ShowsUnlock()) << "the first look marks nothing as new";
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {

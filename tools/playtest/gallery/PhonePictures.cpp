@@ -15,6 +15,7 @@
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/quests/QuestManager.h"
+#include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "playtest/gallery/Gallery.h"
@@ -64,6 +65,12 @@ void ShootPhones(Gallery& gallery) {
     // The pages themselves, without their first-visit cards over them.
     for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    // A save slot in play, as file select leaves it, so that the characters have their lists.
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    inventory.ResetToDefaults();
+    PersistentData::Instance()->SetCurrentFileSlot(0);
+    inventory.InitFileSpecificData();
+    for (const PlayerCharacters character : kAllCharacters) inventory.InitSelectedPlayerInventory(character);
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
     GameState::CurrentState = GameStates::Playing;
