@@ -17,6 +17,7 @@
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
 #include "game/phone/UI_PhoneScreen_Moves.h"
 #include "game/phone/UI_PhoneScreen_OutfitsV2.h"
+#include "game/phone/UI_PhoneScreen_Recruits.h"
 #include "game/phone/UI_PhoneScreen_Settings.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -35,7 +36,7 @@ protected:
         EnterSlot(0);
         SkipOpeningConversation();
         // The pages' tutorial cards have been read; a card up would hold paging back.
-        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Settings"})
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
             EventManager::instance()->CallEvent(
                 Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
         if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
@@ -58,7 +59,7 @@ protected:
     /// Opens the phones and pages that phone to its settings.
     UI_PhoneScreen_Settings& OpenSettings(int slot) {
         Press(slot, "Start", 0.6f);
-        for (int page = 0; page < 4; ++page) Press(slot, "Block");
+        for (int page = 0; page < 5; ++page) Press(slot, "Block");
         return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
     }
     void Step(int slot, Vec2 direction) {
@@ -186,6 +187,24 @@ TEST_F(PhoneTest, TheMoveListSpellsEachKnownMoveInGlyphs) {
     EXPECT_EQ(rows.front()->Inputs()[0]->ShownText(), ButtonPromptText::GetPromptKey(PromptType::X));
     EXPECT_EQ(rows.front()->Inputs()[1]->ShownText(), ",");
     EXPECT_FALSE(rows.front()->ShowsUnlock()) << "the first look marks nothing as new";
+}
+
+TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
+    State().UnlockRecruit(EnemyClassType::MaleThug, CharacterVariationTypes::Variation2);
+    Press(0, "Start", 0.6f);
+    for (int page = 0; page < 4; ++page) Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Recruits>();
+    ASSERT_EQ(page.ScreenName(), "Recruits");
+    EXPECT_EQ(page.SelectedOption()->EnemyType, EnemyClassType::MaleThug);
+    EXPECT_FALSE(page.SelectedOption()->IsLocked());
+    EXPECT_EQ(page.SelectedVariantIndex(), 1) << "the page opens on the first look recruited";
+    EXPECT_EQ(page.ShownName(), "Loudmouth II");
+    Press(0, "HeavyAttack");
+    EXPECT_EQ(page.SelectedVariantIndex(), 2);
+    EXPECT_EQ(page.ShownName(), "???") << "a look not yet recruited is a silhouette";
+    Step(0, {1, 0});
+    EXPECT_EQ(page.SelectedOption()->EnemyType, EnemyClassType::Cheerleader);
+    EXPECT_TRUE(page.SelectedOption()->IsLocked());
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
