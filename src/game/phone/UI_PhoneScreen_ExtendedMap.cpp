@@ -410,11 +410,13 @@ void UI_TEMP_MapOpener::ToggleMap(bool enabled) {
                               : fired(_questCompleteEvent) ? _mapSpriteCompleteQuest
                                                            : _mapSpriteBeforeQuest);
     }
-    if (!_phoneManager) return;
+    // The phones live in the gameplay interface, which a scene's own button cannot name.
+    const Ref<UI_PhoneManager> phones = _phoneManager ? _phoneManager : UI_PhoneManager::instance();
+    if (!phones) return;
     if (enabled) {
-        _phoneManager->OpenExtendedMap(_phoneSideIsLeft);
+        phones->OpenExtendedMap(_phoneSideIsLeft);
     } else {
-        _phoneManager->CloseExtendedMap();
+        phones->CloseExtendedMap();
     }
 }
 

@@ -149,6 +149,8 @@ void UI_PhoneScreen_Recruits::ShowVariant(const VariantInfo& variant, bool isLoc
     if (_characterPortrait) {
         _characterPortrait->SetSprite(variant.Character);
         _characterPortrait->SetColor(isLocked ? kBlack : kWhite);
+        // A look without a picture leaves the stage empty rather than blacked out.
+        _characterPortrait->SetEnabled(variant.Character != nullptr);
     }
     UpdateVariantIndex();
     if (_characterNameText) _characterNameText->SetText(isLocked ? "???" : variant.VariationName);

@@ -71,6 +71,7 @@ void ShootPhones(Gallery& gallery) {
     PersistentData::Instance()->SetCurrentFileSlot(0);
     inventory.InitFileSpecificData();
     for (const PlayerCharacters character : kAllCharacters) inventory.InitSelectedPlayerInventory(character);
+    PersistentData::Instance()->UnlockRecruit(EnemyClassType::MaleThug, CharacterVariationTypes::Variation1);
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
     GameState::CurrentState = GameStates::Playing;
