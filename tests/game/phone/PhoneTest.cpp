@@ -1,10 +1,12 @@
 #include <optional>
 
+#include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/hud/prompts/ButtonPromptText.h"
+#include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
@@ -15,10 +17,13 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_MapV2.h"
 #include "game/phone/UI_PhoneScreen_Moves.h"
 #include "game/phone/UI_PhoneScreen_OutfitsV2.h"
 #include "game/phone/UI_PhoneScreen_Recruits.h"
 #include "game/phone/UI_PhoneScreen_Settings.h"
+#include "game/phone/UI_QuestItemDisplay.h"
+#include "game/phone/UI_QuestItemDisplayV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -207,6 +212,36 @@ TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
     EXPECT_TRUE(page.SelectedOption()->IsLocked());
 }
 
+TEST_F(PhoneTest, TheQuestLogOpensAQuestsDetailsAndBackClosesThem) {
+    Quests().AddQuestToInventoryDirect(Item("BringBackTheBell"));
+    Quests().AddQuestToInventoryDirect(Item("BurgerForDivuz"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_EQ(page.SpawnedQuests().size(), 2u);
+    EXPECT_TRUE(page.SpawnedQuests()[0]->ShowsNewBadge()) << "the first look after start-up marks every quest new";
+    Step(0, {0, -1});
+    Press(0, "Jump");
+    EXPECT_TRUE(page.QuestOpen());
+    const auto& needs = page.GetObject().FindChild("Log/Detail/Needs")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(needs.substr(0, 5), "0 of ") << "a counted requirement reads as a count";
+    Press(0, "SpecialAttack", 0.6f);
+    EXPECT_FALSE(page.QuestOpen());
+    EXPECT_TRUE(phones->Open()) << "back closes the details first, not the phone";
+}
+
+TEST_F(PhoneTest, AnExpandableQuestRowHasALinePerRequirementAndGrowsToFitThem) {
+    const Ref<SceneObject> object =
+        Instantiate(Assets::Load<Template>("ui/phone/QuestRows/ExpandableQuestRow"), &PhoneOf(0).GetObject());
+    UI_QuestItemDisplay& row = *object->GetComponent<UI_QuestItemDisplay>();
+    row.Init(Item<Data_QuestItem>("BringBackTheBell"), nullptr);
+    ASSERT_EQ(row.Lines().size(), 1u);
+    EXPECT_FLOAT_EQ(row.CalculatedHeight(), 20 + 55 + 30);
+    EXPECT_EQ(row.Lines()[0]->CountText(), "0 of 6");
+    row.Lines()[0]->UpdateDisplay(2);
+    EXPECT_EQ(row.Lines()[0]->CountText(), "2 of 6");
+}
+
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
     OpenSettings(0);
@@ -267,6 +302,31 @@ TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
     EXPECT_TRUE(phones->Open()) << "the first player's phone stays up";
     Press(0, "Start", 0);
     ASSERT_TRUE(ReachPlaying());
+}
+
+TEST_F(CoopPhoneTest, AFingerOnTheSecondPhoneFeedsAndDressesTheSecondPlayer) {
+    Player& second = *PlayerManager::Instance()->PlayerTwo();
+    second.SetStamina(40);
+    for (const PlayerCharacters character : {Ridoze, Zodir}) Inventory().ReceiveItem(character, Item("CanteenRoll"));
+    Inventory().ReceiveItem(Zodir, Item("PiggybackBelt"));
+    Press(1, "Start", 0.6f);
+    auto& character = *PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
+    const Ref<UI_InputSelectable> firstSlot = character.StartSelectable();
+    character.OnTouchMoved(firstSlot);
+    character.OnTouchUseSelected();
+    RunFrames(3);
+    EXPECT_GT(second.Stamina(), 40);
+    EXPECT_EQ(Carried(Zodir, "CanteenRoll"), 0);
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 1) << "the first player's food is not the second phone's";
+
+    Press(1, "Block");
+    Press(1, "Block");
+    auto& outfits = *PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_OutfitsV2>();
+    ASSERT_EQ(outfits.ScreenName(), "Outfits");
+    outfits.OnTapEquip();
+    outfits.OnTapEquipSlot(outfits.GetObject().FindChild("Worn/WornLeft")->GetComponent<UI_InputSelectable>());
+    EXPECT_EQ(PlayerAttributes::Instance()->Of(Zodir).Equips[0], Item("PiggybackBelt"));
+    EXPECT_FALSE(PlayerAttributes::Instance()->Of(Ridoze).Equips[0]) << "nor is the first player dressed by it";
 }
 
 TEST_F(CoopPhoneTest, ADeadPartnerGetsNoPhone) {
