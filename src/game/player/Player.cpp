@@ -14,6 +14,7 @@
 #include "game/core/variables/GameState.h"
 #include "game/devtools/UI_TestBed.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_MapIndicator.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -338,6 +339,11 @@ Routine Player::CoPauseGame() {
     if (Stamina() <= 0) co_return;
     GameState::CurrentState = GameStates::Paused;
     if (const auto music = MusicManager::instance()) music->OnPause();
+    // While the map's notice plays, the pause shows this player the rooms that it names.
+    if (const auto notice = UI_MapIndicator::Instance(); notice && notice->NotificationIsPlaying()) {
+        UI_PhoneManager::instance()->ShowMapIndicators(PlayerID());
+        co_return;
+    }
     UI_PhoneManager::instance()->OpenPhones();
 }
 

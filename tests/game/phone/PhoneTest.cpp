@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
@@ -17,6 +19,7 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_ExtendedMap.h"
 #include "game/phone/UI_PhoneScreen_MapV2.h"
 #include "game/phone/UI_PhoneScreen_Moves.h"
 #include "game/phone/UI_PhoneScreen_OutfitsV2.h"
@@ -99,6 +102,22 @@ TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
 
     Press(0, "Start", 0.6f);
     EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
+}
+
+TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    RunFrames(3);
+    RectTransform& pause = RectTransform::Of(*Scenes::FindObject("Controls/Pause"));
+    VirtualFinger().Tap(pause.LocalToScreen(pause.Area().Center()));
+    RunSeconds(0.6f);
+    ASSERT_TRUE(phones->Open());
+    RectTransform& next = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Tabs/Next"));
+    VirtualFinger().Tap(next.LocalToScreen(next.Area().Center()));
+    RunSeconds(0.4f);
+    EXPECT_EQ(PageOf(0), "Map");
+    RectTransform& close = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Close"));
+    VirtualFinger().Tap(close.LocalToScreen(close.Area().Center()));
+    ASSERT_TRUE(ReachPlaying());
 }
 
 TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
@@ -240,6 +259,23 @@ TEST_F(PhoneTest, AnExpandableQuestRowHasALinePerRequirementAndGrowsToFitThem) {
     EXPECT_EQ(row.Lines()[0]->CountText(), "0 of 6");
     row.Lines()[0]->UpdateDisplay(2);
     EXPECT_EQ(row.Lines()[0]->CountText(), "2 of 6");
+}
+
+TEST_F(PhoneTest, PausingDuringTheMapNoticePinsItsRoomsAndAPressPutsThePhoneAway) {
+    UI_MapIndicator::Instance()->ShowIndicator({"World_1_Canteen", "World_1_FrontGate"});
+    RunFrames(2);
+    Press(0, "Start", 1.2f);
+    EXPECT_FALSE(phones->Open()) << "the notice opens one phone, outside the pause menu";
+    EXPECT_EQ(PageOf(0), "Map");
+    const UI_PhoneScreen_ExtendedMap& map = *PhoneOf(0).ExtendedMap();
+    EXPECT_TRUE(PhoneOf(0).MapOpen() || map.MarkerCount() > 0);
+    ASSERT_TRUE(RunUntil([&] { return map.WaitingForInput(); }, 3));
+    EXPECT_EQ(map.MarkerCount(), 2) << "one pin for each named room";
+    EXPECT_FALSE(map.ShowStaticExclamationPoints());
+    Press(0, "Jump");
+    ASSERT_TRUE(ReachPlaying());
+    EXPECT_EQ(map.MarkerCount(), 0);
+    EXPECT_TRUE(map.ShowStaticExclamationPoints());
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
