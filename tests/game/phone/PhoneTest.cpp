@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
@@ -152,6 +153,9 @@ TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
     Press(0, "Start", 0.6f);
     auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
     EXPECT_EQ(page.BonusText(), "???") << "a food never tasted keeps its bonus a secret";
+    const Ref<UI_InventoryItemDisplay> slot = page.StartSelectable()->GetComponent<UI_InventoryItemDisplay>();
+    EXPECT_EQ(slot->ContentImage()->GetSprite(), Item<Data_InventoryItem>("CanteenRoll")->ItemSpriteUI());
+    EXPECT_TRUE(slot->ContentImage()->GetSprite());
     Press(0, "Jump");
     EXPECT_GT(player.Stamina(), 40);
     EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 0);

@@ -18,6 +18,8 @@
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -86,10 +88,10 @@ void ShootPhones(Gallery& gallery) {
     };
     for (const Ref<Data_Item>& quest : firstOf(*items.Quests(), 4))
         QuestManager::instance()->AddQuestToInventoryDirect(quest);
-    for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2))
-        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, food);
-    for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9))
-        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, piece);
+    const Ref<Player> first = PlayerManager::Instance()->PlayerOne();
+    const PlayerCharacters character = first ? first->ClassNameToPlayerCharacter() : PlayerCharacters::Ridoze;
+    for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2)) inventory.ReceiveItem(character, food);
+    for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9)) inventory.ReceiveItem(character, piece);
     for (const LocalizationLanguages language : kLanguages) {
         SwitchLanguage(language);
         ShootPages(gallery, std::string(EnumName(language)));
