@@ -16,6 +16,7 @@
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/phone/UI_BaseDisplayItem.h"
+#include "game/phone/UI_EquipsHolder.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -280,6 +281,26 @@ TEST_F(PhoneTest, PausingDuringTheMapNoticePinsItsRoomsAndAPressPutsThePhoneAway
     ASSERT_TRUE(ReachPlaying());
     EXPECT_EQ(map.MarkerCount(), 0);
     EXPECT_TRUE(map.ShowStaticExclamationPoints());
+}
+
+TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
+    const Ref<SceneObject> object =
+        Instantiate(Assets::Load<Template>("ui/phone/CharacterPage/Carousel"), &PhoneOf(0).GetObject());
+    UI_EquipsHolder& carousel = *object->GetComponent<UI_EquipsHolder>();
+    RunSeconds(0.3f);
+    const auto xOf = [&](std::string_view frame) {
+        return RectTransform::Of(*object->FindChild(frame)).AnchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(xOf("Frame3"), 0) << "the first slide only settles the sizes";
+    int done = 0;
+    carousel.OnMoveDone.Add([&done] { ++done; });
+    EXPECT_TRUE(carousel.MoveRight());
+    EXPECT_FALSE(carousel.MoveRight()) << "one slide at a time";
+    RunSeconds(0.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(xOf("Frame3"), UI_EquipsHolder::kFrameStep);
+    EXPECT_FLOAT_EQ(xOf("Frame6"), -3 * UI_EquipsHolder::kFrameStep)
+        << "the frame pushed off the right end comes back at the left";
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
