@@ -180,6 +180,21 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
     }
 }
 
+TEST_F(CityRoomsTest, NothingStandsInTheWayFromOneEndOfARoomToTheOther) {
+    Start("World_1_FrontGate", false);
+    for (const char* room : kCityRooms) {
+        EnterScene(room);
+        for (const float z : {-1.5f, -3.5f}) {
+            PlayerAt(0)->SetPosition({-12.5f, 0, z});
+            RunFrames(2);
+            pads[0]->Move({1, 0});
+            RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
+            pads[0]->Move({});
+            EXPECT_GT(PlayerAt(0)->Position().x, 12) << room << " at depth " << z;
+        }
+    }
+}
+
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
     Start("World_2_ClapperStreet", false);
     for (const char* room : {"World_2_ClapperStreet", "World_2_MallEntrance", "World_2_Freezer",
