@@ -111,7 +111,7 @@ TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
     Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});
 }
 
-TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownAndTheSashGetsIntoTheCorridor) {
+TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownTheSashGetsIntoTheCorridorAndTheHallHoldsDezoda) {
     Start("World_3_BuildingSite", false);
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/errands/BuildingSiteBlown"));
     Walk({{"ToScrapyard", "World_3_Scrapyard", "SiteGate"}, {"SiteGate", "World_3_BuildingSite", "ToScrapyard"}});
@@ -120,6 +120,12 @@ TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownAndTheSashGetsIntoTheCor
     Walk({{"ToSchool", "World_1_Canteen", "ToFrontGate"}, {"ToFrontGate", "World_1_FrontGate", "ToSchool"}});
     Wear(PlayerAt(0)->ClassNameToPlayerCharacter(), "HallMonitorSash");
     Walk({{"ToSchool", "World_1_Corridor", "ToCanteen"}});
+
+    // Once the fight at the gate is won, the sports hall is open.
+    EnterScene("World_1_FrontGate");
+    TVX_Moments::RecordMoment(*Scenes::FindObject("GateCrashers"));
+    EnterScene("World_1_FrontGate");
+    Walk({{"ToSportsHall", "World_1_BossDezoda", "ToFrontGate"}});
 }
 
 // Boss rooms and shops that are not in the scene table yet must not be reachable: their doors refuse.
@@ -165,7 +171,7 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
         Vec3 start;
         std::array<const char*, 2> ways;
     };
-    const Arena arenas[] = {{"World_1_FrontGate", {4, 0, -2.5f}, {"ToSchool", "ToClapperStreet"}},
+    const Arena arenas[] = {{"World_1_FrontGate", {4, 0, -2.5f}, {"ToSportsHall", "ToClapperStreet"}},
                             {"World_2_Park", {-3, 0, -2.5f}, {"ToClapperStreet", "ToMallEntrance"}},
                             {"World_3_BuildingSite", {2, 0, -2.5f}, {"ToBackStreets", "ToScrapyard"}}};
     for (const Arena& arena : arenas) {
