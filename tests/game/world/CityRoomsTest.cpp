@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/player/PlayerAttributes.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/world/DoorWalking.h"
+#include "game/world/SceneProps.h"
 
 namespace TVX {
 namespace {
@@ -208,6 +210,18 @@ TEST_F(CityRoomsTest, TheMiddleOfEveryRoomIsClearFromEndToEnd) {
         pads[0]->Move({});
         EXPECT_TRUE(through) << room << ", stopped at " << PlayerAt(0)->Position().x;
     }
+}
+
+// The sixth cat found pays for the hunt, so there must be six, one in each district.
+TEST_F(CityRoomsTest, EachDistrictHidesOneLostCat) {
+    Start("World_1_FrontGate", false);
+    std::map<int, int> cats;
+    for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
+        if (!row->SceneName.starts_with("World_")) continue;
+        EnterScene(row->SceneName);
+        cats[SceneLoader::GetCurrentWorld()] += Count(Scenes::FindAll<ScaredyCatEntity>(Inactive::Include));
+    }
+    EXPECT_EQ(cats, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
 }
 
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
