@@ -10,6 +10,7 @@
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
+#include "game/phone/UI_StoreScreen.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -235,6 +236,17 @@ TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatA
             ASSERT_TRUE(RunUntil([] { return GameState::CurrentState == GameStates::Playing; }));
         }
     }
+}
+
+TEST_F(LateDistrictsTest, TheBoardwalksSnackShackServesWhoeverWalksUpToItsCounter) {
+    Enter("World_5_Boardwalk");
+    RunSeconds(kDoorsOpen);
+    const Ref<UI_StoreScreen> stall = Get<UI_StoreScreen>("SnackShack/Screen");
+    ASSERT_TRUE(WalkTo(0, -9.25f, -2.25f));
+    EXPECT_FALSE(stall->IsShowing());
+    pads[0]->Move({0, 1});
+    EXPECT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3));
+    pads[0]->Move({0, 0});
 }
 
 TEST_F(LateDistrictsTest, EachDistrictsArenaShutsItsDoorsUntilItsWavesAreBeatenAndStaysWon) {
