@@ -164,7 +164,9 @@ TEST_F(LateDistrictsTest, TheShoreIsWalkedInCoopToThePierAndBackDownTheBoardwalk
     bothThrough("ToPier", "World_5_Pier", "ToBoardwalk");
     bothThrough("ToBoardwalk", "World_5_Boardwalk", "ToPier");
 
-    // The steps down are walked into: no button.
+    // The steps down are walked into: no button. The way there keeps clear of the snack shack's counter.
+    const float from = PlayerAt(0)->Position().x;
+    ASSERT_TRUE(WalkTo({{0, from, -2.5f}, {1, from - 0.75f, -3}}));
     ASSERT_TRUE(WalkTo({{0, -12, -2.5f}, {1, -12, -3}}));
     pads[0]->Move({-1, 0});
     pads[1]->Move({-1, 0});
