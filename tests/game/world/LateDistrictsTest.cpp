@@ -108,7 +108,8 @@ protected:
         pads[id]->Release("QuickAttack");
     }
 
-    /// Walks player one to the door and through it, and checks that it comes out of the door that the other room names.
+    /// Walks player one to the door and through it, and checks that it comes out of the door that the other room names,
+    /// which is also where a restart resumes.
     void GoThrough(std::string_view door, std::string_view scene, std::string_view arrival) {
         SCOPED_TRACE(door);
         ASSERT_TRUE(WalkToDoor(door));
@@ -126,6 +127,9 @@ protected:
         RunSeconds(kDoorsOpen);
         const Vec3 standing = DoorNamed(arrival)->GetDoorData().SpawnPoint1->Position();
         EXPECT_NEAR(PlayerAt(0)->Position().x, standing.x, 0.3f) << "not at " << arrival;
+        // A restart comes back to the door last come through.
+        EXPECT_EQ(SaveScene::Get(), scene);
+        EXPECT_EQ(SaveScene::GetDoor(), arrival);
     }
 
     std::array<std::optional<VirtualPad>, 2> pads;
