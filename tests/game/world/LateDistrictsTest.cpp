@@ -6,6 +6,7 @@
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/NPCEntity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
@@ -301,7 +302,12 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
     for (const char* room : {"World_4_Boutiques", "World_4_StatueSquare", "World_5_BeachHomes", "World_5_Boardwalk",
                              "World_6_TowerEntrance", "World_6_Lobby", "World_6_LaserVault"}) {
         EnterScene(room);
-        EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); }, 20)) << room;
+        // Townsfolk only watch.
+        const auto fighting = [] {
+            return std::ranges::any_of(Scenes::FindAll<EnemyEnitity>(),
+                                       [](const Ref<EnemyEnitity>& enemy) { return !enemy.As<NPCEntity>(); });
+        };
+        EXPECT_TRUE(RunUntil(fighting, 20)) << room;
     }
 }
 
