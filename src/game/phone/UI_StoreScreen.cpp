@@ -111,6 +111,10 @@ PlayerCharacters UI_StoreScreen::SettingsCharacter(int slot) const {
 
 void UI_StoreScreen::ShowStore(int playerWhoDidIt) {
     if (IsShowing() || _leaving) return;
+    if (!StoreDisplayData) {
+        Log::Warning("A store was opened with no stock to show");
+        return;
+    }
     if (!_transitioner && _screenManager) {
         _screenManager->GetScreenTransitioner();
         _transitioner = _screenManager->Transitioner();

@@ -154,6 +154,10 @@ bool UI_StoreScreenV2::IsShowing() const {
 
 void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
     if (IsShowing() || _leaving) return;
+    if (!StoreDisplayData) {
+        Log::Warning("A store was opened with no stock to show");
+        return;
+    }
     _inStore = false;
     if (!_transitioner && _screenManager) {
         _screenManager->GetScreenTransitioner();

@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -21,6 +22,7 @@
 #include "game/phone/UI_Store_ChaChing.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
 
 namespace TVX {
 namespace {
@@ -479,6 +481,52 @@ TEST_F(StallTest, GoodsHaveOneAnswerAndTheRowBelowAsksOnceReached) {
     Accept();
     EXPECT_EQ(MoneyOf(Ridoze), 65);
     EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("PitchersCap")));
+}
+
+TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverStepsUp) {
+    constexpr float kDoorsOpen = 1.5f;
+    EnterScene("World_2_ClapperStreet");
+    const auto arrive = [&](std::string_view scene) {
+        return RunUntil([&] {
+            return Scenes::ActiveName() == scene && !RoomSwitch::instance()->IsChangingRoom() &&
+                   !SceneLoader::instance()->_isSceneLoading;
+        });
+    };
+    const auto use = [&](std::string_view door) {
+        // Doors open a moment after the room does.
+        RunSeconds(kDoorsOpen);
+        Shopper(0).SetPosition(Scenes::FindObject(door)->Position() + Vec3(0, 0, -0.3f));
+        RunSeconds(0.3f);
+        pads[0]->Hold("QuickAttack");
+        RunSeconds(0.9f);
+        pads[0]->Release("QuickAttack");
+    };
+    use("ToCornerShop");
+    ASSERT_TRUE(arrive("World_2_CornerShop"));
+    RunSeconds(1);
+
+    MoneyOf(Ridoze) = 10;
+    const Ref<UI_StoreScreen> stall =
+        Scenes::FindObject("SnackStall")->GetComponentInChildren<UI_StoreScreen>(Inactive::Include);
+    pads[0]->Move({-1, 0});
+    RunSeconds(1);
+    pads[0]->Move({});
+    RunFrames(10);
+    EXPECT_FALSE(stall->IsShowing()) << "walking past does not open it";
+    pads[0]->Hold("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3)) << "holding the button at its front does";
+    pads[0]->Release("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return stall->CurrentPlayerInput == 0; }, 5));
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(0.5f);
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 4);
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !stall->IsShowing() && GameState::CurrentState == GameStates::Playing; }, 5));
+
+    use("ToClapperStreet");
+    EXPECT_TRUE(arrive("World_2_ClapperStreet"));
 }
 
 } // namespace
