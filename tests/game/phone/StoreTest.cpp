@@ -525,6 +525,17 @@ TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverSte
     Back();
     ASSERT_TRUE(RunUntil([&] { return !stall->IsShowing() && GameState::CurrentState == GameStates::Playing; }, 5));
 
+    // The till opens the gameplay interface's store with the shop's own stock.
+    Shopper(0).SetPosition(Scenes::FindObject("Counter")->Position() + Vec3(0, 0, -1));
+    RunSeconds(0.3f);
+    pads[0]->Hold("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return store->IsShowing(); }, 3));
+    pads[0]->Release("QuickAttack");
+    EXPECT_EQ(store->StoreDisplayData->Name(), "CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    Back();
+    ASSERT_TRUE(ReachClosed());
+
     use("ToClapperStreet");
     EXPECT_TRUE(arrive("World_2_ClapperStreet"));
 }
