@@ -401,7 +401,7 @@ void UI_StoreScreen::PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters cha
         const Ref<TVX_Event_Quest> event =
             entry == _storeItems.end() ? nullptr : entry->EventOnPurchase.As<TVX_Event_Quest>();
         if (event && QuestManager::instance()->GetQuestActual(event->AssociatedQuest())) {
-            QuestManager::instance()->UpdateQuests(*entry->Item);
+            if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
             EventManager::instance()->CallEvent(entry->EventOnPurchase);
         }
     }

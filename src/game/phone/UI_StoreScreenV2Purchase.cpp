@@ -302,7 +302,7 @@ void UI_StoreScreenV2::FirePurchaseEvent(const Ref<Data_Item>& item, bool flagSp
     if (flagSpecialItem && item->ItemNameEnglish() == kSpecialItemEnglishName &&
         !events.GetEventCalled(entry->EventOnPurchase))
         _voviDoublePurchased = true;
-    QuestManager::instance()->UpdateQuests(*entry->Item);
+    if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
     events.CallEvent(entry->EventOnPurchase);
 }
 

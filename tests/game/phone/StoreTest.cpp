@@ -9,6 +9,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_DialogSystem.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
@@ -309,6 +310,30 @@ TEST_F(StoreTest, EntriesFollowTheirNamesAndKeepTheirEventsByPlace) {
     Open("stores/Shuffled");
     ASSERT_TRUE(ReachShopping(0));
     EXPECT_EQ(store->SpawnedItems().size(), 2) << "the empty entry has no row";
+}
+
+TEST_F(StoreTest, ARaraRuzuraKeptForTheSnackRunCountsOnceAndIsAnnouncedOnceAsTheShopCloses) {
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("SnackRun"));
+    MoneyOf(Ridoze) = 20;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    StepTo(0, RowOf("RaraRuzura"));
+    for (int copy = 0; copy < 2; ++copy) {
+        Accept();
+        Accept();
+        Settle();
+        Back();
+        Settle();
+        EXPECT_EQ(Collected("SnackRun"), copy + 1) << "each one counts once";
+    }
+    EXPECT_EQ(MoneyOf(Ridoze), 8);
+    EXPECT_TRUE(EventManager::instance()->GetEventCalled(Assets::Load<TVX_Event>("flags/stores/RaraRuzuraBought")));
+    Back();
+    ASSERT_TRUE(ReachClosed());
+    const UI_DialogSystem& ticker = *UI_DialogSystem::instance();
+    int announced = ticker.CurrentMessage() && ticker.CurrentMessage()->Subtype == DialogSubType::ItemCollect ? 1 : 0;
+    for (const DialogMessage& message : ticker.Queue()) announced += message.Subtype == DialogSubType::ItemCollect;
+    EXPECT_EQ(announced, 1);
 }
 
 class CoopStoreTest : public StoreTest {
