@@ -343,12 +343,12 @@ Routine UI_StoreScreenV2::CoSpawnStatPlus(int slot, Ref<Data_Item> item) {
     const Ref<Data_InventoryItem> food = item.As<Data_InventoryItem>();
     if (!food || !_statPlusTemplate) co_return;
     const Vec2 target = slot == 0 ? _statPlusLeftSpawn : _statPlusRightSpawn;
-    const std::array<std::pair<int, const char*>, 6> stats{{{food->Stat_ST(), "+{} ST"},
-                                                            {food->Stat_AT(), "+{} AT"},
-                                                            {food->Stat_WP(), "+{} WP"},
-                                                            {food->Stat_SP(), "+{} SP"},
-                                                            {food->Stat_AG(), "+{} AG"},
-                                                            {food->Stat_LK(), "+{} LK"}}};
+    const std::array<std::pair<int, const char*>, 6> stats{{{food->Stat_ST(), "+{0} ST"},
+                                                            {food->Stat_AT(), "+{0} AT"},
+                                                            {food->Stat_WP(), "+{0} WP"},
+                                                            {food->Stat_SP(), "+{0} SP"},
+                                                            {food->Stat_AG(), "+{0} AG"},
+                                                            {food->Stat_LK(), "+{0} LK"}}};
     for (const auto& [value, format] : stats) {
         if (value <= 0) continue;
         const Ref<SceneObject> popUp = Instantiate(_statPlusTemplate, GetObject().Parent().Get());

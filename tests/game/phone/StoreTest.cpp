@@ -99,6 +99,7 @@ protected:
     }
     void StepTo(int slot, size_t index) {
         while (RowIndexOfCursor() < index) Step(slot, {0, -1});
+        while (RowIndexOfCursor() > index) Step(slot, {0, 1});
     }
     size_t RowIndexOfCursor() const {
         for (size_t i = 0; i < store->SpawnedItems().size(); ++i) {
@@ -232,6 +233,30 @@ TEST_F(StoreTest, AQuestItemIsSoldOnlyOnceItsQuestIsTaken) {
     Open("stores/CornerShop");
     ASSERT_TRUE(ReachShopping(0));
     for (const auto& row : store->SpawnedItems()) EXPECT_NE(row->Item()->Name(), "SnackForDivuz");
+}
+
+TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
+    Write("stores/DebugQuestItems.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_CORNER_SHOP
+        _allItems: items/databases/All
+        _itemNames: [SnackForDivuz, Earmuffs]
+        _voOnEnter: [event:/VO/Grocer/Enter1]
+        _voOnPurchase: [event:/VO/Grocer/Buy1]
+        _voOnExit: [event:/VO/Grocer/Exit1]
+    )");
+    MoneyOf(Ridoze) = 5;
+    Open("stores/DebugQuestItems");
+    ASSERT_TRUE(ReachShopping(0));
+    ASSERT_EQ(store->SpawnedItems().size(), 2) << "the quest item shows without its quest";
+    StepTo(0, RowOf("Earmuffs"));
+    Accept();
+    Settle();
+    Accept();
+    Settle();
+    EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("Earmuffs")));
+    EXPECT_EQ(MoneyOf(Ridoze), 5);
+    EXPECT_EQ(Wallet(), "$5.00");
 }
 
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
@@ -371,6 +396,49 @@ TEST_F(CoopStoreTest, PlayersShopInTurnEachWithTheirOwnWallet) {
     Back(1);
     ASSERT_TRUE(ReachClosed());
     EXPECT_EQ(store->CurrentShopper(), -1);
+}
+
+TEST_F(CoopStoreTest, SaunaTicketsAreUsedAtOnceOnTheBuyerOrOnBothAndAFirstTasteShowsItsStats) {
+    MoneyOf(Ridoze) = 100;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const auto buy = [&](std::string_view item) {
+        for (int slot = 0; slot < 2; ++slot) Shopper(slot).SetStamina(1);
+        StepTo(0, RowOf(item));
+        Accept();
+        Settle();
+        Accept();
+        Settle();
+    };
+    buy("SaunaTicketTwo");
+    EXPECT_EQ(MoneyOf(Ridoze), 75);
+    EXPECT_GT(Shopper(0).Stamina(), 1);
+    EXPECT_GT(Shopper(1).Stamina(), 1) << "a ticket for two steams both";
+    EXPECT_EQ(Carried(Ridoze, "SaunaTicketTwo"), 0);
+    buy("SaunaTicketOne");
+    EXPECT_EQ(MoneyOf(Ridoze), 60);
+    EXPECT_GT(Shopper(0).Stamina(), 1);
+    EXPECT_EQ(Shopper(1).Stamina(), 1) << "a ticket for one steams the buyer alone";
+
+    const auto popUps = [&] {
+        int shown = 0;
+        for (const Ref<Text>& text : store->GetObject().Parent()->GetComponentsInChildren<Text>()) {
+            shown += text->GetText() == "+1 ST";
+        }
+        return shown;
+    };
+    for (int taste = 0; taste < 2; ++taste) {
+        StepTo(0, RowOf("CanteenRoll"));
+        Accept();
+        Settle();
+        Accept();
+        Settle();
+        Accept();
+        RunFrames(10);
+        EXPECT_EQ(popUps(), 1 - taste) << "taste " << taste;
+        Settle();
+        RunRealSeconds(1.5f);
+    }
 }
 
 /// Random presses of both players: whatever comes of them, money goes only for what was received.
