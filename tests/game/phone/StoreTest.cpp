@@ -9,12 +9,14 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
@@ -236,7 +238,7 @@ TEST_F(StoreTest, AQuestItemIsSoldOnlyOnceItsQuestIsTaken) {
 }
 
 TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
-    Write("stores/DebugQuestItems.yaml", R"(
+    Write("stores/DebugShelf.yaml", R"(
         type: Data_Store
         _storeName: STORE_NAME_CORNER_SHOP
         _allItems: items/databases/All
@@ -246,7 +248,7 @@ TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
         _voOnExit: [event:/VO/Grocer/Exit1]
     )");
     MoneyOf(Ridoze) = 5;
-    Open("stores/DebugQuestItems");
+    Open("stores/DebugShelf");
     ASSERT_TRUE(ReachShopping(0));
     ASSERT_EQ(store->SpawnedItems().size(), 2) << "the quest item shows without its quest";
     StepTo(0, RowOf("Earmuffs"));
@@ -257,6 +259,25 @@ TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
     EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("Earmuffs")));
     EXPECT_EQ(MoneyOf(Ridoze), 5);
     EXPECT_EQ(Wallet(), "$5.00");
+}
+
+TEST_F(StoreTest, TheDebugMenuOpensItsFourFreeStoresOfEverything) {
+    UI_DebugMenu_Manager& menu = *Scenes::Find<UI_DebugMenu_Manager>();
+    const std::pair<void (UI_DebugMenu_Manager::*)(), size_t> shortcuts[] = {
+        {&UI_DebugMenu_Manager::OpenUseablesStore, Inventory().AllItems()->Useables()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenEquipStore, Inventory().AllItems()->Equips()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenQuestItemStore, Inventory().AllItems()->QuestRequirementItems()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenMovesStore, 1},
+    };
+    for (const auto& [open, rows] : shortcuts) {
+        menu.OpenMenu();
+        (menu.*open)();
+        ASSERT_TRUE(ReachShopping(0));
+        EXPECT_TRUE(store->StoreDisplayData->IsDebugStore());
+        EXPECT_EQ(store->SpawnedItems().size(), rows) << store->StoreDisplayData->Name();
+        Back();
+        ASSERT_TRUE(ReachClosed());
+    }
 }
 
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
