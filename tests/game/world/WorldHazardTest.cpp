@@ -49,7 +49,7 @@ TEST_F(WorldHazardTest, TheHoardingsCloseInTheirTimePauseForAWallHitAndOpenAgain
     walls.WallHitPause();
     RunSeconds(0.9f);
     EXPECT_NEAR(walls.CurrentOpenPercentage(), 0.5f, 0.02f) << "held for a second";
-    EXPECT_NEAR(Scenes::FindObject("Hoardings/Right")->LocalPosition().x, (3.5f + 7.2f) / 2, 0.05f);
+    EXPECT_NEAR(Scenes::FindObject("Hoardings/Right")->LocalPosition().x, (6.0f + 15.6f) / 2, 0.05f);
     ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 22))
         << "closed, they are wired to open";
     ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::FullyOpen; }, 2));
