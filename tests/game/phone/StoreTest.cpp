@@ -419,6 +419,19 @@ TEST_F(CoopStoreTest, PlayersShopInTurnEachWithTheirOwnWallet) {
     EXPECT_EQ(store->CurrentShopper(), -1);
 }
 
+TEST_F(CoopStoreTest, TheDojoTeachesEachShopperTheirOwnMovesInTurn) {
+    Open("stores/Dojo");
+    ASSERT_TRUE(ReachShopping(0));
+    ASSERT_EQ(store->SpawnedItems().size(), 1);
+    EXPECT_EQ(Row(0).Item()->Name(), "RidozePhotoFinish");
+    Back(0);
+    ASSERT_TRUE(ReachShopping(1));
+    ASSERT_EQ(store->SpawnedItems().size(), 1);
+    EXPECT_EQ(Row(0).Item()->Name(), "ZodirFinalRound") << "the list is the second shopper's";
+    Back(1);
+    EXPECT_TRUE(ReachClosed());
+}
+
 TEST_F(CoopStoreTest, SaunaTicketsAreUsedAtOnceOnTheBuyerOrOnBothAndAFirstTasteShowsItsStats) {
     MoneyOf(Ridoze) = 100;
     Open("stores/CornerShop");
