@@ -53,6 +53,15 @@ void InteractEntity_QuestNPC::Start() {
     SetFillPercentage();
 }
 
+void InteractEntity_QuestNPC::Check() {
+    if (_questName.empty()) GetObject().Source().Fail("a quest giver needs its quest's name");
+    for (const ScriptKeys* keys : {&_scriptStartQuestKey, &_scriptInProgressQuestKey, &_scriptCompleteQuesKey}) {
+        if (std::ranges::any_of(*keys, &std::string::empty)) {
+            GetObject().Source().Fail("a quest giver needs a conversation for each of the four characters");
+        }
+    }
+}
+
 void InteractEntity_QuestNPC::OnDestroy() {
     if (_portraitSystem) _portraitSystem->OnPortraitsEnded.RemoveAll(this);
 }

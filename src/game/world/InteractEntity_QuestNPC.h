@@ -44,6 +44,7 @@ public:
 
 private:
     void Start() override;
+    void Check() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -13,6 +13,7 @@
 #include "game/hud/dialog/Data_DialogScript.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
+#include "game/world/TickerSpeaking.h"
 
 namespace TVX {
 REGISTER_TYPE(PassiveSceneTrigger);
@@ -49,6 +50,10 @@ void PassiveSceneTrigger::Describe(Type<PassiveSceneTrigger>& type) {
         .Method("Invoke_OnPlay", &PassiveSceneTrigger::Invoke_OnPlay)
         .Method("DelayedDestroy", &PassiveSceneTrigger::DelayedDestroy)
         .Method("DelayedSetActive", &PassiveSceneTrigger::DelayedSetActive);
+}
+
+void PassiveSceneTrigger::Check() {
+    if (!_scriptToPlay) GetObject().Source().Fail("a passive trigger needs its script");
 }
 
 void PassiveSceneTrigger::OnTriggerEnter(Collider& other) {
@@ -125,7 +130,7 @@ void PassiveEndedTrigger::Update() {
         return;
     }
     if (GameState::CurrentState == GameStates::Tutorial || _triggered) return;
-    if (_dialogSystem->Playing()) {
+    if (TickerSpeaking(*_dialogSystem)) {
         _framesNotPlaying = 0;
         if (_scriptToWatch && _dialogSystem->GetCurrentPassiveDialogName() == _scriptToWatch->ScriptName) {
             _wasPlayingSameScript = true;
@@ -146,7 +151,7 @@ void Speaker_PassiveVO::Describe(Type<Speaker_PassiveVO>& type) {
 
 void Speaker_PassiveVO::Update() {
     const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
-    if (_speakerVisual) _speakerVisual->SetActive(ticker && ticker->Playing() && ticker->IsPrincipalVo());
+    if (_speakerVisual) _speakerVisual->SetActive(ticker && TickerSpeaking(*ticker) && ticker->IsPrincipalVo());
 }
 
 } // namespace TVX

@@ -33,6 +33,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void Check() override;
 
     Routine CheckAfterDelay(Ref<Collider> body);
     Routine DestroyLater();

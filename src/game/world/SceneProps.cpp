@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/base/Random.h"
-#include "engine/assets/Template.h"
 #include "engine/types/Type.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/persistence/flags/TVX_Moments.h"

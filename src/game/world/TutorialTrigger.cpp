@@ -10,6 +10,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/world/TickerSpeaking.h"
 
 namespace TVX {
 REGISTER_TYPE(TutorialTrigger);
@@ -40,8 +41,8 @@ void TutorialTrigger::Describe(Type<TutorialTrigger>& type) {
 
 void TutorialTrigger::Check() {
     // Without its own flag a card shows at every start, and a shared one hides the other's card.
-    if (!_eventToCall) Log::Error("{} has no flag to remember its card by", GetObject().Name());
-    if (_usesTriggerCollider && !_collider) Log::Error("{} starts by its volume but has none", GetObject().Name());
+    if (!_eventToCall) GetObject().Source().Fail("a tutorial needs a flag of its own to remember its card by");
+    if (_usesTriggerCollider && !_collider) GetObject().Source().Fail("a tutorial that starts by its volume needs one");
 }
 
 bool TutorialTrigger::WasTriggered() const {
@@ -120,8 +121,9 @@ void TutorialTrigger::Update() {
 void TutorialTrigger::FollowPassiveDialog() {
     const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
     if (!ticker) return;
-    if (_passiveWasPlaying && !ticker->Playing()) _passiveFinished = true;
-    if (ticker->Playing()) {
+    const bool speaking = TickerSpeaking(*ticker);
+    if (_passiveWasPlaying && !speaking) _passiveFinished = true;
+    if (speaking) {
         _passivePlayed = true;
         _passiveWasPlaying = false;
         return;

@@ -10,6 +10,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/world/PortraitSceneTrigger.h"
+#include "game/world/TickerSpeaking.h"
 
 namespace TVX {
 REGISTER_TYPE(DumpsterDivuz);
@@ -49,6 +50,14 @@ void DumpsterDivuz::Describe(Type<DumpsterDivuz>& type) {
         .Field("_checkActiveScreenlock", &DumpsterDivuz::_checkActiveScreenlock)
         .Field("_screenlock", &DumpsterDivuz::_screenlock)
         .Method("Emerge", &DumpsterDivuz::Emerge);
+}
+
+void DumpsterDivuz::Check() {
+    // Emerging locks the players' input, and only the greeting gives it back.
+    if (!_portraitSceneTrigger || !_portraitSceneTrigger->GetObject().ActiveSelf()) {
+        GetObject().Source().Fail("the greeting must be set and active, or the players stay frozen once Divuz emerges");
+    }
+    if (!_animator || !_divuzPosition) GetObject().Source().Fail("needs its animator and Divuz's position");
 }
 
 void DumpsterDivuz::ShowOut(bool out) {
@@ -133,7 +142,7 @@ void DumpsterDivuz::Update() {
     }
     _facingRight = facingRight;
 
-    const bool playing = ticker->Playing();
+    const bool playing = TickerSpeaking(*ticker);
     const bool lockHolds = _checkActiveScreenlock && _screenlock && _screenlock->IsCameraLocked();
     if (!_emerged && !_seen && distance <= _minDistanceToEmerge && !playing && !_previousFrameDialogNotPlaying &&
         !lockHolds) {

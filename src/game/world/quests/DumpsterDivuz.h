@@ -27,6 +27,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Check() override;
     void Update() override;
 
     Routine WaitForPlayers();

@@ -1,9 +1,9 @@
 #include "game/world/quests/MallEntrance.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/Collider.h"
-#include "engine/base/Random.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/InteractEntity.h"
 #include "game/core/input/PlayerInput.h"
@@ -18,8 +18,8 @@
 #include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxHelper.h"
-#include "game/space/sorting/CollisionShape.h"
 #include "game/space/effects/VfxManager.h"
+#include "game/space/sorting/CollisionShape.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -105,6 +105,12 @@ void Quest_MallEntrance_SecurityGuard::Describe(Type<Quest_MallEntrance_Security
 
 void Quest_MallEntrance_SecurityGuard::Awake() {
     if (_floorTrigger) _floorTrigger->OnPlayerHitFloor.Add(this, &Quest_MallEntrance_SecurityGuard::WakeUp);
+}
+
+void Quest_MallEntrance_SecurityGuard::Check() {
+    // A wake-up kills the players' input, and only the throw-out or two wired resets give it back.
+    if (!_door) GetObject().Source().Fail("needs a door to throw the players out through, or they stay frozen");
+    if (!_floorTrigger || !_cameraLerp) GetObject().Source().Fail("needs its floor and its camera point");
 }
 
 void Quest_MallEntrance_SecurityGuard::WakeUp() {

@@ -68,6 +68,7 @@ public:
 
 private:
     void Awake() override;
+    void Check() override;
 
     Routine KillInput();
     Routine SayLine();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/assets/Template.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/boot/LoadRequiredAssets.h"
