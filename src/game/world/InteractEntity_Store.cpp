@@ -27,7 +27,7 @@ void InteractEntity_Store::Describe(Type<InteractEntity_Store>& type) {
 }
 
 void InteractEntity_Store::Start() {
-    _storeScreen = UI_StoreScreenV2::instance();
+    _storeScreen = UI_StoreScreenV2::Instance();
     _howLongToHold = kHoldToShop;
     SetFillPercentage();
 }
@@ -48,7 +48,7 @@ void InteractEntity_Store::Update() {
 }
 
 void InteractEntity_Store::Interact(int player, bool& successfulInteract) {
-    if (!_storeScreen) _storeScreen = UI_StoreScreenV2::instance();
+    if (!_storeScreen) _storeScreen = UI_StoreScreenV2::Instance();
     InteractEntity::Interact(player, successfulInteract);
     if (!successfulInteract) return;
     // Without a screen to show the shop on, the game goes on as it was rather than stop for nothing.
