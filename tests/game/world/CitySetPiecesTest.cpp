@@ -75,8 +75,11 @@ TEST_F(CitySetPiecesTest, TheSitesChargesGoUpOnceItIsWonAndGoOffWhenThePlayerWal
     RunSeconds(3);
     EXPECT_FALSE(Fired("flags/errands/BuildingSiteBlown")) << "no charges before the crew are beaten";
 
-    PlayerAt(0)->SetPosition({-12, 0, -3.5f});
+    // The crew are beaten: their arena is won for good, and its flag has fired.
+    TVX_Moments::RecordMoment(*Scenes::FindObject("SiteCrew"));
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/BuildingSiteCleared"));
+    EnterScene("World_3_BuildingSite");
+    PlayerAt(0)->SetPosition({-12, 0, -3.5f});
     RunSeconds(3);
     PlayerAt(0)->SetPosition({10, 0, -2.5f});
     ASSERT_TRUE(RunUntil([] { return Fired("flags/errands/BuildingSiteBlown"); }, 20));

@@ -1,0 +1,72 @@
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "playtest/FightingBot.h"
+
+namespace playtest {
+namespace {
+
+struct Run {
+    uint64_t seed;
+    int players;
+};
+
+/// The canteen's arena, played by the bots alone: the lock closes, the waves come and are beaten, the lock opens.
+class ArenaBotTest : public ::testing::TestWithParam<Run> {
+protected:
+    void SetUp() override {
+        game.emplace(Settings{.seed = GetParam().seed});
+        game->RunUntil(
+            "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
+        game->RunSeconds(0.1f);
+        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, TVX::PlayerCharacters::Ridoze);
+        TVX::GlobalSettings::instance()->SetPlayerCharacter(1, TVX::PlayerCharacters::Zodir);
+        if (GetParam().players == 2) {
+            TVX::GlobalSettings::instance()->SetSinglePlayer(false);
+            Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+        }
+    }
+
+    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
+
+    static bool Cleared() {
+        return TVX::EventManager::instance()->GetEventCalled(
+            Assets::Load<TVX::TVX_Event>("flags/story/CanteenCleared"));
+    }
+
+    std::optional<Playtest> game;
+};
+
+TEST_P(ArenaBotTest, TheBotsWinTheCanteen) {
+    game->EnterScene("World_1_Canteen");
+    // The main menu leaves the game paused; character select would set it playing on the way in.
+    TVX::GameState::CurrentState = TVX::GameStates::Playing;
+    std::vector<FightingBot> bots;
+    for (int player = 0; player < GetParam().players; ++player) bots.emplace_back(*game, player);
+    constexpr int kMostFrames = 60 * 60 * 4;
+    for (int frame = 0; frame < kMostFrames && !Cleared(); ++frame) {
+        for (FightingBot& bot : bots) bot.Step();
+        game->RunFrames();
+    }
+    EXPECT_TRUE(Cleared());
+    for (FightingBot& bot : bots) EXPECT_TRUE(bot.Self()) << "a player fell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArenaBotTest,
+                         ::testing::Values(Run{1, 1}, Run{2, 1}, Run{3, 1}, Run{4, 1}, Run{5, 1}, Run{1, 2}, Run{2, 2},
+                                           Run{3, 2}, Run{4, 2}, Run{5, 2}),
+                         [](const auto& info) {
+                             return fmt::format("Seed{}With{}", info.param.seed, info.param.players);
+                         });
+
+} // namespace
+} // namespace playtest
