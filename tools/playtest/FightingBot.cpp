@@ -10,6 +10,7 @@
 #include "game/combat/CombatEntity.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/PickupObject.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 
 namespace playtest {
@@ -37,9 +38,19 @@ constexpr int kFramesToFetch = 120;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
+/// A foe this fast towards it, striking, this near and in its lane, is a charge to step out of.
+constexpr float kChargeSpeed = 4;
+constexpr float kChargeReachX = 6;
+constexpr float kChargeLane = 0.8f;
 
 int SignOf(float value) {
     return value < 0 ? -1 : 1;
+}
+
+/// Its striking box is out, whatever its state: how a boss's own charges and drops show.
+bool IsStriking(const CombatEntity& fighter) {
+    const Ref<SceneObject> box = fighter.GetObject().FindChild("HitBox");
+    return box && box->ActiveSelf();
 }
 
 bool IsStanding(const CombatEntity& fighter) {
@@ -90,15 +101,25 @@ void FightingBot::Step() {
     const Ref<CombatEntity> self = Self();
     const Ref<CombatEntity> foe = Foe();
     if (!self || !foe) {
+        _lastFoePosition.reset();
         pad.ReleaseAll();
         _guarding = false;
         return;
     }
+    const Vec3 foeAt = foe->Position();
+    _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
+    _lastFoePosition = foeAt;
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
     switch (plan) {
         case Plan::Guard:
         case Plan::Idle: pad.Move({}); break;
+        case Plan::Sidestep: {
+            // Towards the roomier side of the floor, which runs from about -4.5 to -0.5.
+            const float away = self->Position().z < -2.5f ? 1.0f : -1.0f;
+            pad.Move({0, away});
+            break;
+        }
         case Plan::FetchWeapon: {
             const Ref<PickupObject> weapon = WeaponOnTheWay(*self, *foe);
             // A weapon that it cannot get to in a while is left where it lies.
@@ -132,11 +153,20 @@ float FightingBot::SideToFightFrom(const CombatEntity& self, const CombatEntity&
     return static_cast<float>(mySide);
 }
 
+bool FightingBot::IsChargeComing(const CombatEntity& self, const CombatEntity& foe) const {
+    const Vec3 apart = foe.Position() - self.Position();
+    const float closing = -_foeSpeedX * static_cast<float>(SignOf(apart.x));
+    return IsStriking(foe) && closing >= kChargeSpeed && std::abs(apart.x) <= kChargeReachX &&
+           std::abs(apart.z) <= kChargeLane;
+}
+
 FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEntity& foe) const {
     const Vec3 apart = foe.Position() - self.Position();
+    if (IsChargeComing(self, foe)) return Plan::Sidestep;
     const bool inLane = std::abs(apart.z) <= kLane;
     const bool foeSwings =
-        foe.Fsm && (TVX::BodyStates::IsEnemyAttack(*foe.Fsm) || TVX::BodyStates::IsEnemyCharging(*foe.Fsm));
+        (foe.Fsm && (TVX::BodyStates::IsEnemyAttack(*foe.Fsm) || TVX::BodyStates::IsEnemyCharging(*foe.Fsm))) ||
+        IsStriking(foe);
     const bool facesMe = foe.Facing.FacingSign() == SignOf(-apart.x);
     if (foeSwings && facesMe && std::abs(apart.x) <= kGuardReachX && std::abs(apart.z) <= kGuardLane)
         return Plan::Guard;
@@ -152,7 +182,9 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         const Vec3 at = object->GetObject().Position();
         const Vec3 apart = at - self.Position();
-        if (object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object)) continue;
+        // Drops such as a jar of coins can be carried too, but they are no weapons.
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object))
+            continue;
         // Only what lies on open floor: not on a ledge, nor behind something.
         if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -31,11 +32,13 @@ public:
     Ref<TVX::CombatEntity> Foe() const;
 
 private:
-    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard };
+    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard, Sidestep };
 
     Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// -1 for the foe's left, +1 for its right.
     float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// A foe that rushes at it along its lane, striking as it comes: a charge, which no guard stops.
+    bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// An enemy near it is swinging its way.
     bool IsSwingComing(const TVX::CombatEntity& self) const;
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
@@ -46,6 +49,9 @@ private:
 
     Playtest& _game;
     int _player;
+    /// Where the foe stood in the last frame, for its speed.
+    std::optional<Vec3> _lastFoePosition;
+    float _foeSpeedX = 0;
     int _framesToNextPress = 0;
     int _presses = 0;
     bool _guarding = false;

@@ -4,8 +4,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/base/Enum.h"
 #include "engine/base/Node.h"
 #include "engine/base/Strings.h"
+#include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
@@ -67,6 +69,14 @@ void HoldButton(Playtest& game, const Node& player, const Node& name, float seco
     game.RunFrames();
 }
 
+/// A key of the keyboard by its name, such as F1 or Space, pressed for a frame.
+void PressKey(Playtest& game, Arguments arguments) {
+    const std::optional<Key> key = ParseEnum<Key>(arguments[0].Text());
+    if (!key) arguments[0].Fail(fmt::format("'{}' names no key", arguments[0].Text()));
+    VirtualKeys::Press(*key);
+    game.RunFrames(2);
+}
+
 void Press(Playtest& game, Arguments arguments) {
     HoldButton(game, arguments[0], arguments[1], 0);
 }
@@ -94,13 +104,10 @@ void Shoot(Playtest& /*game*/, Arguments arguments) {
 }
 
 const std::map<std::string_view, Command> kCommands{
-    {"dump", {"dump", DumpEverything}},
-    {"hold", {"hold PLAYER ACTION SECONDS", Hold}},
-    {"move", {"move PLAYER X Y SECONDS", Move}},
-    {"press", {"press PLAYER ACTION", Press}},
-    {"scene", {"scene NAME", LoadScene}},
-    {"shot", {"shot FILE.png", Shoot}},
-    {"tap", {"tap X Y", Tap}},
+    {"dump", {"dump", DumpEverything}},        {"hold", {"hold PLAYER ACTION SECONDS", Hold}},
+    {"key", {"key NAME", PressKey}},           {"move", {"move PLAYER X Y SECONDS", Move}},
+    {"press", {"press PLAYER ACTION", Press}}, {"scene", {"scene NAME", LoadScene}},
+    {"shot", {"shot FILE.png", Shoot}},        {"tap", {"tap X Y", Tap}},
     {"wait", {"wait SECONDS", Pause}},
 };
 

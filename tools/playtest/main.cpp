@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/BenchMode.h"
+#include "playtest/BossMode.h"
 #include "playtest/CheckMode.h"
 #include "playtest/MonkeyMode.h"
 #include "playtest/ScriptMode.h"
@@ -53,6 +54,14 @@ Json Main(int argc, char** argv) {
     gallery->add_option("DIR", path)->required();
     gallery->add_option("--only", only, "One set of pictures, such as rooms");
     addMode("bench", "Measure the budgeted figures", RunBench);
+    BossSettings boss;
+    CLI::App* bossMode = addMode("boss", "Win a boss fight with bots and leave by its exit",
+                                 [&](Playtest& game) { RunBoss(game, boss); });
+    bossMode->add_option("NAME", boss.name, "The boss, such as Dezoda")->required();
+    bossMode->add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
+    bossMode->add_flag("--assist", boss.assist, "Let the bots' blows count ten times over");
+    bossMode->add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
+        ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
     CLI::App* monkeyMode = addMode("monkey", "Press random buttons in every scene in turn",
                                    [&](Playtest& game) { RunMonkey(game, monkey); });

@@ -1,30 +1,114 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Routine.h"
 #include "game/bosses/IBoss.h"
 #include "game/enemies/EnemyEnitity.h"
 
+namespace engine {
+class TargetGroup;
+}
+
 namespace TVX {
 
-/// The base of every boss.
+class TVX_Event;
+
+/// The body of every boss. It turns a table of percentages into health phases that no hit can skip, keeps the boss
+/// bar, weights the camera between players and boss, and plays the knock-out and records the defeat. A fight
+/// overrides HealthBelowChange to start its phase change, and its reactions to decide when the boss may fall.
 class BossBaseEntity : public EnemyEnitity, public IBoss {
 public:
-    void CheckForHealthChange() {} // UNBUILT
-
-    std::vector<int> m_HealthByValue;
-    int m_HealthPhase = 0;
-
-    float _TimeDuringDefeatLoopToPlayExitOutro = 3; // UNBUILT
-
-    // What the scene conversations use.
     enum class CameraFollowingBase { Players, Boss, Both };
-    void CameraControl_SetWhoToFollow_base(CameraFollowingBase /*whoToFollow*/) {} // UNBUILT
 
-    // What the boss bar and the announcer use.
+    static void Describe(Type<BossBaseEntity>& type);
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void DamageEvent(const SharedDamageInfo& info) override;
+    void DeathEvent(const SharedDamageInfo& info) override;
+    bool CanWallBounce() override;
+    void OnPlayerDeathCallback() override;
+
+    float BossStaminaPercentage() const override { return _bossStaminaPercentage; }
+    void SetBossStaminaPercentage(float value) override { _bossStaminaPercentage = value; }
+
+    /// The knock-out: slow motion, the announcer's finish, and the defeat once the boss lies.
+    virtual Routine CoDeathBlow();
+    /// Records the defeat: the story flag, the analytics event and the count of bosses beaten.
+    virtual void PlayDefeatedState();
+    /// Runs inside the hit that reached a threshold, once m_HealthPhase names the phase that begins.
+    virtual void HealthBelowChange() {}
+    /// Whether the room's camera keeps the boss in view from the start; fights that steer the camera themselves say no.
+    virtual bool CameraFollowsFromTheStart() const { return true; }
+
+    /// Clamps the stamina to the next threshold when a hit reaches it, and moves the bar.
+    void CheckForHealthChange();
+    /// The bar's value inside the current phase.
+    float GetCurrentHealthPercentage() const;
+    const std::vector<float>& percentageOfHealth() const { return m_PercentageOfHealth; }
+    const std::vector<int>& healthByValue() const { return m_HealthByValue; }
+
+    void PlayPhaseChangeAudio(int phase) const;
+    /// The death sound, which is the last of the phase sounds.
+    void _ANIMATION_PlayDeathAudio() const;
+
+    void CameraControl_SetWhoToFollow_base(CameraFollowingBase whoToFollow);
+    void Set_CameraRigTargetGroupWeight(const std::vector<float>& allWeights);
+    const std::vector<float>& CameraWeights() const { return _CameraRigTargetGroup_NewWeight; }
+
+    /// Replaces the reaction of the hit being taken by another, at most twice between two damage events.
+    bool OnAttacked_OverrideDamageInfo(ReactionType reactionType, Vec2 pushImpulse, bool otherCheck);
+
+    /// The final boss's slow motion at its last threshold.
+    void DeathEventVeduzo_Phase4(const SharedDamageInfo& info);
+    bool IsFinalPhaseSlowDownRunning() const { return _corutinePhaseChangeVeduzo_ToLastPhase.IsRunning(); }
+
+    bool AllPlayerDead() const { return bAllPlayerDead; }
+    /// A player has come back without the room reloading.
+    void ClearAllPlayerDead() { bAllPlayerDead = false; }
+
     /// Empty shows the class name.
-    std::string BossNameOverride;                                                   // UNBUILT
-    float BossStaminaPercentage() const override { return _bossStaminaPercentage; } // UNBUILT
-    void PlayPhaseChangeAudio(int /*phase*/) {}                                     // UNBUILT
-    float _bossStaminaPercentage = 1;                                               // UNBUILT
+    std::string BossNameOverride;
+    float _bossStaminaPercentage = 1;
+    float ToFirstPhaseOnGUI = 0.685f;
+    float ToSecondPhaseOnGUI = 0.33f;
+    float FinalBossToFinalPhaseOnGUI = 0.235f;
+    Ref<TVX_Event> _TVXEvent_OnDeath;
+    Ref<Template> m_Template_VFX_DeathHit;
+    Ref<Collider> _Collider_Attacker;
+    float _TimeDuringDefeatLoopToPlayExitOutro = 5;
+    float _PlayKO_AfterLastHit_Time = 1.2f;
+    float _PlayKO_TimeScale_LastHit = 0.1f;
+    /// Percent of the authored stamina, each below the one before.
+    std::vector<float> m_PercentageOfHealth;
+    std::vector<int> m_HealthByValue;
+    /// Thresholds reached so far.
+    int m_HealthPhase = 0;
+    /// By phase; the last is the death sound.
+    std::vector<EventPath> sfx_PhaseChange;
+    float _CameraRigTargetGroup_Duration = 1;
+
+protected:
+    void Start_CalculateHealthByValue();
+    /// Plays the death effect where the last hit landed.
+    void PlayDeathHitVfx();
+
+private:
+    Routine CoChangeCameraWeight();
+    Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);
+
+    int nOverrideDamageCount = 0;
+    /// Shared by all bosses: a re-reaction never nests.
+    static inline bool preventOverflow = false;
+    Ref<engine::TargetGroup> mCameraRigTargetGroup;
+    std::vector<float> _CameraRigTargetGroup_NewWeight;
+    bool _hasCameraWeights = false;
+    RoutineHandle _corutinePhaseChangeVeduzo_ToLastPhase;
+    bool bAllPlayerDead = false;
 };
 
 /// The base of the bosses that a fight meets on the way to its main one.

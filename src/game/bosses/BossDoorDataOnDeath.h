@@ -4,13 +4,18 @@
 
 namespace TVX {
 
-/// Where a boss room sends the players after a defeat.
-class BossDoorDataOnDeath : public Component { // UNBUILT
+/// Where players go when they continue after falling in a boss room, and where a save made there resumes.
+class BossDoorDataOnDeath : public Component {
 public:
-    const DoorData& GetDoorData() const { return _door ? _door->GetDoorData() : _DoorData; } // UNBUILT
+    static void Describe(Type<BossDoorDataOnDeath>& type);
 
-    Ref<Door> _door;
+    /// The linked door's record when there is one, else the component's own.
+    DoorData GetDoorData() const { return _door ? _door->GetDoorData() : _DoorData; }
+    Ref<Door> LinkedDoor() const { return _door; }
+
+private:
     DoorData _DoorData;
+    Ref<Door> _door;
 };
 
 } // namespace TVX

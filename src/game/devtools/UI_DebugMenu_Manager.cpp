@@ -126,7 +126,7 @@ void UI_DebugMenu_Manager::SkipToChapter(int index) {
 void UI_DebugMenu_Manager::OpenStore(Ref<Data_Store> store) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const int slot = !players ? -1 : players->PlayerOne() ? 0 : players->PlayerTwo() ? 1 : -1;
-    const Ref<UI_StoreScreenV2> screen = UI_StoreScreenV2::instance();
+    const Ref<UI_StoreScreenV2> screen = UI_StoreScreenV2::Instance();
     if (slot < 0 || !screen) return Log::Warning("No store can open: {}", slot < 0 ? "nobody is playing" : "no store");
     CloseMenu();
     screen->StoreDisplayData = store;

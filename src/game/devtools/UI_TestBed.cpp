@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

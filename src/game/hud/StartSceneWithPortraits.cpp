@@ -7,7 +7,9 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/hud/PostBossBattleSceneWithPortraits.h"
 #include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_Iris.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/dialog/Data_DialogScript.h"
@@ -17,6 +19,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/camera/GameplayCamera.h"
+#include "game/space/sorting/SpriteComponent.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -213,6 +216,74 @@ void StartSceneWithPortraits::ForcePlayerToUseDoor() {
 
 void StartSceneWithPortraits::FinishPortrait_Callback() {
     if (!bDoorCalled && door) door->ForcePlayerLeave(-1, false);
+}
+
+// The conversation after the fight
+
+REGISTER_TYPE(PostBossBattleSceneWithPortraits);
+
+void PostBossBattleSceneWithPortraits::Describe(Type<PostBossBattleSceneWithPortraits>& type) {
+    type.Field("waitTime", &PostBossBattleSceneWithPortraits::waitTime)
+        .Field("scriptDatabase", &PostBossBattleSceneWithPortraits::scriptDatabase)
+        .Field("scriptKeys", &PostBossBattleSceneWithPortraits::scriptKeys)
+        .Field("levelMusicSFX_OnStart", &PostBossBattleSceneWithPortraits::levelMusicSFX_OnStart)
+        .Field("mDoor", &PostBossBattleSceneWithPortraits::mDoor)
+        .Method("ForcePlay", &PostBossBattleSceneWithPortraits::ForcePlay)
+        .Method("OnPlayPortraits", &PostBossBattleSceneWithPortraits::OnPlayPortraits);
+}
+
+void PostBossBattleSceneWithPortraits::Start() {
+    CheckScriptKeys(GetObject(), scriptKeys);
+    scripts = LookUpScripts(scriptDatabase, scriptKeys);
+}
+
+void PostBossBattleSceneWithPortraits::OnDestroy() {
+    if (portraitSystem) portraitSystem->OnPortraitsEnded.RemoveAll(this);
+}
+
+void PostBossBattleSceneWithPortraits::ForcePlay() {
+    if (std::exchange(portraitPlayed, true)) return;
+    StartRoutine(WaitAndPlay());
+}
+
+Routine PostBossBattleSceneWithPortraits::WaitAndPlay() {
+    co_await EndOfFrame();
+    float waited = 0;
+    while (!UI_DialogSystem::instance()) {
+        co_await EndOfFrame();
+        waited += Time::DeltaTime();
+    }
+    if (waited < waitTime) co_await Seconds(waitTime - waited);
+    OnPlayPortraits();
+}
+
+void PostBossBattleSceneWithPortraits::OnPlayPortraits() {
+    portraitSystem = FindPortraitSystem();
+    if (!portraitSystem) return;
+    portraitSystem->CurrentScript = ScriptForPlayerOne(scripts);
+    portraitSystem->PlayPortraits(true);
+    if (!levelMusicSFX_OnStart.empty()) MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
+    portraitSystem->OnPortraitsEnded.Add(this, &PostBossBattleSceneWithPortraits::OnPortraitsEnded);
+}
+
+Vec3 PostBossBattleSceneWithPortraits::IrisTarget() const {
+    const Ref<BossBaseEntity> boss = mBossEntity ? mBossEntity : Scenes::Find<BossBaseEntity>();
+    if (!boss || !boss->CharacterSprite) return {};
+    return boss->CharacterSprite->Position();
+}
+
+void PostBossBattleSceneWithPortraits::OnPortraitsEnded() {
+    portraitSystem->OnPortraitsEnded.RemoveAll(this);
+    const Vec3 target = IrisTarget();
+    const auto leave = [door = mDoor] {
+        if (door) door->ForcePlayerLeave(0, true);
+    };
+    // The iris closes on the boss where it is drawn, at its height plus its depth.
+    if (const Ref<UI_Iris> iris = UI_Iris::FindInstance()) {
+        iris->StartZoom(Vec2(target.x, target.y + target.z), leave);
+    } else {
+        leave();
+    }
 }
 
 } // namespace TVX

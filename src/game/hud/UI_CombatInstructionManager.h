@@ -1,17 +1,91 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Singleton.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Template;
+class Text;
+} // namespace engine
 
 namespace TVX {
 
+class Data_MovesInputIcons;
 class Data_MovesItem;
 
-/// The notices of newly learned moves.
+/// The card beside a player's HUD that unfolds to show a move just learned, with its name, kind and buttons, or a
+/// notice that the dojo has new moves. Moves learned meanwhile wait their turn.
+class UI_CombatInstruction : public Component {
+public:
+    static void Describe(Type<UI_CombatInstruction>& type);
+
+    void ShowCombatInstruction(Ref<Data_MovesItem> _move);
+    void ShowAvailableInDojo();
+    void ClearAllCombatInstructions();
+    void GenerateInputDisplay(const Data_MovesItem& _move);
+
+    bool Showing() const { return showing; }
+    int CurrentFrame() const { return currentFrame; }
+    size_t Queued() const { return instructionQueue.size(); }
+
+private:
+    void Awake() override;
+    void OnDisable() override;
+
+    Routine MoveCard(Ref<Data_MovesItem> move);
+    Routine DojoNotice();
+    Routine Unfold();
+    Routine Hold();
+    Routine Close();
+    void BeginCard();
+    void ShowFrame(int frame);
+    void SetContentShown(bool shown, bool moveCard);
+    void ShowMoveType(const Data_MovesItem& move);
+    bool AdvanceFrame(int direction);
+
+    Ref<Data_MovesInputIcons> moveIcons;
+    Ref<Template> inputTemplate;
+    Ref<SceneObject> inputSpawnParent;
+    std::vector<Ref<SceneObject>> displayObjects;
+    Ref<Text> newMove;
+    Ref<Text> newMovesAvailableText;
+    Ref<Text> moveName;
+    Ref<Text> moveType;
+    Ref<Image> backgroundImage;
+    std::vector<Ref<Sprite>> backgroundAnimationFrames;
+    float timeBetweenFrames = 0.03f;
+    float timeShowing = 3;
+
+    std::vector<Ref<SceneObject>> inputItems;
+    float timeBetweenFramesTimer = 0;
+    float showingTimer = 0;
+    int currentFrame = 0;
+    bool showing = false;
+    std::vector<Ref<Data_MovesItem>> instructionQueue;
+    RoutineHandle _card;
+};
+
+/// One card for each player slot, and the way the rest of the game reaches them.
 class UI_CombatInstructionManager : public Singleton<UI_CombatInstructionManager> {
 public:
-    void ShowAvailableInDojo(int /*player*/) {}                                        // UNBUILT
-    void ShowCombatInstruction(int /*player*/, const Ref<Data_MovesItem>& /*move*/) {} // UNBUILT
-    void ClearAllCombatInstructions(int /*player*/) {}                                 // UNBUILT
+    static void Describe(Type<UI_CombatInstructionManager>& type);
+    static Ref<UI_CombatInstructionManager> Instance() { return s_instance; }
+
+    void ShowCombatInstruction(int _index, Ref<Data_MovesItem> _move);
+    void ShowAvailableInDojo(int _index);
+    void ClearAllCombatInstructions(int _index);
+    Ref<UI_CombatInstruction> Card(int _index) const;
+
+private:
+    void Awake() override;
+    void OnEnable() override { s_instance = this; }
+    void OnDisable() override;
+
+    static inline Ref<UI_CombatInstructionManager> s_instance;
+    std::vector<Ref<UI_CombatInstruction>> combatInstructions;
 };
 
 } // namespace TVX

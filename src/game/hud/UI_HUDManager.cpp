@@ -195,8 +195,8 @@ void UI_HUDManager::ToggleMultiplayer() {
 // Refreshing
 
 void UI_HUDManager::UpdatePlayerHUD() {
-    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::instance();
-    const int shopper = store ? store->CurrentShopper : kNoShopper;
+    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
+    const int shopper = store ? store->CurrentShopper() : kNoShopper;
     for (int slot = 0; slot < static_cast<int>(kSlots); ++slot) UpdateSlot(slot, shopper);
     if (const Ref<UI_HUD_Player> second = GetPlayerHud(1)) {
         second->GetObject().SetActive(!GlobalSettings::instance()->SinglePlayer());

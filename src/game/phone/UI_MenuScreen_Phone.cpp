@@ -86,10 +86,11 @@ void UI_MenuScreen_Phone::Unsubscribe() {
 }
 
 void UI_MenuScreen_Phone::RestartTimeOnScreen() {
-    StopRoutinesByName("CountTimeOnScreen");
+    if (!GetObject().ActiveInHierarchy()) return;
+    _timeOnScreenCount.Stop();
     const Ref<TutorialTrigger> tutorial = GetComponent<TutorialTrigger>();
     m_timeOnScreen = tutorial && tutorial->WasTriggered() ? kTimeOnScreenSeen : 0;
-    StartRoutine(CountTimeOnScreen());
+    _timeOnScreenCount = StartRoutine(CountTimeOnScreen());
 }
 
 Routine UI_MenuScreen_Phone::CountTimeOnScreen() {

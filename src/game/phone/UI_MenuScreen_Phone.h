@@ -34,6 +34,9 @@ public:
     void ReassignStartSelectable();
     /// Holds the screen's input back for a moment after a tutorial card has been asked for.
     Routine CoDelayStartInput();
+    /// Starts the count of time on screen again, as when the phone opens on the screen; a tutorial already seen lets
+    /// the screen be closed at once.
+    void RestartTimeOnScreen();
 
     const std::string& PreviousScreen() const { return _previousScreen; }
     const std::string& PreviousScreenKey() const { return _previousScreenKey; }
@@ -53,8 +56,6 @@ protected:
     void ClosePhonesFromScreen();
     /// Paging is refused while the world map is unfolded or a tutorial card is up.
     bool CanPage() const;
-    /// Starts the count of time on screen again; a tutorial already seen lets the screen be closed at once.
-    void RestartTimeOnScreen();
 
     std::string _previousScreen;
     std::string _previousScreenKey;
@@ -67,6 +68,8 @@ protected:
     float m_timeOnScreen = 0;
 
 private:
+    RoutineHandle _timeOnScreenCount;
+
     void Subscribe();
     void Unsubscribe();
     Routine CountTimeOnScreen();

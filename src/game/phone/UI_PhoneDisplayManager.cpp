@@ -124,8 +124,11 @@ void UI_PhoneDisplayManager::Open(int startScreen) {
     router.ResetPlayerInputs();
     router.ToggleCanReceiveInput(true);
     ScreenManager->ResetCurrentSelectable();
-    if (const Ref<UI_MenuScreen> current = ScreenManager->CurrentScreen())
+    if (const Ref<UI_MenuScreen> current = ScreenManager->CurrentScreen()) {
         router.SetPlayerSelectable(_playerNumber, current->StartSelectable(), false);
+        // The press that paused must not close the phone again: the page starts its guard time afresh.
+        if (const Ref<UI_MenuScreen_Phone> page = current.As<UI_MenuScreen_Phone>()) page->RestartTimeOnScreen();
+    }
     if (const Ref<Localizer> localizer = Localizer::instance()) localizer->OnRelocalize();
     OnScreenChanged();
 }

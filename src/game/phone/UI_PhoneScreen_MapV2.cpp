@@ -145,8 +145,8 @@ void UI_PhoneScreen_MapV2::Check() {
         GetObject().Source().Fail("the map screen needs a tile for each of the six districts");
     if (_minimaps.size() != tiles || _worldLocKeys.size() != tiles)
         GetObject().Source().Fail("the map screen's tiles, minimaps and world names must run in parallel");
-    if (!_questItemTemplate || !_contentParent || !_extendedMap)
-        GetObject().Source().Fail("the map screen needs its quest row template, its list and its world map");
+    if (!_questItemTemplate || !_contentParent)
+        GetObject().Source().Fail("the map screen needs its quest row template and its list");
     if (!Contains(_screenName, "Map")) GetObject().Source().Fail("the map screen's name must contain \"Map\"");
 }
 
@@ -237,7 +237,10 @@ void UI_PhoneScreen_MapV2::Reset() {
     const std::string scene = ToLower(_currentSceneName);
     for (int i = 0; i < static_cast<int>(_minimaps.size()); ++i) {
         const Minimap& minimap = _minimaps[i];
-        if (minimap.WorldPrefix.empty() || !Contains(scene, ToLower(minimap.WorldPrefix))) continue;
+        const bool here = !minimap.WorldPrefix.empty() && Contains(scene, ToLower(minimap.WorldPrefix));
+        // The window shows only the district that the players are in.
+        if (minimap.WorldRect) minimap.WorldRect->GetObject().SetActive(here);
+        if (!here) continue;
         if (!GetObject().ActiveSelf()) GetObject().SetActive(true);
         StartRoutine(CoDelayedStartSelection(i));
         for (const MinimapLocation& location : minimap.Locations) {
@@ -611,7 +614,8 @@ void UI_PhoneScreen_MapV2::HideStaticMapIndicators() {
 }
 
 void UI_PhoneScreen_MapV2::ShowMapIndicators() {
-    if (_extendedMap) _extendedMap->StartRoutine(_extendedMap->CoShowIndicators(this));
+    // Run by the page, which is up, while the world map's panel is still unfolding.
+    if (_extendedMap) StartRoutine(_extendedMap->CoShowIndicators(this));
 }
 
 void UI_PhoneScreen_MapV2::CloseMapIndicators() {

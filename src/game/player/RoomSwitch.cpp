@@ -144,9 +144,10 @@ void RoomSwitch::SaveResumePoint() const {
         scene = "World_6_TowerEntrance";
         door = "DoorLobby";
     } else if (const Ref<BossDoorDataOnDeath> boss = Scenes::Find<BossDoorDataOnDeath>()) {
-        if (boss->_door && !boss->_door->GetDoorData().ToScene.empty()) {
-            scene = boss->_door->GetDoorData().ToScene;
-            door = boss->_door->GetDoorData().ToDoor;
+        const Ref<Door> linked = boss->LinkedDoor();
+        if (linked && !linked->GetDoorData().ToScene.empty()) {
+            scene = linked->GetDoorData().ToScene;
+            door = linked->GetDoorData().ToDoor;
         }
     }
     SaveScene::Set(std::move(scene), std::move(door));

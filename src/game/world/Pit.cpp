@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
 #include "game/player/RoomSwitch.h"
@@ -39,6 +40,8 @@ void Pit::OnTriggerEnter(Collider& other) {
     if (rooms && rooms->bChangingRoom) return;
     const Ref<CombatEntity> fighter = other.GetComponent<CombatEntity>();
     if (!fighter) {
+        // A weapon knocked or thrown into the gap has left play, as it would in any room without one.
+        if (other.GetComponent<PickupObject>()) return other.GetObject().Destroy();
         Log::Error("Something Landed in a pit that isn't a CombatEntity, {0}", other.GetObject().Name());
         return;
     }

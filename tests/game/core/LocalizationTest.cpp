@@ -46,7 +46,7 @@ TEST_F(LocalizationTest, LiveTextFollowsTheLanguageThroughAllTen) {
     LoadScene(R"(
         Shout: {RectTransform: {}, Text: {}, LocalizedText: {_key: LBL_LOADING, _customSuffix: "!"}}
         Gone: {RectTransform: {}, Text: {}, CaptionedScreen: {caption: {_key: LBL_SAVING, TextField: .}}}
-        Screen:
+        CaptionedPanel:
           RectTransform: {}
           Text: {}
           CaptionedScreen: {caption: {_key: LBL_LOADING, TextField: ., _font: KOMTXTB_BlackOutline}}
@@ -54,7 +54,7 @@ TEST_F(LocalizationTest, LiveTextFollowsTheLanguageThroughAllTen) {
     Scenes::FindObject("Gone")->Destroy();
     RunFrames();
     const Text& label = *Get<Text>("Shout");
-    const Text& caption = *Get<Text>("Screen");
+    const Text& caption = *Get<Text>("CaptionedPanel");
     EXPECT_EQ(label.GetText(), "LOADING!");
 
     for (const auto& [language, expected] : {

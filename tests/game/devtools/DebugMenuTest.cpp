@@ -14,8 +14,6 @@
 namespace TVX {
 namespace {
 
-using testing::HasSubstr;
-
 class DebugMenuTest : public GameTest {
 protected:
     void SetUp() override {

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
@@ -28,22 +29,6 @@ protected:
             if (player) player->SetPosition({1, 0, -2.5f});
         }
     }
-
-    /// Beats every enemy standing, as a finishing blow would, and returns how many fell.
-    static int BeatAll() {
-        int beaten = 0;
-        const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
-        const CombatEnitityMainManager::Fighters enemies =
-            CombatEnitityMainManager::GetInstance(false)->GetListOfCombatEntity(TeamType::Enemy);
-        for (const Ref<CombatEntity>& fighter : enemies) {
-            const Ref<EnemyEnitity> enemy = fighter.As<EnemyEnitity>();
-            if (!enemy || enemy->HasDeathRun()) continue;
-            enemy->SetStamina(0);
-            enemy->DeathEvent(std::make_shared<DamageInfo>(player, 1, 0.0f));
-            ++beaten;
-        }
-        return beaten;
-    }
 };
 
 TEST_F(CanteenTest, TheLunchRushHoldsThePlayersUntilItsWavesAreBeatenAndStaysWonAfterAReload) {
@@ -64,7 +49,7 @@ TEST_F(CanteenTest, TheLunchRushHoldsThePlayersUntilItsWavesAreBeatenAndStaysWon
     int beaten = 0;
     for (int round = 0; round < 20 && arena->GetState() == Running; ++round) {
         RunSeconds(1.5f);
-        beaten += BeatAll();
+        beaten += BeatEveryEnemy();
     }
     ASSERT_TRUE(RunUntil([&] { return arena->GetState() == Finished; }, 3));
     EXPECT_EQ(beaten, 9);

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/enemies/BrainTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 
@@ -63,6 +65,10 @@ std::string ShortName(const std::string& qualified) {
 /// Attacks that the brain starts but that the body does not yet land: the thug's haymaker lunges past an idle player.
 const std::set<std::pair<std::string_view, std::string_view>> kNotLandingYet = {{"MaleThug", "AI_DoAttack_Heavy"}};
 
+constexpr uint64_t kKindSeed = 1;
+constexpr Vec3 kStart{-8, 0, -3};
+constexpr int kRestartFrames = 60 * 10;
+
 class KindsFightTest : public BrainTest {
 protected:
     void SetUp() override {
@@ -74,7 +80,13 @@ protected:
 TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
     for (const std::string_view kind : kKinds) {
         // Near the west wall, which a wall jump needs.
-        const Ref<SceneObject> object = Spawn(fmt::format("{{extends: fighters/{}, position: [-8, 0, -3]}}", kind));
+        // Each kind draws its own choices, whatever the kinds before it drew.
+        Random = RandomStream(kKindSeed);
+        // Bare-handed, and with nothing lying about: what is tried is the kind's own attacks.
+        for (const Ref<PickupObject>& loose : Scenes::FindAll<PickupObject>()) loose->GetObject().DestroyNow();
+        const Ref<SceneObject> object = Spawn(fmt::format(
+            "{{extends: fighters/{}, position: [{}, {}, {}], EnemyWeaponController: {{_PercentToSpawnWithWeapon: 0}}}}",
+            kind, kStart.x, kStart.y, kStart.z));
         RunFrames(3);
         const Ref<EnemyEnitity> enemy = object->GetComponent<EnemyEnitity>();
         const std::set<std::string> weighted = WeightedAttacks(*enemy->_AISetting);
@@ -98,8 +110,14 @@ TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
             if (enemy->Fsm->IsCurrentState<EnemyWallJumpMove>()) performed.insert(attackState);
             // An idle player loses; this one is healed to meet every kind.
             player->SetStamina(stamina);
-            // The registry's pass is off, so the test hands the role back out now and then.
-            if (frame % 60 == 0) AssignRoles();
+            // The registry's pass is off, so the test hands the role back out now and then; those frames heal too.
+            if (frame % 60 == 0) {
+                AssignRoles();
+                player->SetStamina(stamina);
+            }
+            // Attacks from range come up only at a distance: every so often the kind starts over from its spot.
+            if (frame % kRestartFrames == kRestartFrames - 1 && !IsAttacking(*enemy->Fsm))
+                enemy->GetObject().SetPosition(kStart);
         }
         EXPECT_EQ(performed, weighted) << kind;
         object->DestroyNow();

@@ -19,7 +19,7 @@ namespace TVX {
 
 /// A boss with nothing but the frame, whose bar value the test sets.
 class SparringBoss : public BossBaseEntity {};
-REGISTER_TYPE(SparringBoss, EnemyEnitity);
+REGISTER_TYPE(SparringBoss, BossBaseEntity);
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
             with: {{Component: SparringBoss, Class: MaleThug, Team: Enemy, Clips: fighters/MaleThug/Clips}}
             position: [2, 0, -2]
             EnemyInput: {{}}
-            SparringBoss: {{StartingStamina: 100}})"));
+            SparringBoss: {{StartingStamina: 100, sfx_PhaseChange: [event:/SFX/boss/phase]}})"));
         const Ref<SparringBoss> boss = object->GetComponent<SparringBoss>();
         boss->BossNameOverride = name;
         RunFrames(2);

@@ -27,7 +27,8 @@ protected:
         GameState::CurrentState = GameStates::Paused;
     }
 
-    UI_ScreenManager& Menu() const { return *Scenes::Find<UI_ScreenManager>(); }
+    /// The main menu's, not a phone's or a store's.
+    UI_ScreenManager& Menu() const { return *Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>(); }
     UI_InputSystem& Router() const { return *Menu().InputSystem(); }
     std::string Screen() const { return Menu().CurrentScreen()->ScreenName(); }
     Ref<UI_InputSelectable> Cursor() const { return Router().CurrentSelectable(0); }

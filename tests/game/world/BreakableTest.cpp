@@ -116,6 +116,20 @@ TEST_F(BreakableTest, OnlyOrdinaryPropsPayOutWhenNoPlayerBreaksThem) {
     EXPECT_LE(Apples(), 1);
 }
 
+TEST_F(BreakableTest, AFighterWalkingIntoAPropThatBreaksOnTouchBreaksItWithoutPayingOut) {
+    const Ref<WorldBreakable> box = Spawn(R"({
+        extends: objects/breakables/Crate, name: TouchBox, with: {X: 2, Z: -2},
+        BoxCollider: {isTrigger: true, center: [0, 1, -0.6], size: [1.6, 2, 1.2]},
+        WorldBreakable: {_onDeathDropTable: objects/test/boxes/Always, _singleInstance: false, _breakOnTouch: true,
+                         _triggerCollider: .@BoxCollider}})")
+                                        ->GetComponent<WorldBreakable>();
+    RunFrames(2);
+    player->SetPosition({2, 0, -2.6f});
+    ASSERT_TRUE(RunUntil([&] { return !box->CanGetHit(); }, 1));
+    RunFrames(2);
+    EXPECT_EQ(Apples(), 0) << "no player's blow, and a table without the ordinary name";
+}
+
 TEST_F(BreakableTest, ABrokenPropComesBackAsRubbleInTheSameSlot) {
     const Ref<WorldBreakable> crate = Scenes::FindObject("KitCrate")->GetComponent<WorldBreakable>();
     while (crate->CanGetHit()) Swing(*crate, *player);

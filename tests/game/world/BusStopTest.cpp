@@ -16,16 +16,19 @@ namespace {
 constexpr const char* kSchool = "Bus Stop Midtown School Front Gate";
 constexpr const char* kMall = "Bus Stop Midtown Mall Entrance";
 
-/// Ridoze in the gym, whose bus stop nobody has found yet.
+/// Ridoze at the school's front gate after its fight, whose bus stop nobody has found yet.
 class BusStopTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
         ChooseSlot(0);
-        EnterScene("World_1_Practice");
+        // The forecourt's fight has been won, or it would hold the screen while anyone stands at the stop.
+        EnterScene("World_1_FrontGate");
+        TVX_Moments::RecordMoment(*Scenes::FindObject("GateCrashers"));
+        EnterScene("World_1_FrontGate");
         pad.emplace(0);
         player = PlayerManager::Instance()->PlayerOne();
-        stop = Scenes::FindObject("SchoolBusStop")->GetComponent<BusStop>();
+        stop = Scenes::FindObject("BusStopSign")->GetComponent<BusStop>();
         RunSeconds(0.5f);
     }
 
@@ -43,7 +46,7 @@ protected:
 
 TEST_F(BusStopTest, WalkingPastMakesTheStopKnownButItTakesTwoStopsToTravel) {
     EXPECT_FALSE(BusStopData::instance()->IsStopUnlocked(kSchool));
-    player->SetPosition(stop->GetObject().Position() + Vec3(0, 0, -1.5f));
+    player->SetPosition(stop->GetObject().Position() + Vec3(0, 0, -1));
     RunSeconds(0.3f);
     EXPECT_TRUE(BusStopData::instance()->IsStopUnlocked(kSchool));
     EXPECT_EQ(BusStopData::instance()->UnlockedStopCount(), 1);

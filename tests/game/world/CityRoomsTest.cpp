@@ -111,9 +111,9 @@ TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
     Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});
 }
 
-TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsWonAndTheSashGetsIntoTheCorridor) {
+TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownAndTheSashGetsIntoTheCorridor) {
     Start("World_3_BuildingSite", false);
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/BuildingSiteCleared"));
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/errands/BuildingSiteBlown"));
     Walk({{"ToScrapyard", "World_3_Scrapyard", "SiteGate"}, {"SiteGate", "World_3_BuildingSite", "ToScrapyard"}});
 
     EnterScene("World_1_FrontGate");
@@ -165,7 +165,7 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
         Vec3 start;
         std::array<const char*, 2> ways;
     };
-    const Arena arenas[] = {{"World_1_FrontGate", {0, 0, -2.5f}, {"ToSchool", "ToClapperStreet"}},
+    const Arena arenas[] = {{"World_1_FrontGate", {4, 0, -2.5f}, {"ToSchool", "ToClapperStreet"}},
                             {"World_2_Park", {-3, 0, -2.5f}, {"ToClapperStreet", "ToMallEntrance"}},
                             {"World_3_BuildingSite", {2, 0, -2.5f}, {"ToBackStreets", "ToScrapyard"}}};
     for (const Arena& arena : arenas) {

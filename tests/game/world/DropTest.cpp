@@ -3,6 +3,8 @@
 #include "game/GameTest.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/InteractEntity_Drop.h"
@@ -58,6 +60,24 @@ TEST_F(DropTest, FoodIsRefusedAtFullStaminaAndOtherwiseHealsItsShareWithoutTheFr
     EXPECT_EQ(player->Stamina(), expected);
     RunSeconds(1);
     EXPECT_EQ(player->Stamina(), expected) << "eaten once, however long the touch lasts";
+}
+
+TEST_F(DropTest, AQuestItemNobodyCanTakeStaysToBeCollectedLater) {
+    const Ref<InteractEntity_Drop> snack = DropFood("SnackForDivuz");
+    RunSeconds(2);
+    EXPECT_TRUE(snack->GetObject().ActiveInHierarchy()) << "nobody is on the snack run";
+    EXPECT_FALSE(snack->IsBeingPickedUp());
+
+    const Ref<Data_QuestItem> run = Assets::Load<Data_QuestItem>("items/quests/SnackRun");
+    QuestManager::instance()->AddQuestToInventoryDirect(run);
+    // Step off and back on, as a player would.
+    player->SetPosition(player->Position() + Vec3(3, 0, 0));
+    RunSeconds(0.3f);
+    player->SetPosition(snack->GetObject().Position());
+    ASSERT_TRUE(RunUntil([&] { return !snack->GetObject().ActiveInHierarchy(); }, 3));
+    const Ref<Data_QuestItem> taken = QuestManager::instance()->GetQuestActual(run);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(QuestManager::instance()->CheckQuestDone(run)) << "one snack of two";
 }
 
 TEST_F(DropTest, MoneyPaysItsValueOnceAndLessOnHard) {

@@ -2,14 +2,17 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/InteractEntity_Environment.h"
+#include "game/world/InteractEntity_Store.h"
 
 namespace TVX {
 namespace {
@@ -72,6 +75,23 @@ TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsE
     RunSeconds(0.3f);
     EXPECT_EQ(Picture(), "SnackMachineEmpty");
     EXPECT_FALSE(Scenes::FindObject("SnackMachine")->GetComponent<InteractEntity_Environment>()->CanInteract());
+}
+
+TEST_F(EnvironmentTest, TheServingHatchNeverStopsTheGameForNothingAndIsShutDuringTheRush) {
+    const Ref<InteractEntity_Store> hatch = Scenes::FindObject("ServingHatch")->GetComponent<InteractEntity_Store>();
+    player->SetPosition(hatch->GetObject().Position() + Vec3(0, 0, -1));
+    RunSeconds(0.3f);
+    pad->Hold("QuickAttack");
+    RunSeconds(1);
+    pad->Release("QuickAttack");
+    RunFrames(2);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing) << "with no stock to show, nothing opens";
+    EXPECT_EQ(Time::Scale(), 1);
+
+    ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }, 3)) << "standing there starts the rush";
+    RunFrames(2);
+    EXPECT_FALSE(hatch->CanInteract());
+    EXPECT_FALSE(hatch->GetComponent<Collider>()->IsEnabled());
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
+#include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -192,7 +195,27 @@ TEST_F(LateDistrictsTest, TheTowerIsWalkedToTheVaultAndItsLiftRunsExpressOnceThe
     ExpectArrival("World_6_TowerEntrance", "DoorLobby");
 }
 
-TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopWhoseArrivalPointLeadsNowhere) {
+TEST_F(LateDistrictsTest, EachDistrictLeadsOnToTheNextByItsOuterDoors) {
+    Enter("World_4_StatueSquare");
+    RunSeconds(kDoorsOpen);
+    GoThrough("ToShore", "World_5_BeachHomes", "ToUptown");
+    GoThrough("ToUptown", "World_4_StatueSquare", "ToShore");
+
+    EnterScene("World_5_Boardwalk");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    GoThrough("ToTower", "World_6_TowerEntrance", "ToShore");
+    GoThrough("ToShore", "World_5_Boardwalk", "ToTower");
+
+    EnterScene("World_4_Boutiques");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToDowntown"));
+    HoldButton(0);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_3_Scrapyard"; }));
+}
+
+TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatAHoldThereUses) {
     Enter("World_4_StatueSquare");
     for (const std::string_view scene : {"World_4_Boutiques", "World_5_BeachHomes", "World_6_TowerEntrance"}) {
         SCOPED_TRACE(scene);
@@ -201,9 +224,66 @@ TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopWhoseArrivalPointLeadsN
         bus.ToDoor = "DoorBusStop";
         RoomSwitch::instance()->ChangeRoom(bus, -1, false);
         ExpectArrival(scene, "DoorBusStop");
-        ASSERT_TRUE(WalkToDoor("DoorBusStop"));
+        // Arriving has made the stop known; from the second on, a hold at it opens the travel menu.
+        const Vec3 stop = Scenes::FindObject("BusStop")->Position();
+        ASSERT_TRUE(WalkTo(0, stop.x, stop.z - 0.75f));
         HoldButton(0, 1.5f);
         EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+        EXPECT_EQ(UI_BusStopMenuManager::instance()->Open, scene != "World_4_Boutiques");
+        if (UI_BusStopMenuManager::instance()->Open) {
+            pads[0]->Press("SpecialAttack");
+            ASSERT_TRUE(RunUntil([] { return GameState::CurrentState == GameStates::Playing; }));
+        }
+    }
+}
+
+TEST_F(LateDistrictsTest, EachDistrictsArenaShutsItsDoorsUntilItsWavesAreBeatenAndStaysWon) {
+    struct Arena {
+        const char* room;
+        const char* name;
+        const char* flag;
+        Vec3 start;
+        std::vector<const char*> ways;
+    };
+    Enter("World_4_StatueSquare");
+    for (const Arena& arena :
+         {Arena{"World_4_FashionHouse",
+                "Showroom",
+                "FashionHouseCleared",
+                {-2, 0, -2.5f},
+                {"ToStatueSquare", "MembersEntrance"}},
+          Arena{"World_5_Pier", "Soundcheck", "PierCleared", {2.5f, 0, -2.5f}, {"ToBoardwalk"}},
+          Arena{"World_6_Offices", "Overtime", "OfficesCleared", {-2, 0, -2.5f}, {"LiftDown", "ToVault"}}}) {
+        SCOPED_TRACE(arena.room);
+        EnterScene(arena.room);
+        RunSeconds(kDoorsOpen);
+        PlayerAt(0)->SetPosition(arena.start);
+        ASSERT_TRUE(RunUntil(
+            [] { return ScreenLock::Instance() && ScreenLock::Instance()->GetState() == ScreenLock::State::Running; }));
+        for (const char* way : arena.ways) EXPECT_FALSE(DoorNamed(way)->CanEnter()) << way;
+        EXPECT_EQ(ScreenLock::Instance()->RequiredKills(), 9) << "the two who wait, and three waves of 2, 3 and 2";
+
+        // Some may end up in the pier's gap instead.
+        for (int round = 0; round < 20 && ScreenLock::Instance(); ++round) {
+            RunSeconds(1.5f);
+            BeatEveryEnemy();
+        }
+        ASSERT_TRUE(RunUntil([] { return !ScreenLock::Instance(); }, 3));
+        for (const char* way : arena.ways) EXPECT_TRUE(DoorNamed(way)->CanEnter()) << way;
+        const Ref<TVX_Event> flag = Assets::Load<TVX_Event>(std::string("flags/story/") + arena.flag);
+        EXPECT_EQ(EventManager::instance()->GetEventTimesFired(flag), 1);
+
+        EnterScene(arena.room);
+        EXPECT_FALSE(Scenes::FindObject(arena.name)) << "won for good in this slot";
+    }
+}
+
+TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
+    Enter("World_4_Boutiques");
+    for (const char* room : {"World_4_Boutiques", "World_4_StatueSquare", "World_5_BeachHomes", "World_5_Boardwalk",
+                             "World_6_TowerEntrance", "World_6_Lobby", "World_6_LaserVault"}) {
+        EnterScene(room);
+        EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); }, 20)) << room;
     }
 }
 

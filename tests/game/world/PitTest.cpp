@@ -63,5 +63,10 @@ TEST_F(PitTest, APitBringsThePlayerBackAtTheHorizontallyNearestOfItsPlaces) {
     EXPECT_NEAR(player->Position().x, ground.x + 2, 0.05f) << "the first of two at the same distance";
 }
 
+TEST_F(PitTest, AWeaponThatDropsIntoTheGapLeavesPlayQuietly) {
+    const Ref<SceneObject> mop = Spawn(R"({extends: objects/weapons/Mop, position: [12, 1.5, -4]})");
+    ASSERT_TRUE(RunUntil([&] { return !mop; }, 3)) << "it would fall for ever";
+}
+
 } // namespace
 } // namespace TVX

@@ -11,13 +11,13 @@
 namespace TVX {
 namespace {
 
-/// Ridoze in the gym, with its frayed cable, its partitions and its weapons.
+/// Ridoze on the building site, with its live cable and its hoardings.
 class WorldHazardTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
         ChooseSlot(0);
-        EnterScene("World_1_Practice");
+        EnterScene("World_3_BuildingSite");
         player = PlayerManager::Instance()->PlayerOne();
         RunSeconds(0.5f);
     }
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) {
-    const Vec3 cable = Scenes::FindObject("FrayedCable")->Position();
+    const Vec3 cable = Scenes::FindObject("LiveCable")->Position();
     const int before = player->Stamina();
     player->SetPosition(cable);
     ASSERT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 1));
@@ -39,24 +39,38 @@ TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) 
     EXPECT_EQ(player->Stamina(), before - 16);
 }
 
-TEST_F(WorldHazardTest, ThePartitionsCloseInTheirTimePauseForAWallHitAndOpenAgain) {
-    WallCrusher& walls = *Scenes::FindObject("Partitions")->GetComponent<WallCrusher>();
-    const float rightOpen = Scenes::FindObject("Partitions/Right")->LocalPosition().x;
+TEST_F(WorldHazardTest, TheHoardingsCloseInTheirTimePauseForAWallHitAndOpenAgain) {
+    WallCrusher& walls = *Scenes::FindObject("Hoardings")->GetComponent<WallCrusher>();
+    const float rightOpen = Scenes::FindObject("Hoardings/Right")->LocalPosition().x;
     walls.StartClosing();
-    RunSeconds(3);
+    RunSeconds(20);
     EXPECT_EQ(walls.CurrentState(), WallCrusher::State::Closing);
     EXPECT_NEAR(walls.CurrentOpenPercentage(), 0.5f, 0.02f);
     walls.WallHitPause();
     RunSeconds(0.9f);
     EXPECT_NEAR(walls.CurrentOpenPercentage(), 0.5f, 0.02f) << "held for a second";
-    EXPECT_NEAR(Scenes::FindObject("Partitions/Right")->LocalPosition().x, (1.5f + 3.3f) / 2, 0.05f);
-    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 4))
+    EXPECT_NEAR(Scenes::FindObject("Hoardings/Right")->LocalPosition().x, (6.0f + 15.6f) / 2, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 22))
         << "closed, they are wired to open";
     ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::FullyOpen; }, 2));
-    EXPECT_NEAR(Scenes::FindObject("Partitions/Right")->LocalPosition().x, rightOpen, 0.01f);
+    EXPECT_NEAR(Scenes::FindObject("Hoardings/Right")->LocalPosition().x, rightOpen, 0.01f);
+}
+
+TEST_F(WorldHazardTest, WallsThatKillOnClosingEndEveryPlayerWhereverTheyStand) {
+    const Ref<SceneObject> walls = Spawn(R"({
+        extends: objects/hazards/Crusher, position: [40, 0, -2.5],
+        with: {Closed: 1, Open: 2, Seconds: 0.5},
+        WallCrusher: {_AllPlayerDieWhenClose: true}})");
+    RunFrames(2);
+    walls->GetComponent<WallCrusher>()->StartClosing();
+    ASSERT_TRUE(RunUntil(
+        [&] { return walls->GetComponent<WallCrusher>()->CurrentState() == WallCrusher::State::FullyClose; }, 2));
+    EXPECT_LE(player->Stamina(), 0) << "far from the walls, and crushed all the same";
 }
 
 TEST_F(WorldHazardTest, TheRegistryArmsEnemiesUpToItsLimitAndOffersOnlyFreeWeaponsInReach) {
+    // The gym, among its weapons.
+    EnterScene("World_1_Practice");
     WeaponSpawnManager& registry = *WeaponSpawnManager::Instance();
     const int lying = registry.GetNumberOfActiveWeaponInGame();
     EXPECT_GE(lying, 5) << "the gym's bat, pan, boomerang, ball and chair";

@@ -161,7 +161,7 @@ void ShootRooms(Gallery& gallery) {
         for (const Vec2& mark : kPlayerMarks) StandFighter(kPlayers[nextPlayer++ % kPlayers.size()], mark);
         for (const Vec2& mark : kOtherMarks) StandFighter(others[nextOther++ % others.size()], mark);
         gallery.Shoot("room-" + name);
-        const Bounds whole = room->FindChild("Backdrop")->GetComponent<SpriteRenderer>()->WorldBounds();
+        const Bounds whole = room->FindChild("GameplayBackground")->GetComponent<SpriteRenderer>()->WorldBounds();
         gallery.ShootArea("room-" + name + "-whole", Rect::FromCorners(whole.min, whole.max), kZoom);
     }
 }

@@ -17,6 +17,8 @@
 #include "playtest/gallery/InterfacePictures.h"
 #include "playtest/gallery/MenuPictures.h"
 #include "playtest/gallery/OverlayPictures.h"
+#include "playtest/gallery/PhonePictures.h"
+#include "playtest/gallery/StorePictures.h"
 #include "playtest/gallery/TouchPictures.h"
 
 namespace playtest {
@@ -33,7 +35,8 @@ struct PictureSet {
 constexpr PictureSet kSets[] = {
     {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},     {"objects", ShootObjects},
     {"kit", ShootKit},     {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
-    {"menus", ShootMenus}, {"hud", ShootHud},
+    {"menus", ShootMenus}, {"hud", ShootHud},           {"phones", ShootPhones},
+    {"stores", ShootStores},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {

@@ -57,7 +57,8 @@ void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view sc
 
 void ShootMenus(Gallery& gallery) {
     gallery.game.EnterScene("MainMenu");
-    UI_ScreenManager& menu = *Scenes::Find<UI_ScreenManager>();
+    // The main menu's screens, not a phone's or a store's.
+    UI_ScreenManager& menu = *Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>();
     for (const std::string_view screen : kScreenNames) {
         menu.GotoScreenNoRecord(std::string(screen), kAuthoredFadeTime);
         gallery.game.RunSeconds(kSwitchSeconds);

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
+#include "game/bosses/dezoda/DezodaStates.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/CombatEntity.h"

@@ -154,6 +154,8 @@ void BossTauntAfterAllPlayerDeath::OnUpdate() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players || !players->GetRandomAlivePlayer()) return;
     Self().bEnableAIChangeState = true;
+    // Someone came back without the room reloading: without this the boss's idle would start the taunt again.
+    if (const auto boss = Enemy().As<BossBaseEntity>()) boss->ClearAllPlayerDead();
     ChangeState<EnemyIdle>();
 }
 

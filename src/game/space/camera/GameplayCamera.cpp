@@ -4,6 +4,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/types/Type.h"
+#include "game/bosses/BossBaseEntity.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
@@ -25,7 +26,8 @@ bool IsHeldByArena() {
 }
 
 bool HasBossToFollow() {
-    return false; // UNBUILT: any BossBaseEntity but Dezoda, the Seamstress, DODED, Durgan, Veduzo and the twins
+    const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>();
+    return boss && boss->CameraFollowsFromTheStart();
 }
 
 float DeveloperZoom() {

@@ -1,0 +1,322 @@
+#include "game/bosses/BossBaseEntity.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/physics/Collider.h"
+#include "engine/types/Type.h"
+#include "game/bosses/ColorChangingAnim.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/devtools/TVXAnalytics.h"
+#include "game/enemies/ai/AIStates.h"
+#include "game/enemies/states/EnemyReactionStates.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerDeathStates.h"
+#include "game/space/audio/MusicManager.h"
+#include "game/space/audio/TVXAudio.h"
+#include "game/space/effects/VfxHelper.h"
+#include "game/space/effects/VfxManager.h"
+#include "game/space/sorting/CollisionShape.h"
+
+namespace TVX {
+namespace {
+
+constexpr int kMostReReactionsPerFrame = 2;
+constexpr float kFinalPhaseSlowDownSeconds = 3;
+
+/// (a - low) / (high - low), held to [0, 1]; 0 for an empty segment.
+float Ratio(float value, float low, float high) {
+    if (low == high) return 0;
+    return std::clamp((value - low) / (high - low), 0.0f, 1.0f);
+}
+
+} // namespace
+
+REGISTER_TYPE(BossBaseEntity, EnemyEnitity);
+
+void BossBaseEntity::Describe(Type<BossBaseEntity>& type) {
+    type.Field("_BossNameOverride", &BossBaseEntity::BossNameOverride)
+        .Field("ToFirstPhaseOnGUI", &BossBaseEntity::ToFirstPhaseOnGUI)
+        .Field("ToSecondPhaseOnGUI", &BossBaseEntity::ToSecondPhaseOnGUI)
+        .Field("FinalBossToFinalPhaseOnGUI", &BossBaseEntity::FinalBossToFinalPhaseOnGUI)
+        .Field("_TVXEvent_OnDeath", &BossBaseEntity::_TVXEvent_OnDeath)
+        .Field("m_Template_VFX_DeathHit", &BossBaseEntity::m_Template_VFX_DeathHit)
+        .Field("_Collider_Attacker", &BossBaseEntity::_Collider_Attacker)
+        .Field("_TimeDuringDefeatLoopToPlayExitOutro", &BossBaseEntity::_TimeDuringDefeatLoopToPlayExitOutro)
+        .Field("_PlayKO_AfterLastHit_Time", &BossBaseEntity::_PlayKO_AfterLastHit_Time)
+        .Field("_PlayKO_TimeScale_LastHit", &BossBaseEntity::_PlayKO_TimeScale_LastHit)
+        .Field("m_PercentageOfHealth", &BossBaseEntity::m_PercentageOfHealth)
+        .Field("sfx_PhaseChange", &BossBaseEntity::sfx_PhaseChange)
+        .Field("_CameraRigTargetGroup_Duration", &BossBaseEntity::_CameraRigTargetGroup_Duration)
+        .Method("_ANIMATION_PlayDeathAudio", &BossBaseEntity::_ANIMATION_PlayDeathAudio);
+}
+
+void BossBaseEntity::Awake() {
+    EnemyEnitity::Awake();
+    Start_CalculateHealthByValue();
+    _bossStaminaPercentage = 1;
+}
+
+void BossBaseEntity::LateUpdate() {
+    EnemyEnitity::LateUpdate();
+    nOverrideDamageCount = 0;
+}
+
+void BossBaseEntity::OnDestroy() {
+    EnemyEnitity::OnDestroy();
+    if (!_corutinePhaseChangeVeduzo_ToLastPhase.IsRunning()) return;
+    _corutinePhaseChangeVeduzo_ToLastPhase.Stop();
+    _corutinePhaseChangeVeduzo_ToLastPhase = {};
+    Time::SetScale(1);
+}
+
+void BossBaseEntity::DamageEvent(const SharedDamageInfo& info) {
+    nOverrideDamageCount = 0;
+    EnemyEnitity::DamageEvent(info);
+}
+
+bool BossBaseEntity::CanWallBounce() {
+    return dynamic_cast<const VeduzoEntity*>(this) ? EnemyEnitity::CanWallBounce() : false;
+}
+
+// Health phases
+
+void BossBaseEntity::Start_CalculateHealthByValue() {
+    m_HealthByValue.clear();
+    for (const float percent : m_PercentageOfHealth) {
+        // Single precision, percent first: 30 % of 1500 is 449.
+        const float fraction = percent * 0.01f;
+        m_HealthByValue.push_back(static_cast<int>(fraction * static_cast<float>(StartingStamina)));
+    }
+}
+
+void BossBaseEntity::CheckForHealthChange() {
+    if (m_PercentageOfHealth.empty()) return;
+    const int phases = Count(m_HealthByValue);
+    const int threshold = m_HealthPhase < phases ? m_HealthByValue[static_cast<size_t>(m_HealthPhase)] : 0;
+    if (Stamina() > threshold) {
+        _bossStaminaPercentage = GetCurrentHealthPercentage();
+        return;
+    }
+    SetStamina(threshold);
+    _bossStaminaPercentage = m_HealthPhase == 0 ? ToFirstPhaseOnGUI : m_HealthPhase == 1 ? ToSecondPhaseOnGUI : 0;
+    if (m_HealthPhase >= phases) return;
+    ++m_HealthPhase;
+    HealthBelowChange();
+}
+
+float BossBaseEntity::GetCurrentHealthPercentage() const {
+    const auto threshold = [this](size_t index) {
+        return index < m_HealthByValue.size() ? static_cast<float>(m_HealthByValue[index]) : 0.0f;
+    };
+    const auto stamina = static_cast<float>(Stamina());
+    switch (m_HealthPhase) {
+        case 0:
+            return ToFirstPhaseOnGUI +
+                   Ratio(stamina, threshold(0), static_cast<float>(StartingStamina)) * (1 - ToFirstPhaseOnGUI);
+        case 1:
+            return ToSecondPhaseOnGUI +
+                   Ratio(stamina, threshold(1), threshold(0)) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
+        case 2: {
+            const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
+            return Ratio(stamina, low, threshold(1)) * ToSecondPhaseOnGUI;
+        }
+        case 3: {
+            const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
+            if (stamina < 1 || (veduzo && veduzo->IsPhaseChanging()) || threshold(2) == 0) return 0;
+            const float share = stamina / threshold(2);
+            return share < 0 ? 0 : std::min(1.0f, share) * FinalBossToFinalPhaseOnGUI;
+        }
+        default: return 0;
+    }
+}
+
+void BossBaseEntity::PlayPhaseChangeAudio(int phase) const {
+    const int count = Count(sfx_PhaseChange);
+    if (phase < 0 || phase >= count || sfx_PhaseChange[static_cast<size_t>(phase)].empty()) {
+        Log::Error("Cannot Play phase change (Posible empty string as well)\nPhase = {0}, sfx_PhaseChange.Length = {1}",
+                   phase, count);
+        return;
+    }
+    TVXAudio::instance()->PlayOneShot(sfx_PhaseChange[static_cast<size_t>(phase)], Vec3());
+}
+
+void BossBaseEntity::_ANIMATION_PlayDeathAudio() const {
+    PlayPhaseChangeAudio(Count(sfx_PhaseChange) - 1);
+}
+
+// Camera
+
+void BossBaseEntity::CameraControl_SetWhoToFollow_base(CameraFollowingBase whoToFollow) {
+    float playerOne = 0;
+    float playerTwo = 0;
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+            const auto player = fighter.As<Player>();
+            if (!player) continue;
+            (player->PlayerID() == 0 ? playerOne : playerTwo) = 1;
+        }
+    }
+    switch (whoToFollow) {
+        case CameraFollowingBase::Both: Set_CameraRigTargetGroupWeight({playerOne, playerTwo, 1}); break;
+        case CameraFollowingBase::Boss: Set_CameraRigTargetGroupWeight({0, 0, 1}); break;
+        case CameraFollowingBase::Players: Set_CameraRigTargetGroupWeight({playerOne, playerTwo, 0}); break;
+    }
+    if (IsEnabled()) {
+        StartRoutine(CoChangeCameraWeight());
+    } else if (mCameraRigTargetGroup) {
+        for (size_t i = 0; i < mCameraRigTargetGroup->members.size() && i < _CameraRigTargetGroup_NewWeight.size(); ++i)
+            mCameraRigTargetGroup->members[i].weight = _CameraRigTargetGroup_NewWeight[i];
+    }
+}
+
+void BossBaseEntity::Set_CameraRigTargetGroupWeight(const std::vector<float>& allWeights) {
+    if (!mCameraRigTargetGroup) mCameraRigTargetGroup = Scenes::Find<engine::TargetGroup>();
+    if (!_hasCameraWeights && mCameraRigTargetGroup) {
+        _CameraRigTargetGroup_NewWeight.assign(mCameraRigTargetGroup->members.size(), 0);
+        _hasCameraWeights = true;
+    }
+    for (size_t i = 0; i < _CameraRigTargetGroup_NewWeight.size(); ++i) {
+        _CameraRigTargetGroup_NewWeight[i] = i < allWeights.size() ? allWeights[i] : 0;
+    }
+}
+
+Routine BossBaseEntity::CoChangeCameraWeight() {
+    const Ref<engine::TargetGroup> group = mCameraRigTargetGroup;
+    if (!group || _CameraRigTargetGroup_Duration <= 0) co_return;
+    const float speed = 1 / _CameraRigTargetGroup_Duration;
+    std::vector<float> from;
+    for (const auto& member : group->members) from.push_back(member.weight);
+    for (float progress = 0; progress <= 1;) {
+        progress += Time::DeltaTime() * speed;
+        const float t = std::clamp(progress, 0.0f, 1.0f);
+        for (size_t i = 0; i < group->members.size() && i < from.size() && i < _CameraRigTargetGroup_NewWeight.size();
+             ++i) {
+            group->members[i].weight = from[i] + t * (_CameraRigTargetGroup_NewWeight[i] - from[i]);
+        }
+        co_await NextFrame();
+    }
+}
+
+// Reactions
+
+bool BossBaseEntity::OnAttacked_OverrideDamageInfo(ReactionType reactionType, Vec2 pushImpulse, bool otherCheck) {
+    if (preventOverflow) return false;
+    if (++nOverrideDamageCount > kMostReReactionsPerFrame) return false;
+    const bool eligible = !Fsm->IsCurrentState<EnemyGetHit>() && !Fsm->IsCurrentState<EnemyKnockdownBounce>() &&
+                          IsGrounded && Stamina() >= 1 && !IsLying;
+    const SharedDamageInfo& taken = VictimReaction.GetAttackDamageInfo();
+    if (!eligible || !otherCheck || !taken) return false;
+    const SharedDamageInfo clone = taken->Clone();
+    for (AttackReaction* reaction : {&clone->StandReaction, &clone->InAirReaction}) {
+        reaction->PushImpulse = pushImpulse;
+        reaction->ReactionType = reactionType;
+    }
+    preventOverflow = true;
+    VictimReaction.DoReaction(clone, true, true);
+    preventOverflow = false;
+    return true;
+}
+
+void BossBaseEntity::OnPlayerDeathCallback() {
+    EnemyEnitity::OnPlayerDeathCallback();
+    bAllPlayerDead = true;
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
+        for (const Ref<Player>& player : players->Players()) {
+            if (!player) continue;
+            const bool revived =
+                player->Fsm->IsCurrentState<PlayerDeathLie_GetHit>() && player->_PlayerDying_Counter <= 0;
+            if (player->Stamina() > 0 || player->Fsm->IsCurrentState<PlayerResurrect>() || revived)
+                bAllPlayerDead = false;
+        }
+    }
+    if (!bAllPlayerDead) return;
+    bEnableAIChangeState = false;
+    AI_ChangeState_NonStandard<AI_Idle>();
+}
+
+// Defeat
+
+void BossBaseEntity::PlayDeathHitVfx() {
+    if (!m_Template_VFX_DeathHit) return;
+    VfxManagerExtensions::PlayInWorld(*VfxManager::Get(), m_Template_VFX_DeathHit, VfxManager::Flags::None,
+                                      LastHitPosition.Get(), true, Ref<TwoP5::Shape>(CollisionShape), 0);
+}
+
+void BossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
+    EnemyEnitity::DeathEvent(info);
+    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
+    if (registry) registry->EnableCanNotGetHitOnAllPlayers(true);
+    PlayDeathHitVfx();
+    AIBrain_SetEnable(false);
+    mCannotGetHit = true;
+    if (_Collider_Attacker) _Collider_Attacker->SetEnabled(false);
+    Log::Info("IDied");
+    if (const Ref<ColorChangingAnim> colour = GetComponentInChildren<ColorChangingAnim>(Inactive::Include)) {
+        colour->SetEnabled(true);
+        colour->colorChange = Color(1, 1, 1, 1);
+    }
+    if (registry) {
+        registry->TurnEnableAllAIOnEnemies(false, true);
+        registry->EnableControlsOnAllPlayers(false);
+    }
+    if (const Ref<MusicManager> music = MusicManager::instance()) music->StopLevelMusic(0);
+    StartRoutine(CoDeathBlow());
+}
+
+Routine BossBaseEntity::CoDeathBlow() {
+    Time::SetScale(_PlayKO_TimeScale_LastHit);
+    co_await NextFrame();
+    const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
+    if (announcer) announcer->PlayKo_ZoomInCamera();
+    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
+    if (announcer) {
+        announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
+        while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
+    }
+    while (!IsCurrentlyLieState()) co_await NextFrame();
+    Time::SetScale(1);
+    PlayDefeatedState();
+}
+
+void BossBaseEntity::PlayDefeatedState() {
+    if (_TVXEvent_OnDeath && EventManager::instance()) {
+        EventManager::instance()->CallEvent(_TVXEvent_OnDeath);
+    } else if (!_TVXEvent_OnDeath) {
+        Log::Error("Missing _TVXEvent_OnDeath. we need something to keep track of enemies death");
+    }
+    if (const Ref<TVXAnalytics> analytics = TVXAnalytics::FindInstance()) {
+        analytics->Event("BossDefeat", nlohmann::ordered_json{{"bossName", ClassName}}, true);
+    }
+    if (PersistentData::HasInstance()) ++PersistentData::Instance()->BossesClobbered;
+}
+
+// The final boss
+
+void BossBaseEntity::DeathEventVeduzo_Phase4(const SharedDamageInfo& /*info*/) {
+    PlayDeathHitVfx();
+    if (const Ref<MusicManager> music = MusicManager::instance()) music->StopLevelMusic(0);
+    if (!GetHitOnDeath.empty()) TVXAudio::instance()->PlayOneShot(GetHitOnDeath, Position());
+    _corutinePhaseChangeVeduzo_ToLastPhase =
+        StartRoutine(SlowDown_WaitForSeconds_NormalSpeed(kFinalPhaseSlowDownSeconds));
+}
+
+Routine BossBaseEntity::SlowDown_WaitForSeconds_NormalSpeed(float seconds) {
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
+        registry->EnableControlsOnAllPlayers(false);
+    }
+    Time::SetScale(_PlayKO_TimeScale_LastHit);
+    co_await RealSeconds(seconds);
+    Time::SetScale(1);
+    _corutinePhaseChangeVeduzo_ToLastPhase = {};
+}
+
+} // namespace TVX

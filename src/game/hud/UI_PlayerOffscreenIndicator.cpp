@@ -1,0 +1,179 @@
+#include "game/hud/UI_PlayerOffscreenIndicator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/types/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/camera/GameplayCamera.h"
+#include "game/space/sorting/SpriteComponent.h"
+#include "game/world/Door.h"
+
+namespace TVX {
+namespace {
+
+constexpr float kTinyLengths = 1e-15f;
+
+void Show(const Ref<Image>& image, bool shown) {
+    if (image) image->GetObject().SetActive(shown);
+}
+
+} // namespace
+
+REGISTER_TYPE(UI_PlayerOffscreenIcon);
+
+void UI_PlayerOffscreenIcon::Describe(Type<UI_PlayerOffscreenIcon>& type) {
+    type.Field("DropShadow", &UI_PlayerOffscreenIcon::DropShadow)
+        .Field("Outline", &UI_PlayerOffscreenIcon::Outline)
+        .Field("Icon", &UI_PlayerOffscreenIcon::Icon)
+        .Field("TimerFrame", &UI_PlayerOffscreenIcon::TimerFrame)
+        .Field("TimerDigits", &UI_PlayerOffscreenIcon::TimerDigits)
+        .Field("DefaultRotation", &UI_PlayerOffscreenIcon::DefaultRotation)
+        .Field("TimerSprites", &UI_PlayerOffscreenIcon::TimerSprites);
+}
+
+RectTransform& UI_PlayerOffscreenIcon::rectTransform() {
+    if (!m_RectTransform) m_RectTransform = GetComponent<RectTransform>();
+    return *m_RectTransform;
+}
+
+void UI_PlayerOffscreenIcon::SetIconSprite(Ref<Sprite> sprite) {
+    if (Icon) Icon->SetSprite(sprite);
+}
+
+void UI_PlayerOffscreenIcon::UpdateRotation(Vec3 iconPosition, Vec3 playerScreenPosition) {
+    const Vec3 toward = Vec3(Vec2(playerScreenPosition - iconPosition), 0);
+    const Vec3 up{0, 1, 0};
+    const float lengths = glm::length(toward) * glm::length(up);
+    float angle = 0;
+    if (lengths >= kTinyLengths) {
+        angle = kRadiansToDegrees * std::acos(std::clamp(glm::dot(up, toward) / lengths, -1.0f, 1.0f));
+        if (glm::cross(up, toward).z < 0) angle = -angle;
+    }
+    const Vec3 rotation{0, 0, angle - DefaultRotation};
+    if (DropShadow) DropShadow->GetObject().SetLocalRotation(rotation);
+    if (Outline) Outline->GetObject().SetLocalRotation(rotation);
+}
+
+float UI_PlayerOffscreenIcon::ArrowRotation() const {
+    return Outline ? Outline->GetObject().LocalRotation().z : 0;
+}
+
+void UI_PlayerOffscreenIcon::UpdateTimer(float timer, bool enabled) {
+    Show(TimerFrame, enabled);
+    Show(TimerDigits, enabled);
+    if (!enabled || TimerSprites.empty() || !TimerDigits) return;
+    const int last = static_cast<int>(TimerSprites.size()) - 1;
+    TimerDigits->SetSprite(TimerSprites[std::clamp(static_cast<int>(std::floor(timer)), 0, last)]);
+}
+
+REGISTER_TYPE(UI_PlayerOffscreenIndicator);
+
+void UI_PlayerOffscreenIndicator::Describe(Type<UI_PlayerOffscreenIndicator>& type) {
+    type.Field("xBuffer", &UI_PlayerOffscreenIndicator::xBuffer)
+        .Field("yBuffer", &UI_PlayerOffscreenIndicator::yBuffer)
+        .Field("iconVerticalOffset", &UI_PlayerOffscreenIndicator::iconVerticalOffset)
+        .Field("playerVerticalOffset", &UI_PlayerOffscreenIndicator::playerVerticalOffset)
+        .Field("player1Icon", &UI_PlayerOffscreenIndicator::player1Icon)
+        .Field("player2Icon", &UI_PlayerOffscreenIndicator::player2Icon)
+        .Field("ridozeIcon", &UI_PlayerOffscreenIndicator::ridozeIcon)
+        .Field("zodirIcon", &UI_PlayerOffscreenIndicator::zodirIcon)
+        .Field("tobiruIcon", &UI_PlayerOffscreenIndicator::tobiruIcon)
+        .Field("vadiIcon", &UI_PlayerOffscreenIndicator::vadiIcon)
+        .Field("showTimerOnBothPlayers", &UI_PlayerOffscreenIndicator::showTimerOnBothPlayers);
+}
+
+void UI_PlayerOffscreenIndicator::Awake() {
+    GetObject().Root()->KeepAcrossSceneLoads();
+}
+
+UI_PlayerOffscreenIndicator::Seen UI_PlayerOffscreenIndicator::Look(const Player& player) const {
+    Seen seen;
+    const Ref<Door> door = Door::activeDoor();
+    const int id = player.PlayerID();
+    const bool entered = door && id >= 0 && id < 2 && door->playerEnteredDoor()[static_cast<size_t>(id)];
+    if (entered && door->interactSymbol() && door->interactSymbol()->spriteRenderer()) {
+        const Vec3 symbol = door->interactSymbol()->spriteRenderer()->GetObject().Position();
+        seen.screenPoint = {symbol.x, symbol.y, 0};
+        seen.inDoor = true;
+    } else {
+        const Ref<SpriteComponent> body = player.CharacterSprite;
+        const Vec3 place = body && body->spriteRenderer() ? body->spriteRenderer()->GetObject().Position()
+                                                          : player.GetObject().Position();
+        seen.screenPoint = {place.x, place.y + playerVerticalOffset, 0};
+    }
+    const Vec2 size = Vec2(Screen::Size());
+    const Ref<GameplayCamera> rig = GameplayCamera::FindInstance();
+    if (rig && rig->Camera) {
+        const Vec3 viewport = rig->Camera->WorldToViewportPoint(seen.screenPoint);
+        seen.screenPoint = {viewport.x * size.x, viewport.y * size.y, 0};
+    }
+    const Vec3 p = seen.screenPoint;
+    seen.offscreen = p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y;
+    return seen;
+}
+
+Ref<Sprite> UI_PlayerOffscreenIndicator::FaceOf(const Player& player) const {
+    switch (player.PlayerCharacter()) {
+        case PlayerCharacters::Ridoze: return ridozeIcon;
+        case PlayerCharacters::Zodir: return zodirIcon;
+        case PlayerCharacters::Tobiru: return tobiruIcon;
+        case PlayerCharacters::Vadi: return vadiIcon;
+        default: return nullptr;
+    }
+}
+
+void UI_PlayerOffscreenIndicator::Place(UI_PlayerOffscreenIcon& icon, const Player& player, const Seen& seen,
+                                        bool timerShown) {
+    icon.UpdateTimer(Door::timer(), timerShown);
+    icon.SetIconSprite(FaceOf(player));
+    const Vec2 size = Vec2(Screen::Size());
+    const Vec2 half = size / 2.0f;
+    RectTransform& rect = icon.rectTransform();
+    const Vec2 before = rect.AnchoredPosition();
+    // The lower bound wins on a screen smaller than both margins.
+    const float x = std::max(std::min(seen.screenPoint.x - half.x, half.x - xBuffer), -half.x + xBuffer);
+    const float y =
+        std::max(std::min(seen.screenPoint.y - half.y + iconVerticalOffset, half.y - yBuffer), -half.y + yBuffer);
+    rect.SetAnchoredPosition({x, y});
+    icon.UpdateRotation(Vec3(before, 0), Vec3(seen.screenPoint.x - half.x, seen.screenPoint.y - half.y, 0));
+}
+
+void UI_PlayerOffscreenIndicator::LateUpdate() {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    const Ref<Door> door = Door::activeDoor();
+    const bool bothInDoor = door && door->playerEnteredDoor()[0] && door->playerEnteredDoor()[1];
+    const int alive = players ? players->GetNumberOfAlivePlayers() : 0;
+    for (int slot = 0; slot < 2; ++slot) {
+        const Ref<UI_PlayerOffscreenIcon>& icon = slot == 0 ? player1Icon : player2Icon;
+        if (!icon) continue;
+        const Ref<Player> player = players ? (slot == 0 ? players->PlayerOne() : players->PlayerTwo()) : nullptr;
+        if (!player) {
+            icon->GetObject().SetActive(false);
+            continue;
+        }
+        const Seen seen = Look(*player);
+        bool& inDoor = player->PlayerID() == 0 ? player1Door : player2Door;
+        bool& offscreen = player->PlayerID() == 0 ? player1Offscreen : player2Offscreen;
+        inDoor = seen.inDoor;
+        offscreen = seen.offscreen;
+        const bool countdown = Door::timer() > 0;
+        const bool timerShown = countdown && (slot == 0 ? showTimerOnBothPlayers || player1Door : player2Door);
+        const bool slotOffscreen = slot == 0 ? player1Offscreen : player2Offscreen;
+        const bool slotInDoor = slot == 0 ? player1Door : player2Door;
+        const bool shown = !bothInDoor && (slotOffscreen || (slotInDoor && alive >= 2));
+        icon->GetObject().SetActive(shown);
+        if (shown) {
+            Place(*icon, *player, seen, timerShown);
+        } else {
+            (slot == 0 ? player1Timer : player2Timer) = 0;
+        }
+    }
+}
+
+} // namespace TVX

@@ -1,0 +1,530 @@
+#include "game/phone/UI_StoreScreen.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/types/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/localization/Localizer.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_TextMessageManager.h"
+#include "game/menus/UI_InputSelectable.h"
+#include "game/menus/UI_InputSystem.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_InventoryItem.h"
+#include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/quests/QuestManager.h"
+#include "game/phone/UI_StoreItemDisplay.h"
+#include "game/phone/UI_Store_ChaChing.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerEquipEffectManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/audio/TVXAudio.h"
+
+namespace TVX {
+
+REGISTER_TYPE(UI_StoreScreen, UI_MenuScreen);
+
+namespace {
+
+constexpr const char* kQuestAcceptedEvent = "accept";
+
+void PlayOneShot(const std::string& path) {
+    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
+}
+
+} // namespace
+
+void UI_StoreScreen::Describe(Type<UI_StoreScreen>& type) {
+    type.Field("StoreDisplayData", &UI_StoreScreen::StoreDisplayData)
+        .Field("_storeBackgroundArt", &UI_StoreScreen::_storeBackgroundArt)
+        .Field("_storeCounterArt", &UI_StoreScreen::_storeCounterArt)
+        .Field("_npcArt", &UI_StoreScreen::_npcArt)
+        .Field("_player0Art", &UI_StoreScreen::_player0Art)
+        .Field("_player1Art", &UI_StoreScreen::_player1Art)
+        .Field("_storeNameText", &UI_StoreScreen::_storeNameText)
+        .Field("_storeItemTemplate", &UI_StoreScreen::_storeItemTemplate)
+        .Field("_contentParent", &UI_StoreScreen::_contentParent)
+        .Field("_scrollbar", &UI_StoreScreen::_scrollbar)
+        .Field("_scrollbarLerpTime", &UI_StoreScreen::_scrollbarLerpTime)
+        .Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
+        .Field("_slideIn", &UI_StoreScreen::_slideIn)
+        .Field("_introTimeBetweenObjects", &UI_StoreScreen::_introTimeBetweenObjects)
+        .Field("_introTimeToPosition", &UI_StoreScreen::_introTimeToPosition)
+        .Field("_introPositionCurve", &UI_StoreScreen::_introPositionCurve)
+        .Field("_introObjectOrder", &UI_StoreScreen::_introObjectOrder)
+        .Field("_introOffsetPositionOwner", &UI_StoreScreen::_introOffsetPositionOwner)
+        .Field("_introOffsetPositionPlayers", &UI_StoreScreen::_introOffsetPositionPlayers)
+        .Field("_introFadeImages", &UI_StoreScreen::_introFadeImages)
+        .Field("_introFadeTime", &UI_StoreScreen::_introFadeTime)
+        .Field("_introFadeColor", &UI_StoreScreen::_introFadeColor)
+        .Method("ShowStore", &UI_StoreScreen::ShowStore)
+        .Method("LeaveStore", &UI_StoreScreen::LeaveStore)
+        .Method("UpdateStoreDisplay", &UI_StoreScreen::UpdateStoreDisplay)
+        .Method("ExitGameplay", &UI_StoreScreen::ExitGameplay);
+}
+
+void UI_StoreScreen::OnEnable() {
+    _instance = this;
+    UI_MenuScreen::OnEnable();
+    ResetScroll();
+}
+
+void UI_StoreScreen::Start() {
+    if (!_instance) _instance = this;
+    UI_MenuScreen::Start();
+    _storeInputSystem = GetObject().GetComponent<UI_InputSystem>();
+    _children = GetObject().Children();
+    if (StoreDisplayData) {
+        ApplyStoreArt();
+        BuildRegularList();
+    }
+    CurrentPlayerInput = _targetPlayerInput;
+    if (_screenManager) _transitioner = _screenManager->Transitioner();
+}
+
+bool UI_StoreScreen::IsShowing() const {
+    return !_children.empty() && _children.front() && _children.front()->ActiveSelf();
+}
+
+PlayerCharacters UI_StoreScreen::ShopperCharacter(int slot) const {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    const Ref<Player> player =
+        players && slot >= 0 && slot < 2 ? players->Players().at(static_cast<size_t>(slot)) : nullptr;
+    return player ? player->ClassNameToPlayerCharacter() : PlayerCharacters::Count;
+}
+
+PlayerCharacters UI_StoreScreen::SettingsCharacter(int slot) const {
+    const GlobalSettings& settings = *GlobalSettings::instance();
+    return slot == 0 ? settings.Player0Character() : settings.Player1Character();
+}
+
+void UI_StoreScreen::ShowStore(int playerWhoDidIt) {
+    if (IsShowing() || _leaving) return;
+    if (!_transitioner && _screenManager) {
+        _screenManager->GetScreenTransitioner();
+        _transitioner = _screenManager->Transitioner();
+    }
+    _targetPlayerInput = playerWhoDidIt;
+    CurrentPlayerInput = -1;
+    _playerShopCount = 0;
+    _playerShopTarget = GlobalSettings::instance()->SinglePlayer() ? 1 : 2;
+    _transitioner->FadeToColorForcedBlack();
+    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreen::OnFadedToBlack);
+}
+
+void UI_StoreScreen::ApplyStoreArt() {
+    const Data_Store& store = *StoreDisplayData;
+    _storeItems = store.Items();
+    if (_storeBackgroundArt) _storeBackgroundArt->SetSprite(store.StoreBackgroundArt());
+    if (_storeCounterArt) _storeCounterArt->SetSprite(store.StoreCounterArt());
+    if (_npcArt) _npcArt->SetSprite(store.StoreNPCArt());
+    if (_player0Art) _player0Art->SetSprite(store.GetCharacterArt(SettingsCharacter(0)));
+    if (_player1Art) _player1Art->SetSprite(store.GetCharacterArt(SettingsCharacter(1)));
+    if (_storeNameText && Localizer::instance())
+        _storeNameText->SetText(
+            Localizer::instance()->GetTranslatedKey(store.StoreName(), FontType::KOMTXTB, *_storeNameText));
+    ResetScroll();
+}
+
+void UI_StoreScreen::ShowChildren(bool shown) {
+    for (const Ref<SceneObject>& child : _children) {
+        if (child) child->SetActive(shown);
+    }
+}
+
+void UI_StoreScreen::OnFadedToBlack() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedToBlack);
+    ShowChildren(true);
+    StoreDisplayData->LoadItems();
+    ApplyStoreArt();
+    BuildList(_targetPlayerInput);
+    if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
+    for (const Ref<Image>& art : {_player0Art, _player1Art}) {
+        if (art) art->SetColor(kWhite);
+    }
+    ResetIntroObjects();
+    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
+    _transitioner->OnFadeInComplete.Add(this, &UI_StoreScreen::OnFadedIn);
+}
+
+void UI_StoreScreen::OnFadedIn() {
+    _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreen::OnFadedIn);
+    if (!_introObjectOrder.empty()) {
+        StartRoutine(CoDoIntro(_introObjectOrder.front(), 0));
+    } else {
+        HandControlToShopper();
+    }
+    PlayOneShot(StoreDisplayData->VOOnEnter());
+}
+
+void UI_StoreScreen::ResetScroll() {
+    _scrollbarTargetValue = 1;
+    if (_scrollbar) _scrollbar->SetValueWithoutNotify(1);
+    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : 1;
+    _scrollbarLerpEval = 0;
+}
+
+void UI_StoreScreen::ResetIntroObjects() {
+    if (_slideIn) {
+        for (const Ref<SceneObject>& object : _introObjectOrder) {
+            if (object) object->SetLocalPosition(_introOffsetPositionPlayers);
+        }
+        return;
+    }
+    for (const Ref<Image>& image : _introFadeImages) {
+        if (image) image->SetColor(kClear);
+    }
+}
+
+void UI_StoreScreen::ClearList() {
+    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
+        if (selectable) selectable->GetObject().Destroy();
+    }
+    _selectables.clear();
+    _spawnedItems.clear();
+    _startSelectable = nullptr;
+}
+
+Ref<UI_StoreItemDisplay> UI_StoreScreen::AddRow(const Ref<Data_Item>& item) {
+    const Ref<UI_InputSelectable> previous = _selectables.empty() ? nullptr : _selectables.back();
+    const Ref<SceneObject> object = Instantiate(_storeItemTemplate, _contentParent.Get());
+    const Ref<UI_StoreItemDisplay> row = object->GetComponent<UI_StoreItemDisplay>();
+    row->Init(item, previous);
+    row->SetDisplayMaterial(_spawnedItems.empty());
+    _spawnedItems.push_back(row);
+    _selectables.push_back(row->InputSelectable());
+    return row;
+}
+
+void UI_StoreScreen::BuildList(int slot) {
+    if (StoreDisplayData->StoreType() == StoreTypes::Dojo) {
+        BuildDojoList(slot);
+    } else {
+        BuildRegularList();
+    }
+}
+
+void UI_StoreScreen::BuildRegularList() {
+    ClearList();
+    const bool debugStore = StoreDisplayData->IsDebugStore();
+    const EventManager& events = *EventManager::instance();
+    for (const Data_Store::StoreDataItem& entry : _storeItems) {
+        if (!entry.Item) continue;
+        const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>();
+        if (wanted && !debugStore && !events.GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
+        const Ref<UI_StoreItemDisplay> row = AddRow(entry.Item);
+        if (wanted && events.GetEventCalled(wanted->ItemNameEnglish(), *wanted)) row->MarkSoldOut();
+    }
+    if (!_selectables.empty()) _startSelectable = _selectables.front();
+}
+
+void UI_StoreScreen::BuildDojoList(int slot) {
+    ClearList();
+    const PlayerCharacters character = SettingsCharacter(slot);
+    const int level = PlayerAttributes::Instance()->Of(character).Level;
+    for (const Data_Store::StoreDataItem& entry : _storeItems) {
+        const Ref<Data_MovesItem> move = entry.Item.As<Data_MovesItem>();
+        if (move && move->BelongsTo() == character && move->AvailableInStore(level)) AddRow(move);
+    }
+    if (!_selectables.empty()) _startSelectable = _selectables.front();
+}
+
+void UI_StoreScreen::ToggleItemDialogs(bool open, Ref<UI_StoreItemDisplay> row) {
+    for (const Ref<UI_StoreItemDisplay>& each : _spawnedItems) {
+        if (each) each->ToggleItemDialog(open && each == row);
+    }
+}
+
+void UI_StoreScreen::HandControlToShopper() {
+    // A list without a row has nothing to choose, so that shopper's turn ends at once.
+    if (_spawnedItems.empty()) {
+        CurrentPlayerInput = _targetPlayerInput;
+        EndTurn();
+        return;
+    }
+    CurrentPlayerInput = _targetPlayerInput;
+    ToggleItemDialogs(true, _spawnedItems.front());
+}
+
+Routine UI_StoreScreen::CoDoIntro(Ref<SceneObject> object, int index) {
+    float timer = 0;
+    if (!_slideIn) {
+        while (timer <= _introFadeTime) {
+            const float share = Clamp01(timer / _introFadeTime);
+            const Color color{_introFadeColor.r * share, _introFadeColor.g * share, _introFadeColor.b * share,
+                              _introFadeColor.a * share};
+            for (const Ref<Image>& image : _introFadeImages) {
+                if (image) image->SetColor(color);
+            }
+            co_await NextFrame();
+            timer += Time::UnscaledDeltaTime();
+        }
+        HandControlToShopper();
+        co_return;
+    }
+    const int last = static_cast<int>(_introObjectOrder.size()) - 1;
+    bool nextStarted = false;
+    while (timer <= _introTimeToPosition) {
+        const Vec3 offset = index == 0 ? _introOffsetPositionOwner : _introOffsetPositionPlayers;
+        const float share = Clamp01(_introPositionCurve.Evaluate(timer / _introTimeToPosition));
+        timer += Time::UnscaledDeltaTime();
+        if (object) object->SetLocalPosition(Lerp(offset, Vec3{}, share));
+        co_await NextFrame();
+        if (timer >= _introTimeBetweenObjects && !nextStarted && index < last) {
+            ++index;
+            nextStarted = true;
+            const Ref<SceneObject> next = _introObjectOrder[static_cast<size_t>(index)];
+            if (next && next->ActiveInHierarchy()) {
+                StartRoutine(CoDoIntro(next, index));
+            } else {
+                nextStarted = false;
+                index = last + 1;
+            }
+        }
+        if (timer >= _introTimeBetweenObjects && !nextStarted && index >= last) {
+            HandControlToShopper();
+            nextStarted = true;
+        }
+    }
+}
+
+Ref<UI_StoreItemDisplay> UI_StoreScreen::RowOf(const Ref<UI_InputSelectable>& selectable) const {
+    return selectable ? selectable->GetObject().GetComponent<UI_StoreItemDisplay>() : nullptr;
+}
+
+void UI_StoreScreen::OnPlayerMovedDoubleCheck(int player, Vec2 dir, Ref<UI_InputSelectable>& selectable,
+                                              bool& makeSound, bool& internalMove) {
+    if (player != CurrentPlayerInput) return;
+    const bool vertical = SameDirection(dir, {0, 1}) || SameDirection(dir, {0, -1});
+    const Ref<UI_StoreItemDisplay> row = RowOf(selectable);
+    if (!vertical && row && row->Opened()) {
+        makeSound = internalMove = row->ChangeOption(dir);
+        return;
+    }
+    UI_MenuScreen::OnPlayerMovedDoubleCheck(player, dir, selectable, makeSound, internalMove);
+}
+
+void UI_StoreScreen::OnPlayerMoved(int player, Vec2 dir, Ref<UI_InputSelectable>& selectable, bool& makeSound,
+                                   bool& internalMove) {
+    if (player != CurrentPlayerInput) return;
+    UI_MenuScreen::OnPlayerMoved(player, dir, selectable, makeSound, internalMove);
+    ToggleItemDialogs(true, RowOf(selectable));
+    for (const Ref<UI_StoreItemDisplay>& row : _spawnedItems) {
+        if (row) row->SetDisplayMaterial(row->InputSelectable() == selectable);
+    }
+    const auto count = static_cast<float>(_selectables.size());
+    if (count > 0) {
+        float target = (count - static_cast<float>(GetSelectableIndex(selectable))) / count;
+        if (Approximately(target, 1 / count)) target = 0;
+        _scrollbarTargetValue = target;
+    }
+    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : _scrollbarTargetValue;
+    _scrollbarLerpEval = 0;
+    makeSound = true;
+}
+
+void UI_StoreScreen::OnPlayerSelected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
+    if (player != CurrentPlayerInput || player < 0) return;
+    UI_MenuScreen::OnPlayerSelected(player, selectable, makeSound);
+    const Ref<UI_StoreItemDisplay> found = RowOf(selectable);
+    const PlayerCharacters character = ShopperCharacter(player);
+    if (!found || character == PlayerCharacters::Count) return;
+    UI_StoreItemDisplay& row = *found;
+    const Data_Item& item = *row.Item();
+    const float price = StoreDisplayData->IsDebugStore() ? 0.0f : static_cast<float>(item.ItemPrice());
+    if (!PlayerGlobalInventory::instance()->Of(character).CanAfford(price)) {
+        Log::Info("We don't have any monies haha you suck");
+        SpawnChaChing(row, std::nullopt);
+        row.Shake();
+        return;
+    }
+    Log::Info("We can afford the thing");
+    const bool consumable = item.ItemType() == InventoryItemTypes::Useable;
+    if (row.CheckDialogSelection() == OnOff::Off) {
+        if (consumable) Receive(row, character, price, "Do a purchase things");
+        return;
+    }
+    if (consumable) {
+        Consume(row, character, price);
+    } else {
+        Receive(row, character, price, "Do a purchase thing please");
+    }
+}
+
+void UI_StoreScreen::Consume(UI_StoreItemDisplay& row, PlayerCharacters character, float price) {
+    const Ref<Data_InventoryItem> food = row.Item().As<Data_InventoryItem>();
+    if (!food) return;
+    Log::Info("CONSUME THE ITEM! {}", food->Name());
+    int amount = food->StaminaRegen();
+    PlayerEquipEffectManager::Instance()->SafetyPinEarringsEffect(character, amount);
+    if (const Ref<Player> player = PlayerManager::Instance()->Players().at(static_cast<size_t>(CurrentPlayerInput)))
+        player->SetStamina(player->Stamina() + amount);
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    if (!inventory.HaveYouConsumedThis(food, character)) {
+        PlayerAttributes::Instance()->Of(character).AddAttributes(*food);
+        inventory.AddToConsumedItems(food, character);
+    }
+    if (!inventory.HaveYouSeenThis(food)) inventory.AddToSeenItems(food);
+    PurchaseTail(row, character, price, false);
+}
+
+bool UI_StoreScreen::Receive(UI_StoreItemDisplay& row, PlayerCharacters character, float price, std::string_view line) {
+    if (!PlayerGlobalInventory::instance()->ReceiveItem(character, row.Item())) return false;
+    Log::Info("{}", line);
+    PurchaseTail(row, character, price, true);
+    return true;
+}
+
+void UI_StoreScreen::PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters character, float price, bool withEvent) {
+    PlayPurchaseLine();
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    const float cashBack = PlayerEquipEffectManager::Instance()->GiftCardEffect(character, price);
+    inventory.TakeMonies(character, price);
+    inventory.ReceiveMonies(character, cashBack);
+    if (withEvent) {
+        const auto entry = std::ranges::find(_storeItems, row.Item(), &Data_Store::StoreDataItem::Item);
+        const Ref<TVX_Event_Quest> event =
+            entry == _storeItems.end() ? nullptr : entry->EventOnPurchase.As<TVX_Event_Quest>();
+        if (event && QuestManager::instance()->GetQuestActual(event->AssociatedQuest())) {
+            QuestManager::instance()->UpdateQuests(*entry->Item);
+            EventManager::instance()->CallEvent(entry->EventOnPurchase);
+        }
+    }
+    UpdateStoreDisplay();
+    SpawnChaChing(row, -(price - cashBack));
+}
+
+void UI_StoreScreen::SpawnChaChing(const UI_StoreItemDisplay& row, std::optional<float> amount) {
+    if (!_chaChingTemplate) return;
+    const Ref<SceneObject> label = Instantiate(_chaChingTemplate, &GetObject());
+    label->SetPosition(row.ChaChingPosition());
+    const Ref<UI_Store_ChaChing> money = label->GetComponent<UI_Store_ChaChing>();
+    if (!money) return;
+    if (amount) {
+        money->Init(*amount);
+    } else {
+        money->Init();
+    }
+}
+
+void UI_StoreScreen::PlayPurchaseLine() {
+    const Ref<TVXAudio> audio = TVXAudio::instance();
+    if (!_stringPurchaseVO.empty() && audio && _timeSincePurchaseVO < audio->GetAudioLength(_stringPurchaseVO)) return;
+    _stringPurchaseVO = StoreDisplayData->VOOnPurchase();
+    _timeSincePurchaseVO = 0;
+    PlayOneShot(_stringPurchaseVO);
+}
+
+void UI_StoreScreen::OnPlayerDeselected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
+    if (player != CurrentPlayerInput || player < 0) return;
+    EndTurn();
+    if (CurrentPlayerInput != -1) makeSound = true;
+    UI_MenuScreen::OnPlayerDeselected(player, selectable, makeSound);
+}
+
+void UI_StoreScreen::EndTurn() {
+    if (GlobalSettings::instance()->SinglePlayer()) {
+        LeaveStore();
+        return;
+    }
+    ++_playerShopCount;
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    // The turn passes only to a player who is there to take it.
+    if (_playerShopCount < _playerShopTarget && players && players->BothPlayersAlive()) {
+        CurrentPlayerInput = _targetPlayerInput = CurrentPlayerInput == 0 ? 1 : 0;
+        for (const Ref<Image>& art : {_player0Art, _player1Art}) {
+            if (art) art->SetColor(kWhite);
+        }
+        if (StoreDisplayData->StoreType() == StoreTypes::Dojo) BuildDojoList(CurrentPlayerInput);
+        if (_spawnedItems.empty()) {
+            EndTurn();
+            return;
+        }
+        if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
+        ToggleItemDialogs(true, _spawnedItems.front());
+        return;
+    }
+    CurrentPlayerInput = -1;
+    LeaveStore();
+}
+
+void UI_StoreScreen::LeaveStore() {
+    if (_leaving || !IsShowing()) return;
+    _leaving = true;
+    _transitioner->FadeToColorForcedBlack();
+    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreen::OnFadedOutToLeave);
+    CurrentPlayerInput = -1;
+    _playerShopCount = 0;
+    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
+    PlayOneShot(StoreDisplayData->VOOnExit());
+}
+
+void UI_StoreScreen::OnFadedOutToLeave() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedOutToLeave);
+    ShowChildren(false);
+    ResetIntroObjects();
+    GameState::CurrentState = GameStates::Playing;
+    Time::SetScale(1);
+    _leaving = false;
+    if (const Ref<UI_TextMessageManager> bubbles = UI_TextMessageManager::FindInstance())
+        bubbles->EnableReceiveMessages();
+    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
+}
+
+void UI_StoreScreen::ExitGameplay() {
+    StopAllRoutines();
+    if (!IsShowing()) return;
+    if (_transitioner) {
+        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedToBlack);
+        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedOutToLeave);
+        _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreen::OnFadedIn);
+    }
+    CurrentPlayerInput = -1;
+    _playerShopCount = 0;
+    _leaving = false;
+    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
+    ShowChildren(false);
+    ResetIntroObjects();
+    if (const Ref<UI_TextMessageManager> bubbles = UI_TextMessageManager::FindInstance())
+        bubbles->EnableReceiveMessages();
+}
+
+void UI_StoreScreen::UpdateStoreDisplay() {
+    for (const Ref<UI_StoreItemDisplay>& row : _spawnedItems) {
+        if (row) row->OnRelocalize();
+    }
+}
+
+void UI_StoreScreen::Update() {
+    if (_scrollbar && _scrollbar->GetValue() != _scrollbarTargetValue) {
+        _scrollbarLerpEval = std::min(_scrollbarLerpEval + Time::UnscaledDeltaTime(), _scrollbarLerpTime);
+        const float share = _scrollbarLerpTime > 0 ? Clamp01(_scrollbarLerpEval / _scrollbarLerpTime) : 1;
+        _scrollbar->SetValue(_scrollbarStartValue + share * (_scrollbarTargetValue - _scrollbarStartValue));
+    }
+    if (_storeInputSystem) _storeInputSystem->SetEnabled(CurrentPlayerInput != -1);
+    _timeSincePurchaseVO += Time::UnscaledDeltaTime();
+}
+
+void UI_StoreScreen::Check() {
+    if (_introTimeBetweenObjects > _introTimeToPosition)
+        GetObject().Source().Fail(
+            "the store's intro must start each object within the time it takes to slide in, "
+            "or the shopper never gets control");
+    if (!_storeItemTemplate || !_contentParent || !_chaChingTemplate)
+        GetObject().Source().Fail("the store needs its row template, the rows' parent and the money label");
+    if (!GetObject().GetComponent<UI_InputSystem>()) GetObject().Source().Fail("the store needs its own menu router");
+    if (!StoreDisplayData) GetObject().Source().Fail("the store needs a default store to show");
+}
+
+} // namespace TVX

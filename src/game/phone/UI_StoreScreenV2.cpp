@@ -1,0 +1,655 @@
+#include "game/phone/UI_StoreScreenV2.h"
+
+#include "engine/assets/Template.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Format.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/types/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/core/input/PlayerInput.h"
+#include "game/core/localization/Localizer.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/util/LerpTool.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_HUDManager.h"
+#include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_InputSelectable.h"
+#include "game/menus/UI_InputSystem.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/phone/UI_StoreItemDisplayV2.h"
+#include "game/phone/UI_Store_DojoMoveDisplay.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerManager.h"
+#include "game/space/audio/LevelMusic.h"
+#include "game/space/audio/MusicManager.h"
+#include "game/space/audio/TVXAudio.h"
+
+namespace TVX {
+
+REGISTER_TYPE(UI_StoreScreenV2, UI_MenuScreen);
+
+namespace {
+
+/// The dojo teaches these air moves along with their ground moves, never on their own.
+constexpr std::array<std::string_view, 4> kAirVariants{"Air Cheer Drill", "Jump Dropkick", "Jump Half Moon Kick",
+                                                       "Jump Hurricane Kick"};
+constexpr float kInStoreDelay = 1;
+constexpr float kTurnChangeMargin = 0.1f;
+constexpr float kScrollButtonFlashTime = 0.175f;
+constexpr const char* kLevelMusicObject = "LevelMusic";
+constexpr const char* kSpecialItemKey = "ITEM_NAME_VOVI_DOUBLE";
+constexpr const char* kQuestItemAcquiredKey = "QUEST_ITEM_ACQUIRED";
+constexpr const char* kQuestAcceptedEvent = "accept";
+
+bool IsAirVariant(std::string_view englishName) {
+    return std::ranges::find(kAirVariants, englishName) != kAirVariants.end();
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void PlayOneShot(const std::string& path) {
+    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
+}
+
+} // namespace
+
+void UI_StoreScreenV2::Describe(Type<UI_StoreScreenV2>& type) {
+    type.Field("StoreDisplayData", &UI_StoreScreenV2::StoreDisplayData)
+        .Field("_storeBackgroundArt", &UI_StoreScreenV2::_storeBackgroundArt)
+        .Field("_storeCounterArt", &UI_StoreScreenV2::_storeCounterArt)
+        .Field("_npcArt", &UI_StoreScreenV2::_npcArt)
+        .Field("_player0Art", &UI_StoreScreenV2::_player0Art)
+        .Field("_player1Art", &UI_StoreScreenV2::_player1Art)
+        .Field("_walletImage", &UI_StoreScreenV2::_walletImage)
+        .Field("_playerMoneyText", &UI_StoreScreenV2::_playerMoneyText)
+        .Field("_playerNameText", &UI_StoreScreenV2::_playerNameText)
+        .Field("_characterWalletSprites", &UI_StoreScreenV2::_characterWalletSprites)
+        .Field("_storeInterfaceBackground", &UI_StoreScreenV2::_storeInterfaceBackground)
+        .Field("_dojoInterfaceBackground", &UI_StoreScreenV2::_dojoInterfaceBackground)
+        .Field("_dojoInterfaceBackgroundSprite", &UI_StoreScreenV2::_dojoInterfaceBackgroundSprite)
+        .Field("_dojoScrollForeground", &UI_StoreScreenV2::_dojoScrollForeground)
+        .Field("_dojoScrollForegroundBottom", &UI_StoreScreenV2::_dojoScrollForegroundBottom)
+        .Field("_dojoScrollButtonGroup", &UI_StoreScreenV2::_dojoScrollButtonGroup)
+        .Field("_dojoScrollButtonUp", &UI_StoreScreenV2::_dojoScrollButtonUp)
+        .Field("_dojoScrollButtonDown", &UI_StoreScreenV2::_dojoScrollButtonDown)
+        .Field("_dojoScrollButtonPressColor", &UI_StoreScreenV2::_dojoScrollButtonPressColor)
+        .Field("_dojoMoveDisplay", &UI_StoreScreenV2::_dojoMoveDisplay)
+        .Field("_viewportRect", &UI_StoreScreenV2::_viewportRect)
+        .Field("_viewportRegularStore", &UI_StoreScreenV2::_viewportRegularStore)
+        .Field("_viewportDojoStore", &UI_StoreScreenV2::_viewportDojoStore)
+        .Field("_storeNameText", &UI_StoreScreenV2::_storeNameText)
+        .Field("_storeItemTemplate", &UI_StoreScreenV2::_storeItemTemplate)
+        .Field("_contentParent", &UI_StoreScreenV2::_contentParent)
+        .Field("_confirmBuyIt", &UI_StoreScreenV2::_confirmBuyIt)
+        .Field("_confirmUseNow", &UI_StoreScreenV2::_confirmUseNow)
+        .Field("_scrollbar", &UI_StoreScreenV2::_scrollbar)
+        .Field("_scrollbarLerpTime", &UI_StoreScreenV2::_scrollbarLerpTime)
+        .Field("_backButton", &UI_StoreScreenV2::_backButton)
+        .Field("_slideIn", &UI_StoreScreenV2::_slideIn)
+        .Field("_introTimeBetweenObjects", &UI_StoreScreenV2::_introTimeBetweenObjects)
+        .Field("_introTimeToPosition", &UI_StoreScreenV2::_introTimeToPosition)
+        .Field("_introPositionCurve", &UI_StoreScreenV2::_introPositionCurve)
+        .Field("_introObjectOrder", &UI_StoreScreenV2::_introObjectOrder)
+        .Field("_introOffsetPositionOwner", &UI_StoreScreenV2::_introOffsetPositionOwner)
+        .Field("_introOffsetPositionPlayers", &UI_StoreScreenV2::_introOffsetPositionPlayers)
+        .Field("_introFadeImages", &UI_StoreScreenV2::_introFadeImages)
+        .Field("_introFadeTime", &UI_StoreScreenV2::_introFadeTime)
+        .Field("_introFadeColor", &UI_StoreScreenV2::_introFadeColor)
+        .Field("_newPlayerTransitionOut", &UI_StoreScreenV2::_newPlayerTransitionOut)
+        .Field("_newPlayerTransitionIn", &UI_StoreScreenV2::_newPlayerTransitionIn)
+        .Field("_storeEnterSFX", &UI_StoreScreenV2::_storeEnterSFX)
+        .Field("_purchaseLerpTool", &UI_StoreScreenV2::_purchaseLerpTool)
+        .Field("_moneyBuyVFX", &UI_StoreScreenV2::_moneyBuyVFX)
+        .Field("_moneyBuyVFXLocation", &UI_StoreScreenV2::_moneyBuyVFXLocation)
+        .Field("_moneyBuySFX", &UI_StoreScreenV2::_moneyBuySFX)
+        .Field("_zodirEatSFX", &UI_StoreScreenV2::_zodirEatSFX)
+        .Field("_ridozeEatSFX", &UI_StoreScreenV2::_ridozeEatSFX)
+        .Field("_vadiEatSFX", &UI_StoreScreenV2::_vadiEatSFX)
+        .Field("_tobiruEatSFX", &UI_StoreScreenV2::_tobiruEatSFX)
+        .Field("_statPlusTemplate", &UI_StoreScreenV2::_statPlusTemplate)
+        .Field("_statPlusSpawnWaitTime", &UI_StoreScreenV2::_statPlusSpawnWaitTime)
+        .Field("_statPlusLeftSpawn", &UI_StoreScreenV2::_statPlusLeftSpawn)
+        .Field("_statPlusRightSpawn", &UI_StoreScreenV2::_statPlusRightSpawn)
+        .Method("ShowStore", &UI_StoreScreenV2::ShowStore)
+        .Method("LeaveStore", &UI_StoreScreenV2::LeaveStore)
+        .Method("UpdateStoreDisplay", &UI_StoreScreenV2::UpdateStoreDisplay)
+        .Method("ExitGameplay", &UI_StoreScreenV2::ExitGameplay)
+        .Method("PromptYesTapped", &UI_StoreScreenV2::PromptYesTapped)
+        .Method("PromptNoTapped", &UI_StoreScreenV2::PromptNoTapped);
+}
+
+void UI_StoreScreenV2::OnEnable() {
+    _instance = this;
+    UI_MenuScreen::OnEnable();
+    ResetScroll();
+}
+
+void UI_StoreScreenV2::Start() {
+    if (!_instance) _instance = this;
+    UI_MenuScreen::Start();
+    _storeInputSystem = GetObject().GetComponent<UI_InputSystem>();
+    _children = GetObject().Children();
+    if (StoreDisplayData) ApplyStoreArt();
+    CurrentPlayerInput = _targetPlayerInput;
+    if (_screenManager) _transitioner = _screenManager->Transitioner();
+}
+
+bool UI_StoreScreenV2::IsShowing() const {
+    return !_children.empty() && _children.front() && _children.front()->ActiveSelf();
+}
+
+void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
+    if (IsShowing() || _leaving) return;
+    _inStore = false;
+    if (!_transitioner && _screenManager) {
+        _screenManager->GetScreenTransitioner();
+        _transitioner = _screenManager->Transitioner();
+    }
+    _targetPlayerInput = playerWhoDidIt;
+    CurrentPlayerInput = -1;
+    _playerCount = 0;
+    _transitioner->FadeToColorForcedBlack();
+    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreenV2::OnFadedToBlack);
+    ShowWallet(playerWhoDidIt);
+    ApplyStoreFrame();
+    ShowShopperName(playerWhoDidIt);
+    RefreshHUD();
+}
+
+PlayerCharacters UI_StoreScreenV2::ShopperCharacter(int slot) const {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    const Ref<Player> player =
+        players && slot >= 0 && slot < 2 ? players->Players().at(static_cast<size_t>(slot)) : nullptr;
+    return player ? player->ClassNameToPlayerCharacter() : PlayerCharacters::Count;
+}
+
+void UI_StoreScreenV2::ShowWallet(int slot) {
+    const PlayerCharacters character = ShopperCharacter(slot);
+    if (!_playerMoneyText || character == PlayerCharacters::Count) return;
+    _playerMoneyText->SetText("$" + FormatNumber(PlayerGlobalInventory::instance()->Of(character).Money, "0.00"));
+}
+
+void UI_StoreScreenV2::ShowShopperName(int slot) {
+    const GlobalSettings& settings = *GlobalSettings::instance();
+    const PlayerCharacters character = slot == 0 ? settings.Player0Character() : settings.Player1Character();
+    if (_playerNameText) _playerNameText->SetText(EnumName(character));
+    const auto index = static_cast<size_t>(character);
+    if (_walletImage && index < _characterWalletSprites.size()) _walletImage->SetSprite(_characterWalletSprites[index]);
+}
+
+void UI_StoreScreenV2::ApplyStoreFrame() {
+    const bool dojo = StoreDisplayData && StoreDisplayData->StoreType() == StoreTypes::Dojo;
+    if (_dojoInterfaceBackground)
+        _dojoInterfaceBackground->SetSprite(dojo ? _dojoInterfaceBackgroundSprite : _storeInterfaceBackground);
+    Show(_dojoScrollForeground, dojo);
+    Show(_dojoScrollForegroundBottom, dojo);
+    for (const Ref<Image>& button : {_dojoScrollButtonUp, _dojoScrollButtonDown}) {
+        if (!button) continue;
+        button->SetEnabled(dojo);
+        if (dojo) button->SetColor(kWhite);
+    }
+    const Rect& viewport = dojo ? _viewportDojoStore : _viewportRegularStore;
+    if (_viewportRect) {
+        _viewportRect->SetAnchoredPosition(viewport.Min());
+        _viewportRect->SetSizeDelta(viewport.Size());
+    }
+    if (_dojoMoveDisplay) _dojoMoveDisplay->GetObject().SetActive(dojo);
+}
+
+void UI_StoreScreenV2::ApplyStoreArt() {
+    const Data_Store& store = *StoreDisplayData;
+    _storeItems = store.Items();
+    if (_storeBackgroundArt) _storeBackgroundArt->SetSprite(store.StoreBackgroundArt());
+    if (_storeCounterArt) _storeCounterArt->SetSprite(store.StoreCounterArt());
+    if (_npcArt) _npcArt->SetSprite(store.StoreNPCArt());
+    if (_player0Art) _player0Art->SetSprite(store.GetCharacterArt(PlayerCharacters::Ridoze));
+    if (_player1Art) _player1Art->SetSprite(store.GetCharacterArt(PlayerCharacters::Zodir));
+    if (_storeCounterArt) _storeCounterArt->GetObject().SetSiblingIndex(store.CounterArtSiblingIndex());
+    if (_npcArt) _npcArt->GetObject().SetSiblingIndex(store.StoreNPCSiblingIndex());
+    if (_storeNameText && Localizer::instance())
+        _storeNameText->SetText(
+            Localizer::instance()->GetTranslatedKey(store.StoreName(), FontType::KOMTITA, *_storeNameText));
+    ResetScroll();
+}
+
+void UI_StoreScreenV2::ShowChildren(bool shown) {
+    for (const Ref<SceneObject>& child : _children) Show(child, shown);
+}
+
+void UI_StoreScreenV2::OnFadedToBlack() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedToBlack);
+    ShowChildren(true);
+    if (_npcArt) _npcArt->SetSprite(StoreDisplayData->StoreNPCArt());
+    StoreDisplayData->LoadItems();
+    ApplyStoreArt();
+    BuildList(_targetPlayerInput);
+    if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
+    for (const Ref<Image>& art : {_player0Art, _player1Art}) {
+        if (art) art->SetColor(kWhite);
+    }
+    ResetIntroObjects();
+    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
+    _transitioner->OnFadeInComplete.Add(this, &UI_StoreScreenV2::OnFadedIn);
+}
+
+void UI_StoreScreenV2::OnFadedIn() {
+    _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreenV2::OnFadedIn);
+    if (!_introObjectOrder.empty()) {
+        StartRoutine(CoDoIntro(_introObjectOrder.front(), 0));
+    } else {
+        HandControlToShopper();
+    }
+    PlayOneShot(StoreDisplayData->VOOnEnter());
+    if (MusicManager::instance()) MusicManager::instance()->SwitchLevelMusic(StoreDisplayData->StoreMusic(), 0);
+    StartRoutine(CoWaitToInStore());
+    ShowFirstMove();
+}
+
+void UI_StoreScreenV2::ShowFirstMove() {
+    if (StoreDisplayData->StoreType() != StoreTypes::Dojo || !_dojoMoveDisplay || _spawnedItems.empty()) return;
+    _dojoMoveDisplay->DisplayMove(_spawnedItems.front()->Item()->ItemNameEnglish());
+}
+
+void UI_StoreScreenV2::ResetScroll() {
+    _scrollbarTargetValue = 1;
+    if (_scrollbar) _scrollbar->SetValueWithoutNotify(1);
+    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : 1;
+    _scrollbarLerpEval = 0;
+}
+
+void UI_StoreScreenV2::ResetIntroObjects() {
+    if (_slideIn) {
+        for (const Ref<SceneObject>& object : _introObjectOrder) {
+            if (object) object->SetLocalPosition(_introOffsetPositionPlayers);
+        }
+        return;
+    }
+    for (const Ref<Image>& image : _introFadeImages) {
+        if (image) image->SetColor(kClear);
+    }
+}
+
+void UI_StoreScreenV2::ClearList() {
+    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
+        if (selectable) selectable->GetObject().Destroy();
+    }
+    _selectables.clear();
+    _spawnedItems.clear();
+    _previousStoreItem = _currentStoreItem = nullptr;
+    _startSelectable = nullptr;
+}
+
+Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::AddRow(const Ref<Data_Item>& item, bool isFirst) {
+    const Ref<UI_InputSelectable> previous = _selectables.empty() ? nullptr : _selectables.back();
+    const Ref<SceneObject> object = Instantiate(_storeItemTemplate, _contentParent.Get());
+    const Ref<UI_StoreItemDisplayV2> row = object->GetComponent<UI_StoreItemDisplayV2>();
+    row->Init(this, item, previous, isFirst);
+    _spawnedItems.push_back(row);
+    _selectables.push_back(row->InputSelectable());
+    return row;
+}
+
+void UI_StoreScreenV2::BuildList(int slot) {
+    if (StoreDisplayData->StoreType() == StoreTypes::Dojo) {
+        BuildDojoList(slot);
+    } else {
+        BuildRegularList(slot);
+    }
+}
+
+void UI_StoreScreenV2::BuildRegularList(int slot) {
+    ClearList();
+    const bool debugStore = StoreDisplayData->IsDebugStore();
+    const PlayerCharacters character = ShopperCharacter(slot);
+    for (const Data_Store::StoreDataItem& entry : _storeItems) {
+        if (!entry.Item) continue;
+        bool isFirst = _selectables.empty();
+        if (const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>()) {
+            // Something that a quest asks for is sold only to those who took the quest.
+            if (!debugStore && !EventManager::instance()->GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
+            isFirst = true;
+        }
+        const Ref<UI_StoreItemDisplayV2> row = AddRow(entry.Item, isFirst);
+        row->ToggleHover(_spawnedItems.size() == 1);
+        if (character != PlayerCharacters::Count && CheckAlreadyOwnItem(character, entry.Item))
+            row->ToggleAlreadyPurchased(true, true);
+    }
+    if (!_spawnedItems.empty()) {
+        _startSelectable = _selectables.front();
+        _previousStoreItem = _currentStoreItem = _spawnedItems.front();
+    }
+    // A regular list fits its frame; a test store may be longer.
+    ToggleScrolling(debugStore);
+}
+
+void UI_StoreScreenV2::BuildDojoList(int slot) {
+    ClearList();
+    _unspawnedAirMove = nullptr;
+    const PlayerCharacters character = ShopperCharacter(slot);
+    if (character == PlayerCharacters::Count) return;
+    const int level = PlayerAttributes::Instance()->Of(character).Level;
+    for (const Data_Store::StoreDataItem& entry : _storeItems) {
+        const Ref<Data_MovesItem> move = entry.Item.As<Data_MovesItem>();
+        if (!move || !move->AvailableInStore(level) || move->BelongsTo() != character) continue;
+        if (IsAirVariant(move->ItemNameEnglish())) {
+            _unspawnedAirMove = move;
+            continue;
+        }
+        const bool first = _selectables.empty();
+        const Ref<UI_StoreItemDisplayV2> row = AddRow(move, first);
+        if (CheckAlreadyOwnItem(character, move)) row->ToggleAlreadyPurchased(true, !first);
+    }
+    if (!_spawnedItems.empty()) {
+        _startSelectable = _selectables.front();
+        _previousStoreItem = _currentStoreItem = _spawnedItems.front();
+    }
+    ToggleScrolling(true);
+}
+
+void UI_StoreScreenV2::ToggleScrolling(bool enabled) {
+    if (_scrollbar) _scrollbar->SetEnabled(enabled);
+    if (const Ref<ScrollView> view = GetObject().GetComponentInChildren<ScrollView>(Inactive::Include))
+        view->SetEnabled(enabled);
+}
+
+void UI_StoreScreenV2::HandControlToShopper() {
+    // A list without a row has nothing to choose: that shopper's turn ends at once.
+    if (_spawnedItems.empty()) {
+        LeaveStore();
+        return;
+    }
+    CurrentPlayerInput = _targetPlayerInput;
+}
+
+Routine UI_StoreScreenV2::CoDoIntro(Ref<SceneObject> object, int index) {
+    float timer = 0;
+    PlayOneShot(_storeEnterSFX);
+    if (!_slideIn) {
+        while (timer <= _introFadeTime) {
+            timer += Time::UnscaledDeltaTime();
+            const float share = Clamp01(timer / _introFadeTime);
+            const Color color{_introFadeColor.r * share, _introFadeColor.g * share, _introFadeColor.b * share,
+                              _introFadeColor.a * share};
+            for (const Ref<Image>& image : _introFadeImages) {
+                if (image) image->SetColor(color);
+            }
+            co_await NextFrame();
+        }
+        HandControlToShopper();
+        co_return;
+    }
+
+    const int last = static_cast<int>(_introObjectOrder.size()) - 1;
+    bool nextStarted = false;
+    while (timer <= _introTimeToPosition) {
+        timer += Time::UnscaledDeltaTime();
+        const Vec3 offset = index == 0 ? _introOffsetPositionOwner : _introOffsetPositionPlayers;
+        if (object)
+            object->SetLocalPosition(
+                Lerp(offset, Vec3{}, Clamp01(_introPositionCurve.Evaluate(timer / _introTimeToPosition))));
+        co_await NextFrame();
+        if (timer >= _introTimeBetweenObjects && !nextStarted && index < last) {
+            ++index;
+            nextStarted = true;
+            const Ref<SceneObject> next = _introObjectOrder[static_cast<size_t>(index)];
+            if (next && next->ActiveInHierarchy()) {
+                StartRoutine(CoDoIntro(next, index));
+            } else {
+                nextStarted = false;
+                index = last + 1;
+            }
+        }
+        if (timer >= _introTimeBetweenObjects && !nextStarted && index >= last) {
+            HandControlToShopper();
+            nextStarted = true;
+        }
+    }
+}
+
+Routine UI_StoreScreenV2::CoWaitToInStore() {
+    co_await RealSeconds(kInStoreDelay);
+    if (!_changingTurn) _inStore = true;
+}
+
+void UI_StoreScreenV2::RefreshHUD() const {
+    if (const Ref<UI_HUDManager> hud = UI_HUDManager::Instance()) hud->UpdatePlayerHUD();
+}
+
+void UI_StoreScreenV2::ClearAllPlayerInputs() {
+    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
+}
+
+void UI_StoreScreenV2::LeaveStore() {
+    // A second press or tap during the leaving fade or the hand-over must not close twice or hand over again.
+    if (_leaving || _changingTurn || !IsShowing()) return;
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    if (!GlobalSettings::instance()->SinglePlayer() && _playerCount == 0 && players && players->BothPlayersAlive()) {
+        _changingTurn = true;
+        StartRoutine(CoChangeToNextPlayer());
+        return;
+    }
+    _leaving = true;
+    _transitioner->FadeToColorForcedBlack();
+    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreenV2::OnFadedOutToLeave);
+    _targetPlayerInput = -1;
+    CurrentPlayerInput = -1;
+    _playerCount = 0;
+    ClearAllPlayerInputs();
+    PlayOneShot(StoreDisplayData->VOOnExit());
+    RefreshHUD();
+    if (const Ref<SceneObject> music = Scenes::FindObject(kLevelMusicObject)) {
+        if (const Ref<LevelMusic> level = music->GetComponent<LevelMusic>()) level->PlayMusic();
+    }
+    if (_voviDoublePurchased) {
+        _voviDoublePurchased = false;
+        const Localizer& localizer = *Localizer::instance();
+        DialogMessage message;
+        message.Narrator = ".";
+        message.Character = DialogCharacterTypes::Quest;
+        message.Message =
+            localizer.GetTranslatedKey(kSpecialItemKey) + " " + localizer.GetTranslatedKey(kQuestItemAcquiredKey);
+        message.NarratorTextColor = kBlack;
+        message.Overwritters = {DialogCharacterTypes::Boss,  DialogCharacterTypes::Count,  DialogCharacterTypes::Player,
+                                DialogCharacterTypes::Quest, DialogCharacterTypes::System, DialogCharacterTypes::Thug};
+        message.Subtype = DialogSubType::ItemCollect;
+        if (const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance()) ticker->AddDialogMessage(message);
+    }
+}
+
+Routine UI_StoreScreenV2::CoChangeToNextPlayer() {
+    ++_playerCount;
+    if (_newPlayerTransitionOut) _newPlayerTransitionOut->Begin();
+    _inStore = false;
+    DismissPrompts();
+    co_await RealSeconds((_newPlayerTransitionOut ? _newPlayerTransitionOut->AnimDuration : 0) + kTurnChangeMargin);
+
+    if (_newPlayerTransitionOut) _newPlayerTransitionOut->End();
+    _targetPlayerInput = CurrentPlayerInput = _targetPlayerInput == 0 ? 1 : 0;
+    BuildList(_targetPlayerInput);
+    if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
+    ShowFirstMove();
+    ResetScroll();
+    UpdateStoreDisplay();
+    RefreshHUD();
+    ShowShopperName(_targetPlayerInput);
+    ShowWallet(_targetPlayerInput);
+    if (_newPlayerTransitionIn) _newPlayerTransitionIn->Begin();
+    co_await RealSeconds((_newPlayerTransitionIn ? _newPlayerTransitionIn->AnimDuration : 0) + kTurnChangeMargin);
+
+    _changingTurn = false;
+    _inStore = true;
+    PlayOneShot(StoreDisplayData->VOOnEnter());
+    if (_spawnedItems.empty()) LeaveStore();
+}
+
+void UI_StoreScreenV2::OnFadedOutToLeave() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedOutToLeave);
+    DismissPrompts();
+    ShowChildren(false);
+    ResetIntroObjects();
+    GameState::CurrentState = GameStates::Playing;
+    Time::SetScale(1);
+    _leaving = false;
+    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
+}
+
+void UI_StoreScreenV2::ExitGameplay() {
+    StopAllRoutines();
+    if (!IsShowing()) return;
+    if (_transitioner) {
+        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedToBlack);
+        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedOutToLeave);
+        _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreenV2::OnFadedIn);
+    }
+    _targetPlayerInput = CurrentPlayerInput = -1;
+    _playerCount = 0;
+    _leaving = _changingTurn = false;
+    ClearAllPlayerInputs();
+    DismissPrompts();
+    ShowChildren(false);
+    ResetIntroObjects();
+}
+
+void UI_StoreScreenV2::UpdateStoreDisplay() {
+    for (const Ref<UI_StoreItemDisplayV2>& row : _spawnedItems) {
+        if (row) row->OnRelocalize();
+    }
+}
+
+void UI_StoreScreenV2::Update() {
+    if (IsGamepadActive() && _scrollbar && _scrollbar->GetValue() != _scrollbarTargetValue) {
+        _scrollbarLerpEval = std::min(_scrollbarLerpEval + Time::UnscaledDeltaTime(), _scrollbarLerpTime);
+        const float share = _scrollbarLerpTime > 0 ? Clamp01(_scrollbarLerpEval / _scrollbarLerpTime) : 1;
+        _scrollbar->SetValue(_scrollbarStartValue + share * (_scrollbarTargetValue - _scrollbarStartValue));
+    }
+    if (_storeInputSystem) _storeInputSystem->SetEnabled(CurrentPlayerInput != -1);
+    _timeSincePurchaseVO += Time::UnscaledDeltaTime();
+}
+
+Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::RowOf(const Ref<UI_InputSelectable>& selectable) const {
+    return selectable ? selectable->GetObject().GetComponent<UI_StoreItemDisplayV2>() : nullptr;
+}
+
+Ref<UI_Confirm> UI_StoreScreenV2::ActivePrompt() const {
+    if (_confirmBuyIt && _confirmBuyIt->GetObject().ActiveInHierarchy()) return _confirmBuyIt;
+    if (_confirmUseNow && _confirmUseNow->GetObject().ActiveInHierarchy()) return _confirmUseNow;
+    return nullptr;
+}
+
+bool UI_StoreScreenV2::PromptShowsNotice() const {
+    const Ref<UI_Confirm> prompt = ActivePrompt();
+    return prompt && prompt->DisplayingNotice();
+}
+
+void UI_StoreScreenV2::DismissPrompts() const {
+    for (const Ref<UI_Confirm>& prompt : {_confirmBuyIt, _confirmUseNow}) {
+        if (prompt && prompt->IsShown()) prompt->DismissPopUp();
+    }
+}
+
+void UI_StoreScreenV2::OnPlayerMovedDoubleCheck(int player, Vec2 dir, Ref<UI_InputSelectable>& selectable,
+                                                bool& makeSound, bool& internalMove) {
+    if (player != CurrentPlayerInput || PromptShowsNotice()) return;
+    if (const Ref<UI_Confirm> prompt = ActivePrompt()) makeSound = prompt->CheckConfirmMove(player, dir);
+    UI_MenuScreen::OnPlayerMovedDoubleCheck(player, dir, selectable, makeSound, internalMove);
+}
+
+void UI_StoreScreenV2::OnPlayerMoved(int player, Vec2 dir, Ref<UI_InputSelectable>& selectable, bool& makeSound,
+                                     bool& internalMove) {
+    if (player != CurrentPlayerInput) return;
+    const Ref<UI_StoreItemDisplayV2> row = RowOf(selectable);
+    if (!_inStore || (row && (row->BuyItOpen() || row->UseNowOpen() || row->Animating()))) {
+        makeSound = false;
+        return;
+    }
+    UI_MenuScreen::OnPlayerMoved(player, dir, selectable, makeSound, internalMove);
+    const auto count = static_cast<float>(_selectables.size());
+    if (count > 0) {
+        const auto index = static_cast<float>(GetSelectableIndex(selectable));
+        float target = (count - index) / count;
+        // The last row scrolls to the very bottom.
+        if (Approximately(target, 1 / count)) target = 0;
+        _scrollbarTargetValue = target;
+    }
+    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : _scrollbarTargetValue;
+    _scrollbarLerpEval = 0;
+    HighlightStoreItem(player, dir, selectable, makeSound);
+}
+
+void UI_StoreScreenV2::HighlightStoreItem(int player, Vec2 dir, Ref<UI_InputSelectable> selectable, bool& makeSound) {
+    const Ref<UI_StoreItemDisplayV2> row = RowOf(selectable);
+    if (!row) return;
+    if (_previousStoreItem) _previousStoreItem->ToggleHover(false);
+    _currentStoreItem = row;
+    row->ToggleHover(true);
+    const PlayerCharacters character = ShopperCharacter(player);
+    if (const Ref<Data_MovesItem> move = row->Item().As<Data_MovesItem>()) {
+        if (_dojoMoveDisplay) _dojoMoveDisplay->DisplayMove(move->ItemNameEnglish());
+    }
+    if (character != PlayerCharacters::Count && CheckAlreadyOwnItem(character, row->Item()))
+        row->ToggleAlreadyPurchased(true, false);
+    if (StoreDisplayData && StoreDisplayData->StoreType() == StoreTypes::Dojo)
+        StartRoutine(CoHighlightScrollButton(dir));
+    makeSound = true;
+    _previousStoreItem = _currentStoreItem;
+}
+
+Routine UI_StoreScreenV2::CoHighlightScrollButton(Vec2 direction) {
+    Ref<Image> button;
+    if (SameDirection(direction, {0, 1})) button = _dojoScrollButtonUp;
+    if (SameDirection(direction, {0, -1})) button = _dojoScrollButtonDown;
+    if (!button) co_return;
+    button->SetColor(_dojoScrollButtonPressColor);
+    co_await RealSeconds(kScrollButtonFlashTime);
+    if (button) button->SetColor(kWhite);
+}
+
+void UI_StoreScreenV2::OnTouchPressed(Ref<UI_InputSelectable> selectable) {
+    // The screen has one shopper at a time, and a finger acts for whoever it is.
+    const int shopper = CurrentPlayerInput;
+    bool makeSound = true;
+    OnPlayerSelected(shopper, selectable, makeSound);
+    if (RowOf(selectable)) {
+        bool highlightSound = true;
+        HighlightStoreItem(shopper, {0, 0}, selectable, highlightSound);
+    }
+}
+
+void UI_StoreScreenV2::OnIsGamepadActiveChanged(bool active) {
+    UI_MenuScreen::OnIsGamepadActiveChanged(active);
+    Show(_dojoScrollButtonGroup, active);
+}
+
+void UI_StoreScreenV2::Check() {
+    if (_introTimeBetweenObjects > _introTimeToPosition)
+        GetObject().Source().Fail(
+            "the store's intro must start each object within the time it takes to slide in, "
+            "or the shopper never gets control");
+    if (!_storeItemTemplate || !_contentParent)
+        GetObject().Source().Fail("the store needs its row template and the parent of its rows");
+    if (!_confirmBuyIt || !_confirmUseNow) GetObject().Source().Fail("the store needs its buy and use-now prompts");
+    if (!GetObject().GetComponent<UI_InputSystem>()) GetObject().Source().Fail("the store needs its own menu router");
+    if (!StoreDisplayData) GetObject().Source().Fail("the store needs a default store to show");
+    if (!GetObject().ActiveSelf()) GetObject().Source().Fail("the store screen stays active; it shows by its children");
+    for (const Ref<SceneObject>& child : GetObject().Children()) {
+        if (child->ActiveSelf())
+            GetObject().Source().Fail(
+                "the store's children start hidden, since a shown first child means an open store");
+    }
+}
+
+} // namespace TVX

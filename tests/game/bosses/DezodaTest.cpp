@@ -1,0 +1,133 @@
+#include "game/GameTest.h"
+#include "game/bosses/dezoda/DezodaEntity.h"
+#include "game/bosses/dezoda/DezodaStates.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+namespace TVX {
+namespace {
+
+/// The sports hall, once its opening conversation and the VS screen are over.
+class DezodaTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        EnterHall();
+    }
+
+    void EnterHall() {
+        EnterScene("World_1_BossDezoda");
+        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
+        portraits->FullSkip();
+        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        boss = Scenes::Find<DezodaEntity>();
+        player = PlayerManager::FindInstance()->PlayerOne();
+        ASSERT_TRUE(boss && player);
+    }
+
+    /// The hall's pillars, in her order.
+    std::vector<Ref<SceneObject>> Pillars() const { return boss->tackle_SceneObjectOfBreakablePillar; }
+
+    /// Leaves her standing at exactly that stamina, and calm.
+    void StandAt(int stamina, Vec3 place) {
+        boss->SetStamina(stamina);
+        boss->PlaceBody(place);
+        boss->ChangeState<EnemyIdle>(99999);
+        RunFrames(2);
+    }
+
+    template <class State>
+    bool In() const {
+        return boss->Fsm->IsCurrentState<State>();
+    }
+
+    Ref<DezodaEntity> boss;
+    Ref<Player> player;
+};
+
+TEST_F(DezodaTest, InTheFirstPhaseSheNeitherChargesNorLeapsHoweverFarThePlayersStay) {
+    player->GetObject().SetPosition({-11, 0, -4});
+    boss->mfTackle_TackleIntermission_Countdown = 0.5f;
+    boss->mfPercentageOfMeteorAttackWhenFarAwayFromPlayer = 100;
+    bool special = false;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        RunFrames(1);
+        special = special || boss->mbCurrentlyTackle || boss->mbMeteorAttack;
+    }
+    EXPECT_FALSE(special);
+    EXPECT_EQ(boss->m_HealthPhase, 0);
+}
+
+TEST_F(DezodaTest, AThresholdCrossedWhileSheIsHeldStillFloorsHerAndSheRoarsBackIntoTheFight) {
+    const int threshold = boss->healthByValue().front();
+    StandAt(threshold, {6, 0, -2.25f});
+    boss->CheckForHealthChange();
+    ASSERT_TRUE(boss->m_bChangingPhase());
+    ASSERT_TRUE(boss->mCannotGetHit) << boss->m_HealthPhase << boss->Stamina() << threshold;
+    // A hold's release puts her on her feet without knocking her down.
+    boss->ChangeState<EnemyIdle>(99999);
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_GetupRoar>(); }, 3)) << boss->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return !boss->m_bChangingPhase(); }, 10)) << boss->Fsm->GetCurrentState();
+    EXPECT_FALSE(boss->mCannotGetHit) << "she can be hit again";
+    EXPECT_TRUE(RunUntil([&] { return boss->mbCurrentlyTackle; }, 3)) << "and she charges next";
+}
+
+TEST_F(DezodaTest, HerChargeBreaksThePillarThatSheRunsIntoAndHerDefeatRecordsIt) {
+    const Ref<SceneObject> pillar = Pillars().at(2);
+    const Vec3 at = pillar->Position();
+    boss->m_HealthPhase = 1;
+    boss->mnDirectionToChase_SholderTackle = 1;
+    // Against the pillar already as she sets off, so that only her body pressing on it can break it.
+    StandAt(600, {at.x - 1.3f, 0, at.z + 0.25f});
+    // Ahead of her, just clear of the pillar's shadow: she sees her and charges, and the pillar is in the way.
+    player->GetObject().SetPosition({at.x + 4, 0, at.z - 2});
+    boss->StartSholderTackle();
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_ShoulderTackle_Running>(); }, 4)) << boss->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return !pillar->ActiveSelf(); }, 3)) << boss->Fsm->GetCurrentState();
+    EXPECT_EQ(boss->HowManyBreakablePillarAreLeft(), 3);
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_ShoulderTackle_CollideWithPillarLie>(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !boss->mbCurrentlyTackle; }, boss->mfTackle_LieDownTime + 3));
+
+    boss->OnDefeated_SaveBrokenPillars();
+    const Ref<TVX_Event> flag = Assets::Load<TVX_Event>("flags/story/DezodaPillar3");
+    EXPECT_EQ(EventManager::instance()->GetEventTimesFired(flag), 1);
+    EXPECT_EQ(EventManager::instance()->GetEventTimesFired(Assets::Load<TVX_Event>("flags/story/DezodaPillar1")), 0);
+
+    // Back in the hall, the broken pillar is still broken and the others stand.
+    EnterHall();
+    EXPECT_FALSE(Pillars().at(2)->ActiveSelf());
+    EXPECT_TRUE(Pillars().at(0)->ActiveSelf());
+}
+
+TEST_F(DezodaTest, WithEveryPillarDownSheNoLongerCharges) {
+    for (const Ref<SceneObject>& pillar : Pillars()) pillar->SetActive(false);
+    boss->m_HealthPhase = 1;
+    boss->mbAI_AttemptSholderTackle = true;
+    boss->mfTackle_TackleIntermission_Countdown = 0.1f;
+    RunSeconds(2);
+    EXPECT_FALSE(boss->mbCurrentlyTackle);
+    EXPECT_FALSE(boss->mbAI_AttemptSholderTackle) << "the request is dropped";
+}
+
+TEST_F(DezodaTest, AMissedMeteorLeavesHerSittingDazedAndThenSheGetsUp) {
+    boss->m_HealthPhase = 1;
+    StandAt(600, {4, 0, -2.25f});
+    player->GetObject().SetPosition({-10, 0, -4});
+    boss->StartMeteor();
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_Meteor_ChaseInAir>(); }, 4)) << boss->Fsm->GetCurrentState();
+    EXPECT_NEAR(boss->Position().y, Dezoda_Meteor_JumpUpLoop::kJumpHeight, 0.05f) << "just under the ceiling";
+    // Out of her way before she lands.
+    player->GetObject().SetPosition({10, 0, -0.5f});
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_Meteor_Landing_Missed_Loop>(); }, 10)) << boss->Fsm->GetCurrentState();
+    EXPECT_NEAR(boss->Position().y, 0, 0.05f);
+    ASSERT_TRUE(RunUntil([&] { return !boss->mbMeteorAttack && In<EnemyIdle>(); }, boss->mfMeteor_MissDizzyTime + 3))
+        << boss->Fsm->GetCurrentState();
+    EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << "her gravity comes back";
+}
+
+} // namespace
+} // namespace TVX

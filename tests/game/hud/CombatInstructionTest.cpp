@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+#include "game/GameTest.h"
+#include "game/hud/UI_CombatInstructionManager.h"
+#include "game/persistence/items/Data_MovesItem.h"
+
+namespace TVX {
+namespace {
+
+class CombatInstructionTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        SkipOpeningConversation();
+        EnterScene("World_1_Detention");
+        manager = UI_CombatInstructionManager::Instance();
+        ASSERT_TRUE(manager);
+        card = manager->Card(0);
+    }
+
+    static Ref<Data_MovesItem> Move(std::string_view name) {
+        return Assets::Load<Data_MovesItem>("items/moves/" + std::string(name));
+    }
+    int GlyphsMade() const { return card->GetObject().FindChild("Move/Inputs")->ChildCount(); }
+    std::string Label(std::string_view path) const {
+        return card->GetObject().FindChild(path)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<UI_CombatInstructionManager> manager;
+    Ref<UI_CombatInstruction> card;
+};
+
+TEST_F(CombatInstructionTest, MovesLearnedTogetherFollowOneAnotherWithTheirOwnGlyphs) {
+    manager->ShowCombatInstruction(0, Move("RidozeWarmUpKicks"));
+    manager->ShowCombatInstruction(0, Move("VadiStageDive"));
+    manager->ShowCombatInstruction(0, Move("ZodirAirThrow"));
+    EXPECT_TRUE(card->Showing());
+    EXPECT_EQ(card->Queued(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return card->GetObject().FindChild("Move")->ActiveSelf(); }, 3));
+    EXPECT_EQ(Label("Header"), "NEW MOVE!");
+    EXPECT_EQ(GlyphsMade(), 5);
+    EXPECT_FALSE(card->GetObject().FindChild("Move/Title/Type")->ActiveSelf()) << "a normal move names no kind";
+
+    ASSERT_TRUE(RunUntil([&] { return card->Queued() == 1 && card->GetObject().FindChild("Move")->ActiveSelf(); }, 12));
+    EXPECT_EQ(GlyphsMade(), 5) << "the glyphs of a longer move are kept for the next";
+    EXPECT_EQ(Label("Move/Title/Type"), "(Running)");
+    EXPECT_EQ(card->GetObject().FindChild("Move/Title/Type")->SiblingIndex(), 1);
+    ASSERT_TRUE(RunUntil([&] { return !card->Showing() && card->Queued() == 0; }, 30));
+    EXPECT_EQ(card->CurrentFrame(), 0) << "it folds away at the end";
+}
+
+TEST_F(CombatInstructionTest, ADojoNoticeTakesTheCardAndMovesWaitBehindIt) {
+    manager->ShowAvailableInDojo(1);
+    const Ref<UI_CombatInstruction> right = manager->Card(1);
+    manager->ShowCombatInstruction(1, Move("RidozeWarmUpKicks"));
+    manager->ShowCombatInstruction(1, Move("ZodirOneTwo"));
+    EXPECT_EQ(right->Queued(), 2u);
+    ASSERT_TRUE(RunUntil([&] { return right->GetObject().FindChild("Dojo")->ActiveSelf(); }, 3));
+    EXPECT_FALSE(right->GetObject().FindChild("Move")->ActiveSelf()) << "the move part stays hidden";
+    ASSERT_TRUE(RunUntil([&] { return right->Queued() == 1; }, 12));
+    EXPECT_FALSE(card->Showing()) << "the other player's card is left alone";
+}
+
+TEST_F(CombatInstructionTest, ATutorialCardWaitsTheUnfoldingAndCutsTheShowingShort) {
+    GameState::CurrentState = GameStates::Tutorial;
+    manager->ShowCombatInstruction(0, Move("RidozeWarmUpKicks"));
+    RunSeconds(2);
+    EXPECT_EQ(card->CurrentFrame(), 0) << "it does not unfold under a tutorial";
+    GameState::CurrentState = GameStates::Playing;
+    ASSERT_TRUE(RunUntil([&] { return card->GetObject().FindChild("Move")->ActiveSelf(); }, 3));
+    GameState::CurrentState = GameStates::Tutorial;
+    RunSeconds(0.1f);
+    EXPECT_FALSE(card->GetObject().FindChild("Move")->ActiveSelf()) << "it gives way at once";
+    GameState::CurrentState = GameStates::Playing;
+    manager->ClearAllCombatInstructions(0);
+    ASSERT_TRUE(RunUntil([&] { return !card->Showing(); }, 3));
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameTest.h"
+#include "game/hud/UI_GameplayCanvas.h"
+#include "game/hud/UI_IncomingAlert.h"
+#include "game/hud/UI_MapIndicator.h"
+#include "game/hud/UI_PlayerOffscreenIndicator.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/UI_TextMessageManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/world/Door.h"
+
+namespace TVX {
+namespace {
+
+/// The corridor in co-op, with the interface's pieces made.
+class PointersTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetSinglePlayer(false);
+        EnterScene("World_1_Corridor");
+        ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("Markers") != nullptr; }, 3));
+        markers = Scenes::FindObject("Markers")->GetComponent<UI_PlayerOffscreenIndicator>();
+    }
+
+    static Ref<Player> PlayerAt(int slot) { return PlayerManager::Instance()->Players()[static_cast<size_t>(slot)]; }
+    static Ref<SceneObject> IconOf(int slot) { return Scenes::FindObject(slot == 0 ? "Markers/One" : "Markers/Two"); }
+
+    Ref<UI_PlayerOffscreenIndicator> markers;
+};
+
+TEST_F(PointersTest, APlayerPastTheScreenEdgeGetsAMarkerPointingOut) {
+    ASSERT_TRUE(PlayerAt(0) && PlayerAt(1));
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindObject("Markers/One")) << "nobody is out of view at the start";
+    PlayerAt(1)->GetObject().SetPosition(PlayerAt(0)->GetObject().Position() + Vec3(40, 0, 0));
+    RunFrames(2);
+    EXPECT_TRUE(markers->IsOffscreen(1));
+    const Ref<SceneObject> icon = IconOf(1);
+    ASSERT_TRUE(icon);
+    const float halfWidth = static_cast<float>(Screen::Size().x) / 2;
+    EXPECT_FLOAT_EQ(icon->GetComponent<RectTransform>()->AnchoredPosition().x, halfWidth - 100)
+        << "held in by its margin";
+    RunFrames(2);
+    const float arrow = icon->GetComponent<UI_PlayerOffscreenIcon>()->ArrowRotation();
+    EXPECT_NEAR(arrow, -90 - 180, 20) << "the pointer turns to the right";
+}
+
+TEST_F(PointersTest, TheMapNoticeClosesByItselfAndOnTheNextSceneLoad) {
+    const Ref<UI_MapIndicator> notice = UI_MapIndicator::Instance();
+    ASSERT_TRUE(notice);
+    notice->ShowIndicator({"World_1_Canteen"});
+    EXPECT_TRUE(notice->NotificationIsPlaying());
+    EXPECT_THAT(notice->MapScenesToIndicate, testing::ElementsAre("World_1_Canteen"));
+    const Ref<Text> prompt = Scenes::FindObject("MapNotice/Badge/Prompt")->GetComponent<Text>();
+    EXPECT_TRUE(prompt->IsEnabled());
+    EXPECT_THAT(prompt->GetText(), testing::HasSubstr("map"));
+    Time::SetScale(0);
+    RunSeconds(8);
+    EXPECT_TRUE(notice->NotificationIsPlaying()) << "its time runs with the game's";
+    Time::SetScale(1);
+    ASSERT_TRUE(RunUntil([&] { return !notice->NotificationIsPlaying(); }, 7));
+    EXPECT_TRUE(notice->MapScenesToIndicate.empty());
+
+    notice->ShowIndicator({});
+    EnterScene("World_1_Canteen");
+    EXPECT_FALSE(notice->NotificationIsPlaying());
+}
+
+TEST_F(PointersTest, BubblesWaitOutAConversationThenArriveInOrder) {
+    UI_TextMessageManager& chat = *UI_TextMessageManager::FindInstance();
+    chat.SpawnTheGoi();
+    EXPECT_EQ(chat.Shown(), 1u);
+    UI_PortraitDialogSystem::instance()->OnPortraitsStarted.Invoke();
+    for (const char* name : {"Ann", "Bo", "Cy"}) chat.SpawnTextMessage({name, "hi", true});
+    EXPECT_EQ(chat.Queued(), 3u);
+    RunSeconds(1);
+    EXPECT_EQ(chat.GetObject().ChildCount(), 0) << "the shown ones clear for the conversation";
+    UI_PortraitDialogSystem::instance()->OnPortraitsEnded.Invoke();
+    RunFrames(2);
+    ASSERT_EQ(chat.Shown(), 3u);
+    const std::vector<Ref<SceneObject>> column = chat.GetObject().Children();
+    EXPECT_EQ(column.front()->FindChild("Name")->GetComponent<Text>()->GetText(), "Cy") << "newest at the bottom";
+    EXPECT_EQ(column.back()->FindChild("Name")->GetComponent<Text>()->GetText(), "Ann");
+}
+
+TEST_F(PointersTest, BubblesStandStillWithTimeButAForcedClearStillWorks) {
+    UI_TextMessageManager& chat = *UI_TextMessageManager::FindInstance();
+    Time::SetScale(0);
+    chat.SpawnTheBigGoi();
+    RunSeconds(10);
+    EXPECT_EQ(chat.Shown(), 1u) << "a bubble's time is game time";
+    chat.ClearAllMessages();
+    RunSeconds(1);
+    EXPECT_EQ(chat.Shown(), 0u);
+    Time::SetScale(1);
+}
+
+TEST_F(PointersTest, TheListedPiecesHideInTheMainMenuAndComeBackInPlay) {
+    EnterScene("MainMenu");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("TextMessages") == nullptr; }, 3));
+    EnterScene("World_1_Corridor");
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("TextMessages") != nullptr; }, 3));
+    EXPECT_EQ(Scenes::FindObject("GameplayCanvas")->FindChild("Markers")->SiblingIndex(), 5)
+        << "the pieces are drawn in the authored order";
+}
+
+TEST_F(PointersTest, AnAlertIconTakesTheSideItsObjectIsNear) {
+    using Side = AlertIconSingleTemplateObject::Side;
+    struct Case {
+        float x;
+        Side side;
+    };
+    for (const auto [x, side] : {Case{50, Side::Left}, Case{960, Side::None}, Case{1850, Side::Right}})
+        EXPECT_EQ(AlertIconSingleTemplateObject::SideOf(x, 1920, 100), side) << x;
+}
+
+} // namespace
+} // namespace TVX

@@ -1,0 +1,485 @@
+#include <map>
+#include <optional>
+
+#include "engine/assets/Template.h"
+#include "engine/base/Random.h"
+#include "engine/input/VirtualDevices.h"
+#include "engine/ui/Text.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/persistence/ItemsFixture.h"
+#include "game/persistence/items/Data_EquipItem.h"
+#include "game/persistence/items/Data_MovesItem.h"
+#include "game/phone/Data_Store.h"
+#include "game/phone/UI_StoreItemDisplay.h"
+#include "game/phone/UI_StoreItemDisplayV2.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/phone/UI_StoreScreenV2.h"
+#include "game/phone/UI_Store_ChaChing.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+
+namespace TVX {
+namespace {
+
+/// The gameplay interface's store, opened as a counter opens it and then played by pad.
+class StoreTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
+        EnterSlot(0);
+        SkipOpeningConversation();
+        EnterScene("World_1_Practice");
+        store = UI_StoreScreenV2::Instance();
+        ASSERT_TRUE(store);
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
+        RunFrames(3);
+    }
+
+    void TearDown() override {
+        pads[0].reset();
+        pads[1].reset();
+        ItemsFixture::TearDown();
+    }
+
+    /// As a store counter does it.
+    void Open(std::string_view storeAsset, int slot = 0) {
+        store->StoreDisplayData = Assets::Load<Data_Store>(storeAsset);
+        store->ShowStore(slot);
+        Time::SetScale(0);
+        GameState::CurrentState = GameStates::Paused;
+    }
+
+    /// Until that slot may shop.
+    [[nodiscard]] bool ReachShopping(int slot, float seconds = 10) {
+        return RunUntil([&] { return store->CurrentPlayerInput == slot && store->InStore(); }, seconds);
+    }
+
+    [[nodiscard]] bool ReachClosed() {
+        const UI_SceneTransitioner& fader = *store->ScreenManager()->Transitioner();
+        return RunUntil(
+            [&] {
+                return !store->IsShowing() && GameState::CurrentState == GameStates::Playing && !fader.IsFadeRunning();
+            },
+            10);
+    }
+
+    void Press(int slot, InputAction action) {
+        pads[slot]->Press(action);
+        RunFrames(3);
+    }
+    void Accept(int slot = 0) { Press(slot, "Jump"); }
+    void Back(int slot = 0) { Press(slot, "SpecialAttack"); }
+    void Step(int slot, Vec2 direction) {
+        pads[slot]->Move(direction);
+        RunFrames(2);
+        pads[slot]->Move({});
+        RunFrames(3);
+    }
+    /// Lets the row's dialog animations end.
+    void Settle() { RunRealSeconds(0.9f); }
+    void RunRealSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60)); }
+
+    UI_StoreItemDisplayV2& Row(size_t index) const { return *store->SpawnedItems().at(index); }
+    size_t RowOf(std::string_view item) const {
+        const auto& rows = store->SpawnedItems();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->Item()->Name() == item) return i;
+        }
+        ADD_FAILURE() << "no row for " << item;
+        return 0;
+    }
+    void StepTo(int slot, size_t index) {
+        while (RowIndexOfCursor() < index) Step(slot, {0, -1});
+    }
+    size_t RowIndexOfCursor() const {
+        for (size_t i = 0; i < store->SpawnedItems().size(); ++i) {
+            if (store->SpawnedItems()[i] == store->CurrentStoreItem()) return i;
+        }
+        return 0;
+    }
+    static float& MoneyOf(PlayerCharacters character) { return Inventory().Of(character).Money; }
+    std::string Wallet() const { return store->GetObject().FindChild("Wallet/Money")->GetComponent<Text>()->GetText(); }
+    UI_Confirm& Prompt(std::string_view name) const {
+        return *store->GetObject().FindChild(std::string("Prompts/") + std::string(name))->GetComponent<UI_Confirm>();
+    }
+    Player& Shopper(int slot) const { return *PlayerManager::Instance()->Players().at(static_cast<size_t>(slot)); }
+
+    bool coop = false;
+    std::optional<VirtualPad> pads[2];
+    Ref<UI_StoreScreenV2> store;
+};
+
+TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
+    MoneyOf(Ridoze) = 20;
+    Shopper(0).SetStamina(10);
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_EQ(Wallet(), "$20.00");
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll);
+
+    Accept();
+    EXPECT_TRUE(Row(roll).BuyItOpen());
+    EXPECT_TRUE(Prompt("BuyIt").IsShown());
+    Accept();
+    EXPECT_TRUE(Row(roll).UseNowOpen());
+    EXPECT_TRUE(Prompt("UseNow").IsShown());
+    EXPECT_EQ(MoneyOf(Ridoze), 20) << "nothing is paid before the second answer";
+    Settle();
+    Accept();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 17);
+    EXPECT_EQ(Wallet(), "$17.00");
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 0) << "eaten at the counter";
+    EXPECT_GT(Shopper(0).Stamina(), 10);
+    EXPECT_TRUE(Inventory().HaveYouConsumedThis(Item("CanteenRoll"), Ridoze));
+    EXPECT_FALSE(Row(roll).BuyItOpen() || Row(roll).UseNowOpen());
+
+    Accept();
+    Accept();
+    Settle();
+    Back();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 14);
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 1) << "kept for later";
+    EXPECT_TRUE(store->IsShowing()) << "a cancel that answers the question does not leave";
+
+    Back();
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {
+    MoneyOf(Ridoze) = 50;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t earmuffs = RowOf("Earmuffs");
+    StepTo(0, earmuffs);
+    Accept();
+    Settle();
+    Accept();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 30);
+    EXPECT_TRUE(UI_StoreScreenV2::CheckAlreadyOwnItem(Ridoze, Item("Earmuffs")));
+
+    Accept();
+    Settle();
+    EXPECT_FALSE(Row(earmuffs).BuyItOpen()) << "an owned row opens no question";
+    EXPECT_EQ(MoneyOf(Ridoze), 30);
+}
+
+TEST_F(StoreTest, WithoutTheMoneyNothingIsPaidOrReceivedAndTheQuestionStays) {
+    MoneyOf(Ridoze) = 2;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll);
+    Accept();
+    Settle();
+    Accept();
+    EXPECT_TRUE(Prompt("BuyIt").DisplayingNotice());
+    Accept();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 2);
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 0);
+    EXPECT_TRUE(Row(roll).BuyItOpen());
+}
+
+/// A dialog's flags stay up while it folds away: presses then must not buy again, or buy what was declined.
+TEST_F(StoreTest, PressesWhileADialogFoldsAwayBuyNothingMore) {
+    struct Case {
+        const char* name;
+        std::vector<InputAction> presses;
+        float moneyLeft;
+        int carried;
+    };
+    const Case cases[] = {
+        {"eaten, then confirmed again", {"Jump", "Jump", "Jump", "Jump"}, 3, 0},
+        {"kept, then cancelled again", {"Jump", "Jump", "SpecialAttack", "SpecialAttack"}, 3, 1},
+        {"declined, then confirmed", {"Jump", "SpecialAttack", "Jump"}, 6, 0},
+    };
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll);
+    for (const Case& test : cases) {
+        // Enough for two, so that a second purchase would show.
+        MoneyOf(Ridoze) = 6;
+        Inventory().Of(Ridoze).ClearAll();
+        for (size_t i = 0; i < test.presses.size(); ++i) {
+            Press(0, test.presses[i]);
+            // The questions take a moment to offer their answers; the last presses come at once.
+            if (i < 1) Settle();
+        }
+        Settle();
+        EXPECT_EQ(MoneyOf(Ridoze), test.moneyLeft) << test.name;
+        EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), test.carried) << test.name;
+        EXPECT_FALSE(Row(roll).BuyItOpen() || Row(roll).UseNowOpen()) << test.name;
+        ASSERT_TRUE(store->IsShowing()) << test.name;
+    }
+}
+
+TEST_F(StoreTest, AQuestItemIsSoldOnlyOnceItsQuestIsTaken) {
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    for (const auto& row : store->SpawnedItems()) EXPECT_NE(row->Item()->Name(), "SnackForDivuz");
+}
+
+TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
+    MoneyOf(Ridoze) = 100;
+    Open("stores/Dojo");
+    ASSERT_TRUE(ReachShopping(0));
+    ASSERT_EQ(store->SpawnedItems().size(), 1) << "one move at level 1, and only Ridoze's";
+    EXPECT_EQ(Row(0).Item()->Name(), "RidozePhotoFinish");
+    Accept();
+    Settle();
+    Accept();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 60);
+    EXPECT_TRUE(Inventory().HasSpecialMoveAcquired(Ridoze));
+    Back();
+    ASSERT_TRUE(ReachClosed());
+
+    Player& player = Shopper(0);
+    player.SetSpecial(player.MaxSpecial);
+    RunFrames(10);
+    pads[0]->Move({1, 0});
+    RunFrames(2);
+    pads[0]->Press("SpecialAttack");
+    EXPECT_TRUE(RunUntil([&] { return player.CurrentAnimName == "RidozeSpecial2"; }, 1));
+}
+
+TEST_F(StoreTest, ASecondLeaveDuringTheClosingFadeChangesNothingAndTheStoreOpensAgain) {
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    store->LeaveStore();
+    store->LeaveStore();
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_EQ(store->CurrentShopper(), -1);
+    Open("stores/CornerShop");
+    EXPECT_TRUE(ReachShopping(0));
+}
+
+TEST_F(StoreTest, AListWithoutARowEndsTheTurnAtOnce) {
+    Write("stores/NothingForRidoze.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_DOJO
+        _storeType: Dojo
+        _allItems: items/databases/All
+        _itemNames: [ZodirFinalRound]
+        _voOnEnter: [event:/VO/Sensei/Enter1]
+        _voOnPurchase: [event:/VO/Sensei/Buy1]
+        _voOnExit: [event:/VO/Sensei/Exit1]
+    )");
+    Open("stores/NothingForRidoze");
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_TRUE(store->SpawnedItems().empty());
+}
+
+TEST_F(StoreTest, EntriesFollowTheirNamesAndKeepTheirEventsByPlace) {
+    Write("stores/Shuffled.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_CORNER_SHOP
+        _allItems: items/databases/All
+        _itemNames: [CanteenRoll, NoSuchThing, RaraRuzura]
+        _items: [{}, {}, {EventOnPurchase: flags/stores/RaraRuzuraBought}]
+        _voOnEnter: [event:/VO/Grocer/Enter1]
+        _voOnPurchase: [event:/VO/Grocer/Buy2]
+        _voOnExit: [event:/VO/Grocer/Exit1]
+    )");
+    Data_Store& data = *Assets::Load<Data_Store>("stores/Shuffled");
+    data.LoadItems();
+    ASSERT_EQ(data.Items().size(), 3);
+    EXPECT_EQ(data.Items()[0].Name, "CanteenRoll");
+    EXPECT_FALSE(data.Items()[1].Item) << "an unknown name keeps its place, empty";
+    EXPECT_EQ(data.Items()[1].Name, "");
+    EXPECT_EQ(data.Items()[2].Name, "RaraRuzura");
+    EXPECT_TRUE(data.Items()[2].EventOnPurchase);
+    EXPECT_EQ(data.VOOnPurchase(), "event:/VO/Grocer/Buy2");
+    EXPECT_FALSE(data.GetCharacterArt(PlayerCharacters::Count));
+
+    Open("stores/Shuffled");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_EQ(store->SpawnedItems().size(), 2) << "the empty entry has no row";
+}
+
+class CoopStoreTest : public StoreTest {
+protected:
+    CoopStoreTest() { coop = true; }
+};
+
+TEST_F(CoopStoreTest, PlayersShopInTurnEachWithTheirOwnWallet) {
+    MoneyOf(Ridoze) = 10;
+    MoneyOf(Zodir) = 30;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_EQ(store->CurrentShopper(), 0);
+
+    Accept(1);
+    EXPECT_FALSE(Row(0).BuyItOpen()) << "the waiting player cannot shop";
+    Back(0);
+    ASSERT_TRUE(ReachShopping(1));
+    EXPECT_EQ(store->CurrentShopper(), 1);
+    EXPECT_EQ(Wallet(), "$30.00");
+    Back(0);
+    EXPECT_EQ(store->CurrentShopper(), 1) << "the first player's turn is over";
+
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(1, roll);
+    Accept(1);
+    Accept(1);
+    Settle();
+    Back(1);
+    Settle();
+    EXPECT_EQ(MoneyOf(Zodir), 27);
+    EXPECT_EQ(MoneyOf(Ridoze), 10);
+    EXPECT_EQ(Carried(Zodir, "CanteenRoll"), 1);
+
+    Back(1);
+    ASSERT_TRUE(ReachClosed());
+    EXPECT_EQ(store->CurrentShopper(), -1);
+}
+
+/// Random presses of both players: whatever comes of them, money goes only for what was received.
+TEST_F(CoopStoreTest, UnderButtonMashingMoneyGoesOnlyForWhatWasReceived) {
+    Write("stores/MashShop.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_CORNER_SHOP
+        _allItems: items/databases/All
+        _itemNames: [CanteenRoll, FizzyLemonade, Earmuffs, SaunaTicketOne, SpringSocks]
+        _voOnEnter: [event:/VO/Grocer/Enter1]
+        _voOnPurchase: [event:/VO/Grocer/Buy1]
+        _voOnExit: [event:/VO/Grocer/Exit1]
+    )");
+    const std::map<std::string, int> price = {
+        {"CanteenRoll", 3}, {"FizzyLemonade", 12}, {"Earmuffs", 20}, {"SaunaTicketOne", 15}, {"SpringSocks", 30}};
+    float spentInAll = 0;
+    const Vec2 moves[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    RandomStream dice(7);
+    for (int visit = 0; visit < 8; ++visit) {
+        for (const PlayerCharacters character : {Ridoze, Zodir}) {
+            MoneyOf(character) = 500;
+            Shopper(character == Ridoze ? 0 : 1).SetStamina(1);
+        }
+        const auto received = [&](PlayerCharacters character) {
+            int value = 0;
+            for (const auto& [name, cost] : price) {
+                value += cost * Carried(character, name);
+                if (Inventory().InventoryContains(character, Item(name)) && Item(name).As<Data_EquipItem>())
+                    value += cost;
+            }
+            return value;
+        };
+        Open("stores/MashShop");
+        int eaten = 0;
+        float before[2] = {500, 500};
+        for (int frame = 0; frame < 60 * 20 && store->IsShowing(); ++frame) {
+            const int slot = dice.Range(0, 2);
+            if (dice.Range(0, 4) == 0) {
+                const bool back = dice.Range(0, 50) == 0;
+                pads[slot]->Press(back ? InputAction("SpecialAttack") : InputAction("Jump"));
+            }
+            if (dice.Range(0, 10) == 0) pads[slot]->Move(moves[dice.Range(0, 4)]);
+            if (dice.Range(0, 4) == 0) pads[slot]->Move({});
+            RunFrames();
+            for (int s = 0; s < 2; ++s) {
+                const PlayerCharacters character = s == 0 ? Ridoze : Zodir;
+                const float spent = before[s] - MoneyOf(character);
+                // Eating at the counter is the one purchase that leaves nothing behind: it shows as stamina, which
+                // is kept low so that every bite shows.
+                if (Shopper(s).Stamina() > 1 && spent > 0) eaten += static_cast<int>(spent);
+                Shopper(s).SetStamina(1);
+                before[s] = MoneyOf(character);
+            }
+        }
+        pads[0]->ReleaseAll();
+        pads[1]->ReleaseAll();
+        if (store->IsShowing()) {
+            store->ExitGameplay();
+            GameState::CurrentState = GameStates::Playing;
+            Time::SetScale(1);
+        }
+        RunFrames(30);
+        const float spent = 1000 - MoneyOf(Ridoze) - MoneyOf(Zodir);
+        EXPECT_EQ(spent, static_cast<float>(received(Ridoze) + received(Zodir) + eaten)) << "visit " << visit;
+        spentInAll += spent;
+        for (const PlayerCharacters character : {Ridoze, Zodir}) Inventory().Of(character).ClearAll();
+    }
+    EXPECT_GT(spentInAll, 100) << "the mashing bought things";
+}
+
+/// The boardwalk's stall, whose rows ask in place: left and right choose the answer, one confirm buys.
+class StallTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        stall = Instantiate(Assets::Load<Template>("ui/store/InlineScreen"))->GetComponent<UI_StoreScreen>();
+        RunFrames(2);
+    }
+
+    void OpenStall() {
+        stall->StoreDisplayData = Assets::Load<Data_Store>("stores/SnackStall");
+        stall->ShowStore(0);
+        Time::SetScale(0);
+        GameState::CurrentState = GameStates::Paused;
+        const UI_SceneTransitioner& fader = *stall->ScreenManager()->Transitioner();
+        ASSERT_TRUE(RunUntil([&] { return stall->CurrentPlayerInput == 0 && !fader.IsFadeRunning(); }, 10));
+        RunFrames(3);
+    }
+
+    std::string LastLabel() const {
+        const auto labels = stall->GetObject().GetComponentsInChildren<UI_Store_ChaChing>();
+        return labels.empty() ? "" : labels.back()->GetObject().GetComponent<Text>()->GetText();
+    }
+
+    Ref<UI_StoreScreen> stall;
+};
+
+TEST_F(StallTest, NowEatsLaterKeepsAndAShortPurseBuysNothing) {
+    MoneyOf(Ridoze) = 15;
+    OpenStall();
+    ASSERT_TRUE(stall->SpawnedItems().front()->Opened()) << "the first row asks at once";
+    EXPECT_EQ(stall->SpawnedItems().front()->Item()->Name(), "RaraRuzura");
+
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 9);
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 0) << "Now eats it";
+    EXPECT_EQ(LastLabel(), "-$6");
+
+    Step(0, {1, 0});
+    EXPECT_EQ(stall->SpawnedItems().front()->CheckDialogSelection(), OnOff::Off);
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 3);
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 1) << "Later keeps it";
+
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 3);
+    EXPECT_EQ(LastLabel(), "No Money!");
+
+    Back();
+    EXPECT_TRUE(RunUntil([&] { return !stall->IsShowing() && Time::Scale() == 1; }, 10));
+}
+
+TEST_F(StallTest, GoodsHaveOneAnswerAndTheRowBelowAsksOnceReached) {
+    MoneyOf(Ridoze) = 100;
+    OpenStall();
+    const size_t cap = stall->SpawnedItems().size() - 1;
+    for (size_t i = 0; i < cap; ++i) Step(0, {0, -1});
+    UI_StoreItemDisplay& row = *stall->SpawnedItems().at(cap);
+    ASSERT_TRUE(row.Opened());
+    EXPECT_FALSE(stall->SpawnedItems().front()->Opened()) << "one question at a time";
+    Step(0, {1, 0});
+    EXPECT_EQ(row.CheckDialogSelection(), OnOff::On) << "goods cannot be declined by the stick";
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 65);
+    EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("PitchersCap")));
+}
+
+} // namespace
+} // namespace TVX

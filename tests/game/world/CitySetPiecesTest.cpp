@@ -1,0 +1,122 @@
+#include "engine/scene/Scenes.h"
+#include "game/GameTest.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/enemies/states/EnemyEndStates.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/player/states/PlayerDoorStates.h"
+#include "game/world/DoorWalking.h"
+
+namespace TVX {
+namespace {
+
+/// The set pieces as the city's rooms wire them, played by pad.
+class CitySetPiecesTest : public DoorWalking {
+protected:
+    void Start(std::string_view scene) {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetSinglePlayer(true);
+        EnterScene(scene);
+        pads[0].emplace(0);
+        RunSeconds(2.2f);
+    }
+
+    static bool Fired(const std::string& flag) {
+        return EventManager::instance()->GetEventTimesFired(Assets::Load<TVX_Event>(flag)) > 0;
+    }
+
+    /// Pushes the stick right for a moment and tells whether the player went anywhere.
+    bool CanWalk() {
+        const float before = PlayerAt(0)->Position().x;
+        pads[0]->Move({1, 0});
+        RunSeconds(0.5f);
+        pads[0]->Move({});
+        RunFrames(2);
+        return PlayerAt(0)->Position().x > before + 0.5f;
+    }
+};
+
+TEST_F(CitySetPiecesTest, ASqueakWakesTheMallGuardWhoPutsThePlayerBackOnThePavementAndHandsBackTheControls) {
+    Start("World_2_MallEntrance");
+    const Vec3 pavement = DoorNamed("ThrowOutDoor")->GetDoorData().SpawnPoint1->Position();
+    PlayerAt(0)->SetPosition({0, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([&] { return PlayerAt(0) && std::abs(PlayerAt(0)->Position().x - pavement.x) < 0.05f; }, 15));
+    EXPECT_TRUE(ArrivedIn("World_2_MallEntrance"));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(CanWalk()) << "the player is left frozen after being thrown out";
+
+    // Along the wall, the tiles stay quiet and the doors open.
+    HoldAt(0, "ToMall", 0.8f);
+    EXPECT_TRUE(ArrivedIn("World_2_Freezer"));
+}
+
+TEST_F(CitySetPiecesTest, ForcingTheFreezerDoorThawsTheFrozenSquad) {
+    Start("World_2_Freezer");
+    const std::vector<Ref<EnemyEnitity>> squad = Scenes::FindObject("Squad")->GetComponentsInChildren<EnemyEnitity>();
+    ASSERT_EQ(squad.size(), 3u);
+    for (const Ref<EnemyEnitity>& fan : squad) {
+        EXPECT_TRUE(fan->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>()) << fan->Fsm->GetCurrentState();
+    }
+
+    PlayerAt(0)->SetPosition({-12.5f, 0, -2.5f});
+    ASSERT_TRUE(CanWalk());
+    ASSERT_TRUE(CanWalk());
+    RunSeconds(2);
+    EXPECT_TRUE(Fired("flags/errands/FreezerOpened"));
+    for (const Ref<EnemyEnitity>& fan : squad) EXPECT_FALSE(fan && fan->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>());
+}
+
+TEST_F(CitySetPiecesTest, TheSitesChargesGoUpOnceItIsWonAndGoOffWhenThePlayerWalksEast) {
+    Start("World_3_BuildingSite");
+    PlayerAt(0)->SetPosition({10, 0, -2.5f});
+    RunSeconds(3);
+    EXPECT_FALSE(Fired("flags/errands/BuildingSiteBlown")) << "no charges before the crew are beaten";
+
+    // The crew are beaten: their arena is won for good, and its flag has fired.
+    TVX_Moments::RecordMoment(*Scenes::FindObject("SiteCrew"));
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/BuildingSiteCleared"));
+    EnterScene("World_3_BuildingSite");
+    PlayerAt(0)->SetPosition({-12, 0, -3.5f});
+    RunSeconds(3);
+    PlayerAt(0)->SetPosition({10, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] { return Fired("flags/errands/BuildingSiteBlown"); }, 20));
+    RunSeconds(5);
+    EXPECT_TRUE(CanWalk()) << "the controls come back after the blast";
+
+    EnterScene("World_3_BuildingSite");
+    EXPECT_FALSE(Scenes::FindObject("Explosives")) << "a blown site stays blown";
+}
+
+TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndTheyOpenAgain) {
+    Start("World_3_BuildingSite");
+    const Ref<SceneObject> left = Scenes::FindObject("ShoringPanels")->FindChild("Left");
+    const float open = left->Position().x;
+    PlayerAt(0)->SetPosition({-10.5f, 0, -0.75f});
+    RunSeconds(3);
+    PlayerAt(0)->SetPosition({-10.5f, 0, -3.75f});
+    EXPECT_GT(left->Position().x, open + 0.3f);
+    EXPECT_TRUE(RunUntil([&] { return std::abs(left->Position().x - open) < 0.05f; }, 20));
+}
+
+TEST_F(CitySetPiecesTest, AFallIntoTheDuckPondComesOutOnTheNearerBankAndDuringTheFightOnTheLawn) {
+    Start("World_2_Park");
+    const auto fallAt = [&](Vec3 above) {
+        PlayerAt(0)->SetPosition(above);
+        EXPECT_TRUE(RunUntil([&] { return PlayerAt(0)->Fsm->IsCurrentState<PlayerFallIntoPit>(); }));
+        EXPECT_TRUE(RunUntil([&] { return !PlayerAt(0)->Fsm->IsCurrentState<PlayerFallIntoPit>(); }));
+        return PlayerAt(0)->Position();
+    };
+    PlayerAt(0)->SetPosition({11.5f, 0, -4});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(fallAt({9, 1, -4}).x, 10.75f, 0.05f) << "the east bank, nearer where the player last stood";
+
+    PlayerAt(0)->SetPosition({-3, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }));
+    EXPECT_NEAR(fallAt({7, 1, -4}).x, 4.5f, 0.05f) << "inside the fight";
+}
+
+} // namespace
+} // namespace TVX

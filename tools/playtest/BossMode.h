@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/Playtest.h"
+
+namespace playtest {
+
+struct BossSettings {
+    /// The fight, by its boss's class name.
+    std::string name;
+    int players = 1;
+    /// Lets the bot's blows count ten times over, through the developers' switch.
+    bool assist = false;
+    /// Game minutes before the fight counts as stuck.
+    float minutes = 12;
+};
+
+/// Starts in a boss's fight with bots on the pads, and plays until the bot has won and left by the exit. Reports
+/// whether the boss was beaten, the phases it went through and the fight's own states that it never entered.
+void RunBoss(Playtest& game, const BossSettings& settings);
+
+} // namespace playtest

@@ -1,0 +1,93 @@
+#include "playtest/gallery/PhonePictures.h"
+
+#include <array>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/quests/QuestManager.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr std::array kLanguages{LocalizationLanguages::English, LocalizationLanguages::German,
+                                LocalizationLanguages::Japanese};
+constexpr float kSettleSeconds = 0.8f;
+
+void SwitchLanguage(LocalizationLanguages language) {
+    GlobalSettings::instance()->SetSubtitleLanguage(language);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+}
+
+void ShootPages(Gallery& gallery, const std::string& suffix) {
+    UI_PhoneManager& phones = *UI_PhoneManager::instance();
+    GameState::CurrentState = GameStates::Paused;
+    phones.OpenPhones();
+    gallery.game.RunSeconds(kSettleSeconds);
+    UI_ScreenManager& pages = *phones.Phone(0)->ScreenManager;
+    for (int page = 0; page < static_cast<int>(pages.Screens().size()); ++page) {
+        pages.GotoScreenNoRecord(page, -1);
+        gallery.game.RunSeconds(kSettleSeconds);
+        gallery.Shoot(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
+    }
+    phones.OpenExtendedMap(true);
+    gallery.game.RunSeconds(1.5f);
+    gallery.Shoot("phone-worldmap-" + suffix);
+    phones.CloseExtendedMap();
+    gallery.game.RunSeconds(kSettleSeconds);
+    phones.ClosePhones();
+    gallery.game.RunUntil(
+        "the phones to close", [&] { return !phones.CurrentlyAnimatingPhone(); }, 5);
+}
+
+} // namespace
+
+void ShootPhones(Gallery& gallery) {
+    // As a pad player sees them; touch play lights every item at once.
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    // The pages themselves, without their first-visit cards over them.
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    gallery.game.EnterScene("World_1_Corridor");
+    gallery.game.RunSeconds(1);
+    GameState::CurrentState = GameStates::Playing;
+    // A few quests, so that the log has rows, and something to eat and to wear.
+    const InventoryDatabase& items = *InventoryDatabase::instance();
+    const auto firstOf = [](const Data_InventoryDatabase& list, int count) {
+        std::vector<Ref<Data_Item>> found;
+        for (const Ref<Data_Item>& item : list.ItemList()) {
+            if (item && static_cast<int>(found.size()) < count) found.push_back(item);
+        }
+        return found;
+    };
+    for (const Ref<Data_Item>& quest : firstOf(*items.Quests(), 4))
+        QuestManager::instance()->AddQuestToInventoryDirect(quest);
+    for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2))
+        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, food);
+    for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9))
+        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, piece);
+    for (const LocalizationLanguages language : kLanguages) {
+        SwitchLanguage(language);
+        ShootPages(gallery, std::string(EnumName(language)));
+    }
+    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    gallery.game.EnterScene("MainMenu");
+}
+
+} // namespace playtest

@@ -1,0 +1,71 @@
+#include "playtest/gallery/StorePictures.h"
+
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Enum.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/phone/Data_Store.h"
+#include "game/phone/UI_StoreItemDisplayV2.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/phone/UI_StoreScreenV2.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr float kOpenSeconds = 4;
+constexpr float kCloseSeconds = 3;
+
+void SwitchLanguage(LocalizationLanguages language) {
+    GlobalSettings::instance()->SetSubtitleLanguage(language);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+}
+
+void Pause() {
+    Time::SetScale(0);
+    GameState::CurrentState = GameStates::Paused;
+}
+
+/// Texts are written as the store builds, so each language opens it again.
+template <class Screen>
+void ShootOpen(Gallery& gallery, Screen& screen, std::string_view store, std::string_view name,
+               const std::function<void()>& afterOpening = {}) {
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        SwitchLanguage(language);
+        screen.StoreDisplayData = Assets::Load<Data_Store>(store);
+        screen.ShowStore(0);
+        Pause();
+        gallery.game.RunSeconds(kOpenSeconds);
+        if (afterOpening) afterOpening();
+        gallery.Shoot(fmt::format("{}-{}", name, EnumName(language)));
+        screen.LeaveStore();
+        gallery.game.RunSeconds(kCloseSeconds);
+    }
+    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+}
+
+} // namespace
+
+void ShootStores(Gallery& gallery) {
+    gallery.game.EnterScene("World_1_Practice");
+    for (const PlayerCharacters character : kAllCharacters)
+        PlayerGlobalInventory::instance()->Of(character).Money = 120;
+    UI_StoreScreenV2& store = *UI_StoreScreenV2::Instance();
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop");
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-question",
+              [&] { store.SpawnedItems().front()->Select(true); });
+    ShootOpen(gallery, store, "stores/Dojo", "store-dojo");
+
+    const Ref<SceneObject> stall = Instantiate(Assets::Load<Template>("ui/store/InlineScreen"));
+    gallery.game.RunFrames(2);
+    ShootOpen(gallery, *stall->GetComponent<UI_StoreScreen>(), "stores/SnackStall", "store-stall");
+    stall->Destroy();
+}
+
+} // namespace playtest
