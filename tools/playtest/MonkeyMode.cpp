@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_ItemPickup.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
@@ -106,6 +111,20 @@ bool SecondSlotFilled() {
     return players && players->PlayerTwo();
 }
 
+/// What holds the game: the mode, the loader and whichever screens and overlays are up.
+std::string DescribeStandstill() {
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    std::string said = fmt::format("state {}, time scale {}, loading {}", EnumName(GameState::CurrentState),
+                                   Time::Scale(), loader && loader->_isSceneLoading);
+    for (const Ref<UI_ScreenManager>& menu : Scenes::FindAll<UI_ScreenManager>()) {
+        if (const Ref<UI_MenuScreen> screen = menu->CurrentScreen())
+            said += fmt::format(", {} shows {}", menu->GetObject().Name(), screen->ScreenName());
+    }
+    if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
+        said += ", the reward screen is up";
+    return said;
+}
+
 /// Fails the run when the game stands still: stopped time or an unending load.
 class StallWatch {
 public:
@@ -114,7 +133,8 @@ public:
         const bool still = Time::Scale() == 0 || (loader && loader->_isSceneLoading);
         _stillFrames = still ? _stillFrames + 1 : 0;
         if (_stillFrames == RoundToInt(kStallSeconds * kFramesPerSecond)) {
-            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way", kStallSeconds));
+            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way ({})", kStallSeconds,
+                                  DescribeStandstill()));
         }
     }
 

@@ -14,6 +14,7 @@
 #include "game/core/variables/GameState.h"
 #include "game/devtools/UI_TestBed.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_MapIndicator.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -338,7 +339,13 @@ Routine Player::CoPauseGame() {
     if (Stamina() <= 0) co_return;
     GameState::CurrentState = GameStates::Paused;
     if (const auto music = MusicManager::instance()) music->OnPause();
-    UI_PhoneManager::instance()->OpenPhones();
+    // While the map notice plays, the pause goes straight to the rooms that it points out.
+    const Ref<UI_MapIndicator> notice = UI_MapIndicator::Instance();
+    if (notice && notice->NotificationIsPlaying()) {
+        UI_PhoneManager::instance()->ShowMapIndicators(PlayerID());
+    } else {
+        UI_PhoneManager::instance()->OpenPhones();
+    }
 }
 
 bool Player::IsInRunState() const {
