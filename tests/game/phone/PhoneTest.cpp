@@ -15,6 +15,7 @@
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/UI_BaseDisplayItem.h"
 #include "game/phone/UI_EquipsHolder.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
@@ -301,6 +302,26 @@ TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
     EXPECT_FLOAT_EQ(xOf("Frame3"), UI_EquipsHolder::kFrameStep);
     EXPECT_FLOAT_EQ(xOf("Frame6"), -3 * UI_EquipsHolder::kFrameStep)
         << "the frame pushed off the right end comes back at the left";
+}
+
+TEST_F(PhoneTest, NineAccessoriesMakeTwoPagesThatTheCursorTurns) {
+    int given = 0;
+    for (const Ref<Data_Item>& piece : InventoryDatabase::instance()->Equips()->ItemList()) {
+        if (piece && given++ < 9) Inventory().ReceiveItem(Ridoze, piece);
+    }
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_OutfitsV2>();
+    EXPECT_EQ(page.PageCount(), 2);
+    for (int step = 0; step < 3; ++step) Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 0);
+    Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 1) << "right from the end of a row turns the page";
+    for (int step = 0; step < 4; ++step) Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 1) << "the last page turns no further";
+    for (int step = 0; step < 4; ++step) Step(0, {-1, 0});
+    EXPECT_EQ(page.CurrentPage(), 0) << "left from the start of a row turns back";
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
