@@ -105,6 +105,7 @@ TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
 
     Press(0, "Start", 0.6f);
     EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
+    EXPECT_FALSE(PhoneOf(0).ScreenManager->Transitioner()->FadingOut()) << "and uncovers the phone's screen";
 }
 
 TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
@@ -361,6 +362,9 @@ TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
     EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput());
     EXPECT_TRUE(PhoneOf(1).Router().CanReceiveInput());
 
+    for (const int slot : {0, 1}) {
+        EXPECT_FALSE(PhoneOf(slot).ScreenManager->Transitioner()->FadingOut()) << "both screens are uncovered";
+    }
     Press(1, "Block");
     EXPECT_EQ(PageOf(1), "Map");
     EXPECT_EQ(PageOf(0), "Character") << "the other player's phone stays where it was";
