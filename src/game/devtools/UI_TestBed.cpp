@@ -199,10 +199,10 @@ std::string UI_TestBed::MoneyText() const {
 }
 
 std::string UI_TestBed::TimersText() {
-    const float sinceStart = Time::RealNow();
-    const float sinceLoad = Time::SinceSceneLoad();
+    const auto [startMinutes, startSeconds] = CalculateMinutesAndSeconds(Time::RealNow());
+    const auto [loadMinutes, loadSeconds] = CalculateMinutesAndSeconds(Time::SinceSceneLoad());
     return fmt::format("(7) Time counter\t\nTime since Startup {}m {}s\nTime since Level loaded {}m {}s\n",
-                       GetMinutes(sinceStart), GetSeconds(sinceStart), GetMinutes(sinceLoad), GetSeconds(sinceLoad));
+                       startMinutes, startSeconds, loadMinutes, loadSeconds);
 }
 
 REGISTER_TYPE(RecordDistanceTravelled);

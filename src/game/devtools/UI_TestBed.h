@@ -52,6 +52,9 @@ public:
 
     static int GetMinutes(float seconds) { return static_cast<int>(seconds) / 60; }
     static int GetSeconds(float seconds) { return static_cast<int>(seconds) % 60; }
+    static std::pair<int, int> CalculateMinutesAndSeconds(float seconds) {
+        return {GetMinutes(seconds), GetSeconds(seconds)};
+    }
 
 private:
     using Counts = std::vector<std::pair<std::string, int>>;

@@ -23,6 +23,10 @@ constexpr std::string_view kLoadFromSave = "LoadFromSave";
 
 } // namespace
 
+Wait WaitForMainMenu() {
+    return Until([] { return Scenes::ActiveName() == kMainMenu; });
+}
+
 void UI_GameplayCanvas::TransformTemplate::Describe(Type<TransformTemplate>& type) {
     type.Field("TemplateName", &TransformTemplate::TemplateName)
         .Field("Template", &TransformTemplate::Template)
@@ -90,7 +94,7 @@ void UI_GameplayCanvas::OnLoadingSceneFinished() {
 }
 
 Routine UI_GameplayCanvas::WatchForMainMenu() {
-    co_await Until([] { return Scenes::ActiveName() == kMainMenu; });
+    co_await WaitForMainMenu();
     co_await MainMenuPass();
 }
 

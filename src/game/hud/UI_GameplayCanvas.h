@@ -11,6 +11,9 @@ class Template;
 
 namespace TVX {
 
+/// A wait that lasts while the active scene is not the main menu.
+Wait WaitForMainMenu();
+
 /// The root of the gameplay interface, made once in a run: it creates the interface's pieces from a list, paced,
 /// orders its children, and hides a named set of them while the main menu shows.
 class UI_GameplayCanvas : public Component {

@@ -31,6 +31,8 @@ void UI_TextMessage::Describe(Type<UI_TextMessage>& type) {
         .Field("_startAnimTime", &UI_TextMessage::_startAnimTime)
         .Field("_startAnimXScale", &UI_TextMessage::_startAnimXScale)
         .Field("_startAnimYScale", &UI_TextMessage::_startAnimYScale)
+        .Field("_startAnimNameHeightMinMax", &UI_TextMessage::_startAnimNameHeightMinMax)
+        .Field("_startAnimNameHeightCurve", &UI_TextMessage::_startAnimNameHeightCurve)
         .Field("_clearAnimTime", &UI_TextMessage::_clearAnimTime)
         .Field("_clearAnimPositionFactor", &UI_TextMessage::_clearAnimPositionFactor)
         .Field("_clearAnimPositionCurve", &UI_TextMessage::_clearAnimPositionCurve)

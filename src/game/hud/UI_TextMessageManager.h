@@ -42,6 +42,9 @@ private:
     float _startAnimTime = 0.25f;
     Curve _startAnimXScale;
     Curve _startAnimYScale;
+    /// Authored for the name tag's own pop-in, which the bubble does not play.
+    Vec2 _startAnimNameHeightMinMax{};
+    Curve _startAnimNameHeightCurve;
     float _clearAnimTime = 0.4f;
     float _clearAnimPositionFactor = 40;
     Curve _clearAnimPositionCurve;

@@ -339,12 +339,13 @@ Routine Player::CoPauseGame() {
     if (Stamina() <= 0) co_return;
     GameState::CurrentState = GameStates::Paused;
     if (const auto music = MusicManager::instance()) music->OnPause();
-    // While the map's notice plays, the pause shows this player the rooms that it names.
-    if (const auto notice = UI_MapIndicator::Instance(); notice && notice->NotificationIsPlaying()) {
+    // While the map notice plays, the pause goes straight to the rooms that it points out.
+    const Ref<UI_MapIndicator> notice = UI_MapIndicator::Instance();
+    if (notice && notice->NotificationIsPlaying()) {
         UI_PhoneManager::instance()->ShowMapIndicators(PlayerID());
-        co_return;
+    } else {
+        UI_PhoneManager::instance()->OpenPhones();
     }
-    UI_PhoneManager::instance()->OpenPhones();
 }
 
 bool Player::IsInRunState() const {

@@ -77,3 +77,28 @@ TEST_F(ChapterSkipTest, GrantsEveryChapterPassedOverAndLoadsTheTarget) {
 
 } // namespace
 } // namespace TVX
+
+namespace TVX {
+namespace {
+
+class StoryChapterSkipTest : public GameTest {};
+
+TEST_F(StoryChapterSkipTest, TheMenuReachesEveryChapterOfTheStoryInTurn) {
+    Boot();
+    const Ref<UI_DebugMenu_Manager> menu = UI_DebugMenu_Manager::Instance();
+    const Ref<Data_ChapterDatabase> story = ChapterManager::instance()->ChapterDatabase;
+    ASSERT_TRUE(story);
+    ASSERT_EQ(story->chapters.size(), 6u);
+    for (int chapter = 1; chapter < 6; ++chapter) {
+        const std::string& start = story->chapters[static_cast<size_t>(chapter)].startingScene;
+        menu->OpenMenu();
+        menu->SkipToChapter(chapter);
+        ASSERT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == start && !SceneLoader::instance()->_isSceneLoading; }, 30))
+            << start << " after " << Scenes::ActiveName();
+        EXPECT_EQ(ChapterManager::currentChapterIndex, chapter);
+    }
+}
+
+} // namespace
+} // namespace TVX

@@ -10,6 +10,10 @@
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/phone/Data_Store.h"
+#include "game/phone/UI_StoreScreenV2.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -218,11 +222,34 @@ TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Canteen"; }));
 }
 
-TEST_F(DebugMenuTest, AStoreShortcutWithNobodyPlayingLeavesTheMenuOpen) {
+TEST_F(DebugMenuTest, AStoreShortcutOpensItsTestStoreForThePlayerPresentOrStaysShut) {
     menu->OpenMenu();
     menu->OpenEquipStore();
-    EXPECT_TRUE(menu->Open);
+    EXPECT_TRUE(menu->Open) << "with nobody playing there is no shopper";
+
+    EnterScene("World_1_Corridor");
+    menu->OpenMenu();
+    menu->OpenMovesStore();
+    EXPECT_FALSE(menu->Open);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused) << "the store expects the game paused";
     EXPECT_EQ(Time::Scale(), 0);
+    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->StoreDisplayData, Assets::Load<Data_Store>("stores/DebugMoves"));
+    EXPECT_EQ(store->CurrentShopper(), 0);
+    EXPECT_TRUE(RunUntil([&] { return store->IsShowing(); }, 5));
+}
+
+TEST_F(DebugMenuTest, AStoreShortcutGoesToTheSecondSlotWhenTheFirstIsEmpty) {
+    EnterScene("World_1_Corridor");
+    PlayerManager& slots = *PlayerManager::Instance();
+    const Ref<Player> second = slots.PlayerOne();
+    slots.SetPlayerOne(nullptr);
+    slots.SetPlayerTwo(second);
+    menu->OpenMenu();
+    menu->OpenEquipStore();
+    EXPECT_FALSE(menu->Open);
+    EXPECT_EQ(UI_StoreScreenV2::Instance()->CurrentShopper(), 1);
 }
 
 } // namespace

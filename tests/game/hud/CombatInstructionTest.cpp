@@ -20,7 +20,12 @@ protected:
     static Ref<Data_MovesItem> Move(std::string_view name) {
         return Assets::Load<Data_MovesItem>("items/moves/" + std::string(name));
     }
-    int GlyphsMade() const { return card->GetObject().FindChild("Move/Inputs")->ChildCount(); }
+    int GlyphsShown() const {
+        int shown = 0;
+        for (const Ref<SceneObject>& glyph : card->GetObject().FindChild("Move/Inputs")->Children())
+            shown += glyph->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
     std::string Label(std::string_view path) const {
         return card->GetObject().FindChild(path)->GetComponent<Text>()->GetText();
     }
@@ -37,11 +42,11 @@ TEST_F(CombatInstructionTest, MovesLearnedTogetherFollowOneAnotherWithTheirOwnGl
     EXPECT_EQ(card->Queued(), 2u);
     ASSERT_TRUE(RunUntil([&] { return card->GetObject().FindChild("Move")->ActiveSelf(); }, 3));
     EXPECT_EQ(Label("Header"), "NEW MOVE!");
-    EXPECT_EQ(GlyphsMade(), 5);
+    EXPECT_EQ(GlyphsShown(), 5);
     EXPECT_FALSE(card->GetObject().FindChild("Move/Title/Type")->ActiveSelf()) << "a normal move names no kind";
 
     ASSERT_TRUE(RunUntil([&] { return card->Queued() == 1 && card->GetObject().FindChild("Move")->ActiveSelf(); }, 12));
-    EXPECT_EQ(GlyphsMade(), 5) << "the glyphs of a longer move are kept for the next";
+    EXPECT_EQ(GlyphsShown(), 3) << "the glyphs of a longer move are put away";
     EXPECT_EQ(Label("Move/Title/Type"), "(Running)");
     EXPECT_EQ(card->GetObject().FindChild("Move/Title/Type")->SiblingIndex(), 1);
     ASSERT_TRUE(RunUntil([&] { return !card->Showing() && card->Queued() == 0; }, 30));
