@@ -325,6 +325,26 @@ TEST_F(PhoneTest, NineAccessoriesMakeTwoPagesThatTheCursorTurns) {
     EXPECT_EQ(page.CurrentPage(), 0) << "left from the start of a row turns back";
 }
 
+TEST_F(PhoneTest, InARoomOfNoDistrictTheMapUnfoldsOnTheFirstDistrict) {
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    EnterScene("PhoneMap");
+    RunSeconds(1);
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_EQ(page.GetCurrentWorldIndex(), -1);
+    page.OnTapOpenExpandedMap();
+    EXPECT_EQ(page.CurrentExtendedMap(), 0);
+    RunSeconds(1.4f);
+    EXPECT_TRUE(PhoneOf(0).MapOpen());
+    EXPECT_TRUE(UI_PhoneScreen_MapV2::MapOpen());
+    Press(0, "Block");
+    EXPECT_EQ(page.CurrentExtendedMap(), 1) << "the shoulder turns to the next district found";
+    Press(0, "SpecialAttack", 0.6f);
+    EXPECT_FALSE(PhoneOf(0).MapOpen());
+    EXPECT_TRUE(phones->Open()) << "back folds the map before it closes anything";
+}
+
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
     OpenSettings(0);
