@@ -116,6 +116,14 @@ TEST_F(HudTest, TheHudStepsAsideForAConversationAndComesBack) {
     EXPECT_EQ(group->Alpha(), 1);
 }
 
+TEST_F(HudTest, TheHudFadesOutForTheMainMenuAndStaysOut) {
+    const Ref<CanvasGroup> group = Get<CanvasGroup>("GameplayCanvas/HUD");
+    ASSERT_EQ(group->Alpha(), 1);
+    EnterScene("MainMenu");
+    RunSeconds(0.5f);
+    EXPECT_EQ(group->Alpha(), 0);
+}
+
 TEST_F(HudTest, TheRecruitShowsItsFaceAndAHeartForEachItMayHave) {
     const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
     PlayerRecruit& recruit = *player->GetComponent<PlayerRecruit>();
