@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
+#include "game/hud/UI_ItemPickup.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/UI_ContinueOrExit.h"
 
@@ -36,6 +43,8 @@ struct Tally {
     int quits = 0;
     /// Continue prompts that the last player's defeat opened.
     int defeats = 0;
+    /// Visits to a store.
+    int stores = 0;
 };
 
 /// What one player's monkey does next, drawn from the run's own stream so that a seed gives one run.
@@ -91,9 +100,29 @@ bool PromptOpen() {
     return prompt && prompt->IsEnabled();
 }
 
+bool StoreOpen() {
+    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
+    const Ref<UI_StoreScreen> stall = UI_StoreScreen::Instance();
+    return (store && store->IsShowing()) || (stall && stall->IsShowing());
+}
+
 bool SecondSlotFilled() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     return players && players->PlayerTwo();
+}
+
+/// What holds the game: the mode, the loader and whichever screens and overlays are up.
+std::string DescribeStandstill() {
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    std::string said = fmt::format("state {}, time scale {}, loading {}", EnumName(GameState::CurrentState),
+                                   Time::Scale(), loader && loader->_isSceneLoading);
+    for (const Ref<UI_ScreenManager>& menu : Scenes::FindAll<UI_ScreenManager>()) {
+        if (const Ref<UI_MenuScreen> screen = menu->CurrentScreen())
+            said += fmt::format(", {} shows {}", menu->GetObject().Name(), screen->ScreenName());
+    }
+    if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
+        said += ", the reward screen is up";
+    return said;
 }
 
 /// Fails the run when the game stands still: stopped time or an unending load.
@@ -104,7 +133,8 @@ public:
         const bool still = Time::Scale() == 0 || (loader && loader->_isSceneLoading);
         _stillFrames = still ? _stillFrames + 1 : 0;
         if (_stillFrames == RoundToInt(kStallSeconds * kFramesPerSecond)) {
-            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way", kStallSeconds));
+            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way ({})", kStallSeconds,
+                                  DescribeStandstill()));
         }
     }
 
@@ -124,8 +154,10 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
             const bool wasOpen = PromptOpen();
+            const bool wasShopping = StoreOpen();
             game.RunFrames();
             if (!wasOpen && PromptOpen()) ++tally.defeats;
+            if (!wasShopping && StoreOpen()) ++tally.stores;
             stalls.Step(game);
         }
         if (!wasFilled && SecondSlotFilled()) ++tally.joins;
@@ -160,7 +192,8 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
                         {"quits", tally.quits},
                         {"defeats", tally.defeats},
                         {"pauses", tally.pauses},
-                        {"taps", tally.taps}});
+                        {"taps", tally.taps},
+                        {"stores", tally.stores}});
 }
 
 } // namespace playtest
