@@ -192,10 +192,9 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
         kStallSeconds);
-    if (settings.players == 2) {
-        GlobalSettings::instance()->SetSinglePlayer(false);
-        Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
-    }
+    // As mode select leaves it: the menu's defaults are not a choice of one or two.
+    GlobalSettings::instance()->SetSinglePlayer(settings.players == 1);
+    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(settings.players == 2);
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =
