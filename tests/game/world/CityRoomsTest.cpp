@@ -8,7 +8,9 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
@@ -210,6 +212,45 @@ TEST_F(CityRoomsTest, TheMiddleOfEveryRoomIsClearFromEndToEnd) {
         pads[0]->Move({});
         EXPECT_TRUE(through) << room << ", stopped at " << PlayerAt(0)->Position().x;
     }
+}
+
+TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArrivalDoor) {
+    Start("World_1_FrontGate", false);
+    for (const BusStopData::BusStopEntry& stop : BusStopData::instance()->Entries()) {
+        if (std::ranges::find(kCityRooms, stop.m_SceneName) != kCityRooms.end()) {
+            BusStopData::instance()->UnlockBusStop(stop.m_UniqueName);
+        }
+    }
+    PlayerGlobalInventory::instance()->Of(PlayerAt(0)->ClassNameToPlayerCharacter()).Money = 50;
+    // The stops from the school's run left to right: the mall, the transit centre, the back streets.
+    const auto ride = [&](float stick, int stops, std::string_view scene) {
+        RunSeconds(2.2f);
+        const Ref<SceneObject> sign = Scenes::FindObject("BusStopSign");
+        ASSERT_TRUE(sign) << Scenes::ActiveName();
+        PlayerAt(0)->SetPosition(sign->Position() + Vec3(0, 0, -1.5f));
+        RunFrames(3);
+        pads[0]->Hold("QuickAttack");
+        RunSeconds(0.8f);
+        pads[0]->Release("QuickAttack");
+        ASSERT_TRUE(RunUntil([] { return UI_BusStopMenuManager::instance()->Open; }, 2)) << Scenes::ActiveName();
+        RunSeconds(0.6f);
+        for (int step = 0; step < stops; ++step) {
+            pads[0]->Move({stick, 0});
+            RunSeconds(0.2f);
+            pads[0]->Move({});
+            RunSeconds(0.2f);
+        }
+        pads[0]->Press("Jump");
+        ASSERT_TRUE(ArrivedIn(scene)) << "still in " << Scenes::ActiveName();
+        // The arrival door stands down once it has placed the riders, beside the stop.
+        EXPECT_NEAR(PlayerAt(0)->Position().x, Scenes::FindObject("BusStopSign")->Position().x, 2.5f) << scene;
+        EXPECT_EQ(SaveScene::GetDoor(), "DoorBusStop");
+        ExpectDistrictTune();
+    };
+    ride(1, 1, "World_2_MallEntrance");
+    ride(1, 1, "World_3_TransitCenter");
+    ride(1, 1, "World_3_BackStreets");
+    ride(-1, 3, "World_1_FrontGate");
 }
 
 // The sixth cat found pays for the hunt, so there must be six, one in each district.
