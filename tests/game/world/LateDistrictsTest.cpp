@@ -6,10 +6,12 @@
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/NPCEntity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
+#include "game/phone/UI_StoreScreen.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -107,7 +109,8 @@ protected:
         pads[id]->Release("QuickAttack");
     }
 
-    /// Walks player one to the door and through it, and checks that it comes out of the door that the other room names.
+    /// Walks player one to the door and through it, and checks that it comes out of the door that the other room names,
+    /// which is also where a restart resumes.
     void GoThrough(std::string_view door, std::string_view scene, std::string_view arrival) {
         SCOPED_TRACE(door);
         ASSERT_TRUE(WalkToDoor(door));
@@ -125,6 +128,9 @@ protected:
         RunSeconds(kDoorsOpen);
         const Vec3 standing = DoorNamed(arrival)->GetDoorData().SpawnPoint1->Position();
         EXPECT_NEAR(PlayerAt(0)->Position().x, standing.x, 0.3f) << "not at " << arrival;
+        // A restart comes back to the door last come through.
+        EXPECT_EQ(SaveScene::Get(), scene);
+        EXPECT_EQ(SaveScene::GetDoor(), arrival);
     }
 
     std::array<std::optional<VirtualPad>, 2> pads;
@@ -163,7 +169,9 @@ TEST_F(LateDistrictsTest, TheShoreIsWalkedInCoopToThePierAndBackDownTheBoardwalk
     bothThrough("ToPier", "World_5_Pier", "ToBoardwalk");
     bothThrough("ToBoardwalk", "World_5_Boardwalk", "ToPier");
 
-    // The steps down are walked into: no button.
+    // The steps down are walked into: no button. The way there keeps clear of the snack shack's counter.
+    const float from = PlayerAt(0)->Position().x;
+    ASSERT_TRUE(WalkTo({{0, from, -2.5f}, {1, from - 0.75f, -3}}));
     ASSERT_TRUE(WalkTo({{0, -12, -2.5f}, {1, -12, -3}}));
     pads[0]->Move({-1, 0});
     pads[1]->Move({-1, 0});
@@ -237,6 +245,17 @@ TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatA
     }
 }
 
+TEST_F(LateDistrictsTest, TheBoardwalksSnackShackServesWhoeverWalksUpToItsCounter) {
+    Enter("World_5_Boardwalk");
+    RunSeconds(kDoorsOpen);
+    const Ref<UI_StoreScreen> stall = Get<UI_StoreScreen>("SnackShack/Screen");
+    ASSERT_TRUE(WalkTo(0, -9.25f, -2.25f));
+    EXPECT_FALSE(stall->IsShowing());
+    pads[0]->Move({0, 1});
+    EXPECT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3));
+    pads[0]->Move({0, 0});
+}
+
 TEST_F(LateDistrictsTest, EachDistrictsArenaShutsItsDoorsUntilItsWavesAreBeatenAndStaysWon) {
     struct Arena {
         const char* room;
@@ -283,7 +302,12 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
     for (const char* room : {"World_4_Boutiques", "World_4_StatueSquare", "World_5_BeachHomes", "World_5_Boardwalk",
                              "World_6_TowerEntrance", "World_6_Lobby", "World_6_LaserVault"}) {
         EnterScene(room);
-        EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); }, 20)) << room;
+        // Townsfolk only watch.
+        const auto fighting = [] {
+            return std::ranges::any_of(Scenes::FindAll<EnemyEnitity>(),
+                                       [](const Ref<EnemyEnitity>& enemy) { return !enemy.As<NPCEntity>(); });
+        };
+        EXPECT_TRUE(RunUntil(fighting, 20)) << room;
     }
 }
 
