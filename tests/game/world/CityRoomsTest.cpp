@@ -88,15 +88,19 @@ protected:
     }
 };
 
-TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenToTheScrapyardAndAllTheWayBack) {
+TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAndAllTheWayBack) {
     Start("World_1_Canteen", false);
     Walk({{"ToFrontGate", "World_1_FrontGate", "ToSchool"},
           {"ToClapperStreet", "World_2_ClapperStreet", "ToFrontGate"},
+          {"ToCornerShop", "World_2_CornerShop", "ToClapperStreet"},
+          {"ToClapperStreet", "World_2_ClapperStreet", "ToCornerShop"},
           {"ToPark", "World_2_Park", "ToClapperStreet"},
           {"ToMallEntrance", "World_2_MallEntrance", "ToPark"},
           {"ToMall", "World_2_Freezer", "ToMall"},
           {"ToMall", "World_2_MallEntrance", "ToMall"},
           {"ToDowntown", "World_3_TransitCenter", "ToMidtown"},
+          {"ToDojo", "World_3_Dojo", "ToTransitCenter"},
+          {"ToTransitCenter", "World_3_TransitCenter", "ToDojo"},
           {"ToBackStreets", "World_3_BackStreets", "ToTransitCenter"},
           {"ToBuildingSite", "World_3_BuildingSite", "ToBackStreets"},
           {"ToScrapyard", "World_3_Scrapyard", "ToBuildingSite"},
@@ -190,27 +194,33 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
     }
 }
 
-// The middle of the floor is kept clear: ledges, pits and set pieces keep to the back and the front.
-TEST_F(CityRoomsTest, TheMiddleOfEveryRoomIsClearFromEndToEnd) {
+// Whatever stands, moves or gapes in a room keeps to the back or to the front, so that one lane across the floor,
+// behind the pits or in front of the machinery, leads from end to end.
+TEST_F(CityRoomsTest, ALaneLeadsAcrossEveryRoomFromEndToEnd) {
     Start("World_1_FrontGate", false);
     // With his keys gone, the mall's guard sleeps through the squeaks; the errands' card has been read.
     for (const char* flag : {"flags/errands/MallKeysTaken", "flags/errands/TutorialErrands"}) {
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag));
     }
+    const auto walkAcross = [&](float z) {
+        PlayerAt(0)->SetPosition({-12.5f, 0, z});
+        RunFrames(2);
+        pads[0]->Move({1, 0});
+        const bool through = RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
+        pads[0]->Move({});
+        return through;
+    };
     for (const char* room : kCityRooms) {
         // Arenas shut the screen until they are won.
         EnterScene(room);
         const std::vector<Ref<ScreenLock>> arenas = Scenes::FindAll<ScreenLock>();
         for (const Ref<ScreenLock>& arena : arenas) TVX_Moments::RecordMoment(arena->GetObject());
         if (!arenas.empty()) EnterScene(room);
-        // Divuz's greeting would stop the walk to talk.
+        // Divuz's greeting would stop the walk to talk, and a fight would stop it to brawl.
         if (const Ref<SceneObject> bin = Scenes::FindObject("Dumpster")) bin->SetActive(false);
-        PlayerAt(0)->SetPosition({-12.5f, 0, -2.5f});
-        RunFrames(2);
-        pads[0]->Move({1, 0});
-        const bool through = RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
-        pads[0]->Move({});
-        EXPECT_TRUE(through) << room << ", stopped at " << PlayerAt(0)->Position().x;
+        if (const Ref<SceneObject> spawner = Scenes::FindObject("Spawner")) spawner->SetActive(false);
+        for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->GetObject().SetActive(false);
+        EXPECT_TRUE(walkAcross(-2.5f) || walkAcross(-3.5f)) << room << ", stopped at " << PlayerAt(0)->Position().x;
     }
 }
 
