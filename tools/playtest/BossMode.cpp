@@ -15,6 +15,7 @@
 #include "game/devtools/GameplayTweaks.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "playtest/BossFights.h"
 #include "playtest/FightingBot.h"
 
 namespace playtest {
@@ -24,49 +25,6 @@ using namespace TVX;
 
 constexpr float kStallSeconds = 30;
 constexpr int kFramesPerMinute = 60 * 60;
-
-/// A fight: its room, and the boss's own body states, which a run should enter.
-struct Fight {
-    std::string_view name;
-    std::string_view scene;
-    std::vector<std::string_view> states;
-};
-
-const std::array kFights{
-    Fight{"Dezoda",
-          "World_1_BossDezoda",
-          {"Dezoda_ShoulderTackle_TauntAtStart",
-           "Dezoda_ShoulderTackle_Start",
-           "Dezoda_ShoulderTackle_Running",
-           "Dezoda_ShoulderTackle_Turning",
-           "Dezoda_ShoulderTackle_CollideWithPillar",
-           "Dezoda_ShoulderTackle_CollideWithPillarBounce",
-           "Dezoda_ShoulderTackle_CollideWithPillarLie",
-           "Dezoda_ShoulderTackle_Getup",
-           "Dezoda_ShoulderTackle_GetHit",
-           "Dezoda_Meteor_JumpUpStart",
-           "Dezoda_Meteor_JumpUpLoop",
-           "Dezoda_Meteor_ChaseInAir",
-           "Dezoda_Meteor_Falling",
-           "Dezoda_Meteor_Landing",
-           "Dezoda_Meteor_Landing_Hit",
-           "Dezoda_Meteor_Landing_Missed",
-           "Dezoda_Meteor_Landing_Missed_Loop",
-           "Dezoda_Meteor_Landing_Missed_End",
-           "Dezoda_Roar_TurnRed",
-           "Dezoda_Roar_TurnRed_End",
-           "Dezoda_Taunt",
-           "Dezoda_GetupRoar",
-           "Dezoda_SpecialLieDown",
-           "Dezoda_SpecialGroundHit"}},
-};
-
-const Fight* FindFight(std::string_view name) {
-    for (const Fight& fight : kFights) {
-        if (fight.name == name) return &fight;
-    }
-    return nullptr;
-}
 
 /// The state's class name without its namespace.
 std::string ShortName(const std::string& qualified) {
@@ -154,7 +112,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
         wasOpen = PromptOpen();
         game.RunFrames();
         if (const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>()) watch.Step(*boss);
-        const std::string scene = Scenes::ActiveName();
+        const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();
         if (watch.defeated && scene != fight->scene && !(loader && loader->_isSceneLoading)) leftFor = scene;
         if (stalls.Step(game)) break;

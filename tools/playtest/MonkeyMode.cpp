@@ -15,6 +15,8 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/UI_ContinueOrExit.h"
 
@@ -41,6 +43,8 @@ struct Tally {
     int quits = 0;
     /// Continue prompts that the last player's defeat opened.
     int defeats = 0;
+    /// Visits to a store.
+    int stores = 0;
 };
 
 /// What one player's monkey does next, drawn from the run's own stream so that a seed gives one run.
@@ -96,6 +100,12 @@ bool PromptOpen() {
     return prompt && prompt->IsEnabled();
 }
 
+bool StoreOpen() {
+    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
+    const Ref<UI_StoreScreen> stall = UI_StoreScreen::Instance();
+    return (store && store->IsShowing()) || (stall && stall->IsShowing());
+}
+
 bool SecondSlotFilled() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     return players && players->PlayerTwo();
@@ -144,8 +154,10 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
             const bool wasOpen = PromptOpen();
+            const bool wasShopping = StoreOpen();
             game.RunFrames();
             if (!wasOpen && PromptOpen()) ++tally.defeats;
+            if (!wasShopping && StoreOpen()) ++tally.stores;
             stalls.Step(game);
         }
         if (!wasFilled && SecondSlotFilled()) ++tally.joins;
@@ -180,7 +192,8 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
                         {"quits", tally.quits},
                         {"defeats", tally.defeats},
                         {"pauses", tally.pauses},
-                        {"taps", tally.taps}});
+                        {"taps", tally.taps},
+                        {"stores", tally.stores}});
 }
 
 } // namespace playtest

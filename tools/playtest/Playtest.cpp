@@ -7,6 +7,7 @@
 #include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/variables/GameState.h"
 
 namespace playtest {
 namespace {
@@ -94,6 +95,10 @@ void Playtest::EnterScene(std::string_view name) {
     const TVX::UI_SceneTransitioner& fader = *loader->GetLoadingCanvas();
     await([&] { return !loader->TotalScenesLoaded.empty() && fader.FadingOut(); });
     await([&] { return !fader.FadingOut(); });
+    // Leaving the main menu by character select is what starts play; a room entered from it must play too, or its
+    // fighters stand still and nothing that waits for play opens.
+    if (loader->ActiveScene && !loader->ActiveScene->IsFrontEnd)
+        TVX::GameState::CurrentState = TVX::GameStates::Playing;
 }
 
 VirtualPad& Playtest::Pad(int player) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/physics/Collider.h"
@@ -63,6 +64,45 @@ void BossBaseEntity::Awake() {
     EnemyEnitity::Awake();
     Start_CalculateHealthByValue();
     _bossStaminaPercentage = 1;
+}
+
+void BossBaseEntity::Check() {
+    EnemyEnitity::Check();
+    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    if (m_PercentageOfHealth.size() < 2) fail("a boss needs two health thresholds or more");
+    if (!std::ranges::is_sorted(m_PercentageOfHealth, std::greater<>()) ||
+        std::ranges::adjacent_find(m_PercentageOfHealth) != m_PercentageOfHealth.end()) {
+        fail("a boss's health thresholds go down from one to the next");
+    }
+    // One to start the fight, one for each threshold, and the death sound last.
+    if (sfx_PhaseChange.size() < m_PercentageOfHealth.size() + 2 ||
+        std::ranges::any_of(sfx_PhaseChange, [](const EventPath& path) { return path.empty(); })) {
+        fail("a boss needs a phase sound for the start, each threshold and its death");
+    }
+    if (!_TVXEvent_OnDeath) fail("a boss needs the flag of its defeat");
+    // The knock-out waits for the beaten boss to lie, which one that blinks out never does.
+    if (_PlayBlinkingDefeat) fail("a beaten boss must lie, not blink out");
+}
+
+void BossBaseEntity::CheckClips(std::span<const std::string_view> states, std::string_view state,
+                                std::string_view neededEvent) const {
+    const Ref<Animator> animator = GetComponent<Animator>();
+    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
+    const auto find = [&](std::string_view name) -> Ref<AnimationClip> {
+        if (!controller) return nullptr;
+        for (const auto& layer : controller->layers) {
+            const auto found = layer.indices.find(name);
+            if (found != layer.indices.end()) return layer.states[found->second].motions.at(0).clip;
+        }
+        return nullptr;
+    };
+    for (const std::string_view name : states) {
+        if (!find(name)) GetObject().Source().Fail(fmt::format("the boss has no animation state '{}'", name));
+    }
+    if (state.empty()) return;
+    const Ref<AnimationClip> clip = find(state);
+    if (!clip || std::ranges::count(clip->Events(), neededEvent, &ClipEvent::MethodName) == 0)
+        GetObject().Source().Fail(fmt::format("'{}' needs the event {}", state, neededEvent));
 }
 
 void BossBaseEntity::LateUpdate() {
@@ -159,7 +199,7 @@ void BossBaseEntity::CameraControl_SetWhoToFollow_base(CameraFollowingBase whoTo
     float playerOne = 0;
     float playerTwo = 0;
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
             const auto player = fighter.As<Player>();
             if (!player) continue;
             (player->PlayerID() == 0 ? playerOne : playerTwo) = 1;

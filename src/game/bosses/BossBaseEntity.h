@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     static void Describe(Type<BossBaseEntity>& type);
 
     void Awake() override;
+    void Check() override;
     void LateUpdate() override;
     void OnDestroy() override;
     void DamageEvent(const SharedDamageInfo& info) override;
@@ -94,6 +96,9 @@ public:
 
 protected:
     void Start_CalculateHealthByValue();
+    /// For the content check: fails unless the boss's clips have each state, and the state each event.
+    void CheckClips(std::span<const std::string_view> states, std::string_view state = {},
+                    std::string_view neededEvent = {}) const;
     /// Plays the death effect where the last hit landed.
     void PlayDeathHitVfx();
 

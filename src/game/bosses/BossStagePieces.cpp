@@ -117,7 +117,7 @@ Routine BossOutroWhenScreenFilled::CoWaitTilReady() {
 void BossOutroWhenScreenFilled::OnOutroScreenFilledUpCallback() {
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
     if (registry) {
-        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
             if (!fighter || fighter->Stamina() <= 0) continue;
             const Ref<PlayerInput> input = fighter->GetComponent<PlayerInput>();
             if (!input) {
@@ -160,7 +160,7 @@ Routine BossOutroWhenScreenFilled::ForceFacing() {
     for (int frame = 0; frame < kFramesBeforeFacing; ++frame) co_await NextFrame();
     for (;; co_await NextFrame()) {
         if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-            for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+            for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
                 if (fighter && fighter->Stamina() > 0) fighter->Facing.FaceRight();
             }
         }

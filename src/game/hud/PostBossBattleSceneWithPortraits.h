@@ -24,6 +24,7 @@ public:
 
 private:
     void Start() override;
+    void Check() override;
     void OnDestroy() override;
 
     Routine WaitAndPlay();

@@ -237,6 +237,12 @@ void PostBossBattleSceneWithPortraits::Start() {
     scripts = LookUpScripts(scriptDatabase, scriptKeys);
 }
 
+void PostBossBattleSceneWithPortraits::Check() {
+    CheckScriptKeys(GetObject(), scriptKeys);
+    // Nothing else gives the players back their controls after a boss's defeat.
+    if (!mDoor) GetObject().Source().Fail("the conversation after a boss needs the door that the players leave by");
+}
+
 void PostBossBattleSceneWithPortraits::OnDestroy() {
     if (portraitSystem) portraitSystem->OnPortraitsEnded.RemoveAll(this);
 }

@@ -6,6 +6,7 @@
 #include "engine/types/Type.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 
 namespace TVX {
@@ -80,6 +81,12 @@ bool Data_Store::IsDebugStore() const {
 std::string Data_Store::PickLine(const std::vector<std::string>& lines) {
     if (lines.empty()) return {};
     return lines[static_cast<size_t>(Random.Range(0, static_cast<int>(lines.size())))];
+}
+
+bool CountedOnReceipt(const Data_Item& item) {
+    // Receiving a useable or a quest item already counts it toward its quests; counting the purchase again would
+    // gather two for one.
+    return item.ItemType() == InventoryItemTypes::Useable || dynamic_cast<const Data_QuestItemRequirement*>(&item);
 }
 
 void Data_Store::Check() {

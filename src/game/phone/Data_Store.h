@@ -87,4 +87,7 @@ private:
     std::vector<std::string> _voOnExit;
 };
 
+/// Whether receiving the item has already counted it toward the quests that ask for it.
+bool CountedOnReceipt(const Data_Item& item);
+
 } // namespace TVX

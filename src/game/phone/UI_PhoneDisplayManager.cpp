@@ -1,6 +1,9 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipEvent.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -78,8 +81,23 @@ void UI_PhoneDisplayManager::Check() {
         if (!animator->HasParameter(trigger))
             GetObject().Source().Fail(fmt::format("the phone's animator has no trigger \"{}\"", trigger));
     }
-    if (!GetObject().GetComponent<UI_ScreenManager>() || !GetObject().GetComponent<UI_InputSystem>())
+    // Without the close animation's end the phones never close, and time never starts again.
+    const Ref<AnimatorController> controller = animator->Controller();
+    const bool reportsClosed = controller && std::ranges::any_of(controller->clips, [](const Ref<AnimationClip>& clip) {
+                                   return clip && std::ranges::any_of(clip->Events(), [](const ClipEvent& event) {
+                                              return event.MethodName() == "FireAction_OnCloseAnimationFinish";
+                                          });
+                               });
+    if (!reportsClosed)
+        GetObject().Source().Fail("the phone's close animation must end with FireAction_OnCloseAnimationFinish");
+    const Ref<UI_ScreenManager> pages = GetObject().GetComponent<UI_ScreenManager>();
+    if (!pages || !GetObject().GetComponent<UI_InputSystem>()) {
         GetObject().Source().Fail("a phone needs its screen manager and input router on its own object");
+        return;
+    }
+    // The quest notice and the map notification open a phone on page 1.
+    if (pages->Screens().size() < 2 || !pages->Screens()[kMapScreen].As<UI_PhoneScreen_MapV2>())
+        GetObject().Source().Fail("a phone's page 1 must be its map page");
 }
 
 void UI_PhoneDisplayManager::TakeParts() {

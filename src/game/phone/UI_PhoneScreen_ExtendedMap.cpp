@@ -22,6 +22,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/audio/TVXAudio.h"
+#include "game/world/TutorialTrigger.h"
 
 namespace TVX {
 namespace {
@@ -207,6 +208,7 @@ void UI_PhoneScreen_ExtendedMap::Check() {
         GetObject().Source().Fail(fmt::format("the world map needs at least {} worlds", kAlwaysShownWorlds));
     if (_worldTabs.size() != _worlds.size()) GetObject().Source().Fail("the world map needs one tab for each world");
     if (!_mapIndicator) GetObject().Source().Fail("the world map needs the notification's marker template");
+    if (!GetComponent<TutorialTrigger>()) GetObject().Source().Fail("the world map needs its tutorial card");
 }
 
 Ref<MapDataManager> UI_PhoneScreen_ExtendedMap::Data() {
@@ -410,11 +412,13 @@ void UI_TEMP_MapOpener::ToggleMap(bool enabled) {
                               : fired(_questCompleteEvent) ? _mapSpriteCompleteQuest
                                                            : _mapSpriteBeforeQuest);
     }
-    if (!_phoneManager) return;
+    // The phones live in the gameplay interface, which a scene's own button cannot name.
+    const Ref<UI_PhoneManager> phones = _phoneManager ? _phoneManager : UI_PhoneManager::instance();
+    if (!phones) return;
     if (enabled) {
-        _phoneManager->OpenExtendedMap(_phoneSideIsLeft);
+        phones->OpenExtendedMap(_phoneSideIsLeft);
     } else {
-        _phoneManager->CloseExtendedMap();
+        phones->CloseExtendedMap();
     }
 }
 

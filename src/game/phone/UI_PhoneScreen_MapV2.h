@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scenes.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
 
 namespace engine {

@@ -83,6 +83,7 @@ void UI_OutfitSlot::TakeChildren() {
     _selectedHighlight = child(2);
     if (const Ref<SceneObject> item = child(3)) {
         _item = item->GetComponent<Image>();
+        if (_item) _noPicture = _item->GetSprite();
         _itemRect = item->GetComponent<RectTransform>();
         if (_itemRect) _startSizeDelta = _itemRect->SizeDelta();
     }
@@ -145,7 +146,7 @@ void UI_OutfitSlot::ToggleItemDisplay(bool shown) {
 
 void UI_OutfitSlot::SetItemSprite(Ref<Sprite> sprite) {
     TakeChildren();
-    if (_item) _item->SetSprite(sprite);
+    if (_item) _item->SetSprite(sprite ? sprite : _noPicture);
 }
 
 void UI_OutfitSlot::ToggleUnlockSprite(bool shown) {
@@ -202,8 +203,9 @@ void UI_OutfitEquipSlot::Describe(Type<UI_OutfitEquipSlot>& type) {
 
 void UI_OutfitEquipSlot::UpdateSlotDisplay(Ref<Sprite> image, const std::string& name) {
     if (_itemImage) {
+        if (!std::exchange(_noPictureTaken, true)) _noPicture = _itemImage->GetSprite();
         _itemImage->GetObject().SetActive(true);
-        _itemImage->SetSprite(image);
+        _itemImage->SetSprite(image ? image : _noPicture);
     }
     if (ItemTitle) ItemTitle->SetText(name);
 }

@@ -60,6 +60,8 @@ private:
     Ref<Image> _item;
     Ref<RectTransform> _itemRect;
     Ref<SceneObject> _unlockIcon;
+    /// The picture that the cell was authored with, shown for an accessory that has none of its own.
+    Ref<Sprite> _noPicture;
     float _delayToggleUnlockTime = 0.5f;
     DisplayState _state = DisplayState::Idle;
     Ref<Sprite> _nextItem;
@@ -109,6 +111,9 @@ public:
 
 private:
     Ref<Image> _itemImage;
+    /// The authored picture, for an accessory that has none of its own.
+    Ref<Sprite> _noPicture;
+    bool _noPictureTaken = false;
 };
 
 /// The dots under the grid, one per page of eight.

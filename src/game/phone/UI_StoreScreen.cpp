@@ -39,35 +39,12 @@ namespace {
 
 constexpr const char* kQuestAcceptedEvent = "accept";
 
-void PlayOneShot(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 } // namespace
 
 void UI_StoreScreen::Describe(Type<UI_StoreScreen>& type) {
+    DescribeParts(type);
     type.Field("StoreDisplayData", &UI_StoreScreen::StoreDisplayData)
-        .Field("_storeBackgroundArt", &UI_StoreScreen::_storeBackgroundArt)
-        .Field("_storeCounterArt", &UI_StoreScreen::_storeCounterArt)
-        .Field("_npcArt", &UI_StoreScreen::_npcArt)
-        .Field("_player0Art", &UI_StoreScreen::_player0Art)
-        .Field("_player1Art", &UI_StoreScreen::_player1Art)
-        .Field("_storeNameText", &UI_StoreScreen::_storeNameText)
-        .Field("_storeItemTemplate", &UI_StoreScreen::_storeItemTemplate)
-        .Field("_contentParent", &UI_StoreScreen::_contentParent)
-        .Field("_scrollbar", &UI_StoreScreen::_scrollbar)
-        .Field("_scrollbarLerpTime", &UI_StoreScreen::_scrollbarLerpTime)
         .Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
-        .Field("_slideIn", &UI_StoreScreen::_slideIn)
-        .Field("_introTimeBetweenObjects", &UI_StoreScreen::_introTimeBetweenObjects)
-        .Field("_introTimeToPosition", &UI_StoreScreen::_introTimeToPosition)
-        .Field("_introPositionCurve", &UI_StoreScreen::_introPositionCurve)
-        .Field("_introObjectOrder", &UI_StoreScreen::_introObjectOrder)
-        .Field("_introOffsetPositionOwner", &UI_StoreScreen::_introOffsetPositionOwner)
-        .Field("_introOffsetPositionPlayers", &UI_StoreScreen::_introOffsetPositionPlayers)
-        .Field("_introFadeImages", &UI_StoreScreen::_introFadeImages)
-        .Field("_introFadeTime", &UI_StoreScreen::_introFadeTime)
-        .Field("_introFadeColor", &UI_StoreScreen::_introFadeColor)
         .Method("ShowStore", &UI_StoreScreen::ShowStore)
         .Method("LeaveStore", &UI_StoreScreen::LeaveStore)
         .Method("UpdateStoreDisplay", &UI_StoreScreen::UpdateStoreDisplay)
@@ -93,17 +70,6 @@ void UI_StoreScreen::Start() {
     if (_screenManager) _transitioner = _screenManager->Transitioner();
 }
 
-bool UI_StoreScreen::IsShowing() const {
-    return !_children.empty() && _children.front() && _children.front()->ActiveSelf();
-}
-
-PlayerCharacters UI_StoreScreen::ShopperCharacter(int slot) const {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    const Ref<Player> player =
-        players && slot >= 0 && slot < 2 ? players->Players().at(static_cast<size_t>(slot)) : nullptr;
-    return player ? player->ClassNameToPlayerCharacter() : PlayerCharacters::Count;
-}
-
 PlayerCharacters UI_StoreScreen::SettingsCharacter(int slot) const {
     const GlobalSettings& settings = *GlobalSettings::instance();
     return slot == 0 ? settings.Player0Character() : settings.Player1Character();
@@ -111,10 +77,11 @@ PlayerCharacters UI_StoreScreen::SettingsCharacter(int slot) const {
 
 void UI_StoreScreen::ShowStore(int playerWhoDidIt) {
     if (IsShowing() || _leaving) return;
-    if (!_transitioner && _screenManager) {
-        _screenManager->GetScreenTransitioner();
-        _transitioner = _screenManager->Transitioner();
+    if (!StoreDisplayData) {
+        Log::Warning("A store was opened with no stock to show");
+        return;
     }
+    TakeTransitioner(_screenManager);
     _targetPlayerInput = playerWhoDidIt;
     CurrentPlayerInput = -1;
     _playerShopCount = 0;
@@ -126,21 +93,9 @@ void UI_StoreScreen::ShowStore(int playerWhoDidIt) {
 void UI_StoreScreen::ApplyStoreArt() {
     const Data_Store& store = *StoreDisplayData;
     _storeItems = store.Items();
-    if (_storeBackgroundArt) _storeBackgroundArt->SetSprite(store.StoreBackgroundArt());
-    if (_storeCounterArt) _storeCounterArt->SetSprite(store.StoreCounterArt());
-    if (_npcArt) _npcArt->SetSprite(store.StoreNPCArt());
-    if (_player0Art) _player0Art->SetSprite(store.GetCharacterArt(SettingsCharacter(0)));
-    if (_player1Art) _player1Art->SetSprite(store.GetCharacterArt(SettingsCharacter(1)));
-    if (_storeNameText && Localizer::instance())
-        _storeNameText->SetText(
-            Localizer::instance()->GetTranslatedKey(store.StoreName(), FontType::KOMTXTB, *_storeNameText));
+    ShowStoreArt(store, store.GetCharacterArt(SettingsCharacter(0)), store.GetCharacterArt(SettingsCharacter(1)),
+                 FontType::KOMTXTB);
     ResetScroll();
-}
-
-void UI_StoreScreen::ShowChildren(bool shown) {
-    for (const Ref<SceneObject>& child : _children) {
-        if (child) child->SetActive(shown);
-    }
 }
 
 void UI_StoreScreen::OnFadedToBlack() {
@@ -165,33 +120,11 @@ void UI_StoreScreen::OnFadedIn() {
     } else {
         HandControlToShopper();
     }
-    PlayOneShot(StoreDisplayData->VOOnEnter());
-}
-
-void UI_StoreScreen::ResetScroll() {
-    _scrollbarTargetValue = 1;
-    if (_scrollbar) _scrollbar->SetValueWithoutNotify(1);
-    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : 1;
-    _scrollbarLerpEval = 0;
-}
-
-void UI_StoreScreen::ResetIntroObjects() {
-    if (_slideIn) {
-        for (const Ref<SceneObject>& object : _introObjectOrder) {
-            if (object) object->SetLocalPosition(_introOffsetPositionPlayers);
-        }
-        return;
-    }
-    for (const Ref<Image>& image : _introFadeImages) {
-        if (image) image->SetColor(kClear);
-    }
+    PlayLine(StoreDisplayData->VOOnEnter());
 }
 
 void UI_StoreScreen::ClearList() {
-    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
-        if (selectable) selectable->GetObject().Destroy();
-    }
-    _selectables.clear();
+    ClearRows(_selectables);
     _spawnedItems.clear();
     _startSelectable = nullptr;
 }
@@ -261,12 +194,7 @@ Routine UI_StoreScreen::CoDoIntro(Ref<SceneObject> object, int index) {
     float timer = 0;
     if (!_slideIn) {
         while (timer <= _introFadeTime) {
-            const float share = Clamp01(timer / _introFadeTime);
-            const Color color{_introFadeColor.r * share, _introFadeColor.g * share, _introFadeColor.b * share,
-                              _introFadeColor.a * share};
-            for (const Ref<Image>& image : _introFadeImages) {
-                if (image) image->SetColor(color);
-            }
+            SetIntroFade(IntroFadeColor(timer / _introFadeTime));
             co_await NextFrame();
             timer += Time::UnscaledDeltaTime();
         }
@@ -323,14 +251,7 @@ void UI_StoreScreen::OnPlayerMoved(int player, Vec2 dir, Ref<UI_InputSelectable>
     for (const Ref<UI_StoreItemDisplay>& row : _spawnedItems) {
         if (row) row->SetDisplayMaterial(row->InputSelectable() == selectable);
     }
-    const auto count = static_cast<float>(_selectables.size());
-    if (count > 0) {
-        float target = (count - static_cast<float>(GetSelectableIndex(selectable))) / count;
-        if (Approximately(target, 1 / count)) target = 0;
-        _scrollbarTargetValue = target;
-    }
-    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : _scrollbarTargetValue;
-    _scrollbarLerpEval = 0;
+    AimScroll(GetSelectableIndex(selectable), static_cast<int>(_selectables.size()));
     makeSound = true;
 }
 
@@ -338,7 +259,7 @@ void UI_StoreScreen::OnPlayerSelected(int player, Ref<UI_InputSelectable> select
     if (player != CurrentPlayerInput || player < 0) return;
     UI_MenuScreen::OnPlayerSelected(player, selectable, makeSound);
     const Ref<UI_StoreItemDisplay> found = RowOf(selectable);
-    const PlayerCharacters character = ShopperCharacter(player);
+    const PlayerCharacters character = CharacterInSlot(player);
     if (!found || character == PlayerCharacters::Count) return;
     UI_StoreItemDisplay& row = *found;
     const Data_Item& item = *row.Item();
@@ -387,7 +308,7 @@ bool UI_StoreScreen::Receive(UI_StoreItemDisplay& row, PlayerCharacters characte
 }
 
 void UI_StoreScreen::PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters character, float price, bool withEvent) {
-    PlayPurchaseLine();
+    PlayPurchaseLine(*StoreDisplayData);
     PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
     const float cashBack = PlayerEquipEffectManager::Instance()->GiftCardEffect(character, price);
     inventory.TakeMonies(character, price);
@@ -397,7 +318,7 @@ void UI_StoreScreen::PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters cha
         const Ref<TVX_Event_Quest> event =
             entry == _storeItems.end() ? nullptr : entry->EventOnPurchase.As<TVX_Event_Quest>();
         if (event && QuestManager::instance()->GetQuestActual(event->AssociatedQuest())) {
-            QuestManager::instance()->UpdateQuests(*entry->Item);
+            if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
             EventManager::instance()->CallEvent(entry->EventOnPurchase);
         }
     }
@@ -416,14 +337,6 @@ void UI_StoreScreen::SpawnChaChing(const UI_StoreItemDisplay& row, std::optional
     } else {
         money->Init();
     }
-}
-
-void UI_StoreScreen::PlayPurchaseLine() {
-    const Ref<TVXAudio> audio = TVXAudio::instance();
-    if (!_stringPurchaseVO.empty() && audio && _timeSincePurchaseVO < audio->GetAudioLength(_stringPurchaseVO)) return;
-    _stringPurchaseVO = StoreDisplayData->VOOnPurchase();
-    _timeSincePurchaseVO = 0;
-    PlayOneShot(_stringPurchaseVO);
 }
 
 void UI_StoreScreen::OnPlayerDeselected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
@@ -466,8 +379,8 @@ void UI_StoreScreen::LeaveStore() {
     _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreen::OnFadedOutToLeave);
     CurrentPlayerInput = -1;
     _playerShopCount = 0;
-    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
-    PlayOneShot(StoreDisplayData->VOOnExit());
+    ClearAllPlayerInputs();
+    PlayLine(StoreDisplayData->VOOnExit());
 }
 
 void UI_StoreScreen::OnFadedOutToLeave() {
@@ -493,7 +406,7 @@ void UI_StoreScreen::ExitGameplay() {
     CurrentPlayerInput = -1;
     _playerShopCount = 0;
     _leaving = false;
-    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
+    ClearAllPlayerInputs();
     ShowChildren(false);
     ResetIntroObjects();
     if (const Ref<UI_TextMessageManager> bubbles = UI_TextMessageManager::FindInstance())
@@ -507,13 +420,9 @@ void UI_StoreScreen::UpdateStoreDisplay() {
 }
 
 void UI_StoreScreen::Update() {
-    if (_scrollbar && _scrollbar->GetValue() != _scrollbarTargetValue) {
-        _scrollbarLerpEval = std::min(_scrollbarLerpEval + Time::UnscaledDeltaTime(), _scrollbarLerpTime);
-        const float share = _scrollbarLerpTime > 0 ? Clamp01(_scrollbarLerpEval / _scrollbarLerpTime) : 1;
-        _scrollbar->SetValue(_scrollbarStartValue + share * (_scrollbarTargetValue - _scrollbarStartValue));
-    }
+    EaseScroll();
     if (_storeInputSystem) _storeInputSystem->SetEnabled(CurrentPlayerInput != -1);
-    _timeSincePurchaseVO += Time::UnscaledDeltaTime();
+    AgePurchaseLine();
 }
 
 void UI_StoreScreen::Check() {

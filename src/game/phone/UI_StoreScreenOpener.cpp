@@ -1,19 +1,44 @@
 #include "game/phone/UI_StoreScreenOpener.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/core/variables/GameState.h"
 #include "game/phone/UI_StoreScreen.h"
-#include "game/player/Player.h"
+#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 
-REGISTER_TYPE(UI_StoreScreenOpener);
+REGISTER_TYPE(UI_StoreScreenOpener, InteractEntity);
+
+namespace {
+
+constexpr float kHoldToShop = 0.6f;
+/// In game time, which stands still while the store is open.
+constexpr float kRearmDelay = 0.5f;
+
+} // namespace
 
 void UI_StoreScreenOpener::Describe(Type<UI_StoreScreenOpener>& type) {
     type.Field("_storeScreen", &UI_StoreScreenOpener::_storeScreen)
         .Field("_store", &UI_StoreScreenOpener::_store)
         .Method("Open", &UI_StoreScreenOpener::Open);
+}
+
+void UI_StoreScreenOpener::Start() {
+    _howLongToHold = kHoldToShop;
+    SetFillPercentage();
+}
+
+void UI_StoreScreenOpener::Update() {
+    InteractEntity::Update();
+    if (CanInteract()) Update_ButtonHold();
+}
+
+void UI_StoreScreenOpener::Interact(int player, bool& successfulInteract) {
+    InteractEntity::Interact(player, successfulInteract);
+    if (!successfulInteract) return;
+    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    Open(player);
+    StartRoutine(RearmAfterClosing());
 }
 
 void UI_StoreScreenOpener::Open(int slot) {
@@ -24,15 +49,9 @@ void UI_StoreScreenOpener::Open(int slot) {
     GameState::CurrentState = GameStates::Paused;
 }
 
-void UI_StoreScreenOpener::OnTriggerEnter(Collider& other) {
-    const Ref<Player> player = other.GetComponent<Player>();
-    if (!player || Contains(_players, player) || player->IsDead) return;
-    _players.push_back(player);
-    Open(player->PlayerID());
-}
-
-void UI_StoreScreenOpener::OnTriggerExit(Collider& other) {
-    if (const Ref<Player> player = other.GetComponent<Player>()) std::erase(_players, player);
+Routine UI_StoreScreenOpener::RearmAfterClosing() {
+    co_await Seconds(kRearmDelay);
+    ResetInteract();
 }
 
 void UI_StoreScreenOpener::Check() {

@@ -1,38 +1,31 @@
 #pragma once
 
-#include <vector>
-
-#include "game/core/Game.h"
-
-namespace engine {
-class Collider;
-} // namespace engine
+#include "game/combat/InteractEntity.h"
 
 namespace TVX {
 
 class Data_Store;
-class Player;
 class UI_StoreScreen;
 
-/// A stall's shop front: a player who steps up to it opens its store, and the game pauses as it does for any store.
-/// Stepping away and back opens it again.
-class UI_StoreScreenOpener : public Component {
+/// A stall's shop front: a short hold of the button there opens its store for that player, and the game pauses as it
+/// does for any store.
+class UI_StoreScreenOpener : public InteractEntity {
 public:
     static void Describe(Type<UI_StoreScreenOpener>& type);
 
+    void Interact(int player, bool& successfulInteract) override;
     /// Opens the store for the player in that slot and pauses the game; nothing while it is open or the game is not
     /// being played.
     void Open(int _slot);
 
 private:
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void Start() override;
+    void Update() override;
     void Check() override;
+    Routine RearmAfterClosing();
 
     Ref<UI_StoreScreen> _storeScreen;
     Ref<Data_Store> _store;
-    /// Those inside, who have had their visit.
-    std::vector<Ref<Player>> _players;
 };
 
 } // namespace TVX

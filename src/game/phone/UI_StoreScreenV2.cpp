@@ -61,19 +61,11 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void PlayOneShot(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 } // namespace
 
 void UI_StoreScreenV2::Describe(Type<UI_StoreScreenV2>& type) {
+    DescribeParts(type);
     type.Field("StoreDisplayData", &UI_StoreScreenV2::StoreDisplayData)
-        .Field("_storeBackgroundArt", &UI_StoreScreenV2::_storeBackgroundArt)
-        .Field("_storeCounterArt", &UI_StoreScreenV2::_storeCounterArt)
-        .Field("_npcArt", &UI_StoreScreenV2::_npcArt)
-        .Field("_player0Art", &UI_StoreScreenV2::_player0Art)
-        .Field("_player1Art", &UI_StoreScreenV2::_player1Art)
         .Field("_walletImage", &UI_StoreScreenV2::_walletImage)
         .Field("_playerMoneyText", &UI_StoreScreenV2::_playerMoneyText)
         .Field("_playerNameText", &UI_StoreScreenV2::_playerNameText)
@@ -91,24 +83,9 @@ void UI_StoreScreenV2::Describe(Type<UI_StoreScreenV2>& type) {
         .Field("_viewportRect", &UI_StoreScreenV2::_viewportRect)
         .Field("_viewportRegularStore", &UI_StoreScreenV2::_viewportRegularStore)
         .Field("_viewportDojoStore", &UI_StoreScreenV2::_viewportDojoStore)
-        .Field("_storeNameText", &UI_StoreScreenV2::_storeNameText)
-        .Field("_storeItemTemplate", &UI_StoreScreenV2::_storeItemTemplate)
-        .Field("_contentParent", &UI_StoreScreenV2::_contentParent)
         .Field("_confirmBuyIt", &UI_StoreScreenV2::_confirmBuyIt)
         .Field("_confirmUseNow", &UI_StoreScreenV2::_confirmUseNow)
-        .Field("_scrollbar", &UI_StoreScreenV2::_scrollbar)
-        .Field("_scrollbarLerpTime", &UI_StoreScreenV2::_scrollbarLerpTime)
         .Field("_backButton", &UI_StoreScreenV2::_backButton)
-        .Field("_slideIn", &UI_StoreScreenV2::_slideIn)
-        .Field("_introTimeBetweenObjects", &UI_StoreScreenV2::_introTimeBetweenObjects)
-        .Field("_introTimeToPosition", &UI_StoreScreenV2::_introTimeToPosition)
-        .Field("_introPositionCurve", &UI_StoreScreenV2::_introPositionCurve)
-        .Field("_introObjectOrder", &UI_StoreScreenV2::_introObjectOrder)
-        .Field("_introOffsetPositionOwner", &UI_StoreScreenV2::_introOffsetPositionOwner)
-        .Field("_introOffsetPositionPlayers", &UI_StoreScreenV2::_introOffsetPositionPlayers)
-        .Field("_introFadeImages", &UI_StoreScreenV2::_introFadeImages)
-        .Field("_introFadeTime", &UI_StoreScreenV2::_introFadeTime)
-        .Field("_introFadeColor", &UI_StoreScreenV2::_introFadeColor)
         .Field("_newPlayerTransitionOut", &UI_StoreScreenV2::_newPlayerTransitionOut)
         .Field("_newPlayerTransitionIn", &UI_StoreScreenV2::_newPlayerTransitionIn)
         .Field("_storeEnterSFX", &UI_StoreScreenV2::_storeEnterSFX)
@@ -148,17 +125,14 @@ void UI_StoreScreenV2::Start() {
     if (_screenManager) _transitioner = _screenManager->Transitioner();
 }
 
-bool UI_StoreScreenV2::IsShowing() const {
-    return !_children.empty() && _children.front() && _children.front()->ActiveSelf();
-}
-
 void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
     if (IsShowing() || _leaving) return;
-    _inStore = false;
-    if (!_transitioner && _screenManager) {
-        _screenManager->GetScreenTransitioner();
-        _transitioner = _screenManager->Transitioner();
+    if (!StoreDisplayData) {
+        Log::Warning("A store was opened with no stock to show");
+        return;
     }
+    _inStore = false;
+    TakeTransitioner(_screenManager);
     _targetPlayerInput = playerWhoDidIt;
     CurrentPlayerInput = -1;
     _playerCount = 0;
@@ -170,15 +144,8 @@ void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
     RefreshHUD();
 }
 
-PlayerCharacters UI_StoreScreenV2::ShopperCharacter(int slot) const {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    const Ref<Player> player =
-        players && slot >= 0 && slot < 2 ? players->Players().at(static_cast<size_t>(slot)) : nullptr;
-    return player ? player->ClassNameToPlayerCharacter() : PlayerCharacters::Count;
-}
-
 void UI_StoreScreenV2::ShowWallet(int slot) {
-    const PlayerCharacters character = ShopperCharacter(slot);
+    const PlayerCharacters character = CharacterInSlot(slot);
     if (!_playerMoneyText || character == PlayerCharacters::Count) return;
     _playerMoneyText->SetText("$" + FormatNumber(PlayerGlobalInventory::instance()->Of(character).Money, "0.00"));
 }
@@ -213,21 +180,12 @@ void UI_StoreScreenV2::ApplyStoreFrame() {
 void UI_StoreScreenV2::ApplyStoreArt() {
     const Data_Store& store = *StoreDisplayData;
     _storeItems = store.Items();
-    if (_storeBackgroundArt) _storeBackgroundArt->SetSprite(store.StoreBackgroundArt());
-    if (_storeCounterArt) _storeCounterArt->SetSprite(store.StoreCounterArt());
-    if (_npcArt) _npcArt->SetSprite(store.StoreNPCArt());
-    if (_player0Art) _player0Art->SetSprite(store.GetCharacterArt(PlayerCharacters::Ridoze));
-    if (_player1Art) _player1Art->SetSprite(store.GetCharacterArt(PlayerCharacters::Zodir));
+    // Whoever shops, the counter shows the first two characters.
+    ShowStoreArt(store, store.GetCharacterArt(PlayerCharacters::Ridoze), store.GetCharacterArt(PlayerCharacters::Zodir),
+                 FontType::KOMTITA);
     if (_storeCounterArt) _storeCounterArt->GetObject().SetSiblingIndex(store.CounterArtSiblingIndex());
     if (_npcArt) _npcArt->GetObject().SetSiblingIndex(store.StoreNPCSiblingIndex());
-    if (_storeNameText && Localizer::instance())
-        _storeNameText->SetText(
-            Localizer::instance()->GetTranslatedKey(store.StoreName(), FontType::KOMTITA, *_storeNameText));
     ResetScroll();
-}
-
-void UI_StoreScreenV2::ShowChildren(bool shown) {
-    for (const Ref<SceneObject>& child : _children) Show(child, shown);
 }
 
 void UI_StoreScreenV2::OnFadedToBlack() {
@@ -253,7 +211,7 @@ void UI_StoreScreenV2::OnFadedIn() {
     } else {
         HandControlToShopper();
     }
-    PlayOneShot(StoreDisplayData->VOOnEnter());
+    PlayLine(StoreDisplayData->VOOnEnter());
     if (MusicManager::instance()) MusicManager::instance()->SwitchLevelMusic(StoreDisplayData->StoreMusic(), 0);
     StartRoutine(CoWaitToInStore());
     ShowFirstMove();
@@ -264,30 +222,8 @@ void UI_StoreScreenV2::ShowFirstMove() {
     _dojoMoveDisplay->DisplayMove(_spawnedItems.front()->Item()->ItemNameEnglish());
 }
 
-void UI_StoreScreenV2::ResetScroll() {
-    _scrollbarTargetValue = 1;
-    if (_scrollbar) _scrollbar->SetValueWithoutNotify(1);
-    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : 1;
-    _scrollbarLerpEval = 0;
-}
-
-void UI_StoreScreenV2::ResetIntroObjects() {
-    if (_slideIn) {
-        for (const Ref<SceneObject>& object : _introObjectOrder) {
-            if (object) object->SetLocalPosition(_introOffsetPositionPlayers);
-        }
-        return;
-    }
-    for (const Ref<Image>& image : _introFadeImages) {
-        if (image) image->SetColor(kClear);
-    }
-}
-
 void UI_StoreScreenV2::ClearList() {
-    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
-        if (selectable) selectable->GetObject().Destroy();
-    }
-    _selectables.clear();
+    ClearRows(_selectables);
     _spawnedItems.clear();
     _previousStoreItem = _currentStoreItem = nullptr;
     _startSelectable = nullptr;
@@ -314,7 +250,7 @@ void UI_StoreScreenV2::BuildList(int slot) {
 void UI_StoreScreenV2::BuildRegularList(int slot) {
     ClearList();
     const bool debugStore = StoreDisplayData->IsDebugStore();
-    const PlayerCharacters character = ShopperCharacter(slot);
+    const PlayerCharacters character = CharacterInSlot(slot);
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
         if (!entry.Item) continue;
         bool isFirst = _selectables.empty();
@@ -339,7 +275,7 @@ void UI_StoreScreenV2::BuildRegularList(int slot) {
 void UI_StoreScreenV2::BuildDojoList(int slot) {
     ClearList();
     _unspawnedAirMove = nullptr;
-    const PlayerCharacters character = ShopperCharacter(slot);
+    const PlayerCharacters character = CharacterInSlot(slot);
     if (character == PlayerCharacters::Count) return;
     const int level = PlayerAttributes::Instance()->Of(character).Level;
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
@@ -377,16 +313,11 @@ void UI_StoreScreenV2::HandControlToShopper() {
 
 Routine UI_StoreScreenV2::CoDoIntro(Ref<SceneObject> object, int index) {
     float timer = 0;
-    PlayOneShot(_storeEnterSFX);
+    PlayLine(_storeEnterSFX);
     if (!_slideIn) {
         while (timer <= _introFadeTime) {
             timer += Time::UnscaledDeltaTime();
-            const float share = Clamp01(timer / _introFadeTime);
-            const Color color{_introFadeColor.r * share, _introFadeColor.g * share, _introFadeColor.b * share,
-                              _introFadeColor.a * share};
-            for (const Ref<Image>& image : _introFadeImages) {
-                if (image) image->SetColor(color);
-            }
+            SetIntroFade(IntroFadeColor(timer / _introFadeTime));
             co_await NextFrame();
         }
         HandControlToShopper();
@@ -429,10 +360,6 @@ void UI_StoreScreenV2::RefreshHUD() const {
     if (const Ref<UI_HUDManager> hud = UI_HUDManager::Instance()) hud->UpdatePlayerHUD();
 }
 
-void UI_StoreScreenV2::ClearAllPlayerInputs() {
-    for (const Ref<PlayerInput>& input : Scenes::FindAll<PlayerInput>()) input->ResetDebugMenuInput();
-}
-
 void UI_StoreScreenV2::LeaveStore() {
     // A second press or tap during the leaving fade or the hand-over must not close twice or hand over again.
     if (_leaving || _changingTurn || !IsShowing()) return;
@@ -449,7 +376,7 @@ void UI_StoreScreenV2::LeaveStore() {
     CurrentPlayerInput = -1;
     _playerCount = 0;
     ClearAllPlayerInputs();
-    PlayOneShot(StoreDisplayData->VOOnExit());
+    PlayLine(StoreDisplayData->VOOnExit());
     RefreshHUD();
     if (const Ref<SceneObject> music = Scenes::FindObject(kLevelMusicObject)) {
         if (const Ref<LevelMusic> level = music->GetComponent<LevelMusic>()) level->PlayMusic();
@@ -492,7 +419,7 @@ Routine UI_StoreScreenV2::CoChangeToNextPlayer() {
 
     _changingTurn = false;
     _inStore = true;
-    PlayOneShot(StoreDisplayData->VOOnEnter());
+    PlayLine(StoreDisplayData->VOOnEnter());
     if (_spawnedItems.empty()) LeaveStore();
 }
 
@@ -531,13 +458,10 @@ void UI_StoreScreenV2::UpdateStoreDisplay() {
 }
 
 void UI_StoreScreenV2::Update() {
-    if (IsGamepadActive() && _scrollbar && _scrollbar->GetValue() != _scrollbarTargetValue) {
-        _scrollbarLerpEval = std::min(_scrollbarLerpEval + Time::UnscaledDeltaTime(), _scrollbarLerpTime);
-        const float share = _scrollbarLerpTime > 0 ? Clamp01(_scrollbarLerpEval / _scrollbarLerpTime) : 1;
-        _scrollbar->SetValue(_scrollbarStartValue + share * (_scrollbarTargetValue - _scrollbarStartValue));
-    }
+    // Without a gamepad the player scrolls the list by touch.
+    if (IsGamepadActive()) EaseScroll();
     if (_storeInputSystem) _storeInputSystem->SetEnabled(CurrentPlayerInput != -1);
-    _timeSincePurchaseVO += Time::UnscaledDeltaTime();
+    AgePurchaseLine();
 }
 
 Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::RowOf(const Ref<UI_InputSelectable>& selectable) const {
@@ -577,16 +501,7 @@ void UI_StoreScreenV2::OnPlayerMoved(int player, Vec2 dir, Ref<UI_InputSelectabl
         return;
     }
     UI_MenuScreen::OnPlayerMoved(player, dir, selectable, makeSound, internalMove);
-    const auto count = static_cast<float>(_selectables.size());
-    if (count > 0) {
-        const auto index = static_cast<float>(GetSelectableIndex(selectable));
-        float target = (count - index) / count;
-        // The last row scrolls to the very bottom.
-        if (Approximately(target, 1 / count)) target = 0;
-        _scrollbarTargetValue = target;
-    }
-    _scrollbarStartValue = _scrollbar ? _scrollbar->GetValue() : _scrollbarTargetValue;
-    _scrollbarLerpEval = 0;
+    AimScroll(GetSelectableIndex(selectable), static_cast<int>(_selectables.size()));
     HighlightStoreItem(player, dir, selectable, makeSound);
 }
 
@@ -596,7 +511,7 @@ void UI_StoreScreenV2::HighlightStoreItem(int player, Vec2 dir, Ref<UI_InputSele
     if (_previousStoreItem) _previousStoreItem->ToggleHover(false);
     _currentStoreItem = row;
     row->ToggleHover(true);
-    const PlayerCharacters character = ShopperCharacter(player);
+    const PlayerCharacters character = CharacterInSlot(player);
     if (const Ref<Data_MovesItem> move = row->Item().As<Data_MovesItem>()) {
         if (_dojoMoveDisplay) _dojoMoveDisplay->DisplayMove(move->ItemNameEnglish());
     }

@@ -6,6 +6,7 @@
 #include "engine/base/Curve.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/phone/Data_Store.h"
+#include "game/phone/StoreScreenParts.h"
 
 namespace engine {
 class Image;
@@ -30,7 +31,7 @@ enum class PlayerCharacters;
 /// The full-screen shop of the gameplay interface, for a regular store or a dojo. It fades the game to black, builds
 /// the counter scene and the shopper's sale list, lets the shopper browse and buy, hands over to the second player in
 /// two-player mode, and fades back. The game is paused all the while, so everything here runs in real time.
-class UI_StoreScreenV2 : public UI_MenuScreen {
+class UI_StoreScreenV2 : public UI_MenuScreen, public StoreScreenParts {
 public:
     static void Describe(Type<UI_StoreScreenV2>& type);
 
@@ -46,8 +47,6 @@ public:
     void UpdateStoreDisplay();
     /// Hides a showing store at once, without a fade or a change of time.
     void ExitGameplay();
-    /// Whether the store is up, from the opening fade to the closing one.
-    bool IsShowing() const;
     bool InStore() const { return _inStore; }
 
     // Wired to the prompts' touch buttons.
@@ -92,9 +91,6 @@ private:
     void ApplyStoreArt();
     void ShowShopperName(int slot);
     void ShowWallet(int slot);
-    void ShowChildren(bool shown);
-    void ResetIntroObjects();
-    void ResetScroll();
     void BuildList(int slot);
     void BuildRegularList(int slot);
     void BuildDojoList(int slot);
@@ -104,7 +100,6 @@ private:
     void HandControlToShopper();
     void ShowFirstMove();
     void RefreshHUD() const;
-    static void ClearAllPlayerInputs();
     Routine CoDoIntro(Ref<SceneObject> object, int index);
     Routine CoWaitToInStore();
     Routine CoChangeToNextPlayer();
@@ -122,7 +117,6 @@ private:
     void PlayMoneyEffect() const;
     void RefreshWallet(PlayerCharacters character, float price);
     void PlayEatSound() const;
-    void PlayPurchaseLine();
     void PlayCannotSound();
     static void MarkSeen(const Ref<Data_Item>& item);
     Routine CoSpawnStatPlus(int slot, Ref<Data_Item> item);
@@ -130,7 +124,6 @@ private:
     bool PromptShowsNotice() const;
     float PriceOf(const Data_Item& item) const;
     Ref<UI_StoreItemDisplayV2> RowOf(const Ref<UI_InputSelectable>& selectable) const;
-    PlayerCharacters ShopperCharacter(int slot) const;
     void DismissPrompts() const;
 
     static inline Ref<UI_StoreScreenV2> _instance;
@@ -147,21 +140,8 @@ private:
     Ref<Data_MovesItem> _unspawnedAirMove;
     Ref<UI_StoreItemDisplayV2> _previousStoreItem;
     Ref<UI_StoreItemDisplayV2> _currentStoreItem;
-    float _scrollbarTargetValue = 1;
-    float _scrollbarStartValue = 1;
-    float _scrollbarLerpEval = 0;
-    std::string _stringPurchaseVO;
-    float _timeSincePurchaseVO = 0;
     bool _voviDoublePurchased = false;
-    std::vector<Ref<SceneObject>> _children;
-    Ref<UI_SceneTransitioner> _transitioner;
-    Ref<UI_InputSystem> _storeInputSystem;
 
-    Ref<Image> _storeBackgroundArt;
-    Ref<Image> _storeCounterArt;
-    Ref<Image> _npcArt;
-    Ref<Image> _player0Art;
-    Ref<Image> _player1Art;
     Ref<Image> _walletImage;
     Ref<Text> _playerMoneyText;
     Ref<Text> _playerNameText;
@@ -179,24 +159,9 @@ private:
     Ref<RectTransform> _viewportRect;
     Rect _viewportRegularStore;
     Rect _viewportDojoStore;
-    Ref<Text> _storeNameText;
-    Ref<Template> _storeItemTemplate;
-    Ref<SceneObject> _contentParent;
     Ref<UI_Confirm> _confirmBuyIt;
     Ref<UI_Confirm> _confirmUseNow;
-    Ref<Scrollbar> _scrollbar;
-    float _scrollbarLerpTime = 0.2f;
     Ref<UI_InputSelectable> _backButton;
-    bool _slideIn = true;
-    float _introTimeBetweenObjects = 0.1f;
-    float _introTimeToPosition = 0.4f;
-    Curve _introPositionCurve;
-    std::vector<Ref<SceneObject>> _introObjectOrder;
-    Vec3 _introOffsetPositionOwner{};
-    Vec3 _introOffsetPositionPlayers{};
-    std::vector<Ref<Image>> _introFadeImages;
-    float _introFadeTime = 0.3f;
-    Color _introFadeColor = kWhite;
     Ref<LerpTool> _newPlayerTransitionOut;
     Ref<LerpTool> _newPlayerTransitionIn;
     std::string _storeEnterSFX;

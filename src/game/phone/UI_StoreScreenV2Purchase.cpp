@@ -120,7 +120,7 @@ void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>
         return;
     }
     UI_MenuScreen::OnPlayerSelected(slot, selectable, makeSound);
-    const PlayerCharacters character = ShopperCharacter(slot);
+    const PlayerCharacters character = CharacterInSlot(slot);
     if (character == PlayerCharacters::Count) return;
     const Data_Item& item = *row.Item();
     const float price = PriceOf(item);
@@ -190,7 +190,7 @@ void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>&
         return;
     }
     if (row.UseNowOpen()) {
-        const PlayerCharacters character = ShopperCharacter(slot);
+        const PlayerCharacters character = CharacterInSlot(slot);
         if (character != PlayerCharacters::Count) KeepForLater(row, character, PriceOf(*row.Item()), makeSound);
         return;
     }
@@ -226,7 +226,7 @@ void UI_StoreScreenV2::BuyGoods(UI_StoreItemDisplayV2& row, PlayerCharacters cha
     }
     RefreshWallet(character, price);
     MarkSeen(item);
-    PlayPurchaseLine();
+    PlayPurchaseLine(*StoreDisplayData);
     row.CloseDialog(true);
     _confirmBuyIt->DismissPopUp();
     UpdateStoreDisplay();
@@ -250,7 +250,7 @@ void UI_StoreScreenV2::BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacte
         }
     }
     MarkSeen(item);
-    PlayPurchaseLine();
+    PlayPurchaseLine(*StoreDisplayData);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -266,7 +266,7 @@ void UI_StoreScreenV2::EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters chara
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(character, item) && item.As<Data_InventoryItem>())
         StartRoutine(CoSpawnStatPlus(CurrentPlayerInput, item));
     MarkSeen(item);
-    PlayPurchaseLine();
+    PlayPurchaseLine(*StoreDisplayData);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -285,7 +285,7 @@ void UI_StoreScreenV2::KeepForLater(UI_StoreItemDisplayV2& row, PlayerCharacters
     PlayMoneyEffect();
     RefreshWallet(character, price);
     MarkSeen(item);
-    PlayPurchaseLine();
+    PlayPurchaseLine(*StoreDisplayData);
     FirePurchaseEvent(item, true);
     UpdateStoreDisplay();
     row.Select(false);
@@ -302,7 +302,7 @@ void UI_StoreScreenV2::FirePurchaseEvent(const Ref<Data_Item>& item, bool flagSp
     if (flagSpecialItem && item->ItemNameEnglish() == kSpecialItemEnglishName &&
         !events.GetEventCalled(entry->EventOnPurchase))
         _voviDoublePurchased = true;
-    QuestManager::instance()->UpdateQuests(*entry->Item);
+    if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
     events.CallEvent(entry->EventOnPurchase);
 }
 
@@ -334,14 +334,6 @@ void UI_StoreScreenV2::PlayEatSound() const {
     if (!path->empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(*path);
 }
 
-void UI_StoreScreenV2::PlayPurchaseLine() {
-    const Ref<TVXAudio> audio = TVXAudio::instance();
-    if (!_stringPurchaseVO.empty() && audio && _timeSincePurchaseVO < audio->GetAudioLength(_stringPurchaseVO)) return;
-    _stringPurchaseVO = StoreDisplayData->VOOnPurchase();
-    _timeSincePurchaseVO = 0;
-    if (audio && !_stringPurchaseVO.empty()) audio->PlayOneShot(_stringPurchaseVO);
-}
-
 void UI_StoreScreenV2::MarkSeen(const Ref<Data_Item>& item) {
     PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
     if (!inventory.HaveYouSeenThis(item)) inventory.AddToSeenItems(item);
@@ -351,12 +343,12 @@ Routine UI_StoreScreenV2::CoSpawnStatPlus(int slot, Ref<Data_Item> item) {
     const Ref<Data_InventoryItem> food = item.As<Data_InventoryItem>();
     if (!food || !_statPlusTemplate) co_return;
     const Vec2 target = slot == 0 ? _statPlusLeftSpawn : _statPlusRightSpawn;
-    const std::array<std::pair<int, const char*>, 6> stats{{{food->Stat_ST(), "+{} ST"},
-                                                            {food->Stat_AT(), "+{} AT"},
-                                                            {food->Stat_WP(), "+{} WP"},
-                                                            {food->Stat_SP(), "+{} SP"},
-                                                            {food->Stat_AG(), "+{} AG"},
-                                                            {food->Stat_LK(), "+{} LK"}}};
+    const std::array<std::pair<int, const char*>, 6> stats{{{food->Stat_ST(), "+{0} ST"},
+                                                            {food->Stat_AT(), "+{0} AT"},
+                                                            {food->Stat_WP(), "+{0} WP"},
+                                                            {food->Stat_SP(), "+{0} SP"},
+                                                            {food->Stat_AG(), "+{0} AG"},
+                                                            {food->Stat_LK(), "+{0} LK"}}};
     for (const auto& [value, format] : stats) {
         if (value <= 0) continue;
         const Ref<SceneObject> popUp = Instantiate(_statPlusTemplate, GetObject().Parent().Get());

@@ -16,6 +16,7 @@
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(BackgroundColorChanger);
@@ -131,9 +132,7 @@ void ScaredyCatEntity::OnTriggerEnter(Collider& other) {
     if (!other.GetObject().GetComponent<Player>() || TVX_Moments::HasMomentHappened(GetObject())) return;
     TVX_Moments::RecordMoment(GetObject());
     OnPlayerTouched.Invoke();
-    if (const Ref<TVXAudio> audio = TVXAudio::instance(); audio && !_collectSFX.empty()) {
-        audio->PlayOneShot(_collectSFX, GetObject().Position());
-    }
+    PlaySoundOnce(_collectSFX, GetObject().Position());
     if (_collectVFX) VfxManager::Get()->PlayInWorld(_collectVFX, VfxManager::Flags::NoAutoKill, GetObject().Position());
 }
 

@@ -33,7 +33,7 @@ void WeaponSpawnManager::Describe(Type<WeaponSpawnManager>& type) {
     DescribeDebugging(type)
         .Field("_LimitWeaponInScene", &WeaponSpawnManager::_LimitWeaponInScene)
         .Field("_allWeaponSummon", &WeaponSpawnManager::_allWeaponSummon)
-        .Field("index", &WeaponSpawnManager::index)
+        .Property("index", &WeaponSpawnManager::IndexValue, &WeaponSpawnManager::SetIndexValue)
         .Property("trigger", &WeaponSpawnManager::trigger, &WeaponSpawnManager::SetTrigger);
 }
 

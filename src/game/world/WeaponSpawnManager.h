@@ -39,7 +39,11 @@ public:
     Ref<Weapon> GetClosestWeaponForEnemy(EnemyEnitity& enemy) const;
     const std::vector<Ref<Weapon>>& ActiveWeapons() const { return _AllWeaponActiveObject; }
 
+    /// The entry that `trigger` spawns.
     int index = 0;
+    /// The debug menu's numbers come as fractions, and an entry is the whole part of one.
+    float IndexValue() const { return static_cast<float>(index); }
+    void SetIndexValue(float value) { index = static_cast<int>(value); }
     bool trigger() const { return false; }
     /// True spawns the weapon of entry `index` beside a player.
     void SetTrigger(bool spawn);

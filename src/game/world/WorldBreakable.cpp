@@ -246,8 +246,8 @@ void WorldBreakable::OnTriggerEnter(Collider& other) {
 
 void WorldBreakable::Update() {
     if (!_canShake) {
-        // It never drifts from where it was made.
-        GetObject().SetPosition(_startPosition);
+        // It never drifts from where it was made; left alone, its collider is not worked out again.
+        if (GetObject().Position() != _startPosition) GetObject().SetPosition(_startPosition);
         return;
     }
     _onHitShakeTimer += Time::DeltaTime();

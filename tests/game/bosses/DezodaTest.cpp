@@ -1,3 +1,4 @@
+#include "engine/camera/TargetGroup.h"
 #include "game/GameTest.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
@@ -6,6 +7,7 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/world/Door.h"
 
 namespace TVX {
 namespace {
@@ -127,6 +129,21 @@ TEST_F(DezodaTest, AMissedMeteorLeavesHerSittingDazedAndThenSheGetsUp) {
     ASSERT_TRUE(RunUntil([&] { return !boss->mbMeteorAttack && In<EnemyIdle>(); }, boss->mfMeteor_MissDizzyTime + 3))
         << boss->Fsm->GetCurrentState();
     EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << "her gravity comes back";
+}
+
+using DezodaBeatenTest = GameTest;
+
+TEST_F(DezodaBeatenTest, OnceBeatenTheHallIsQuietAndItsCameraFollowsOnlyThePlayers) {
+    Boot();
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DezodaDefeated"));
+    EnterScene("World_1_BossDezoda");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Scenes::Find<DezodaEntity>()) << "she is not there to fight again";
+    EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
+    EXPECT_TRUE(Scenes::FindObject("AfterFight")->ActiveSelf());
+    const TargetGroup& group = *Scenes::Find<TargetGroup>();
+    EXPECT_EQ(group.members.at(2).weight, 0);
+    EXPECT_TRUE(RunUntil([] { return Get<Door>("ToFrontGate")->CanEnter(); }, 3)) << "the way out is open";
 }
 
 } // namespace

@@ -1,21 +1,34 @@
 #include <optional>
 
+#include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/hud/UI_MapIndicator.h"
+#include "game/hud/prompts/ButtonPromptText.h"
+#include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/phone/UI_BaseDisplayItem.h"
+#include "game/phone/UI_EquipsHolder.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_CharacterV2.h"
+#include "game/phone/UI_PhoneScreen_ExtendedMap.h"
+#include "game/phone/UI_PhoneScreen_MapV2.h"
+#include "game/phone/UI_PhoneScreen_Moves.h"
 #include "game/phone/UI_PhoneScreen_OutfitsV2.h"
+#include "game/phone/UI_PhoneScreen_Recruits.h"
 #include "game/phone/UI_PhoneScreen_Settings.h"
+#include "game/phone/UI_QuestItemDisplay.h"
+#include "game/phone/UI_QuestItemDisplayV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -33,7 +46,7 @@ protected:
         EnterSlot(0);
         SkipOpeningConversation();
         // The pages' tutorial cards have been read; a card up would hold paging back.
-        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Settings"})
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
             EventManager::instance()->CallEvent(
                 Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
         if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
@@ -56,7 +69,7 @@ protected:
     /// Opens the phones and pages that phone to its settings.
     UI_PhoneScreen_Settings& OpenSettings(int slot) {
         Press(slot, "Start", 0.6f);
-        for (int page = 0; page < 3; ++page) Press(slot, "Block");
+        for (int page = 0; page < 5; ++page) Press(slot, "Block");
         return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
     }
     void Step(int slot, Vec2 direction) {
@@ -93,6 +106,22 @@ TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
     EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
 }
 
+TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    RunFrames(3);
+    RectTransform& pause = RectTransform::Of(*Scenes::FindObject("Controls/Pause"));
+    VirtualFinger().Tap(pause.LocalToScreen(pause.Area().Center()));
+    RunSeconds(0.6f);
+    ASSERT_TRUE(phones->Open());
+    RectTransform& next = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Tabs/Next"));
+    VirtualFinger().Tap(next.LocalToScreen(next.Area().Center()));
+    RunSeconds(0.4f);
+    EXPECT_EQ(PageOf(0), "Map");
+    RectTransform& close = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Close"));
+    VirtualFinger().Tap(close.LocalToScreen(close.Area().Center()));
+    ASSERT_TRUE(ReachPlaying());
+}
+
 TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
     Press(0, "Start", 0.6f);
     Press(0, "Block");
@@ -125,6 +154,9 @@ TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
     Press(0, "Start", 0.6f);
     auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
     EXPECT_EQ(page.BonusText(), "???") << "a food never tasted keeps its bonus a secret";
+    const Ref<UI_InventoryItemDisplay> slot = page.StartSelectable()->GetComponent<UI_InventoryItemDisplay>();
+    EXPECT_EQ(slot->ContentImage()->GetSprite(), Item<Data_InventoryItem>("CanteenRoll")->ItemSpriteUI());
+    EXPECT_TRUE(slot->ContentImage()->GetSprite());
     Press(0, "Jump");
     EXPECT_GT(player.Stamina(), 40);
     EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 0);
@@ -169,6 +201,106 @@ TEST_F(PhoneTest, AnAccessoryIsWornFromTheOutfitsPageAndTakenOffAgain) {
     EXPECT_FALSE(worn()[0]);
     EXPECT_EQ(State().EquippedItems.Get(Ridoze)->at(0), "");
     EXPECT_TRUE(phones->Open());
+}
+
+TEST_F(PhoneTest, TheMoveListSpellsEachKnownMoveInGlyphs) {
+    Press(0, "Start", 0.6f);
+    for (int page = 0; page < 3; ++page) Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Moves>();
+    ASSERT_EQ(page.ScreenName(), "Moves");
+    const auto rows = page.Rows();
+    ASSERT_FALSE(rows.empty()) << "a character always knows the moves of level 1";
+    EXPECT_EQ(rows.front()->GetObject().Name(), "MovesItem: MOVE_RIDOZE_WARM_UP_KICKS");
+    // X, comma, X, comma, X
+    ASSERT_EQ(rows.front()->Inputs().size(), 5u);
+    EXPECT_EQ(rows.front()->Inputs()[0]->ShownText(), ButtonPromptText::GetPromptKey(PromptType::X));
+    EXPECT_EQ(rows.front()->Inputs()[1]->ShownText(), ",");
+    EXPECT_FALSE(rows.front()->ShowsUnlock()) << "the first look marks nothing as new";
+}
+
+TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
+    State().UnlockRecruit(EnemyClassType::MaleThug, CharacterVariationTypes::Variation2);
+    Press(0, "Start", 0.6f);
+    for (int page = 0; page < 4; ++page) Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Recruits>();
+    ASSERT_EQ(page.ScreenName(), "Recruits");
+    EXPECT_EQ(page.SelectedOption()->EnemyType, EnemyClassType::MaleThug);
+    EXPECT_FALSE(page.SelectedOption()->IsLocked());
+    EXPECT_EQ(page.SelectedVariantIndex(), 1) << "the page opens on the first look recruited";
+    EXPECT_EQ(page.ShownName(), "Loudmouth II");
+    Press(0, "HeavyAttack");
+    EXPECT_EQ(page.SelectedVariantIndex(), 2);
+    EXPECT_EQ(page.ShownName(), "???") << "a look not yet recruited is a silhouette";
+    Step(0, {1, 0});
+    EXPECT_EQ(page.SelectedOption()->EnemyType, EnemyClassType::Cheerleader);
+    EXPECT_TRUE(page.SelectedOption()->IsLocked());
+}
+
+TEST_F(PhoneTest, TheQuestLogOpensAQuestsDetailsAndBackClosesThem) {
+    Quests().AddQuestToInventoryDirect(Item("BringBackTheBell"));
+    Quests().AddQuestToInventoryDirect(Item("BurgerForDivuz"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_EQ(page.SpawnedQuests().size(), 2u);
+    EXPECT_TRUE(page.SpawnedQuests()[0]->ShowsNewBadge()) << "the first look after start-up marks every quest new";
+    Step(0, {0, -1});
+    Press(0, "Jump");
+    EXPECT_TRUE(page.QuestOpen());
+    const auto& needs = page.GetObject().FindChild("Log/Detail/Needs")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(needs.substr(0, 5), "0 of ") << "a counted requirement reads as a count";
+    Press(0, "SpecialAttack", 0.6f);
+    EXPECT_FALSE(page.QuestOpen());
+    EXPECT_TRUE(phones->Open()) << "back closes the details first, not the phone";
+}
+
+TEST_F(PhoneTest, AnExpandableQuestRowHasALinePerRequirementAndGrowsToFitThem) {
+    const Ref<SceneObject> object =
+        Instantiate(Assets::Load<Template>("ui/phone/QuestRows/ExpandableQuestRow"), &PhoneOf(0).GetObject());
+    UI_QuestItemDisplay& row = *object->GetComponent<UI_QuestItemDisplay>();
+    row.Init(Item<Data_QuestItem>("BringBackTheBell"), nullptr);
+    ASSERT_EQ(row.Lines().size(), 1u);
+    EXPECT_FLOAT_EQ(row.CalculatedHeight(), 20 + 55 + 30);
+    EXPECT_EQ(row.Lines()[0]->CountText(), "0 of 6");
+    row.Lines()[0]->UpdateDisplay(2);
+    EXPECT_EQ(row.Lines()[0]->CountText(), "2 of 6");
+}
+
+TEST_F(PhoneTest, PausingDuringTheMapNoticePinsItsRoomsAndAPressPutsThePhoneAway) {
+    UI_MapIndicator::Instance()->ShowIndicator({"World_1_Canteen", "World_1_FrontGate"});
+    RunFrames(2);
+    Press(0, "Start", 1.2f);
+    EXPECT_FALSE(phones->Open()) << "the notice opens one phone, outside the pause menu";
+    EXPECT_EQ(PageOf(0), "Map");
+    const UI_PhoneScreen_ExtendedMap& map = *PhoneOf(0).ExtendedMap();
+    EXPECT_TRUE(PhoneOf(0).MapOpen() || map.MarkerCount() > 0);
+    ASSERT_TRUE(RunUntil([&] { return map.WaitingForInput(); }, 3));
+    EXPECT_EQ(map.MarkerCount(), 2) << "one pin for each named room";
+    EXPECT_FALSE(map.ShowStaticExclamationPoints());
+    Press(0, "Jump");
+    ASSERT_TRUE(ReachPlaying());
+    EXPECT_EQ(map.MarkerCount(), 0);
+    EXPECT_TRUE(map.ShowStaticExclamationPoints());
+}
+
+TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
+    const Ref<SceneObject> object =
+        Instantiate(Assets::Load<Template>("ui/phone/CharacterPage/Carousel"), &PhoneOf(0).GetObject());
+    UI_EquipsHolder& carousel = *object->GetComponent<UI_EquipsHolder>();
+    RunSeconds(0.3f);
+    const auto xOf = [&](std::string_view frame) {
+        return RectTransform::Of(*object->FindChild(frame)).AnchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(xOf("Frame3"), 0) << "the first slide only settles the sizes";
+    int done = 0;
+    carousel.OnMoveDone.Add([&done] { ++done; });
+    EXPECT_TRUE(carousel.MoveRight());
+    EXPECT_FALSE(carousel.MoveRight()) << "one slide at a time";
+    RunSeconds(0.3f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(xOf("Frame3"), UI_EquipsHolder::kFrameStep);
+    EXPECT_FLOAT_EQ(xOf("Frame6"), -3 * UI_EquipsHolder::kFrameStep)
+        << "the frame pushed off the right end comes back at the left";
 }
 
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
@@ -231,6 +363,31 @@ TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
     EXPECT_TRUE(phones->Open()) << "the first player's phone stays up";
     Press(0, "Start", 0);
     ASSERT_TRUE(ReachPlaying());
+}
+
+TEST_F(CoopPhoneTest, AFingerOnTheSecondPhoneFeedsAndDressesTheSecondPlayer) {
+    Player& second = *PlayerManager::Instance()->PlayerTwo();
+    second.SetStamina(40);
+    for (const PlayerCharacters character : {Ridoze, Zodir}) Inventory().ReceiveItem(character, Item("CanteenRoll"));
+    Inventory().ReceiveItem(Zodir, Item("PiggybackBelt"));
+    Press(1, "Start", 0.6f);
+    auto& character = *PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
+    const Ref<UI_InputSelectable> firstSlot = character.StartSelectable();
+    character.OnTouchMoved(firstSlot);
+    character.OnTouchUseSelected();
+    RunFrames(3);
+    EXPECT_GT(second.Stamina(), 40);
+    EXPECT_EQ(Carried(Zodir, "CanteenRoll"), 0);
+    EXPECT_EQ(Carried(Ridoze, "CanteenRoll"), 1) << "the first player's food is not the second phone's";
+
+    Press(1, "Block");
+    Press(1, "Block");
+    auto& outfits = *PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_OutfitsV2>();
+    ASSERT_EQ(outfits.ScreenName(), "Outfits");
+    outfits.OnTapEquip();
+    outfits.OnTapEquipSlot(outfits.GetObject().FindChild("Worn/WornLeft")->GetComponent<UI_InputSelectable>());
+    EXPECT_EQ(PlayerAttributes::Instance()->Of(Zodir).Equips[0], Item("PiggybackBelt"));
+    EXPECT_FALSE(PlayerAttributes::Instance()->Of(Ridoze).Equips[0]) << "nor is the first player dressed by it";
 }
 
 TEST_F(CoopPhoneTest, ADeadPartnerGetsNoPhone) {

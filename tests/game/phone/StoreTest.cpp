@@ -4,15 +4,19 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
+#include "game/hud/UI_DialogSystem.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
@@ -21,6 +25,7 @@
 #include "game/phone/UI_Store_ChaChing.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
 
 namespace TVX {
 namespace {
@@ -96,6 +101,7 @@ protected:
     }
     void StepTo(int slot, size_t index) {
         while (RowIndexOfCursor() < index) Step(slot, {0, -1});
+        while (RowIndexOfCursor() > index) Step(slot, {0, 1});
     }
     size_t RowIndexOfCursor() const {
         for (size_t i = 0; i < store->SpawnedItems().size(); ++i) {
@@ -231,6 +237,49 @@ TEST_F(StoreTest, AQuestItemIsSoldOnlyOnceItsQuestIsTaken) {
     for (const auto& row : store->SpawnedItems()) EXPECT_NE(row->Item()->Name(), "SnackForDivuz");
 }
 
+TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
+    Write("stores/DebugShelf.yaml", R"(
+        type: Data_Store
+        _storeName: STORE_NAME_CORNER_SHOP
+        _allItems: items/databases/All
+        _itemNames: [SnackForDivuz, Earmuffs]
+        _voOnEnter: [event:/VO/Grocer/Enter1]
+        _voOnPurchase: [event:/VO/Grocer/Buy1]
+        _voOnExit: [event:/VO/Grocer/Exit1]
+    )");
+    MoneyOf(Ridoze) = 5;
+    Open("stores/DebugShelf");
+    ASSERT_TRUE(ReachShopping(0));
+    ASSERT_EQ(store->SpawnedItems().size(), 2) << "the quest item shows without its quest";
+    StepTo(0, RowOf("Earmuffs"));
+    Accept();
+    Settle();
+    Accept();
+    Settle();
+    EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("Earmuffs")));
+    EXPECT_EQ(MoneyOf(Ridoze), 5);
+    EXPECT_EQ(Wallet(), "$5.00");
+}
+
+TEST_F(StoreTest, TheDebugMenuOpensItsFourFreeStoresOfEverything) {
+    UI_DebugMenu_Manager& menu = *Scenes::Find<UI_DebugMenu_Manager>();
+    const std::pair<void (UI_DebugMenu_Manager::*)(), size_t> shortcuts[] = {
+        {&UI_DebugMenu_Manager::OpenUseablesStore, Inventory().AllItems()->Useables()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenEquipStore, Inventory().AllItems()->Equips()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenQuestItemStore, Inventory().AllItems()->QuestRequirementItems()->ItemList().size()},
+        {&UI_DebugMenu_Manager::OpenMovesStore, 1},
+    };
+    for (const auto& [open, rows] : shortcuts) {
+        menu.OpenMenu();
+        (menu.*open)();
+        ASSERT_TRUE(ReachShopping(0));
+        EXPECT_TRUE(store->StoreDisplayData->IsDebugStore());
+        EXPECT_EQ(store->SpawnedItems().size(), rows) << store->StoreDisplayData->Name();
+        Back();
+        ASSERT_TRUE(ReachClosed());
+    }
+}
+
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     MoneyOf(Ridoze) = 100;
     Open("stores/Dojo");
@@ -309,6 +358,30 @@ TEST_F(StoreTest, EntriesFollowTheirNamesAndKeepTheirEventsByPlace) {
     EXPECT_EQ(store->SpawnedItems().size(), 2) << "the empty entry has no row";
 }
 
+TEST_F(StoreTest, ARaraRuzuraKeptForTheSnackRunCountsOnceAndIsAnnouncedOnceAsTheShopCloses) {
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("SnackRun"));
+    MoneyOf(Ridoze) = 20;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    StepTo(0, RowOf("RaraRuzura"));
+    for (int copy = 0; copy < 2; ++copy) {
+        Accept();
+        Accept();
+        Settle();
+        Back();
+        Settle();
+        EXPECT_EQ(Collected("SnackRun"), copy + 1) << "each one counts once";
+    }
+    EXPECT_EQ(MoneyOf(Ridoze), 8);
+    EXPECT_TRUE(EventManager::instance()->GetEventCalled(Assets::Load<TVX_Event>("flags/stores/RaraRuzuraBought")));
+    Back();
+    ASSERT_TRUE(ReachClosed());
+    const UI_DialogSystem& ticker = *UI_DialogSystem::instance();
+    int announced = ticker.CurrentMessage() && ticker.CurrentMessage()->Subtype == DialogSubType::ItemCollect ? 1 : 0;
+    for (const DialogMessage& message : ticker.Queue()) announced += message.Subtype == DialogSubType::ItemCollect;
+    EXPECT_EQ(announced, 1);
+}
+
 class CoopStoreTest : public StoreTest {
 protected:
     CoopStoreTest() { coop = true; }
@@ -344,6 +417,62 @@ TEST_F(CoopStoreTest, PlayersShopInTurnEachWithTheirOwnWallet) {
     Back(1);
     ASSERT_TRUE(ReachClosed());
     EXPECT_EQ(store->CurrentShopper(), -1);
+}
+
+TEST_F(CoopStoreTest, TheDojoTeachesEachShopperTheirOwnMovesInTurn) {
+    Open("stores/Dojo");
+    ASSERT_TRUE(ReachShopping(0));
+    ASSERT_EQ(store->SpawnedItems().size(), 1);
+    EXPECT_EQ(Row(0).Item()->Name(), "RidozePhotoFinish");
+    Back(0);
+    ASSERT_TRUE(ReachShopping(1));
+    ASSERT_EQ(store->SpawnedItems().size(), 1);
+    EXPECT_EQ(Row(0).Item()->Name(), "ZodirFinalRound") << "the list is the second shopper's";
+    Back(1);
+    EXPECT_TRUE(ReachClosed());
+}
+
+TEST_F(CoopStoreTest, SaunaTicketsAreUsedAtOnceOnTheBuyerOrOnBothAndAFirstTasteShowsItsStats) {
+    MoneyOf(Ridoze) = 100;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const auto buy = [&](std::string_view item) {
+        for (int slot = 0; slot < 2; ++slot) Shopper(slot).SetStamina(1);
+        StepTo(0, RowOf(item));
+        Accept();
+        Settle();
+        Accept();
+        Settle();
+    };
+    buy("SaunaTicketTwo");
+    EXPECT_EQ(MoneyOf(Ridoze), 75);
+    EXPECT_GT(Shopper(0).Stamina(), 1);
+    EXPECT_GT(Shopper(1).Stamina(), 1) << "a ticket for two steams both";
+    EXPECT_EQ(Carried(Ridoze, "SaunaTicketTwo"), 0);
+    buy("SaunaTicketOne");
+    EXPECT_EQ(MoneyOf(Ridoze), 60);
+    EXPECT_GT(Shopper(0).Stamina(), 1);
+    EXPECT_EQ(Shopper(1).Stamina(), 1) << "a ticket for one steams the buyer alone";
+
+    const auto popUps = [&] {
+        int shown = 0;
+        for (const Ref<Text>& text : store->GetObject().Parent()->GetComponentsInChildren<Text>()) {
+            shown += text->GetText() == "+1 ST";
+        }
+        return shown;
+    };
+    for (int taste = 0; taste < 2; ++taste) {
+        StepTo(0, RowOf("CanteenRoll"));
+        Accept();
+        Settle();
+        Accept();
+        Settle();
+        Accept();
+        RunFrames(10);
+        EXPECT_EQ(popUps(), 1 - taste) << "taste " << taste;
+        Settle();
+        RunRealSeconds(1.5f);
+    }
 }
 
 /// Random presses of both players: whatever comes of them, money goes only for what was received.
@@ -479,6 +608,63 @@ TEST_F(StallTest, GoodsHaveOneAnswerAndTheRowBelowAsksOnceReached) {
     Accept();
     EXPECT_EQ(MoneyOf(Ridoze), 65);
     EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("PitchersCap")));
+}
+
+TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverStepsUp) {
+    constexpr float kDoorsOpen = 1.5f;
+    EnterScene("World_2_ClapperStreet");
+    const auto arrive = [&](std::string_view scene) {
+        return RunUntil([&] {
+            return Scenes::ActiveName() == scene && !RoomSwitch::instance()->IsChangingRoom() &&
+                   !SceneLoader::instance()->_isSceneLoading;
+        });
+    };
+    const auto use = [&](std::string_view door) {
+        // Doors open a moment after the room does.
+        RunSeconds(kDoorsOpen);
+        Shopper(0).SetPosition(Scenes::FindObject(door)->Position() + Vec3(0, 0, -0.3f));
+        RunSeconds(0.3f);
+        pads[0]->Hold("QuickAttack");
+        RunSeconds(0.9f);
+        pads[0]->Release("QuickAttack");
+    };
+    use("ToCornerShop");
+    ASSERT_TRUE(arrive("World_2_CornerShop"));
+    RunSeconds(1);
+
+    MoneyOf(Ridoze) = 10;
+    const Ref<UI_StoreScreen> stall =
+        Scenes::FindObject("SnackStall")->GetComponentInChildren<UI_StoreScreen>(Inactive::Include);
+    pads[0]->Move({-1, 0});
+    RunSeconds(1);
+    pads[0]->Move({});
+    RunFrames(10);
+    EXPECT_FALSE(stall->IsShowing()) << "walking past does not open it";
+    pads[0]->Hold("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3)) << "holding the button at its front does";
+    pads[0]->Release("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return stall->CurrentPlayerInput == 0; }, 5));
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(0.5f);
+    Accept();
+    EXPECT_EQ(MoneyOf(Ridoze), 4);
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return !stall->IsShowing() && GameState::CurrentState == GameStates::Playing; }, 5));
+
+    // The till opens the gameplay interface's store with the shop's own stock.
+    Shopper(0).SetPosition(Scenes::FindObject("Counter")->Position() + Vec3(0, 0, -1));
+    RunSeconds(0.3f);
+    pads[0]->Hold("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return store->IsShowing(); }, 3));
+    pads[0]->Release("QuickAttack");
+    EXPECT_EQ(store->StoreDisplayData->Name(), "CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    Back();
+    ASSERT_TRUE(ReachClosed());
+
+    use("ToClapperStreet");
+    EXPECT_TRUE(arrive("World_2_ClapperStreet"));
 }
 
 } // namespace

@@ -16,6 +16,13 @@
 namespace TVX {
 namespace {
 
+/// One swing of that fighter landing on the prop.
+bool Swing(WorldBreakable& box, CombatEntity& attacker) {
+    attacker.HitId = UniqueHitId::GetId();
+    Collider& hurt = *box.GetObject().FindChild("HurtBox")->GetComponent<Collider>();
+    return box.ValidateHit(hurt, hurt, attacker);
+}
+
 /// Ridoze in the gym, beside a box of two looks that always drops an apple when a player breaks it.
 class BreakableTest : public GameTest {
 protected:
@@ -43,13 +50,6 @@ protected:
                                                        table, extra));
         RunFrames(2);
         return box->GetComponent<WorldBreakable>();
-    }
-
-    /// One swing of that fighter landing on the box.
-    static bool Swing(WorldBreakable& box, CombatEntity& attacker) {
-        attacker.HitId = UniqueHitId::GetId();
-        Collider& hurt = *box.GetObject().FindChild("HurtBox")->GetComponent<Collider>();
-        return box.ValidateHit(hurt, hurt, attacker);
     }
 
     static int Apples() {
@@ -142,6 +142,26 @@ TEST_F(BreakableTest, ABrokenPropComesBackAsRubbleInTheSameSlot) {
     EXPECT_FALSE(again->CanGetHit());
     EXPECT_EQ(again->GetObject().FindChild("Picture")->GetComponent<SpriteComponent>()->sprite->Name(), "CrateRubble");
     EXPECT_TRUE(Scenes::FindObject("KitBin")->GetComponent<WorldBreakable>()->CanGetHit()) << "the bin was not broken";
+}
+
+class BreakableRestartTest : public GameTest {};
+
+TEST_F(BreakableRestartTest, APropBrokenInAnEarlierRunIsRubbleAfterARestart) {
+    PlayEarlierRun([this] {
+        ChooseSlot(0);
+        EnterScene("World_1_Practice");
+        RunSeconds(0.5f);
+        const Ref<WorldBreakable> crate = Scenes::FindObject("KitCrate")->GetComponent<WorldBreakable>();
+        while (crate->CanGetHit()) Swing(*crate, *PlayerManager::Instance()->PlayerOne());
+        PersistentData::Instance()->SaveAll(true);
+        RunSeconds(0.5f);
+    });
+    Boot();
+    ChooseSlot(0);
+    EnterScene("World_1_Practice");
+    RunFrames(2);
+    EXPECT_FALSE(Scenes::FindObject("KitCrate")->GetComponent<WorldBreakable>()->CanGetHit());
+    EXPECT_TRUE(Scenes::FindObject("KitBin")->GetComponent<WorldBreakable>()->CanGetHit());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "game/player/PlayerAttributes.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/world/DoorWalking.h"
+#include "game/world/SceneProps.h"
 
 namespace TVX {
 namespace {
@@ -111,7 +113,7 @@ TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
     Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});
 }
 
-TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownAndTheSashGetsIntoTheCorridor) {
+TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownTheSashGetsIntoTheCorridorAndTheHallHoldsDezoda) {
     Start("World_3_BuildingSite", false);
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/errands/BuildingSiteBlown"));
     Walk({{"ToScrapyard", "World_3_Scrapyard", "SiteGate"}, {"SiteGate", "World_3_BuildingSite", "ToScrapyard"}});
@@ -120,6 +122,12 @@ TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownAndTheSashGetsIntoTheCor
     Walk({{"ToSchool", "World_1_Canteen", "ToFrontGate"}, {"ToFrontGate", "World_1_FrontGate", "ToSchool"}});
     Wear(PlayerAt(0)->ClassNameToPlayerCharacter(), "HallMonitorSash");
     Walk({{"ToSchool", "World_1_Corridor", "ToCanteen"}});
+
+    // Once the fight at the gate is won, the sports hall is open.
+    EnterScene("World_1_FrontGate");
+    TVX_Moments::RecordMoment(*Scenes::FindObject("GateCrashers"));
+    EnterScene("World_1_FrontGate");
+    Walk({{"ToSportsHall", "World_1_BossDezoda", "ToFrontGate"}});
 }
 
 // Boss rooms and shops that are not in the scene table yet must not be reachable: their doors refuse.
@@ -165,7 +173,7 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
         Vec3 start;
         std::array<const char*, 2> ways;
     };
-    const Arena arenas[] = {{"World_1_FrontGate", {4, 0, -2.5f}, {"ToSchool", "ToClapperStreet"}},
+    const Arena arenas[] = {{"World_1_FrontGate", {4, 0, -2.5f}, {"ToSportsHall", "ToClapperStreet"}},
                             {"World_2_Park", {-3, 0, -2.5f}, {"ToClapperStreet", "ToMallEntrance"}},
                             {"World_3_BuildingSite", {2, 0, -2.5f}, {"ToBackStreets", "ToScrapyard"}}};
     for (const Arena& arena : arenas) {
@@ -178,6 +186,42 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
         EXPECT_TRUE(RunUntil([] { return !Scenes::FindAll<EnemyEnitity>().empty(); })) << arena.room;
         for (const char* way : arena.ways) EXPECT_FALSE(DoorNamed(way)->CanEnter()) << way << " in " << arena.room;
     }
+}
+
+// The middle of the floor is kept clear: ledges, pits and set pieces keep to the back and the front.
+TEST_F(CityRoomsTest, TheMiddleOfEveryRoomIsClearFromEndToEnd) {
+    Start("World_1_FrontGate", false);
+    // With his keys gone, the mall's guard sleeps through the squeaks; the errands' card has been read.
+    for (const char* flag : {"flags/errands/MallKeysTaken", "flags/errands/TutorialErrands"}) {
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag));
+    }
+    for (const char* room : kCityRooms) {
+        // Arenas shut the screen until they are won.
+        EnterScene(room);
+        const std::vector<Ref<ScreenLock>> arenas = Scenes::FindAll<ScreenLock>();
+        for (const Ref<ScreenLock>& arena : arenas) TVX_Moments::RecordMoment(arena->GetObject());
+        if (!arenas.empty()) EnterScene(room);
+        // Divuz's greeting would stop the walk to talk.
+        if (const Ref<SceneObject> bin = Scenes::FindObject("Dumpster")) bin->SetActive(false);
+        PlayerAt(0)->SetPosition({-12.5f, 0, -2.5f});
+        RunFrames(2);
+        pads[0]->Move({1, 0});
+        const bool through = RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
+        pads[0]->Move({});
+        EXPECT_TRUE(through) << room << ", stopped at " << PlayerAt(0)->Position().x;
+    }
+}
+
+// The sixth cat found pays for the hunt, so there must be six, one in each district.
+TEST_F(CityRoomsTest, EachDistrictHidesOneLostCat) {
+    Start("World_1_FrontGate", false);
+    std::map<int, int> cats;
+    for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
+        if (!row->SceneName.starts_with("World_")) continue;
+        EnterScene(row->SceneName);
+        cats[SceneLoader::GetCurrentWorld()] += Count(Scenes::FindAll<ScaredyCatEntity>(Inactive::Include));
+    }
+    EXPECT_EQ(cats, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
 }
 
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {

@@ -1,5 +1,7 @@
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
+#include "game/combat/hits/IAttacking.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
@@ -7,6 +9,7 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/states/PlayerDoorStates.h"
 #include "game/world/DoorWalking.h"
+#include "game/world/WorldBreakable.h"
 
 namespace TVX {
 namespace {
@@ -99,6 +102,37 @@ TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndT
     PlayerAt(0)->SetPosition({-10.5f, 0, -3.75f});
     EXPECT_GT(left->Position().x, open + 0.3f);
     EXPECT_TRUE(RunUntil([&] { return std::abs(left->Position().x - open) < 0.05f; }, 20));
+}
+
+TEST_F(CitySetPiecesTest, TheStreetsRegularsWakeOnTheirCue) {
+    Start("World_3_BackStreets");
+    const auto asleep = [](std::initializer_list<const char*> names) {
+        int count = 0;
+        for (const char* name : names) {
+            count +=
+                Scenes::FindObject(name)->GetComponent<EnemyEnitity>()->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>();
+        }
+        return count;
+    };
+    EXPECT_EQ(asleep({"Collector", "Enforcer"}), 2);
+    PlayerAt(0)->SetPosition({-8.5f, 0, -2.5f});
+    EXPECT_TRUE(RunUntil([&] { return asleep({"Collector", "Enforcer"}) == 0; }, 5)) << "someone walked by";
+
+    EnterScene("World_3_TransitCenter");
+    RunSeconds(8);
+    EXPECT_EQ(asleep({"Commuter", "Inspector"}), 2);
+    EXPECT_TRUE(RunUntil([&] { return asleep({"Commuter", "Inspector"}) == 0; }, 8)) << "the queue has had enough";
+
+    EnterScene("World_3_Scrapyard");
+    WorldBreakable& crate = *Scenes::FindObject("YardCrate")->GetComponent<WorldBreakable>();
+    Collider& hurt = *crate.GetObject().FindChild("HurtBox")->GetComponent<Collider>();
+    for (int swing = 0; swing < 10 && crate.CanGetHit(); ++swing) {
+        PlayerAt(0)->HitId = UniqueHitId::GetId();
+        crate.ValidateHit(hurt, hurt, *PlayerAt(0));
+        RunSeconds(0.3f);
+    }
+    EXPECT_FALSE(crate.CanGetHit());
+    EXPECT_TRUE(RunUntil([&] { return asleep({"Docker", "Mate"}) == 0; }, 5)) << "the crate broke beside them";
 }
 
 TEST_F(CitySetPiecesTest, AFallIntoTheDuckPondComesOutOnTheNearerBankAndDuringTheFightOnTheLawn) {

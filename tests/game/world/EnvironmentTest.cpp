@@ -8,6 +8,7 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
+#include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
@@ -77,21 +78,29 @@ TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsE
     EXPECT_FALSE(Scenes::FindObject("SnackMachine")->GetComponent<InteractEntity_Environment>()->CanInteract());
 }
 
-TEST_F(EnvironmentTest, TheServingHatchNeverStopsTheGameForNothingAndIsShutDuringTheRush) {
+TEST_F(EnvironmentTest, TheServingHatchIsShutDuringTheRushAndOpensTheStoreOnceTheCanteenIsWon) {
     const Ref<InteractEntity_Store> hatch = Scenes::FindObject("ServingHatch")->GetComponent<InteractEntity_Store>();
     player->SetPosition(hatch->GetObject().Position() + Vec3(0, 0, -1));
+    ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }, 3)) << "standing there starts the rush";
+    RunFrames(2);
+    EXPECT_FALSE(hatch->CanInteract());
+    EXPECT_FALSE(hatch->GetComponent<Collider>()->IsEnabled());
+
+    // Won, the canteen comes back open.
+    TVX_Moments::RecordMoment(*Scenes::FindObject("LunchRush"));
+    EnterScene("World_1_Canteen");
+    player = PlayerManager::Instance()->PlayerOne();
+    RunSeconds(0.3f);
+    const Ref<InteractEntity_Store> open = Scenes::FindObject("ServingHatch")->GetComponent<InteractEntity_Store>();
+    player->SetPosition(open->GetObject().Position() + Vec3(0, 0, -1));
     RunSeconds(0.3f);
     pad->Hold("QuickAttack");
     RunSeconds(1);
     pad->Release("QuickAttack");
     RunFrames(2);
-    EXPECT_EQ(GameState::CurrentState, GameStates::Playing) << "with no stock to show, nothing opens";
-    EXPECT_EQ(Time::Scale(), 1);
-
-    ASSERT_TRUE(RunUntil([] { return ScreenLock::Instance() != nullptr; }, 3)) << "standing there starts the rush";
-    RunFrames(2);
-    EXPECT_FALSE(hatch->CanInteract());
-    EXPECT_FALSE(hatch->GetComponent<Collider>()->IsEnabled());
+    EXPECT_TRUE(UI_StoreScreenV2::Instance()->IsShowing());
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+    EXPECT_EQ(Time::Scale(), 0) << "the game stops while the store is open";
 }
 
 } // namespace

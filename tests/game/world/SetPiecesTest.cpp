@@ -4,6 +4,7 @@
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/LocketTriggerDoor.h"
 #include "game/world/TutorialTrigger.h"
+#include "game/world/WallCrusher.h"
 #include "game/world/WorldPiecesFixture.h"
 #include "game/world/quests/DumpsterDivuz.h"
 #include "game/world/quests/MallEntrance.h"
@@ -183,17 +184,21 @@ TEST_F(SetPiecesTest, DivuzByTheDinerTalksOnlyWhileSomeoneCarriesTheBurger) {
     EXPECT_EQ(SkipConversation(), "Burger_Start_Ridoze");
 }
 
-TEST_F(SetPiecesTest, TheCrusherStartsOnceAndPressesTheCar) {
+TEST_F(SetPiecesTest, TheCrusherStartsOnceItsWallsCloseAndTheCarIsPressedFlat) {
     Enter();
+    const Ref<SpriteRenderer> car = Scenes::FindObject("Car")->GetComponentInChildren<SpriteRenderer>();
+    const Ref<WallCrusher> walls = Scenes::FindObject("Crusher")->GetComponentInChildren<WallCrusher>();
     PlaceAt(0, Of("Crusher") + Vec3(0, 0, -1.5f));
     RunFrames(3);
     const Ref<SceneObject> warning = Scenes::FindObject("Warning");
     EXPECT_TRUE(warning && warning->ActiveInHierarchy()) << "the warning lights while someone stands on the bed";
-    const Ref<SceneObject> crushed = Scenes::FindObject("Car");
-    ASSERT_TRUE(crushed);
-    EXPECT_EQ(crushed->GetComponentInChildren<SpriteRenderer>()->sprite,
-              Assets::Load<Sprite>("art/objects/quests/CarCrushed"));
-    EXPECT_FALSE(On<BoxCollider>("Crusher")->IsEnabled());
+    EXPECT_EQ(walls->CurrentState(), WallCrusher::State::Closing);
+    EXPECT_FALSE(On<BoxCollider>("Crusher")->IsEnabled()) << "once";
+    EXPECT_EQ(car->sprite, Assets::Load<Sprite>("art/objects/quests/Car"));
+
+    PlaceAt(0, Of("Crusher") + Vec3(-6, 0, -1.5f));
+    ASSERT_TRUE(RunUntil([&] { return walls->CurrentState() == WallCrusher::State::Opening; }, 8));
+    EXPECT_EQ(car->sprite, Assets::Load<Sprite>("art/objects/quests/CarCrushed"));
 }
 
 TEST_F(SetPiecesTest, TheTowerKeepsOneOfItsTwoDoorsAndTheDebugMenuSwapsThem) {

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/types/Codec.h"
 #include "game/GameTest.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/enemies/EnemyEnitity.h"
@@ -89,6 +90,9 @@ TEST_F(WorldHazardTest, TheRegistryArmsEnemiesUpToItsLimitAndOffersOnlyFreeWeapo
     RunFrames(2);
     EXPECT_EQ(registry.GetNumberOfActiveWeaponInGame(), 2);
     EXPECT_TRUE(thug->IsCarryingPickupObject());
+    // The debug menu picks an entry by a number that comes as a fraction.
+    registry.SetPropertyValue("index", ValueOf(2.7f));
+    EXPECT_EQ(registry.index, 2);
     for (const Ref<Weapon>& weapon : registry.ActiveWeapons()) {
         if (weapon->HasOwner())
             EXPECT_NE(registry.GetClosestWeaponForEnemy(*thug), weapon) << "a carried one is not free";

@@ -13,6 +13,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/core/variables/BoolVariable.h"
 #include "playtest/gallery/ArtPictures.h"
+#include "playtest/gallery/BossPictures.h"
 #include "playtest/gallery/HudPictures.h"
 #include "playtest/gallery/InterfacePictures.h"
 #include "playtest/gallery/MenuPictures.h"
@@ -33,10 +34,10 @@ struct PictureSet {
 };
 
 constexpr PictureSet kSets[] = {
-    {"rooms", ShootRooms}, {"fighters", ShootFighters}, {"effects", ShootEffects},     {"objects", ShootObjects},
-    {"kit", ShootKit},     {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
-    {"menus", ShootMenus}, {"hud", ShootHud},           {"phones", ShootPhones},
-    {"stores", ShootStores},
+    {"rooms", ShootRooms},   {"fighters", ShootFighters}, {"effects", ShootEffects},     {"objects", ShootObjects},
+    {"kit", ShootKit},       {"overlays", ShootOverlays}, {"interface", ShootInterface}, {"touch", ShootTouchControls},
+    {"menus", ShootMenus},   {"hud", ShootHud},           {"phones", ShootPhones},       {"stores", ShootStores},
+    {"bosses", ShootBosses},
 };
 
 void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {

@@ -15,8 +15,11 @@
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/quests/QuestManager.h"
+#include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -64,6 +67,13 @@ void ShootPhones(Gallery& gallery) {
     // The pages themselves, without their first-visit cards over them.
     for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    // A save slot in play, as file select leaves it, so that the characters have their lists.
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    inventory.ResetToDefaults();
+    PersistentData::Instance()->SetCurrentFileSlot(0);
+    inventory.InitFileSpecificData();
+    for (const PlayerCharacters character : kAllCharacters) inventory.InitSelectedPlayerInventory(character);
+    PersistentData::Instance()->UnlockRecruit(EnemyClassType::MaleThug, CharacterVariationTypes::Variation1);
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
     GameState::CurrentState = GameStates::Playing;
@@ -78,10 +88,10 @@ void ShootPhones(Gallery& gallery) {
     };
     for (const Ref<Data_Item>& quest : firstOf(*items.Quests(), 4))
         QuestManager::instance()->AddQuestToInventoryDirect(quest);
-    for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2))
-        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, food);
-    for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9))
-        PlayerGlobalInventory::instance()->ReceiveItem(PlayerCharacters::Ridoze, piece);
+    const Ref<Player> first = PlayerManager::Instance()->PlayerOne();
+    const PlayerCharacters character = first ? first->ClassNameToPlayerCharacter() : PlayerCharacters::Ridoze;
+    for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2)) inventory.ReceiveItem(character, food);
+    for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9)) inventory.ReceiveItem(character, piece);
     for (const LocalizationLanguages language : kLanguages) {
         SwitchLanguage(language);
         ShootPages(gallery, std::string(EnumName(language)));

@@ -47,10 +47,20 @@ void DezodaEntity::AI_AttemptTackleAttack() {
 void DezodaEntity::StartSholderTackle() {
     mbCurrentlyTackle = true;
     mfTackle_LieDownTime_Countdown = mfTackle_LieDownTime;
-    Log::Info("DezodaController Direction = {0}", mnDirectionToChase_SholderTackle);
-    if (mInput) mInput->Move(0, 0);
+    Log::Info("<color=#990000ff>DezodaController</color> Direction = {0}", mnDirectionToChase_SholderTackle);
+    ClearPad();
     AIBrain_SetEnable(false);
-    ChangeState<Dezoda_ShoulderTackle_TauntAtStart>(kScriptedMovePriority);
+    // A swing that her brain asked for in this frame outranks the charge; the charge is then given up at once,
+    // rather than leaving her without a brain.
+    if (!ChangeState<Dezoda_ShoulderTackle_TauntAtStart>(kScriptedMovePriority)
+             .As<Dezoda_ShoulderTackle_TauntAtStart>())
+        EndSholderTackle();
+}
+
+void DezodaEntity::ClearPad() const {
+    if (!mInput) return;
+    mInput->Move(0, 0);
+    mInput->Quick = mInput->Heavy = mInput->Special = mInput->Jump = false;
 }
 
 void DezodaEntity::EndSholderTackle() {
@@ -65,7 +75,7 @@ void DezodaEntity::Tackle_FindTarget() {
     mLstPlayerToChase.clear();
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
         const Vec3 eye = Position() + Vec3(0, kEyeHeight, 0);
-        for (const Ref<CombatEntity>& fighter : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& fighter : registry->GetListOfPlayers(false)) {
             const auto player = fighter.As<Player>();
             if (!player) continue;
             const std::optional<CastHit> hit = Physics::Linecast(eye, player->Position() + Vec3(0, kEyeHeight, 0),
@@ -165,7 +175,7 @@ bool DezodaEntity::Tackle_GetHitTooMuch() {
 }
 
 void DezodaEntity::ANIMATION_DoCameraShake() {
-    Log::Info("DEZODA: groundshake");
+    Log::Info("<color=#ff0000ff>DEZODA</color>: groundshake");
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->Shake(kShakeTime);
 }
 
@@ -179,15 +189,17 @@ void DezodaEntity::StartMeteor() {
 
 void DezodaEntity::ForceMeteorAttack() {
     mfMeteor_MissDizzyTime_Countdown = mfMeteor_MissDizzyTime;
-    if (mInput) mInput->Move(0, 0);
+    ClearPad();
     AIBrain_SetEnable(false);
+    // Under way from here, so that a hit before the leap begins still puts her gravity and brain back.
+    mbMeteorAttack = true;
     mbMeteor_CollideWithCeiling = false;
     DisableAirControl();
     DisableGroundControl();
     EntityPhysics.Gravity = Vec3();
     EntityPhysics.Velocity = Vec3();
     mbMeteor_HitSomeoneWhileLanding = false;
-    ChangeState<Dezoda_Meteor_JumpUpStart>(kScriptedMovePriority);
+    if (!ChangeState<Dezoda_Meteor_JumpUpStart>(kScriptedMovePriority).As<Dezoda_Meteor_JumpUpStart>()) EndMeteor();
 }
 
 void DezodaEntity::EndMeteor() {

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/types/Type.h"
+#include "game/bosses/dezoda/DezodaStage.h"
 #include "game/bosses/dezoda/DezodaStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
@@ -93,7 +94,7 @@ void DezodaEntity::Describe(Type<DezodaEntity>& type) {
 }
 
 void DezodaEntity::DebugLog(std::string_view text) const {
-    Log::Info("DezodaEnity: {0}", text);
+    Log::Info("<color=#ff00ffff>DezodaEnity: </color>{0}", text);
 }
 
 void DezodaEntity::Set_m_bChangingPhase(bool changing) {
@@ -113,6 +114,40 @@ void DezodaEntity::Awake() {
     for (const Ref<CollisionResponse>& relay : GetComponentsInChildren<CollisionResponse>(Inactive::Include)) {
         if (relay->GetObject().Name().starts_with("AttackCollider"))
             relay->m_Action_Collision.Add(this, &DezodaEntity::Meteor_AttackColliderOnCollision_Callback);
+    }
+}
+
+void DezodaEntity::Check() {
+    BossBaseEntity::Check();
+    static constexpr std::array<std::string_view, 21> kClips{"DezodaIdle",
+                                                             "DezodaWalk",
+                                                             "DezodaTaunt",
+                                                             "DezodaGetup",
+                                                             "DezodaGroundHit",
+                                                             "DezodaBlownbackBounce",
+                                                             "DezodaGetupRoar",
+                                                             "DezodaTackleStart",
+                                                             "DezodaTackleLoop",
+                                                             "DezodaTackleTurn",
+                                                             "DezodaTackleLieDizzy",
+                                                             "DezodaMeteorJumpUpStart",
+                                                             "DezodaMeteorJumpUpLoop",
+                                                             "DezodaMeteorFallingLoop",
+                                                             "DezodaMeteorLanding",
+                                                             "DezodaMeteorLandingHit",
+                                                             "DezodaMeteorLandingMiss",
+                                                             "DezodaMeteorLandingMissLoop",
+                                                             "DezodaMeteorLandingMissEnd",
+                                                             "DezodaRoar",
+                                                             "DezodaRoar_End"};
+    static constexpr std::array<std::string_view, 2> kRedClips{"DezodaRoarTurnRed", "DezodaRoarTurnRed_End"};
+    CheckClips(kClips, "DezodaMeteorLanding", "BreakNearByPillar");
+    CheckClips(kRedClips);
+    if (tackle_SceneObjectOfBreakablePillar.size() != _EventCallsForBreakPillar.size())
+        GetObject().Source().Fail("each of her pillars needs its flag, in the same order");
+    for (const Ref<SceneObject>& pillar : tackle_SceneObjectOfBreakablePillar) {
+        if (pillar && !pillar->GetComponentInChildren<DezodaSinglePillar>(Inactive::Include))
+            GetObject().Source().Fail(fmt::format("the pillar {} has no DezodaSinglePillar", pillar->Name()));
     }
 }
 
@@ -188,7 +223,7 @@ void DezodaEntity::UpdateSpecialAttacks() {
 void DezodaEntity::CheckMeteorRange() {
     bool allOut = true;
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        for (const Ref<CombatEntity>& player : registry->GetListOfCombatEntity(TeamType::Player)) {
+        for (const Ref<CombatEntity>& player : registry->GetListOfPlayers(false)) {
             if (!player) continue;
             const Vec3 d = player->Position() - Position();
             if (std::abs(d.x) <= mfMeteor_OutOfRange_X && std::abs(d.z) <= mfMeteor_OutOfRange_Z) allOut = false;
@@ -253,14 +288,15 @@ void DezodaEntity::BlockingRetaliate() {
 
 void DezodaEntity::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
     BossBaseEntity::HitSomething(victim, info);
-    const Ref<MoveDescription> move = CurrentMove();
-    if (move && ToLower(move->MoveName()).find("slap") != std::string::npos && !_sfx_SlapImpact.empty())
-        TVXAudio::instance()->PlayOneShot(_sfx_SlapImpact, Position());
-    if (mbCurrentlyTackle && mbTackle_StopAfterHittingPlayer) ChangeState<Dezoda_Taunt>(kTauntPriority);
+    AfterLandingAHit();
 }
 
 void DezodaEntity::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) {
     BossBaseEntity::KilledSomething(victim, info);
+    AfterLandingAHit();
+}
+
+void DezodaEntity::AfterLandingAHit() {
     const Ref<MoveDescription> move = CurrentMove();
     if (move && ToLower(move->MoveName()).find("slap") != std::string::npos && !_sfx_SlapImpact.empty())
         TVXAudio::instance()->PlayOneShot(_sfx_SlapImpact, Position());
@@ -290,7 +326,7 @@ void DezodaEntity::ReactGetHit() {
     if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
     if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
     IsAggressive = true;
-    Log::Info("ReactGetHit Stamina = {0}", Stamina());
+    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
     if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
     ChangeState<EnemyGetHit>(kReactionPriority);
 }

@@ -25,6 +25,7 @@ public:
 
     // Life
     void Awake() override;
+    void Check() override;
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const Contact& contact) override;
@@ -135,7 +136,11 @@ public:
 
 private:
     void DebugLog(std::string_view text) const;
+    /// Lets go of every direction and button of her pad.
+    void ClearPad() const;
     void LogReaction(std::string_view name) const;
+    /// The slap's sound, and the gloat after a charge that flattened someone.
+    void AfterLandingAHit();
     void UpdateSpecialAttacks();
     void CheckMeteorRange();
     void CountDownToTackle();

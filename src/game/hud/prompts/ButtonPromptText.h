@@ -57,6 +57,8 @@ public:
 
     /// The sheet that a text with glyphs needs: touch, gamepad, or that player's half of the keyboard.
     Ref<SpriteAsset> GetPlatformSpriteAsset(int player = 0) const;
+    /// Whether the gamepad rather than the touch controls is in use; glyphs follow its changes.
+    Ref<BoolVariable> GamepadActiveVariable() const { return _isMobileGamepadActive; }
 
     /// Each prompt's glyph and action, each followed by a blank.
     void Show(TextField& text, std::span<const ButtonPrompt> prompts, int player = 0) const;

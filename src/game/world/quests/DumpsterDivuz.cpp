@@ -8,7 +8,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/space/audio/TVXAudio.h"
+#include "game/world/PlaySoundOnce.h"
 #include "game/world/PortraitSceneTrigger.h"
 #include "game/world/TickerSpeaking.h"
 
@@ -24,10 +24,6 @@ constexpr float kPlayerPoll = 0.1f;
 
 std::string_view Side(bool right) {
     return right ? "Right" : "Left";
-}
-
-void PlayOnce(const EventPath& sound, Vec3 at) {
-    if (const Ref<TVXAudio> audio = TVXAudio::instance(); audio && !sound.empty()) audio->PlayOneShot(sound, at);
 }
 
 bool Living(const Ref<Player>& player) {
@@ -77,7 +73,7 @@ Routine DumpsterDivuz::WaitForPlayers() {
 void DumpsterDivuz::Emerge() {
     _animator->SetTrigger(std::string("Emerge").append(Side(_facingRight)));
     ShowOut(true);
-    PlayOnce(_openSoundClip, GetObject().Position());
+    PlaySoundOnce(_openSoundClip, GetObject().Position());
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->StopAllInputToggle(true);
     StartRoutine(FinishEmerging());
 }
@@ -100,7 +96,7 @@ void DumpsterDivuz::Turn(std::string_view side, float normalizedTime) {
 void DumpsterDivuz::Hide() {
     _emerged = false;
     _animator->SetTrigger("Hide");
-    PlayOnce(_closeSoundClip, GetObject().Position());
+    PlaySoundOnce(_closeSoundClip, GetObject().Position());
     ShowOut(false);
 }
 

@@ -22,6 +22,7 @@
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxManager.h"
+#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(Quest_PlantedExplosive);
@@ -34,10 +35,6 @@ constexpr int kFinalBeeps = 4;
 constexpr float kBeepSpacing = 0.05f;
 constexpr float kFuse = 3.65f;
 constexpr float kBlastToRing = 0.75f;
-
-void PlayOnce(const EventPath& sound) {
-    if (const Ref<TVXAudio> audio = TVXAudio::instance(); audio && !sound.empty()) audio->PlayOneShot(sound);
-}
 } // namespace
 
 void Quest_PlantedExplosive::Describe(Type<Quest_PlantedExplosive>& type) {
@@ -97,7 +94,7 @@ Routine Quest_PlantedExplosive::Plant() {
         charge->SetActive(true);
         if (_smokeVFX) VfxManager::Get()->Play(_smokeVFX, *charge, VfxManager::Flags::None);
         // Once the building has gone up, planting again is silent.
-        if (!events || !events->GetEventCalled(_explosionEvent)) PlayOnce(_plantSFX);
+        if (!events || !events->GetEventCalled(_explosionEvent)) PlaySoundOnce(_plantSFX);
         if (_separateExplosiveSFX) StartBeep();
         co_await Seconds(_timeBetweenPlants);
     }
@@ -206,7 +203,7 @@ void Quest_ExplosionTrigger::Freeze(bool frozen) {
 }
 
 void Quest_ExplosionTrigger::PlayTimes(const EventPath& sound, int times) const {
-    for (int i = 0; i < times; ++i) PlayOnce(sound);
+    for (int i = 0; i < times; ++i) PlaySoundOnce(sound);
 }
 
 Routine Quest_ExplosionTrigger::ExplosionSequence() {
@@ -220,12 +217,12 @@ Routine Quest_ExplosionTrigger::ExplosionSequence() {
     if (_plantedExplosives) _plantedExplosives->StopBeepSFX();
     if (_separateBeepSFX) {
         for (int i = 0; i < kFinalBeeps; ++i) {
-            PlayOnce(_beepSFX);
+            PlaySoundOnce(_beepSFX);
             if (i + 1 < kFinalBeeps) co_await Seconds(kBeepSpacing);
         }
     }
     if (_combinedBeepSFX) PlayTimes(_beepSFX, kFinalBeeps);
-    if (!_separateBeepSFX && !_combinedBeepSFX) PlayOnce(_beepSFX);
+    if (!_separateBeepSFX && !_combinedBeepSFX) PlaySoundOnce(_beepSFX);
     co_await Seconds(kFuse);
 
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvent(_eventOnExplosion);
@@ -239,7 +236,7 @@ Routine Quest_ExplosionTrigger::ExplosionSequence() {
     }
     co_await Seconds(kBlastToRing);
 
-    PlayOnce(_ringSFX);
+    PlaySoundOnce(_ringSFX);
     co_await Seconds(_returnPlayerInputTime);
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace playtest {
+
+/// A boss fight as the playtests know it: its room, and the boss's own body states, which its runs should enter.
+struct Fight {
+    std::string_view name;
+    std::string_view scene;
+    std::vector<std::string_view> states;
+};
+
+inline const std::array kFights{
+    Fight{"Dezoda",
+          "World_1_BossDezoda",
+          {"Dezoda_ShoulderTackle_TauntAtStart",
+           "Dezoda_ShoulderTackle_Start",
+           "Dezoda_ShoulderTackle_Running",
+           "Dezoda_ShoulderTackle_Turning",
+           "Dezoda_ShoulderTackle_CollideWithPillar",
+           "Dezoda_ShoulderTackle_CollideWithPillarBounce",
+           "Dezoda_ShoulderTackle_CollideWithPillarLie",
+           "Dezoda_ShoulderTackle_Getup",
+           "Dezoda_ShoulderTackle_GetHit",
+           "Dezoda_Meteor_JumpUpStart",
+           "Dezoda_Meteor_JumpUpLoop",
+           "Dezoda_Meteor_ChaseInAir",
+           "Dezoda_Meteor_Falling",
+           "Dezoda_Meteor_Landing",
+           "Dezoda_Meteor_Landing_Hit",
+           "Dezoda_Meteor_Landing_Missed",
+           "Dezoda_Meteor_Landing_Missed_Loop",
+           "Dezoda_Meteor_Landing_Missed_End",
+           "Dezoda_Roar_TurnRed",
+           "Dezoda_Roar_TurnRed_End",
+           "Dezoda_Taunt",
+           "Dezoda_GetupRoar",
+           "Dezoda_SpecialLieDown",
+           "Dezoda_SpecialGroundHit"}},
+};
+
+inline const Fight* FindFight(std::string_view name) {
+    for (const Fight& fight : kFights) {
+        if (fight.name == name) return &fight;
+    }
+    return nullptr;
+}
+
+} // namespace playtest

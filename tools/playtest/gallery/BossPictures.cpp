@@ -1,0 +1,124 @@
+#include "playtest/gallery/BossPictures.h"
+
+#include <functional>
+
+#include "engine/scene/Scenes.h"
+#include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/dezoda/DezodaEntity.h"
+#include "game/bosses/dezoda/DezodaStates.h"
+#include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/hits/DamageInfo.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "playtest/BossFights.h"
+#include "playtest/gallery/Gallery.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr float kLongestWait = 20;
+/// Long enough for a phase change's knock-down, get-up and roar.
+constexpr float kPhaseChangeSeconds = 8;
+
+Ref<UI_PortraitDialogSystem> Portraits() {
+    const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
+    return ticker ? ticker->PortraitDialogSystem() : nullptr;
+}
+
+/// Into the fight's room, with its conversation skipped and its VS screen over.
+Ref<BossBaseEntity> EnterFight(Gallery& gallery, const Fight& fight) {
+    Playtest& game = gallery.game;
+    game.EnterScene(fight.scene);
+    game.RunUntil(
+        "the opening conversation", [] { return Portraits() && Portraits()->IsPlaying; }, kLongestWait);
+    Portraits()->FullSkip();
+    game.RunUntil(
+        "the fight", [] { return !Portraits()->IsPlaying && Time::Scale() == 1; }, kLongestWait);
+    return Scenes::Find<BossBaseEntity>();
+}
+
+/// The pictures are of the boss: the players are kept on their feet, and one of them is returned.
+Ref<CombatEntity> RefillPlayers() {
+    Ref<CombatEntity> any;
+    for (const Ref<CombatEntity>& player : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true)) {
+        player->SetStamina(player->StartingStamina);
+        any = player;
+    }
+    return any;
+}
+
+/// Her charge as it runs, and her meteor in the air and as it lands.
+void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    DezodaEntity& dezoda = dynamic_cast<DezodaEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Dezoda-" + name);
+    };
+    const auto whenCalm = [&] {
+        game.RunUntil(
+            "her calm",
+            [&] { return dezoda.Fsm->IsCurrentState<EnemyIdle>() || dezoda.Fsm->IsCurrentState<EnemyWalk>(); },
+            kLongestWait);
+    };
+    whenCalm();
+    dezoda.StartSholderTackle();
+    shootWhen("charge", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_ShoulderTackle_Running>(); });
+    game.RunUntil(
+        "the charge's end", [&] { return !dezoda.mbCurrentlyTackle; }, kLongestWait);
+    whenCalm();
+    RefillPlayers();
+    dezoda.StartMeteor();
+    shootWhen("meteor", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_ChaseInAir>(); });
+    shootWhen("landing", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_Landing>(); });
+    game.RunUntil(
+        "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
+}
+
+void ShootFight(Gallery& gallery, const Fight& fight) {
+    Playtest& game = gallery.game;
+    const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    gallery.Shoot(prefix + "phase0");
+    for (size_t phase = 1; phase <= boss->healthByValue().size(); ++phase) {
+        RefillPlayers();
+        boss->SetStamina(boss->healthByValue()[phase - 1]);
+        boss->CheckForHealthChange();
+        game.RunSeconds(kPhaseChangeSeconds);
+        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
+        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+    }
+    const Ref<CombatEntity> player = RefillPlayers();
+    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
+    game.RunUntil(
+        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
+    gallery.Shoot(prefix + "knockout");
+    game.RunUntil(
+        "the closing conversation", [] { return Portraits()->IsPlaying; }, kLongestWait);
+    game.RunSeconds(1);
+    gallery.Shoot(prefix + "closing");
+    Portraits()->FullSkip();
+    game.RunUntil(
+        "the way out", [&] { return Scenes::ActiveName() != fight.scene; }, kLongestWait);
+    game.EnterScene(fight.scene);
+    game.RunSeconds(1);
+    gallery.Shoot(prefix + "after");
+}
+
+} // namespace
+
+void ShootBosses(Gallery& gallery) {
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    for (const Fight& fight : kFights) ShootFight(gallery, fight);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    gallery.game.EnterScene("MainMenu");
+}
+
+} // namespace playtest
