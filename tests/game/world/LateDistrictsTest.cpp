@@ -245,15 +245,16 @@ TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatA
     }
 }
 
-TEST_F(LateDistrictsTest, TheBoardwalksSnackShackServesWhoeverWalksUpToItsCounter) {
+TEST_F(LateDistrictsTest, TheBoardwalksSnackShackServesWhoeverHoldsTheButtonAtItsCounter) {
     Enter("World_5_Boardwalk");
     RunSeconds(kDoorsOpen);
     const Ref<UI_StoreScreen> stall = Get<UI_StoreScreen>("SnackShack/Screen");
     ASSERT_TRUE(WalkTo(0, -9.25f, -2.25f));
-    EXPECT_FALSE(stall->IsShowing());
-    pads[0]->Move({0, 1});
+    ASSERT_TRUE(WalkTo(0, -9.25f, -1.25f));
+    EXPECT_FALSE(stall->IsShowing()) << "walking up is not enough";
+    pads[0]->Hold("QuickAttack");
     EXPECT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3));
-    pads[0]->Move({0, 0});
+    pads[0]->Release("QuickAttack");
 }
 
 TEST_F(LateDistrictsTest, EachDistrictsArenaShutsItsDoorsUntilItsWavesAreBeatenAndStaysWon) {
