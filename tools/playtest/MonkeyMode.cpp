@@ -34,6 +34,8 @@ constexpr float kStallSeconds = 30;
 const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack", "SpecialAttack",
                                           "Block", "Recruit",     "Taunt"};
 const InputAction kPause("Start");
+/// A held button stays down for this many more choices, a second or so.
+constexpr int kHoldingActs = 6;
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -55,8 +57,18 @@ public:
 
     void Act() {
         VirtualPad& pad = _game.Pad(_player);
+        // Doors, counters and carried things want the button held: now and then a monkey leans on it a while.
+        if (_holdingActs > 0) {
+            --_holdingActs;
+            return;
+        }
         pad.ReleaseAll();
         const float roll = _dice.Value();
+        if (roll > 0.4f && roll < 0.43f) {
+            pad.Hold("QuickAttack");
+            _holdingActs = kHoldingActs;
+            return;
+        }
         if (roll < 0.55f) pad.Move(_dice.InsideUnitCircle() * 1.4f);
         if (roll > 0.3f) pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
         // Pauses and taps are rarer: each opens or answers a screen.
@@ -75,6 +87,7 @@ private:
     RandomStream& _dice;
     Tally& _tally;
     int _player;
+    int _holdingActs = 0;
 };
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {

@@ -235,7 +235,7 @@ TEST_F(DebugMenuTest, AStoreShortcutOpensItsTestStoreForThePlayerPresentOrStaysS
     EXPECT_EQ(Time::Scale(), 0);
     const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->StoreDisplayData, Assets::Load<Data_Store>("stores/DebugMoves"));
+    EXPECT_EQ(store->StoreDisplayData, Assets::Load<Data_Store>("stores/debug/DebugMoves"));
     EXPECT_EQ(store->CurrentShopper(), 0);
     EXPECT_TRUE(RunUntil([&] { return store->IsShowing(); }, 5));
 }
