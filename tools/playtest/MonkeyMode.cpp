@@ -15,6 +15,8 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
+#include "game/menus/UI_TutorialSlideIn.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
@@ -135,6 +137,12 @@ std::string DescribeStandstill() {
     }
     if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
         said += ", the reward screen is up";
+    if (StoreOpen()) said += ", a store is open";
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance(); phones && phones->Open())
+        said += ", the phones are out";
+    for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
+        if (card->Open) said += ", a tutorial card is up";
+    }
     return said;
 }
 
