@@ -264,7 +264,10 @@ Routine UI_PhoneManager::CoReopenFoldedPhone() {
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     if (settings && settings->SinglePlayer()) co_return;
     const int folded = _leftMapOpened ? 1 : 0;
-    if (IsStanding(folded) && _phones[folded]) _phones[folded]->OpenVisually();
+    // The phones may have been put away meanwhile: a phone brought back then would cut its close animation short,
+    // whose end restarts time.
+    if (!_open || !_phones[folded] || !_phones[folded]->IsOpen()) co_return;
+    if (IsStanding(folded)) _phones[folded]->OpenVisually();
 }
 
 void UI_PhoneManager::ToggleSkipNextTutorial(bool skipIt) {

@@ -499,5 +499,18 @@ TEST_F(CoopPhoneTest, WhenTheOnlyPhoneUpLeavesWithItsPlayerTimeStartsAgain) {
     EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput());
 }
 
+TEST_F(CoopPhoneTest, ClosingRightAfterTheMapFoldsKeepsBothPhonesAway) {
+    Press(1, "Start", 0.6f);
+    Press(1, "Block");
+    PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+    RunSeconds(1.4f);
+    ASSERT_TRUE(PhoneOf(1).MapOpen());
+    Press(1, "SpecialAttack", 0.05f);
+    ASSERT_FALSE(PhoneOf(1).MapOpen());
+    Press(1, "Start", 0);
+    EXPECT_TRUE(ReachPlaying()) << "the phone that folded away for the map does not come back after the close";
+    EXPECT_FALSE(PhoneOf(0).Router().CanReceiveInput());
+}
+
 } // namespace
 } // namespace TVX
