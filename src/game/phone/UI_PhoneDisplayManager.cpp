@@ -157,7 +157,11 @@ void UI_PhoneDisplayManager::Open(int startScreen) {
 void UI_PhoneDisplayManager::Close() {
     TakeParts();
     _isOpen = false;
-    _animator->ResetTrigger(kOpen);
+    // A fold or unfold asked for in the same frame would follow the close and cut it short before its end, which
+    // restarts time.
+    for (const std::string& trigger : {std::string(kOpen), std::string(kCloseMap), std::string(kOpenMapLeft),
+                                       std::string(kOpenMapRight), _openMapTrigger})
+        _animator->ResetTrigger(trigger);
     _animator->SetTrigger(kClose);
     UI_InputSystem& router = Router();
     router.ToggleCanReceiveInput(false);

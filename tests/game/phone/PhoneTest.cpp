@@ -382,6 +382,17 @@ TEST_F(PhoneTest, StartPutsThePhoneAwayEvenWhenItsPlayerFellMeanwhile) {
     player.IsDead = false;
 }
 
+TEST_F(PhoneTest, BackAndStartTogetherFoldTheMapAndStillRestartTime) {
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+    RunSeconds(1.4f);
+    ASSERT_TRUE(PhoneOf(0).MapOpen());
+    padOne->Press("SpecialAttack");
+    padOne->Press("Start");
+    EXPECT_TRUE(ReachPlaying()) << "the fold must not cut short the close, whose end restarts time";
+}
+
 class CoopPhoneTest : public PhoneTest {
 protected:
     CoopPhoneTest() { coop = true; }
