@@ -142,6 +142,33 @@ TEST_F(VadiShadowComboTest, AHitBetweenTwoShadowsStopsTheVolleyButNotTheShadowsI
     EXPECT_TRUE(!first || first->Position().x > x) << "the first one flew on";
 }
 
+TEST_F(VadiShadowComboTest, StruckOffTheRideSheStaysWhereTheBlowLeftHerAndDoesNotLand) {
+    PlaceVictim(5.5f);
+    ForwardSpecial();
+    ASSERT_TRUE(RunUntil([&] { return vadi->Fsm->IsCurrentState<PlayerVadi_ProjectileStarts>(); }, 2));
+    RunFrames(2);
+    auto info = std::make_shared<DamageInfo>(victim, 5, 0);
+    info->StandReaction.ForceFacing = true;
+    vadi->DamageEvent(info);
+    RunFrames(3);
+    const float x = vadi->Position().x;
+    const std::vector<std::string> states = StatesDuring(1.5f);
+    EXPECT_THAT(states, testing::Not(testing::Contains("PlayerVadi_ProjectileEnd_Hit")));
+    EXPECT_NEAR(vadi->Position().x, x, 0.5f) << "the shadow's end does not pull her to it";
+    EXPECT_FALSE(caster->IsRidingLastProjectile());
+}
+
+TEST_F(VadiShadowComboTest, ALastShadowTakenAwayWithoutAnEndStillLetsHerLand) {
+    PlaceVictim(5.5f);
+    ForwardSpecial();
+    ASSERT_TRUE(RunUntil([&] { return vadi->Fsm->IsCurrentState<PlayerVadi_ProjectileStarts>(); }, 2));
+    for (const Ref<BulletProjectiles>& shot : Scenes::FindAll<BulletProjectiles>()) {
+        if (shot->Name().starts_with("ShadowRide")) shot->GetObject().DestroyNow();
+    }
+    EXPECT_TRUE(RunUntil([&] { return vadi->Fsm->IsCurrentState<PlayerVadi_ProjectileEnd_Hit>(); }, 0.1f));
+    EXPECT_TRUE(RunUntil([&] { return vadi->Fsm->IsCurrentState<PlayerIdle>(); }, 1.5f));
+}
+
 TEST_F(VadiShadowComboTest, AFighterWithoutASpawnerSaysSoAtEachFiringAndFiresNothing) {
     const Ref<Player> ridoze = SpawnPlayer({-4, 0, -2}, "Ridoze");
     RunFrames(2);

@@ -43,9 +43,15 @@ void VadiProjectileController::Awake() {
 }
 
 void VadiProjectileController::Update() {
-    if (!bLastProjectile || !lastProjectile || !_myPlayer) return;
-    if (!_myPlayer->Fsm->IsCurrentState<PlayerVadi_ProjectileStarts>()) return;
-    SetNewPositionOfPlayerToLastBullet(*lastProjectile);
+    if (!bLastProjectile || !IsRiding()) return;
+    if (lastProjectile) return SetNewPositionOfPlayerToLastBullet(*lastProjectile);
+    // Gone without a word, as when its room unloads: rather than ride nothing for ever, she lands where she is.
+    bLastProjectile = false;
+    _myPlayer->VadiProjectile_LastProjectileFinish(false);
+}
+
+bool VadiProjectileController::IsRiding() const {
+    return _myPlayer && _myPlayer->Fsm->IsCurrentState<PlayerVadi_ProjectileStarts>();
 }
 
 // The probe
@@ -159,21 +165,24 @@ void VadiProjectileController::UnsubscribeLastShadow(BulletProjectile_OtherColli
 void VadiProjectileController::LastShadowProjectileHitSomething_Callback(BulletProjectiles& whatBullet,
                                                                          IDamageable& /*whatWasDamaged*/) {
     Log::Info("LastShadowProjectileHitSomething_Callback");
+    const bool riding = IsRiding();
     LastShadowFinish(whatBullet);
-    if (_myPlayer) _myPlayer->VadiProjectile_LastProjectileFinish(true);
+    if (riding) _myPlayer->VadiProjectile_LastProjectileFinish(true);
 }
 
 void VadiProjectileController::LastShadowProjectileDisappere_Callback(
     BulletProjectile_OtherCollisionAndTimer& whatBullet) {
     Log::Info("LastShadowProjectileDisappere_Callback");
+    const bool riding = IsRiding();
     LastShadowFinish(whatBullet);
-    if (_myPlayer) _myPlayer->VadiProjectile_LastProjectileFinish(false);
+    if (riding) _myPlayer->VadiProjectile_LastProjectileFinish(false);
 }
 
 void VadiProjectileController::LastShadowFinish(BulletProjectiles& lastBullet) {
     if (auto* shadow = dynamic_cast<BulletProjectile_OtherCollisionAndTimer*>(&lastBullet)) {
         UnsubscribeLastShadow(*shadow);
-        SetNewPositionOfPlayerToLastBullet(lastBullet);
+        // One who was struck, or fell, off the ride stays where that left her.
+        if (IsRiding()) SetNewPositionOfPlayerToLastBullet(lastBullet);
     }
     bLastProjectile = false;
 }

@@ -56,6 +56,8 @@ private:
     Routine CoCombHit();
     /// The player is still in the move that the volley belongs to.
     bool StillInShadowCombo() const;
+    /// On the last shadow, rather than struck or fallen off it.
+    bool IsRiding() const;
     void UnsubscribeProbe();
     void UnsubscribeLastShadow(BulletProjectile_OtherCollisionAndTimer& shadow);
     void MeasureWallAhead(int nFacing);
