@@ -47,6 +47,8 @@ void UI_PopupAYS::ShowPopup(const std::string& title, int buttonAmount, std::fun
     _noButton->GetObject().SetActive(!oneAnswer);
     if (!oneAnswer) _noButton->GetRect().SetAnchoredPosition(_noPositionTwoButtons);
     _yesButton->GetRect().SetAnchoredPosition(oneAnswer ? _yesPositionOneButton : _yesPositionTwoButtons);
+    // Asked again while open: the earlier question's answers go, or one press would answer twice.
+    Subscribe(false);
     _inputSystem = currentSystem;
     Open = true;
     _inputSystem->SetPlayerSelectable(_startPlayer, _inputSelectable, false);
