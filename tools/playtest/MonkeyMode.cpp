@@ -15,6 +15,8 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
+#include "game/menus/UI_TutorialSlideIn.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
@@ -34,6 +36,8 @@ constexpr float kStallSeconds = 30;
 const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack", "SpecialAttack",
                                           "Block", "Recruit",     "Taunt"};
 const InputAction kPause("Start");
+/// A held button stays down for this many more choices, a second or so.
+constexpr int kHoldingActs = 6;
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -55,8 +59,18 @@ public:
 
     void Act() {
         VirtualPad& pad = _game.Pad(_player);
+        // Doors, counters and carried things want the button held: now and then a monkey leans on it a while.
+        if (_holdingActs > 0) {
+            --_holdingActs;
+            return;
+        }
         pad.ReleaseAll();
         const float roll = _dice.Value();
+        if (roll > 0.4f && roll < 0.43f) {
+            pad.Hold("QuickAttack");
+            _holdingActs = kHoldingActs;
+            return;
+        }
         if (roll < 0.55f) pad.Move(_dice.InsideUnitCircle() * 1.4f);
         if (roll > 0.3f) pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
         // Pauses and taps are rarer: each opens or answers a screen.
@@ -75,6 +89,7 @@ private:
     RandomStream& _dice;
     Tally& _tally;
     int _player;
+    int _holdingActs = 0;
 };
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
@@ -122,6 +137,12 @@ std::string DescribeStandstill() {
     }
     if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
         said += ", the reward screen is up";
+    if (StoreOpen()) said += ", a store is open";
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance(); phones && phones->Open())
+        said += ", the phones are out";
+    for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
+        if (card->Open) said += ", a tutorial card is up";
+    }
     return said;
 }
 
@@ -171,10 +192,9 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
         kStallSeconds);
-    if (settings.players == 2) {
-        GlobalSettings::instance()->SetSinglePlayer(false);
-        Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
-    }
+    // As mode select leaves it: the menu's defaults are not a choice of one or two.
+    GlobalSettings::instance()->SetSinglePlayer(settings.players == 1);
+    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(settings.players == 2);
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =

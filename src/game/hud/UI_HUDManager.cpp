@@ -13,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/space/camera/GameplayCamera.h"
 
 namespace TVX {
@@ -216,6 +217,9 @@ void UI_HUDManager::UpdateSlot(int slot, int shopper) {
         hud->SetStaminaMeter(player->StaminaPercent());
         const float special = player->MaxSpecial > 0 ? static_cast<float>(player->Special()) / player->MaxSpecial : 0;
         hud->SetSpecialMeter(special, slot);
+        if (const Ref<PlayerRecruit> recruit = player->GetComponent<PlayerRecruit>()) {
+            hud->SetRecruit(*recruit, player->PlayerID());
+        }
         if (!_globalInventory) _globalInventory = PlayerGlobalInventory::instance();
         if (_globalInventory) hud->SetMoneyText(_globalInventory->Of(player->ClassNameToPlayerCharacter()).Money);
     }

@@ -136,8 +136,10 @@ void UI_PhoneDisplayManager::Open(int startScreen) {
     _animator->SetTrigger(kOpen);
     if (startScreen != -1) {
         ScreenManager->GotoScreenNoRecord(startScreen, -1);
-    } else if (const Ref<UI_MenuScreen> current = ScreenManager->CurrentScreen()) {
-        current->Reset();
+    } else {
+        if (const Ref<UI_MenuScreen> current = ScreenManager->CurrentScreen()) current->Reset();
+        // No page change follows to uncover the screen, which would otherwise stay black.
+        ScreenManager->ToggleLoadingScreen(false);
     }
     router.ResetPlayerInputs();
     router.ToggleCanReceiveInput(true);

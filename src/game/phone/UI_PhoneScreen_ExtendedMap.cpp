@@ -308,9 +308,10 @@ void UI_PhoneScreen_ExtendedMap::OnMapUpdated() {
                 if (entry.CurrentlyHere) {
                     room.Room->SetBackgroundOccupied();
                     if (seen) seen->AddSeenScene(entry.SceneName);
-                    if (_locationText && Localizer::instance())
-                        _locationText->SetText(Localizer::instance()->GetTranslatedKey(
-                            ToUpper(entry.SceneName), FontType::KOMTITA, *_locationText));
+                    const std::string name = ToUpper(entry.SceneName);
+                    if (_locationText && Localizer::instance() && Localizer::instance()->HasKey(name))
+                        _locationText->SetText(
+                            Localizer::instance()->GetTranslatedKey(name, FontType::KOMTITA, *_locationText));
                     if (_exitMapText) _exitMapText->Relocalize();
                 }
                 room.Room->ToggleExclamationMark(markShown(entry, "exclamation"));

@@ -220,8 +220,11 @@ void UI_PhoneScreen_MapV2::Reset() {
         _buttonPrompt->Show(
             *_expandMapText,
             {{PromptType::Accept, Translated("LBL_PRESS_TO_EXPAND_MAP", FontType::OdinRounded, *_expandMapText)}});
-    if (_minimapLocation)
-        _minimapLocation->SetText(Translated(ToUpper(Scenes::ActiveName()), FontType::KOMTXTB, *_minimapLocation));
+    // A room's name is the key of its scene name in capitals; a scene that is no room has none.
+    if (const std::string room = ToUpper(Scenes::ActiveName()); _minimapLocation)
+        _minimapLocation->SetText(Localizer::instance()->HasKey(room)
+                                      ? Translated(room, FontType::KOMTXTB, *_minimapLocation)
+                                      : std::string());
     UpdateOverworldDisplay();
     if (_firstEnable) return;
 

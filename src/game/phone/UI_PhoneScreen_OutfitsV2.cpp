@@ -218,18 +218,25 @@ void UI_OutfitEquipSlot::ClearDisplay() {
 void UI_OutfitPageNumber::Describe(Type<UI_OutfitPageNumber>& type) {
     type.Field("_currentPage", &UI_OutfitPageNumber::_currentPage)
         .Field("_nonCurrentPage", &UI_OutfitPageNumber::_nonCurrentPage)
-        .Field("_pages", &UI_OutfitPageNumber::_pages);
+        .Field("_page0", &UI_OutfitPageNumber::_page0)
+        .Field("_page1", &UI_OutfitPageNumber::_page1)
+        .Field("_page2", &UI_OutfitPageNumber::_page2)
+        .Field("_page3", &UI_OutfitPageNumber::_page3)
+        .Field("_page4", &UI_OutfitPageNumber::_page4)
+        .Field("_page5", &UI_OutfitPageNumber::_page5);
 }
 
 void UI_OutfitPageNumber::ShowPagesDisplay(int pageCount) {
-    for (int k = 0; k < static_cast<int>(_pages.size()); ++k) {
-        if (_pages[k]) _pages[k]->GetObject().SetActive(k < 2 ? pageCount > 1 : pageCount > k);
+    const auto pages = Pages();
+    for (int k = 0; k < kMaxPages; ++k) {
+        if (pages[k]) pages[k]->GetObject().SetActive(k < 2 ? pageCount > 1 : pageCount > k);
     }
 }
 
 void UI_OutfitPageNumber::TogglePageOn(int pageNumber) {
-    for (int k = 0; k < static_cast<int>(_pages.size()); ++k) {
-        if (_pages[k]) _pages[k]->SetSprite(k == pageNumber ? _currentPage : _nonCurrentPage);
+    const auto pages = Pages();
+    for (int k = 0; k < kMaxPages; ++k) {
+        if (pages[k]) pages[k]->SetSprite(k == pageNumber ? _currentPage : _nonCurrentPage);
     }
 }
 

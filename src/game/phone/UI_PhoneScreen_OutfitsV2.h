@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -127,9 +128,16 @@ public:
     void TogglePageOn(int pageNumber);
 
 private:
+    std::array<Ref<Image>, kMaxPages> Pages() const { return {_page0, _page1, _page2, _page3, _page4, _page5}; }
+
     Ref<Sprite> _currentPage;
     Ref<Sprite> _nonCurrentPage;
-    std::vector<Ref<Image>> _pages;
+    Ref<Image> _page0;
+    Ref<Image> _page1;
+    Ref<Image> _page2;
+    Ref<Image> _page3;
+    Ref<Image> _page4;
+    Ref<Image> _page5;
 };
 
 /// The outfits page of a phone: the accessories that the character owns, eight to a page, and the two worn slots.

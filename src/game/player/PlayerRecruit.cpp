@@ -180,7 +180,7 @@ void PlayerRecruit::DoAssistAttack() {
     if (_data._EnemyType == 0 || mAssistHealth() <= 0 || _EnemySummon) return;
     const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance();
     const Ref<UI_HUD_Player> playerHud = hud && _PlayerInput ? hud->GetPlayerHud(_PlayerInput->PlayerID()) : nullptr;
-    if (playerHud && playerHud->_lastRecruitState != static_cast<int>(RecruitState::Idle)) return;
+    if (playerHud && playerHud->GetRecruitState() != RecruitState::Idle) return;
     // The HUD shows the state it last saw; without one, the state itself keeps a held button from calling twice.
     if (State != RecruitState::Idle) return;
 

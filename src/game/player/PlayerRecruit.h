@@ -48,6 +48,10 @@ public:
     void SetLastCompletedAct(int act);
 
     Ref<Player> GetPlayer() const { return _Player; }
+    /// How far the cooldown has come, from 0 as it starts to 1 once it is over.
+    float CooldownProgress() const {
+        return _CoolDownDuration > 0 ? Clamp01(mTimeToCoolDownCounter / _CoolDownDuration) : 1.0f;
+    }
     RecruitState State = RecruitState::Idle;
     Ref<CombatEntity> _LastGrabbed;
     Ref<EnemyEnitity> _EnemySummon;

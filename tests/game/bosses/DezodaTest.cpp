@@ -131,6 +131,21 @@ TEST_F(DezodaTest, AMissedMeteorLeavesHerSittingDazedAndThenSheGetsUp) {
     EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << "her gravity comes back";
 }
 
+TEST_F(DezodaTest, AChargeOrALeapThatAStrongerStateOutranksIsGivenUpWithHerBrainAndGravityBack) {
+    boss->m_HealthPhase = 1;
+    StandAt(600, {4, 0, -2.25f});
+    for (const bool leap : {false, true}) {
+        // A blow lands in the very frame in which she would set off.
+        boss->ChangeState<EnemyGetHit>(9999);
+        leap ? boss->StartMeteor() : boss->StartSholderTackle();
+        RunFrames(2);
+        EXPECT_FALSE(boss->mbCurrentlyTackle || boss->mbMeteorAttack) << leap;
+        EXPECT_TRUE(boss->FsmAIBrain->IsEnabled()) << leap;
+        EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << leap;
+        ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>() || In<EnemyWalk>(); }, 3)) << boss->Fsm->GetCurrentState();
+    }
+}
+
 using DezodaBeatenTest = GameTest;
 
 TEST_F(DezodaBeatenTest, OnceBeatenTheHallIsQuietAndItsCameraFollowsOnlyThePlayers) {

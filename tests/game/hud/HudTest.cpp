@@ -1,6 +1,10 @@
 #include <utility>
 
+#include <gmock/gmock.h>
+
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -10,10 +14,12 @@
 #include "game/hud/player/UI_Meter.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerRecruit.h"
 
 namespace TVX {
 namespace {
 
+using ::testing::Contains;
 using HUDType = UI_HUD_Player::HUDType;
 
 class HudTest : public GameTest {
@@ -108,6 +114,56 @@ TEST_F(HudTest, TheHudStepsAsideForAConversationAndComesBack) {
     portraits.FullSkip();
     RunSeconds(0.5f);
     EXPECT_EQ(group->Alpha(), 1);
+}
+
+TEST_F(HudTest, TheHudFadesOutForTheMainMenuAndStaysOut) {
+    const Ref<CanvasGroup> group = Get<CanvasGroup>("GameplayCanvas/HUD");
+    ASSERT_EQ(group->Alpha(), 1);
+    EnterScene("MainMenu");
+    RunSeconds(0.5f);
+    EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(HudTest, TheRecruitShowsItsFaceAndAHeartForEachItMayHave) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    PlayerRecruit& recruit = *player->GetComponent<PlayerRecruit>();
+    const Ref<SceneObject> group = Panel(0).GetObject().FindChild("Live/Recruit");
+    const auto hearts = [&] {
+        std::pair<int, int> fullAndShown;
+        for (int i = 0; i < 6; ++i) {
+            const Ref<Image> heart = group->FindChild("Hearts/H" + std::to_string(i))->GetComponent<Image>();
+            if (!heart->GetObject().ActiveSelf()) continue;
+            ++fullAndShown.second;
+            fullAndShown.first += heart->GetSprite()->Name() == "HeartFull" ? 1 : 0;
+        }
+        return fullAndShown;
+    };
+    using enum enumDifficultyType;
+    for (const auto& [kind, left, tier, full, shown] : {
+             std::tuple{EnemyClassType::MaleThug, 3, Normal, 3, 3},
+             {EnemyClassType::MaleThug, 3, Tough, 3, 4},
+             {EnemyClassType::Wrestler, 2, Nightmare, 2, 5},
+         }) {
+        recruit.SetRecruit(kind, left, 0, tier, CharacterVariationTypes::Variation1);
+        hud->UpdatePlayerHUD();
+        ASSERT_TRUE(group->ActiveSelf()) << EnumName(kind);
+        EXPECT_TRUE(group->FindChild("Portrait")->GetComponent<Image>()->GetSprite());
+        EXPECT_EQ(hearts(), std::pair(full, shown)) << EnumName(kind) << " " << EnumName(tier);
+    }
+    recruit.SetAssistHealth(0);
+    EXPECT_FALSE(group->ActiveSelf());
+    recruit.Reset();
+    hud->UpdatePlayerHUD();
+    EXPECT_FALSE(group->ActiveSelf());
+}
+
+TEST_F(HudTest, ARecruitOfAKindWithoutASummonEntryIsReportedAndKeepsTheGroupAsItWas) {
+    PlayerRecruit& recruit = *PlayerManager::Instance()->PlayerOne()->GetComponent<PlayerRecruit>();
+    TakeErrors();
+    recruit.SetRecruit(EnemyClassType::ZombieSchoolBoy, 3, 0, enumDifficultyType::Normal,
+                       CharacterVariationTypes::Variation1);
+    EXPECT_THAT(TakeErrors(), Contains("Cannot set this enemy: ZombieSchoolBoy"));
+    EXPECT_TRUE(Panel(0).GetObject().FindChild("Live/Recruit")->ActiveSelf());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/UI_BaseDisplayItem.h"
 #include "game/phone/UI_EquipsHolder.h"
 #include "game/phone/UI_MenuScreen_Phone.h"
@@ -104,6 +105,7 @@ TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
 
     Press(0, "Start", 0.6f);
     EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
+    EXPECT_FALSE(PhoneOf(0).ScreenManager->Transitioner()->FadingOut()) << "and uncovers the phone's screen";
 }
 
 TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
@@ -303,6 +305,46 @@ TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
         << "the frame pushed off the right end comes back at the left";
 }
 
+TEST_F(PhoneTest, NineAccessoriesMakeTwoPagesThatTheCursorTurns) {
+    int given = 0;
+    for (const Ref<Data_Item>& piece : InventoryDatabase::instance()->Equips()->ItemList()) {
+        if (piece && given++ < 9) Inventory().ReceiveItem(Ridoze, piece);
+    }
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_OutfitsV2>();
+    EXPECT_EQ(page.PageCount(), 2);
+    for (int step = 0; step < 3; ++step) Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 0);
+    Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 1) << "right from the end of a row turns the page";
+    for (int step = 0; step < 4; ++step) Step(0, {1, 0});
+    EXPECT_EQ(page.CurrentPage(), 1) << "the last page turns no further";
+    for (int step = 0; step < 4; ++step) Step(0, {-1, 0});
+    EXPECT_EQ(page.CurrentPage(), 0) << "left from the start of a row turns back";
+}
+
+TEST_F(PhoneTest, InARoomOfNoDistrictTheMapUnfoldsOnTheFirstDistrict) {
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    EnterScene("PhoneMap");
+    RunSeconds(1);
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_EQ(page.GetCurrentWorldIndex(), -1);
+    page.OnTapOpenExpandedMap();
+    EXPECT_EQ(page.CurrentExtendedMap(), 0);
+    RunSeconds(1.4f);
+    EXPECT_TRUE(PhoneOf(0).MapOpen());
+    EXPECT_TRUE(UI_PhoneScreen_MapV2::MapOpen());
+    Press(0, "Block");
+    EXPECT_EQ(page.CurrentExtendedMap(), 1) << "the shoulder turns to the next district found";
+    Press(0, "SpecialAttack", 0.6f);
+    EXPECT_FALSE(PhoneOf(0).MapOpen());
+    EXPECT_TRUE(phones->Open()) << "back folds the map before it closes anything";
+}
+
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
     OpenSettings(0);
@@ -340,6 +382,9 @@ TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
     EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput());
     EXPECT_TRUE(PhoneOf(1).Router().CanReceiveInput());
 
+    for (const int slot : {0, 1}) {
+        EXPECT_FALSE(PhoneOf(slot).ScreenManager->Transitioner()->FadingOut()) << "both screens are uncovered";
+    }
     Press(1, "Block");
     EXPECT_EQ(PageOf(1), "Map");
     EXPECT_EQ(PageOf(0), "Character") << "the other player's phone stays where it was";

@@ -1,7 +1,10 @@
 #include "game/GameTest.h"
+#include "game/core/util/LerpTool.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/UI_HUDManager.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -99,12 +102,35 @@ TEST_F(RecruitTest, AnAssistJumpsInBesideThePlayerAndTheRecruitCoolsDownAfterItL
     EXPECT_TRUE(RunUntil([&] { return recruit->State == PlayerRecruit::RecruitState::Idle; }, 2));
 }
 
+TEST_F(RecruitTest, ThePanelFollowsTheAssistAndStartsTheCooldownOnceForTheTimeLeft) {
+    using enum PlayerRecruit::RecruitState;
+    UI_HUD_Player& panel = *UI_HUDManager::Instance()->GetPlayerHud(0);
+    const LerpTool& cooldown = *panel.GetObject().FindChild("Live/Recruit")->GetComponent<LerpTool>();
+    recruit->SetRecruit(EnemyClassType::MaleThug, 3, 0, enumDifficultyType::Normal,
+                        CharacterVariationTypes::Variation1);
+    recruit->DoAssistAttack();
+    ASSERT_TRUE(recruit->_EnemySummon);
+    EXPECT_EQ(panel.GetRecruitState(), DoAttack);
+
+    recruit->_EnemySummon->GetObject().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(panel.GetRecruitState(), OnCooldown);
+    EXPECT_TRUE(cooldown.IsPlaying);
+    EXPECT_NEAR(cooldown.AnimDuration, 2, 0.05f);
+    RunSeconds(1);
+    UI_HUDManager::Instance()->UpdatePlayerHUD();
+    EXPECT_GT(cooldown.AnimTime, 0.9f) << "a cooldown already shown is not started again";
+    ASSERT_TRUE(RunUntil([&] { return recruit->State == Idle; }, 2));
+    EXPECT_EQ(panel.GetRecruitState(), Idle);
+    recruit->DoAssistAttack();
+    EXPECT_TRUE(recruit->_EnemySummon);
+}
+
 TEST_F(RecruitTest, AnAssistLeftInMidJumpByARoomChangeGivesItsCurveBack) {
     recruit->SetRecruit(EnemyClassType::MaleThug, 3, 0, enumDifficultyType::Normal,
                         CharacterVariationTypes::Variation1);
     for (int round = 0; round < 3; ++round) {
-        recruit->_EnemySummon = nullptr;
-        recruit->State = PlayerRecruit::RecruitState::Idle;
+        ASSERT_TRUE(RunUntil([&] { return recruit->State == PlayerRecruit::RecruitState::Idle; }, 3));
         recruit->DoAssistAttack();
         ASSERT_TRUE(recruit->_EnemySummon);
         RunFrames(3);

@@ -27,6 +27,9 @@
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -49,6 +52,12 @@ void SwitchLanguage(LocalizationLanguages language) {
 void PosePanels(HUDType second) {
     UI_HUDManager& hud = *UI_HUDManager::Instance();
     UI_HUD_Player& first = *hud.GetPlayerHud(0);
+    // A tough recruit that has lost one of its four hearts.
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    if (const Ref<PlayerRecruit> recruit = player ? player->GetComponent<PlayerRecruit>() : nullptr) {
+        recruit->SetRecruit(EnemyClassType::MaleThug, 3, 0, enumDifficultyType::Tough,
+                            CharacterVariationTypes::Variation1);
+    }
     first.ToggleHUDType(HUDType::Active);
     first.InitValues(100, 65, 100, 40);
     first.SetMoneyText(42.5f);

@@ -74,6 +74,8 @@ void ShootPhones(Gallery& gallery) {
     inventory.InitFileSpecificData();
     for (const PlayerCharacters character : kAllCharacters) inventory.InitSelectedPlayerInventory(character);
     PersistentData::Instance()->UnlockRecruit(EnemyClassType::MaleThug, CharacterVariationTypes::Variation1);
+    // Two players, so that both phones are up.
+    GlobalSettings::instance()->SetSinglePlayer(false);
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
     GameState::CurrentState = GameStates::Playing;
@@ -97,6 +99,7 @@ void ShootPhones(Gallery& gallery) {
         ShootPages(gallery, std::string(EnumName(language)));
     }
     SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
 }
 

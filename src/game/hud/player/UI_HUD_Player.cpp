@@ -14,6 +14,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/util/LerpTool.h"
+#include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/hud/player/Data_CharacterHUDDisplay.h"
 #include "game/hud/player/UI_Meter.h"
 #include "game/hud/prompts/ButtonPromptText.h"
@@ -69,6 +70,11 @@ void UI_HUD_Player::Describe(Type<UI_HUD_Player>& type) {
         .Field("_pressXToJoinText", &UI_HUD_Player::_pressXToJoinText)
         .Field("_buttonPrompt", &UI_HUD_Player::_buttonPrompt)
         .Field("_recruitHUD", &UI_HUD_Player::_recruitHUD)
+        .Field("_recruitPortrait", &UI_HUD_Player::_recruitPortrait)
+        .Field("_recruitHealthIcons", &UI_HUD_Player::_recruitHealthIcons)
+        .Field("_heartEmptySprite", &UI_HUD_Player::_heartEmptySprite)
+        .Field("_heartFullSprite", &UI_HUD_Player::_heartFullSprite)
+        .Field("RecruitCooldownAnim", &UI_HUD_Player::RecruitCooldownAnim)
         .Field("_playerSlot", &UI_HUD_Player::_playerSlot)
         .Method("PlayMoneyDefeatVFX", &UI_HUD_Player::PlayMoneyDefeatVFX)
         .Method("Relocalize", &UI_HUD_Player::Relocalize);
@@ -76,8 +82,6 @@ void UI_HUD_Player::Describe(Type<UI_HUD_Player>& type) {
 
 void UI_HUD_Player::Start() {
     GlobalSettings::instance()->OnSettingsChanged.Add(this, &UI_HUD_Player::OnSettingsChanged);
-    // Recruits are not shown until the recruit system reports them.
-    if (_recruitHUD) _recruitHUD->SetActive(false);
 }
 
 void UI_HUD_Player::OnDestroy() {
@@ -182,6 +186,38 @@ void UI_HUD_Player::PlayMoneyDefeatVFX() {
         VfxManager::Get()->PlayInWorld(_moneyDefeatVFX, VfxManager::Flags::None,
                                        _moneyDefeatVFXPosition->GetObject().Position());
     }
+}
+
+// Recruit
+
+void UI_HUD_Player::SetRecruit(const PlayerRecruit& recruit, int playerID) {
+    const EnemyClassType kind = recruit.GetEnemyClassType();
+    const int hearts = recruit.mAssistHealth();
+    if (kind == EnemyClassType::Nothing || hearts < 1) {
+        if (_recruitHUD) _recruitHUD->SetActive(false);
+        return;
+    }
+    if (_recruitHUD) _recruitHUD->SetActive(true);
+    const RecruitAndAssistManager::SummonInfo* entry = RecruitAndAssistManager::Instance()->GetSummonInfo(kind);
+    if (!entry) {
+        Log::Error("Cannot set this enemy: {}", EnumName(kind));
+        return;
+    }
+    if (_recruitPortrait) _recruitPortrait->SetSprite(entry->mPortrait);
+    const int most = PlayerRecruit::GetMaxHealth(recruit.Data()._DifficaltyType, playerID);
+    for (size_t i = 0; i < _recruitHealthIcons.size(); ++i) {
+        const Ref<Image>& heart = _recruitHealthIcons[i];
+        if (!heart) continue;
+        const int place = static_cast<int>(i);
+        heart->SetSprite(place < hearts ? _heartFullSprite : _heartEmptySprite);
+        heart->GetObject().SetActive(place < most);
+    }
+    if (recruit.State != _lastRecruitState && recruit.State == PlayerRecruit::RecruitState::OnCooldown &&
+        RecruitCooldownAnim) {
+        RecruitCooldownAnim->AnimDuration = (1 - recruit.CooldownProgress()) * entry->mCoolDownDuration;
+        RecruitCooldownAnim->Begin();
+    }
+    _lastRecruitState = recruit.State;
 }
 
 // Faces

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/Game.h"
+#include "game/player/PlayerRecruit.h"
 
 namespace engine {
 class Image;
@@ -39,8 +40,10 @@ public:
     void SetMoneyText(float value);
     void PlayMoneyDefeatVFX();
 
-    // What a recruit asks of its HUD: the recruit state it last showed, as `PlayerRecruit::RecruitState`.
-    int _lastRecruitState = 0; // UNBUILT
+    /// The recruit's face and hearts, and its cooldown as it begins; hidden without a recruit that has a heart left.
+    void SetRecruit(const PlayerRecruit& recruit, int playerID);
+    /// The recruit state last shown; an assist waits for it to be idle.
+    PlayerRecruit::RecruitState GetRecruitState() const { return _lastRecruitState; }
 
     void SetCharacterFace(Ref<Sprite> sprite);
     void SetChattyFace(Ref<Sprite> sprite);
@@ -80,9 +83,16 @@ private:
     Ref<Text> _pressXToJoinText;
     Ref<ButtonPromptText> _buttonPrompt;
     Ref<SceneObject> _recruitHUD;
+    Ref<Image> _recruitPortrait;
+    /// One a heart that a recruit can have.
+    std::vector<Ref<Image>> _recruitHealthIcons;
+    Ref<Sprite> _heartEmptySprite;
+    Ref<Sprite> _heartFullSprite;
+    Ref<LerpTool> RecruitCooldownAnim;
     /// The slot that the panel belongs to, for its prompts' keys.
     int _playerSlot = 0;
 
+    PlayerRecruit::RecruitState _lastRecruitState = PlayerRecruit::RecruitState::Idle;
     HUDType _HUDTypeCache = HUDType::Active;
     bool _isChatty = false;
 };
