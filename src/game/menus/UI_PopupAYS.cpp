@@ -1,5 +1,7 @@
 #include "game/menus/UI_PopupAYS.h"
 
+#include <utility>
+
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
@@ -73,15 +75,13 @@ void UI_PopupAYS::ToggleOption() {
 
 void UI_PopupAYS::OnPlayerSelected(int player, Ref<UI_InputSelectable> /*selectable*/, bool& makeSound) {
     if (player != _startPlayer) return;
-    if (_callback) _callback(_yesSelected);
-    ClosePopup();
+    Answer(_yesSelected);
     makeSound = true;
 }
 
 void UI_PopupAYS::OnPlayerDeselected(int player, Ref<UI_InputSelectable> /*selectable*/, bool& makeSound) {
     if (player != _startPlayer) return;
-    if (_callback) _callback(false);
-    ClosePopup();
+    Answer(false);
     makeSound = true;
 }
 
@@ -94,6 +94,13 @@ void UI_PopupAYS::OnPlayerMovedDoubleCheck(int player, Vec2 direction, Ref<UI_In
     ToggleOption();
     makeSound = true;
     internalMove = true;
+}
+
+void UI_PopupAYS::Answer(bool yes) {
+    // Closed before the answer is heard, so that a listener may ask the next question at once.
+    const std::function<void(bool)> callback = std::exchange(_callback, nullptr);
+    ClosePopup();
+    if (callback) callback(yes);
 }
 
 void UI_PopupAYS::ClosePopup() {

@@ -56,11 +56,22 @@ TEST_F(MenuInputTest, OnlyTheAskedPlayerAnswersAndEachAnswerIsHeardOnce) {
     question.ClosePopup();
 }
 
-TEST_F(MenuInputTest, BackAnswersNo) {
-    Ask(2, 0);
+TEST_F(MenuInputTest, AnAnswerMayAskTheNextQuestionAndBackAnswersNo) {
+    UI_PopupAYS& question = *UI_PopupAYS::Instance();
+    question.ShowPopup(
+        "?", 2,
+        [this, &question](bool) {
+            question.ShowPopup(
+                "?", 2, [this](bool yes) { _heard.push_back(yes); }, 0, Menu().InputSystem());
+        },
+        0, Menu().InputSystem());
+    RunFrames(2);
+    Accept(Device::Gamepad);
+    EXPECT_TRUE(question.Open) << "the second question stays up";
+    RunSeconds(0.2f);
     Back(Device::Gamepad);
     EXPECT_EQ(_heard, std::vector<bool>{false});
-    EXPECT_FALSE(UI_PopupAYS::Instance()->Open);
+    EXPECT_FALSE(question.Open);
 }
 
 TEST_F(MenuInputTest, AHeldDirectionRepeatsAfterTheHoldDelayAndStartsOverWhenPressedAgain) {
