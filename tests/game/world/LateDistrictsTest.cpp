@@ -218,9 +218,8 @@ TEST_F(LateDistrictsTest, EachDistrictLeadsOnToTheNextByItsOuterDoors) {
     EnterScene("World_4_Boutiques");
     HoldBackEnemies();
     RunSeconds(kDoorsOpen);
-    ASSERT_TRUE(WalkToDoor("ToDowntown"));
-    HoldButton(0);
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_3_Scrapyard"; }));
+    GoThrough("ToDowntown", "World_3_Scrapyard", "ToUptown");
+    GoThrough("ToUptown", "World_4_Boutiques", "ToDowntown");
 }
 
 TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatAHoldThereUses) {
