@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/InteractEntity.h"
@@ -112,6 +113,19 @@ TEST_F(InteractionTest, SomethingSwitchedOffOrDestroyedInReachLeavesItAtOnce) {
     EXPECT_FALSE(player->GetComponent<CombatInput>()->InInteractRange);
     Tap();
     EXPECT_EQ(Fired("First") + Fired("Second"), 0);
+}
+
+TEST_F(InteractionTest, FoodLeftForTheTouchLeavesTheButtonAloneWhereOtherAutomaticThingsOfferIt) {
+    const Ref<SceneObject> apple =
+        Instantiate(Assets::Load<Template>("objects/drops/DroppedItem_Apple"), player->Position());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(apple->ActiveInHierarchy()) << "nobody at full stamina eats it";
+    const CombatInput& input = *player->GetComponent<CombatInput>();
+    EXPECT_FALSE(input.InInteractRange);
+
+    Place("First", ", _autoInteract: true, _autoInteractTime: 99");
+    RunFrames(3);
+    EXPECT_TRUE(input.InInteractRange);
 }
 
 } // namespace
