@@ -184,6 +184,7 @@ void UI_DialogSystem::ResetCurrentDialog() {
         if (characterText) characterText->SetText("");
         if (dialogText) dialogText->SetText("");
         hasCurrentMessage = false;
+        playing = false;
         return;
     }
     currentMessage = std::move(dialogQueue.front());

@@ -70,6 +70,7 @@ TEST_F(SceneTriggersTest, ThePassiveEndCallsComeOnlyOnceTheWatchedLinesHaveFalle
     EXPECT_EQ(Fired(kCounter), 0);
     ASSERT_TRUE(RunUntil([] { return Fired(kCounter) > 0; }, 20));
     EXPECT_EQ(Ticker().CurrentMessage(), nullptr);
+    EXPECT_FALSE(Ticker().Playing()) << "a ticker with nothing left to say is not playing";
     lines->PlayDialog();
     RunSeconds(10);
     EXPECT_EQ(Fired(kCounter), 1) << "once";
