@@ -127,7 +127,7 @@ TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndT
     EXPECT_TRUE(RunUntil([&] { return std::abs(left->Position().x - open) < 0.05f; }, 20));
 }
 
-TEST_F(CitySetPiecesTest, TheStreetsRegularsWakeOnTheirCue) {
+TEST_F(CitySetPiecesTest, TheDowntownRegularsJoinInOnTheirCue) {
     Start("World_3_BackStreets");
     const auto asleep = [](std::initializer_list<const char*> names) {
         int count = 0;
