@@ -76,6 +76,18 @@ TEST_F(SceneTriggersTest, ThePassiveEndCallsComeOnlyOnceTheWatchedLinesHaveFalle
     EXPECT_EQ(Fired(kCounter), 1) << "once";
 }
 
+TEST_F(SceneTriggersTest, ATickerLineThatStartsTellsWhoeverListensForTheEndOfTheLastVoice) {
+    Enter();
+    RunSeconds(1);
+    std::vector<std::string> heard;
+    Ticker().OnCurrentDialogVOFinished.Add([&](const std::string& narrator) { heard.push_back(narrator); });
+    Ticker().AddDialogMessage("DLG_SCAREDYCAT_FOUND", "Divuz", DialogCharacterTypes::Passive);
+    ASSERT_TRUE(RunUntil([] { return Ticker().CurrentMessage() != nullptr && Ticker().Playing(); }, 2));
+    RunFrames(2);
+    Ticker().OnCurrentDialogVOFinished.Clear();
+    EXPECT_THAT(heard, ::testing::Contains("Divuz"));
+}
+
 TEST_F(SceneTriggersTest, APortraitTriggerFiresBeforeOrAfterItsConversationAsAuthored) {
     Enter();
     const auto trigger = [&](bool after) {
