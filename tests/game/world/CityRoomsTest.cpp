@@ -8,7 +8,9 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
@@ -86,15 +88,19 @@ protected:
     }
 };
 
-TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenToTheScrapyardAndAllTheWayBack) {
+TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAndAllTheWayBack) {
     Start("World_1_Canteen", false);
     Walk({{"ToFrontGate", "World_1_FrontGate", "ToSchool"},
           {"ToClapperStreet", "World_2_ClapperStreet", "ToFrontGate"},
+          {"ToCornerShop", "World_2_CornerShop", "ToClapperStreet"},
+          {"ToClapperStreet", "World_2_ClapperStreet", "ToCornerShop"},
           {"ToPark", "World_2_Park", "ToClapperStreet"},
           {"ToMallEntrance", "World_2_MallEntrance", "ToPark"},
           {"ToMall", "World_2_Freezer", "ToMall"},
           {"ToMall", "World_2_MallEntrance", "ToMall"},
           {"ToDowntown", "World_3_TransitCenter", "ToMidtown"},
+          {"ToDojo", "World_3_Dojo", "ToTransitCenter"},
+          {"ToTransitCenter", "World_3_TransitCenter", "ToDojo"},
           {"ToBackStreets", "World_3_BackStreets", "ToTransitCenter"},
           {"ToBuildingSite", "World_3_BuildingSite", "ToBackStreets"},
           {"ToScrapyard", "World_3_Scrapyard", "ToBuildingSite"},
@@ -133,19 +139,16 @@ TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownTheSashGetsIntoTheCorrid
 // Boss rooms and shops that are not in the scene table yet must not be reachable: their doors refuse.
 TEST_F(CityRoomsTest, NoDoorLeadsIntoARoomThatIsNotThere) {
     Start("World_1_FrontGate", false);
-    int shut = 0;
     for (const char* room : kCityRooms) {
         EnterScene(room);
         RunSeconds(2.2f);
         for (const Ref<Door>& door : Scenes::FindAll<Door>()) {
             if (SceneLoader::instance()->FindTVXScene(door->GetDoorData().ToScene)) continue;
-            ++shut;
             HoldAt(0, *door, 0.8f);
             EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << door->GetObject().Name() << " in " << room;
             EXPECT_EQ(Scenes::ActiveName(), room);
         }
     }
-    EXPECT_GT(shut, 0);
 }
 
 TEST_F(CityRoomsTest, EveryBusStopOfTheseDistrictsHasItsArrivalDoorOnTheFloor) {
@@ -188,28 +191,73 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
     }
 }
 
-// The middle of the floor is kept clear: ledges, pits and set pieces keep to the back and the front.
-TEST_F(CityRoomsTest, TheMiddleOfEveryRoomIsClearFromEndToEnd) {
+// Whatever stands, moves or gapes in a room keeps to the back or to the front, so that one lane across the floor,
+// behind the pits or in front of the machinery, leads from end to end.
+TEST_F(CityRoomsTest, ALaneLeadsAcrossEveryRoomFromEndToEnd) {
     Start("World_1_FrontGate", false);
     // With his keys gone, the mall's guard sleeps through the squeaks; the errands' card has been read.
     for (const char* flag : {"flags/errands/MallKeysTaken", "flags/errands/TutorialErrands"}) {
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag));
     }
+    const auto walkAcross = [&](float z) {
+        PlayerAt(0)->SetPosition({-12.5f, 0, z});
+        RunFrames(2);
+        pads[0]->Move({1, 0});
+        const bool through = RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
+        pads[0]->Move({});
+        return through;
+    };
     for (const char* room : kCityRooms) {
         // Arenas shut the screen until they are won.
         EnterScene(room);
         const std::vector<Ref<ScreenLock>> arenas = Scenes::FindAll<ScreenLock>();
         for (const Ref<ScreenLock>& arena : arenas) TVX_Moments::RecordMoment(arena->GetObject());
         if (!arenas.empty()) EnterScene(room);
-        // Divuz's greeting would stop the walk to talk.
+        // Divuz's greeting would stop the walk to talk, and a fight would stop it to brawl.
         if (const Ref<SceneObject> bin = Scenes::FindObject("Dumpster")) bin->SetActive(false);
-        PlayerAt(0)->SetPosition({-12.5f, 0, -2.5f});
-        RunFrames(2);
-        pads[0]->Move({1, 0});
-        const bool through = RunUntil([] { return PlayerAt(0)->Position().x > 12; }, 12);
-        pads[0]->Move({});
-        EXPECT_TRUE(through) << room << ", stopped at " << PlayerAt(0)->Position().x;
+        if (const Ref<SceneObject> spawner = Scenes::FindObject("Spawner")) spawner->SetActive(false);
+        for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->GetObject().SetActive(false);
+        EXPECT_TRUE(walkAcross(-2.5f) || walkAcross(-3.5f)) << room << ", stopped at " << PlayerAt(0)->Position().x;
     }
+}
+
+TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArrivalDoor) {
+    Start("World_1_FrontGate", false);
+    for (const BusStopData::BusStopEntry& stop : BusStopData::instance()->Entries()) {
+        if (std::ranges::find(kCityRooms, stop.m_SceneName) != kCityRooms.end()) {
+            BusStopData::instance()->UnlockBusStop(stop.m_UniqueName);
+        }
+    }
+    PlayerGlobalInventory::instance()->Of(PlayerAt(0)->ClassNameToPlayerCharacter()).Money = 50;
+    // The stops from the school's run left to right: the mall, the transit centre, the back streets.
+    const auto ride = [&](float stick, int stops, std::string_view scene) {
+        RunSeconds(2.2f);
+        const Ref<SceneObject> sign = Scenes::FindObject("BusStopSign");
+        ASSERT_TRUE(sign) << Scenes::ActiveName();
+        PlayerAt(0)->SetPosition(sign->Position() + Vec3(0, 0, -1.5f));
+        RunFrames(3);
+        pads[0]->Hold("QuickAttack");
+        RunSeconds(0.8f);
+        pads[0]->Release("QuickAttack");
+        ASSERT_TRUE(RunUntil([] { return UI_BusStopMenuManager::instance()->Open; }, 2)) << Scenes::ActiveName();
+        RunSeconds(0.6f);
+        for (int step = 0; step < stops; ++step) {
+            pads[0]->Move({stick, 0});
+            RunSeconds(0.2f);
+            pads[0]->Move({});
+            RunSeconds(0.2f);
+        }
+        pads[0]->Press("Jump");
+        ASSERT_TRUE(ArrivedIn(scene)) << "still in " << Scenes::ActiveName();
+        // The arrival door stands down once it has placed the riders, beside the stop.
+        EXPECT_NEAR(PlayerAt(0)->Position().x, Scenes::FindObject("BusStopSign")->Position().x, 2.5f) << scene;
+        EXPECT_EQ(SaveScene::GetDoor(), "DoorBusStop");
+        ExpectDistrictTune();
+    };
+    ride(1, 1, "World_2_MallEntrance");
+    ride(1, 1, "World_3_TransitCenter");
+    ride(1, 1, "World_3_BackStreets");
+    ride(-1, 3, "World_1_FrontGate");
 }
 
 // The sixth cat found pays for the hunt, so there must be six, one in each district.

@@ -218,9 +218,8 @@ TEST_F(LateDistrictsTest, EachDistrictLeadsOnToTheNextByItsOuterDoors) {
     EnterScene("World_4_Boutiques");
     HoldBackEnemies();
     RunSeconds(kDoorsOpen);
-    ASSERT_TRUE(WalkToDoor("ToDowntown"));
-    HoldButton(0);
-    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_3_Scrapyard"; }));
+    GoThrough("ToDowntown", "World_3_Scrapyard", "ToUptown");
+    GoThrough("ToUptown", "World_4_Boutiques", "ToDowntown");
 }
 
 TEST_F(LateDistrictsTest, TheBusSetsPlayersDownAtEachStopAndItsStopIsTheOneThatAHoldThereUses) {
@@ -250,13 +249,10 @@ TEST_F(LateDistrictsTest, TheBoardwalksSnackShackServesWhoeverHoldsTheButtonAtIt
     RunSeconds(kDoorsOpen);
     const Ref<UI_StoreScreen> stall = Get<UI_StoreScreen>("SnackShack/Screen");
     ASSERT_TRUE(WalkTo(0, -9.25f, -2.25f));
-    EXPECT_FALSE(stall->IsShowing());
-    pads[0]->Move({0, 1});
-    RunSeconds(0.5f);
-    pads[0]->Move({0, 0});
-    EXPECT_FALSE(stall->IsShowing()) << "walking up to it does not open it";
+    ASSERT_TRUE(WalkTo(0, -9.25f, -1.25f));
+    EXPECT_FALSE(stall->IsShowing()) << "walking up is not enough";
     pads[0]->Hold("QuickAttack");
-    EXPECT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3)) << "holding the button at its counter does";
+    EXPECT_TRUE(RunUntil([&] { return stall->IsShowing(); }, 3));
     pads[0]->Release("QuickAttack");
 }
 
