@@ -42,6 +42,12 @@ void VadiProjectileController::Awake() {
     if (_myPlayer) _myRigidBody = _myPlayer->GetComponent<RigidBody>();
 }
 
+void VadiProjectileController::Check() {
+    for (const Ref<Template>& shadow : m_Template_VadiShadowProjectiles) {
+        if (!shadow) GetObject().Source().Fail("every shadow of the volley needs a projectile");
+    }
+}
+
 void VadiProjectileController::Update() {
     if (!bLastProjectile || !IsRiding()) return;
     if (lastProjectile) return SetNewPositionOfPlayerToLastBullet(*lastProjectile);
@@ -112,7 +118,10 @@ bool VadiProjectileController::StillInShadowCombo() const {
 
 void VadiProjectileController::CombFailed_PlayFailed() {
     if (!StillInShadowCombo()) return;
-    _myPlayer->SetCurrentMove(_myPlayer->CharacterDescription->FindMove(kShadowComboFailed));
+    const Ref<MoveDescription> failed = _myPlayer->CharacterDescription->FindMove(kShadowComboFailed);
+    // Without its failed form the move simply plays out.
+    if (!failed) return Log::Error("Missing move {}", kShadowComboFailed);
+    _myPlayer->SetCurrentMove(failed);
     _myPlayer->PublicChangeToAttackState();
 }
 

@@ -48,6 +48,7 @@ public:
 
 protected:
     void Awake() override;
+    void Check() override;
     void Update() override;
 
 private:
