@@ -128,6 +128,7 @@ void UI_PhoneDisplayManager::OnDestroy() {
 
 void UI_PhoneDisplayManager::Open(int startScreen) {
     TakeParts();
+    _isOpen = true;
     UI_InputSystem& router = Router();
     router.ResetPlayerInput_NoWait();
     if (_firstOpenEvent) EventManager::instance()->CallEvent(_firstOpenEvent);
@@ -155,6 +156,7 @@ void UI_PhoneDisplayManager::Open(int startScreen) {
 
 void UI_PhoneDisplayManager::Close() {
     TakeParts();
+    _isOpen = false;
     _animator->ResetTrigger(kOpen);
     _animator->SetTrigger(kClose);
     UI_InputSystem& router = Router();

@@ -58,6 +58,8 @@ public:
     void ExitGameplay();
 
     int PlayerNumber() const { return _playerNumber; }
+    /// Between `Open` and `Close`, folded away for the other phone's map or not.
+    bool IsOpen() const { return _isOpen; }
     bool MapOpen() const { return _mapOpen; }
     Ref<UI_PhoneManager> PhoneManager() const { return _phoneManager; }
     Ref<UI_PhoneScreen_ExtendedMap> ExtendedMap() const { return _extendedMap; }
@@ -90,6 +92,7 @@ private:
     Ref<UI_PhoneManager> _phoneManager;
     Ref<Animator> _animator;
     bool _mapOpen = false;
+    bool _isOpen = false;
 };
 
 } // namespace TVX

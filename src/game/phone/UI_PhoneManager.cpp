@@ -1,5 +1,7 @@
 #include "game/phone/UI_PhoneManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
@@ -121,7 +123,16 @@ void UI_PhoneManager::TogglePhones(bool open) {
 
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    int closing = 0;
     for (int slot = 0; slot < static_cast<int>(_phones.size()); ++slot) {
+        if (!open) {
+            // Every phone that is up goes away, whatever has become of its player since it opened.
+            if (_phones[slot] && _phones[slot]->IsOpen()) {
+                OpenClosePhone(slot, false);
+                ++closing;
+            }
+            continue;
+        }
         if (settings && settings->SinglePlayer()) {
             using Active = GlobalSettings::eActivePlayer;
             if (slot == 1 && settings->ActivePlayer() == Active::PlayerOneOnly) continue;
@@ -131,6 +142,33 @@ void UI_PhoneManager::TogglePhones(bool open) {
         if (!player || player->IsDying() || player->IsDead) continue;
         OpenClosePhone(slot, open);
     }
+    // No close animation will report its end when no phone was up: time starts again at once.
+    if (!open && closing == 0) OnPhoneCloseAnimationFinish_Callback();
+}
+
+bool UI_PhoneManager::AnyPhoneOpen() const {
+    return std::ranges::any_of(_phones,
+                               [](const Ref<UI_PhoneDisplayManager>& phone) { return phone && phone->IsOpen(); });
+}
+
+void UI_PhoneManager::PutAwayPhonesOfLeavers() {
+    if (!_open) return;
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    if (!players) return;
+    for (int slot = 0; slot < static_cast<int>(_phones.size()); ++slot) {
+        const Ref<UI_PhoneDisplayManager>& phone = _phones[slot];
+        if (!phone || !phone->IsOpen() || players->Players().at(slot)) continue;
+        // Its player has left the game. A world map unfolded on this phone folds with it, and the partner's phone,
+        // which folded away for that map, comes back with its input.
+        if (phone->MapOpen()) {
+            phone->ExitGameplay();
+            const Ref<UI_PhoneDisplayManager> partner = Phone(1 - slot);
+            if (partner && partner->IsOpen() && players->Players().at(1 - slot)) partner->OpenVisually();
+        }
+        OpenClosePhone(slot, false);
+    }
+    // The pause lasts only while some phone is up.
+    if (!AnyPhoneOpen()) ClosePhones();
 }
 
 void UI_PhoneManager::ShowFrames(int onlySlot) {
@@ -172,6 +210,7 @@ void UI_PhoneManager::FirePhoneClose_IncludingID() {
 }
 
 void UI_PhoneManager::Update() {
+    PutAwayPhonesOfLeavers();
     const float step = Time::UnscaledDeltaTime();
     _fadeBackgroundTimer =
         std::clamp(_fadeBackgroundTimer + (_fadingBackground ? step : -step), 0.0f, _fadeBackgroundTime);

@@ -67,6 +67,9 @@ private:
 
     void ShowFrames(int onlySlot);
     bool IsStanding(int slot) const;
+    bool AnyPhoneOpen() const;
+    /// A player who leaves the game, by the settings page or otherwise, takes the phone away with them.
+    void PutAwayPhonesOfLeavers();
     Routine CoReopenFoldedPhone();
 
     static inline Ref<UI_PhoneManager> _instance;

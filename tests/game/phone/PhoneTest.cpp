@@ -30,6 +30,7 @@
 #include "game/phone/UI_PhoneScreen_Settings.h"
 #include "game/phone/UI_QuestItemDisplay.h"
 #include "game/phone/UI_QuestItemDisplayV2.h"
+#include "game/player/DeathRespawnManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
@@ -371,6 +372,16 @@ TEST_F(PhoneTest, QuittingAloneAsksFirst) {
     EXPECT_TRUE(phones->Open());
 }
 
+TEST_F(PhoneTest, StartPutsThePhoneAwayEvenWhenItsPlayerFellMeanwhile) {
+    Press(0, "Start", 0.6f);
+    Player& player = *PlayerManager::Instance()->PlayerOne();
+    player.IsDead = true;
+    Press(0, "Start", 0);
+    EXPECT_TRUE(ReachPlaying()) << "a phone that is up always goes away, and time with it starts again";
+    EXPECT_FALSE(PhoneOf(0).Router().CanReceiveInput());
+    player.IsDead = false;
+}
+
 class CoopPhoneTest : public PhoneTest {
 protected:
     CoopPhoneTest() { coop = true; }
@@ -441,6 +452,51 @@ TEST_F(CoopPhoneTest, ADeadPartnerGetsNoPhone) {
     EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput());
     EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput());
     PlayerManager::Instance()->PlayerTwo()->IsDead = false;
+}
+
+/// The second player leaves while both phones are up, as a drop-out from the side does: on a page, or with the world
+/// map unfolded on their phone and the first player's phone folded away for it.
+TEST_F(CoopPhoneTest, APlayerWhoLeavesTakesTheirPhoneAndLeavesThePartnerOneThatCloses) {
+    for (const bool withMap : {false, true}) {
+        SCOPED_TRACE(withMap ? "with the map unfolded" : "on a page");
+        if (!PlayerManager::Instance()->PlayerTwo()) {
+            DeathRespawnManager::Instance()->SpawnNewPlayer(1, GlobalSettings::instance()->GetPlayerCharacter(1));
+            RunSeconds(0.5f);
+        }
+        Press(1, "Start", 0.6f);
+        ASSERT_TRUE(phones->Open());
+        if (withMap) {
+            Press(1, "Block");
+            PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+            RunSeconds(1.4f);
+            ASSERT_TRUE(PhoneOf(1).MapOpen());
+            ASSERT_FALSE(PhoneOf(0).Router().CanReceiveInput()) << "the first phone folds away for the map";
+        }
+        PlayerManager::Instance()->PlayerQuit(1);
+        GlobalSettings::instance()->SetSinglePlayer(true);
+        RunSeconds(0.3f);
+        EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput()) << "the phone leaves with its player";
+        EXPECT_FALSE(PhoneOf(1).MapOpen());
+        EXPECT_FALSE(UI_PhoneScreen_MapV2::MapOpen());
+        EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput()) << "the first player keeps a phone to close";
+        EXPECT_TRUE(phones->Open());
+        Press(0, "Start", 0);
+        ASSERT_TRUE(ReachPlaying());
+    }
+}
+
+TEST_F(CoopPhoneTest, WhenTheOnlyPhoneUpLeavesWithItsPlayerTimeStartsAgain) {
+    Player& first = *PlayerManager::Instance()->PlayerOne();
+    first.IsDead = true;
+    Press(1, "Start", 0.6f);
+    ASSERT_TRUE(PhoneOf(1).Router().CanReceiveInput());
+    ASSERT_FALSE(PhoneOf(0).Router().CanReceiveInput());
+    first.IsDead = false;
+    PlayerManager::Instance()->PlayerQuit(1);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    EXPECT_TRUE(ReachPlaying());
+    EXPECT_FALSE(phones->Open());
+    EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput());
 }
 
 } // namespace

@@ -642,6 +642,22 @@ TEST_F(CoopStallTest, APartnerWhoCannotShopGetsNoTurn) {
     }
 }
 
+TEST_F(StallTest, ABurgerKeptForDivuzCountsForHisErrandAndTellsHimSomeoneCarriesOne) {
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("BurgerForDivuz"));
+    MoneyOf(Ridoze) = 20;
+    OpenStall();
+    size_t row = 0;
+    while (stall->SpawnedItems().at(row)->Item()->Name() != "DinerBurger") {
+        Step(0, {0, -1});
+        ++row;
+    }
+    Step(0, {1, 0});
+    Accept();
+    EXPECT_EQ(Carried(Ridoze, "DinerBurger"), 1);
+    EXPECT_EQ(Collected("BurgerForDivuz"), 1);
+    EXPECT_TRUE(EventManager::instance()->GetEventCalled(Assets::Load<TVX_Event>("flags/errands/BurgerCollected")));
+}
+
 TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverStepsUp) {
     constexpr float kDoorsOpen = 1.5f;
     EnterScene("World_2_ClapperStreet");
