@@ -163,7 +163,17 @@ private:
     int _stillFrames = 0;
 };
 
+/// As mode select leaves it: the menu's defaults are not a choice of one or two.
+void ChooseMode(int players) {
+    GlobalSettings::instance()->SetSinglePlayer(players == 1);
+    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
+}
+
 void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
+    // A save-and-exit leaves the monkeys at the main menu, where their presses may flip the number of players on
+    // mode select. The next room is entered past the file and character screens that would follow up that choice,
+    // so the run's own choice is made again, or a one-player run gets a second player whom nobody plays.
+    if (Scenes::ActiveName() == "MainMenu") ChooseMode(players);
     game.EnterScene(name);
     std::vector<Monkey> monkeys;
     for (int player = 0; player < players; ++player) monkeys.emplace_back(game, dice, tally, player);
@@ -192,9 +202,6 @@ void RunMonkey(Playtest& game, const MonkeySettings& settings) {
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
         kStallSeconds);
-    // As mode select leaves it: the menu's defaults are not a choice of one or two.
-    GlobalSettings::instance()->SetSinglePlayer(settings.players == 1);
-    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(settings.players == 2);
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =

@@ -184,6 +184,7 @@ void UI_DialogSystem::ResetCurrentDialog() {
         if (characterText) characterText->SetText("");
         if (dialogText) dialogText->SetText("");
         hasCurrentMessage = false;
+        playing = false;
         return;
     }
     currentMessage = std::move(dialogQueue.front());
@@ -235,7 +236,7 @@ float UI_DialogSystem::TypingTime() const {
 
 void UI_DialogSystem::Update() {
     ShowPanelWhileSpeaking();
-    if (voiceLine.State() == PlaybackState::Stopping && !OnCurrentDialogVOFinished.HasListeners() &&
+    if (voiceLine.State() == PlaybackState::Stopping && OnCurrentDialogVOFinished.HasListeners() &&
         hasPreviousMessage) {
         Log::Info("DIALOG VO ENDED: {0}", previousMessage.Narrator);
         OnCurrentDialogVOFinished.Invoke(previousMessage.Narrator);
@@ -275,7 +276,7 @@ void UI_DialogSystem::StartCurrentMessage() {
         textAnimManager->Restart();
     }
     StopVoice();
-    if (!OnCurrentDialogVOFinished.HasListeners()) {
+    if (OnCurrentDialogVOFinished.HasListeners()) {
         Log::Info("DIALOG VO ENDED: {0}", currentMessage.Narrator);
         OnCurrentDialogVOFinished.Invoke(currentMessage.Narrator);
     }

@@ -1,5 +1,7 @@
 #include "game/menus/UI_PopupAYS.h"
 
+#include <utility>
+
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,8 @@ void UI_PopupAYS::ShowPopup(const std::string& title, int buttonAmount, std::fun
     _noButton->GetObject().SetActive(!oneAnswer);
     if (!oneAnswer) _noButton->GetRect().SetAnchoredPosition(_noPositionTwoButtons);
     _yesButton->GetRect().SetAnchoredPosition(oneAnswer ? _yesPositionOneButton : _yesPositionTwoButtons);
+    // Asked again while open: the earlier question's answers go, or one press would answer twice.
+    Subscribe(false);
     _inputSystem = currentSystem;
     Open = true;
     _inputSystem->SetPlayerSelectable(_startPlayer, _inputSelectable, false);
@@ -71,15 +75,13 @@ void UI_PopupAYS::ToggleOption() {
 
 void UI_PopupAYS::OnPlayerSelected(int player, Ref<UI_InputSelectable> /*selectable*/, bool& makeSound) {
     if (player != _startPlayer) return;
-    if (_callback) _callback(_yesSelected);
-    ClosePopup();
+    Answer(_yesSelected);
     makeSound = true;
 }
 
 void UI_PopupAYS::OnPlayerDeselected(int player, Ref<UI_InputSelectable> /*selectable*/, bool& makeSound) {
     if (player != _startPlayer) return;
-    if (_callback) _callback(false);
-    ClosePopup();
+    Answer(false);
     makeSound = true;
 }
 
@@ -92,6 +94,13 @@ void UI_PopupAYS::OnPlayerMovedDoubleCheck(int player, Vec2 direction, Ref<UI_In
     ToggleOption();
     makeSound = true;
     internalMove = true;
+}
+
+void UI_PopupAYS::Answer(bool yes) {
+    // Closed before the answer is heard, so that a listener may ask the next question at once.
+    const std::function<void(bool)> callback = std::exchange(_callback, nullptr);
+    ClosePopup();
+    if (callback) callback(yes);
 }
 
 void UI_PopupAYS::ClosePopup() {

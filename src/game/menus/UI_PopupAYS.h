@@ -43,6 +43,7 @@ public:
 private:
     void Start() override;
     void Subscribe(bool subscribe);
+    void Answer(bool yes);
     static void Paint(Image& answer, Ref<Sprite> sprite, Color background, Color text);
 
     static inline Ref<UI_PopupAYS> _instance;

@@ -14,10 +14,14 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
+#include "game/world/InteractEntity_Drop.h"
+#include "game/world/InteractEntity_DropBehavior.h"
+#include "game/world/InteractEntity_QuestNPC.h"
 
 namespace TVX {
 namespace {
@@ -147,17 +151,32 @@ void InteractableEntityCollider::OnTriggerStay(Collider& other) {
     }
 }
 
-bool InteractableEntityCollider::IsEligible(const Ref<IInteractable>& item, const Collider& /*reported*/) const {
+bool InteractableEntityCollider::IsEligible(const Ref<IInteractable>& item, const Collider& reported) const {
     if (!item) return false;
     if (_ownerCombatEntity->IsCarryingPickupObject()) {
         if (IsPickup(item)) {
             ShowPrompt(*item, false);
             return false;
         }
-        return item->CanInteract();
+        if (!item->CanInteract()) return false;
+        // Food that would not heal is not worth the button while the hands are full.
+        const int player = PromptPlayer();
+        const Ref<InteractEntity_DropHealth> food =
+            reported.GetObject().GetComponentInParent<InteractEntity_DropHealth>(Inactive::Include);
+        return player < 0 || !food || food->CanApply(player, false);
     }
     if (!item->CanInteract()) return false;
-    if (IsPickup(item)) ShowPrompt(*item, true);
+    if (IsPickup(item)) {
+        ShowPrompt(*item, true);
+        return true;
+    }
+    // A drop collected by touch never turns the attack button into the interact button.
+    if (const Ref<InteractEntity_Drop> drop = item.As<InteractEntity_Drop>()) return !drop->AutoInteract();
+    // Nobody stops to talk once an arena battle is under way.
+    if (item.As<InteractEntity_QuestNPC>()) {
+        const Ref<ScreenLock> arena = ScreenLock::Instance();
+        return !arena || arena->GetState() == ScreenLock::State::Waiting;
+    }
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -605,6 +606,56 @@ TEST_F(StallTest, GoodsHaveOneAnswerAndTheRowBelowAsksOnceReached) {
     Accept();
     EXPECT_EQ(MoneyOf(Ridoze), 65);
     EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("PitchersCap")));
+}
+
+class CoopStallTest : public StallTest {
+protected:
+    CoopStallTest() { coop = true; }
+    [[nodiscard]] bool ReachStallClosed() {
+        return RunUntil([&] { return !stall->IsShowing() && Time::Scale() == 1; }, 10);
+    }
+};
+
+TEST_F(CoopStallTest, TheFirstCancelHandsTheStallToThePartnerAndTheSecondClosesIt) {
+    OpenStall();
+    Back(0);
+    EXPECT_EQ(stall->CurrentPlayerInput, 1);
+    EXPECT_TRUE(stall->SpawnedItems().front()->Opened()) << "the partner's first row asks at once";
+    Back(0);
+    EXPECT_TRUE(stall->IsShowing()) << "the first player's turn is over";
+    Back(1);
+    EXPECT_TRUE(ReachStallClosed());
+}
+
+TEST_F(CoopStallTest, APartnerWhoCannotShopGetsNoTurn) {
+    // In this order: a partner who is down is still in the slot, from which the other then quits.
+    const std::vector<std::pair<std::string, std::function<void()>>> partners{
+        {"down", [&] { Shopper(1).SetStamina(0); }},
+        {"gone", [&] { PlayerManager::Instance()->PlayerQuit(1); }},
+    };
+    for (const auto& [name, leave] : partners) {
+        SCOPED_TRACE(name);
+        leave();
+        OpenStall();
+        Back(0);
+        EXPECT_TRUE(ReachStallClosed()) << "the store never waits on a partner who cannot take the turn";
+    }
+}
+
+TEST_F(StallTest, ABurgerKeptForDivuzCountsForHisErrandAndTellsHimSomeoneCarriesOne) {
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("BurgerForDivuz"));
+    MoneyOf(Ridoze) = 20;
+    OpenStall();
+    size_t row = 0;
+    while (stall->SpawnedItems().at(row)->Item()->Name() != "DinerBurger") {
+        Step(0, {0, -1});
+        ++row;
+    }
+    Step(0, {1, 0});
+    Accept();
+    EXPECT_EQ(Carried(Ridoze, "DinerBurger"), 1);
+    EXPECT_EQ(Collected("BurgerForDivuz"), 1);
+    EXPECT_TRUE(EventManager::instance()->GetEventCalled(Assets::Load<TVX_Event>("flags/errands/BurgerCollected")));
 }
 
 TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverStepsUp) {

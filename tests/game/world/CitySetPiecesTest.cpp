@@ -7,6 +7,7 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyEndStates.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/player/RoomSwitch.h"
 #include "game/player/states/PlayerDoorStates.h"
 #include "game/world/DoorWalking.h"
 #include "game/world/WorldBreakable.h"
@@ -54,6 +55,28 @@ TEST_F(CitySetPiecesTest, ASqueakWakesTheMallGuardWhoPutsThePlayerBackOnThePavem
     // Along the wall, the tiles stay quiet and the doors open.
     HoldAt(0, "ToMall", 0.8f);
     EXPECT_TRUE(ArrivedIn("World_2_Freezer"));
+}
+
+TEST_F(CitySetPiecesTest, WhoeverReachesTheGuardQuietlyTalksHimOutOfHisKeysAndHeSleepsThroughTheSqueaksAfter) {
+    Start("World_2_MallEntrance");
+    const Vec3 guard = Scenes::FindObject("MallGuard")->Position();
+    PlayerAt(0)->SetPosition({guard.x + 0.8f, 0, guard.z});
+    RunFrames(3);
+    pads[0]->Hold("QuickAttack");
+    RunSeconds(0.5f);
+    pads[0]->Release("QuickAttack");
+    RunFrames(2);
+    ASSERT_TRUE(Fired("flags/errands/MallKeysTaken"));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        PlayerAt(0)->SetPosition({0, 0, -2.5f});
+        RunSeconds(4);
+        EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom()) << "visit " << visit;
+        EXPECT_TRUE(CanWalk()) << "visit " << visit;
+        EnterScene("World_2_MallEntrance");
+        RunSeconds(2.2f);
+    }
+    EXPECT_FALSE(Scenes::FindObject("MallGuard")->Children()[0]->ActiveSelf()) << "nothing more to talk about";
 }
 
 TEST_F(CitySetPiecesTest, ForcingTheFreezerDoorThawsTheFrozenSquad) {

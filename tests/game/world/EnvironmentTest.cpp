@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -69,6 +70,19 @@ TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsE
     const Ref<Data_QuestItem> run =
         QuestManager::instance()->GetQuestActual(Assets::Load<Data_QuestItem>("items/quests/SnackRun"));
     ASSERT_TRUE(run);
+
+    // The pop-up shows the snack that the machine handed over, and closing it hands over none more.
+    UI_ItemPickup& popUp = *UI_ItemPickup::Instance();
+    ASSERT_TRUE(RunUntil([&] { return popUp.IsShowing(); }, 2));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (popUp.CurrentRow() >= 0) popUp.OnPlayerTapped();
+            return !popUp.IsShowing();
+        },
+        30));
+    RunFrames(2);
+    EXPECT_FALSE(QuestManager::instance()->CheckQuestDone(Assets::Load<Data_QuestItem>("items/quests/SnackRun")))
+        << "one snack of two";
 
     EnterScene("World_1_Corridor");
     EnterScene("World_1_Canteen");

@@ -1,3 +1,5 @@
+#include "engine/assets/Template.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/WorldPiecesFixture.h"
@@ -148,6 +150,26 @@ TEST_F(ErrandTest, AFinishedErrandStaysFinishedInTheNextRun) {
     EXPECT_EQ(SkipConversation(), "");
     EXPECT_FALSE(TapThroughReward());
     EXPECT_FLOAT_EQ(Money(Ridoze), before);
+}
+
+TEST_F(ErrandTest, WhileAnArenaBattleIsOnTheGiverIsNotOfferedToTheButton) {
+    Enter();
+    MeetDivuz();
+    const Vec3 at = Divuz()->GetObject().Position();
+    PlaceAt(0, {at.x + 0.6f, 0, at.z});
+    RunFrames(3);
+    const PlayerInput& input = *PlayerAt(0)->Input();
+    ASSERT_EQ(input.InteractType, InteractEntityType::NPC);
+
+    // A battle somewhere behind, with one enemy still to beat.
+    const Ref<ScreenLock> arena =
+        Instantiate(Assets::Load<Template>("enemies/Arena"), at + Vec3(0, 0, 10))->GetComponent<ScreenLock>();
+    RunFrames(2);
+    arena->AddToRequiredKills(1, false);
+    arena->StartBattleViaEvent();
+    ASSERT_TRUE(RunUntil([&] { return arena->GetState() == ScreenLock::State::Running; }, 2));
+    RunFrames(3);
+    EXPECT_NE(input.InteractType, InteractEntityType::NPC);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/InteractEntity.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/CombatInput.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -112,6 +114,41 @@ TEST_F(InteractionTest, SomethingSwitchedOffOrDestroyedInReachLeavesItAtOnce) {
     EXPECT_FALSE(player->GetComponent<CombatInput>()->InInteractRange);
     Tap();
     EXPECT_EQ(Fired("First") + Fired("Second"), 0);
+}
+
+TEST_F(InteractionTest, FoodLeftForTheTouchLeavesTheButtonAloneWhereOtherAutomaticThingsOfferIt) {
+    const Ref<SceneObject> apple =
+        Instantiate(Assets::Load<Template>("objects/drops/DroppedItem_Apple"), player->Position());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(apple->ActiveInHierarchy()) << "nobody at full stamina eats it";
+    const CombatInput& input = *player->GetComponent<CombatInput>();
+    EXPECT_FALSE(input.InInteractRange);
+
+    Place("First", ", _autoInteract: true, _autoInteractTime: 99");
+    RunFrames(3);
+    EXPECT_TRUE(input.InInteractRange);
+}
+
+TEST_F(InteractionTest, WithFullHandsFoodThatWouldNotHealIsOutOfReach) {
+    const Vec3 at = player->Position();
+    const Ref<PickupObject> bat =
+        Spawn(fmt::format("{{extends: objects/weapons/BaseballBat, position: [{}, {}, {}]}}", at.x + 3, at.y, at.z))
+            ->GetComponent<PickupObject>();
+    ASSERT_TRUE(RunUntil([&] { return bat->CanInteract(); }, 3));
+    bat->Pickup(*player);
+    player->AttachPickup();
+    RunFrames(2);
+    ASSERT_TRUE(player->IsCarryingPickupObject());
+
+    const Ref<SceneObject> apple = Instantiate(Assets::Load<Template>("objects/drops/DroppedItem_Apple"), at);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(apple->ActiveInHierarchy());
+    const CombatInput& input = *player->GetComponent<CombatInput>();
+    EXPECT_FALSE(input.InInteractRange) << "at full stamina";
+
+    Place("First");
+    RunFrames(3);
+    EXPECT_TRUE(input.InInteractRange) << "anything else is still within reach of full hands";
 }
 
 } // namespace

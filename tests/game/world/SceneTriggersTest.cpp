@@ -70,9 +70,22 @@ TEST_F(SceneTriggersTest, ThePassiveEndCallsComeOnlyOnceTheWatchedLinesHaveFalle
     EXPECT_EQ(Fired(kCounter), 0);
     ASSERT_TRUE(RunUntil([] { return Fired(kCounter) > 0; }, 20));
     EXPECT_EQ(Ticker().CurrentMessage(), nullptr);
+    EXPECT_FALSE(Ticker().Playing()) << "a ticker with nothing left to say is not playing";
     lines->PlayDialog();
     RunSeconds(10);
     EXPECT_EQ(Fired(kCounter), 1) << "once";
+}
+
+TEST_F(SceneTriggersTest, ATickerLineThatStartsTellsWhoeverListensForTheEndOfTheLastVoice) {
+    Enter();
+    RunSeconds(1);
+    std::vector<std::string> heard;
+    Ticker().OnCurrentDialogVOFinished.Add([&](const std::string& narrator) { heard.push_back(narrator); });
+    Ticker().AddDialogMessage("DLG_SCAREDYCAT_FOUND", "Divuz", DialogCharacterTypes::Passive);
+    ASSERT_TRUE(RunUntil([] { return Ticker().CurrentMessage() != nullptr && Ticker().Playing(); }, 2));
+    RunFrames(2);
+    Ticker().OnCurrentDialogVOFinished.Clear();
+    EXPECT_THAT(heard, ::testing::Contains("Divuz"));
 }
 
 TEST_F(SceneTriggersTest, APortraitTriggerFiresBeforeOrAfterItsConversationAsAuthored) {

@@ -5,11 +5,14 @@
 #include "engine/base/Enum.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/localization/Localizer.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_PopupAYS.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "playtest/gallery/Gallery.h"
@@ -53,6 +56,25 @@ void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view sc
     popUp.DismissPopUp();
 }
 
+/// The question that one player answers, over the screen that asked it, in each language and shape.
+void ShootAreYouSure(Gallery& gallery, UI_ScreenManager& menu) {
+    UI_PopupAYS& question = *UI_PopupAYS::Instance();
+    const Vec2i usualSize = Screen::Size();
+    for (const LocalizationLanguages language : kLanguages) {
+        SwitchLanguage(language);
+        question.ShowPopup(
+            Localizer::instance()->GetTranslatedKey("LBL_DELETE_FILE_QUESTION"), 2, [](bool) {}, 0, menu.InputSystem());
+        gallery.game.RunFrames(2);
+        for (const Vec2i& size : kScreens) {
+            Screen::SetResolution(size.x, size.y, false);
+            gallery.Shoot(fmt::format("menu-question-{}-{}x{}", EnumName(language), size.x, size.y));
+        }
+        question.ClosePopup();
+    }
+    Screen::SetResolution(usualSize.x, usualSize.y, false);
+    SwitchLanguage(LocalizationLanguages::English);
+}
+
 } // namespace
 
 void ShootMenus(Gallery& gallery) {
@@ -68,6 +90,7 @@ void ShootMenus(Gallery& gallery) {
             ShootQuestion(gallery, menu, screen, "ConfirmNewGame", "File-new-game-plus");
         }
         if (screen == "Character") ShootQuestion(gallery, menu, screen, "TwoPlayerNotice", "Character-two-players");
+        if (screen == "File") ShootAreYouSure(gallery, menu);
     }
 
     gallery.game.EnterScene("Credits");

@@ -49,6 +49,7 @@ REGISTER_TYPE(GrenadeProjectile, BulletProjectiles);
 REGISTER_TYPE(RozimDie, BulletProjectile_OtherCollisionAndTimer);
 REGISTER_TYPE(RozimDices_OnCollider);
 REGISTER_TYPE(VadiShadowComboProjectile, BulletProjectile_OtherCollisionAndTimer);
+REGISTER_TYPE(VadiCombProjectile, BulletProjectiles);
 
 // Grenade
 

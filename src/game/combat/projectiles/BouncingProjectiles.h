@@ -85,4 +85,14 @@ private:
     Ref<Sprite> spriteToSwitchOnHit;
 };
 
+/// A shadow that only flies and strikes: it keeps no timer and never turns into an attack on the way.
+class VadiCombProjectile : public BulletProjectiles {
+public:
+    static void Describe(Type<VadiCombProjectile>& /*type*/) {}
+
+protected:
+    void Start() override {}
+    void Update() override {}
+};
+
 } // namespace TVX

@@ -148,6 +148,8 @@ public:
 
     void Fire_OnDisappear() { OnDisappear.Invoke(*this); }
     void UpdateDestroy();
+    /// Counts only for a kind that vanishes after a distance.
+    void SetDistanceTravelToDestroy(float distance) { _DistanceTravelToDestroy = distance; }
     void TempShadow();
 
     Event<BulletProjectile_OtherCollisionAndTimer&> OnDisappear;
