@@ -60,6 +60,12 @@ protected:
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     }
 
+    /// Marks the story's first acts complete, which opens the districts that they lead on to.
+    static void CompleteActs(int acts) {
+        for (int act = 1; act <= acts; ++act)
+            EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/Act{}Complete", act)));
+    }
+
     /// The two characters as character select leaves them, over the defaults that the intro puts back.
     static void PickCharacters(PlayerCharacters first = PlayerCharacters::Ridoze,
                                PlayerCharacters second = PlayerCharacters::Zodir) {

@@ -1,86 +1,25 @@
 #include "playtest/BossMode.h"
 
-#include <array>
-#include <optional>
-#include <set>
-#include <vector>
-
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
-#include "game/bosses/BossBaseEntity.h"
-#include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/devtools/GameplayTweaks.h"
-#include "game/persistence/flags/EventManager.h"
-#include "game/player/UI_ContinueOrExit.h"
+#include "playtest/BossBot.h"
 #include "playtest/BossFights.h"
-#include "playtest/FightingBot.h"
 
 namespace playtest {
 namespace {
 
 using namespace TVX;
 
-constexpr float kStallSeconds = 30;
 constexpr int kFramesPerMinute = 60 * 60;
-
-/// The state's class name without its namespace.
-std::string ShortName(const std::string& qualified) {
-    const size_t dot = qualified.rfind('.');
-    return dot == std::string::npos ? qualified : qualified.substr(dot + 1);
-}
-
-bool PromptOpen() {
-    const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
-    return prompt && prompt->IsEnabled();
-}
-
-/// What a run saw of the fight, across restarts.
-struct Watch {
-    std::set<std::string> entered;
-    int phases = 0;
-    bool defeated = false;
-    int restarts = 0;
-
-    void Step(const BossBaseEntity& boss) {
-        entered.insert(ShortName(boss.Fsm->GetCurrentState()));
-        phases = std::max(phases, boss.m_HealthPhase + 1);
-        const Ref<EventManager> events = EventManager::instance();
-        if (boss._TVXEvent_OnDeath && events && events->GetEventTimesFired(boss._TVXEvent_OnDeath) > 0) defeated = true;
-    }
-};
-
-/// Fails the run when the game stands still: stopped time or an unending load.
-class StallWatch {
-public:
-    bool Step(Playtest& game) {
-        const Ref<SceneLoader> loader = SceneLoader::FindInstance();
-        const bool still = Time::Scale() == 0 || (loader && loader->_isSceneLoading);
-        _stillFrames = still ? _stillFrames + 1 : 0;
-        if (_stillFrames < RoundToInt(kStallSeconds * kFramesPerSecond)) return false;
-        game.Fail(fmt::format("stalled: {} s with time stopped or a load under way", kStallSeconds));
-        return true;
-    }
-
-private:
-    int _stillFrames = 0;
-};
 
 void StartPlayers(int players) {
     if (players != 2) return;
     GlobalSettings::instance()->SetSinglePlayer(false);
     Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
-}
-
-/// Answers the continue prompt with "continue", as a player would: the stick to the left and the accept button.
-void Continue(Playtest& game, int players) {
-    for (int player = 0; player < players; ++player) {
-        game.Pad(player).ReleaseAll();
-        game.Pad(player).Move({-1, 0});
-        game.Pad(player).Press("Jump");
-    }
 }
 
 } // namespace
@@ -90,34 +29,26 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
     if (!fight) return game.Fail(fmt::format("no boss fight called {}", settings.name));
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        kStallSeconds);
+        StallWatch::kStallSeconds);
     StartPlayers(settings.players);
     if (settings.assist) GameplayTweaks::instance()->X10PlayerDamage = true;
     game.EnterScene(fight->scene);
 
-    std::vector<FightingBot> bots;
-    for (int player = 0; player < settings.players; ++player) bots.emplace_back(game, player);
-    Watch watch;
+    BossBot bot(game, settings.players);
     StallWatch stalls;
     std::string leftFor;
-    bool wasOpen = false;
     const int frames = RoundToInt(settings.minutes * kFramesPerMinute);
     for (int frame = 0; frame < frames && leftFor.empty(); ++frame) {
-        if (PromptOpen()) {
-            if (!wasOpen) ++watch.restarts;
-            Continue(game, settings.players);
-        } else {
-            for (FightingBot& bot : bots) bot.Step();
-        }
-        wasOpen = PromptOpen();
+        bot.Step();
         game.RunFrames();
-        if (const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>()) watch.Step(*boss);
+        bot.Watch();
         const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();
-        if (watch.defeated && scene != fight->scene && !(loader && loader->_isSceneLoading)) leftFor = scene;
+        if (bot.Seen().defeated && scene != fight->scene && !(loader && loader->_isSceneLoading)) leftFor = scene;
         if (stalls.Step(game)) break;
     }
     for (int player = 0; player < settings.players; ++player) game.Pad(player).ReleaseAll();
+    const BossWatch& watch = bot.Seen();
     if (!watch.defeated) game.Fail(fmt::format("{} was not beaten in {} game minutes", fight->name, settings.minutes));
     if (watch.defeated && leftFor.empty()) game.Fail("the players never left by the exit");
 

@@ -4,23 +4,14 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/base/Enum.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/core/variables/GameState.h"
-#include "game/hud/UI_ItemPickup.h"
-#include "game/menus/UI_MenuScreen.h"
-#include "game/menus/UI_ScreenManager.h"
-#include "game/menus/UI_TutorialSlideIn.h"
-#include "game/phone/UI_PhoneManager.h"
-#include "game/phone/UI_StoreScreen.h"
-#include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/UI_ContinueOrExit.h"
+#include "playtest/BossBot.h"
 
 namespace playtest {
 namespace {
@@ -30,8 +21,6 @@ using namespace TVX;
 constexpr int kFramesPerMinute = 60 * 60;
 /// A whole choice of input lasts this long at least, and at most three times as long.
 constexpr float kShortestAct = 0.1f;
-/// Time that stands still, or a load that does not end, for this long is a stall.
-constexpr float kStallSeconds = 30;
 
 const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack", "SpecialAttack",
                                           "Block", "Recruit",     "Taunt"};
@@ -110,58 +99,10 @@ void MaybeQuit(RandomStream& dice, Tally& tally) {
     ++tally.quits;
 }
 
-bool PromptOpen() {
-    const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
-    return prompt && prompt->IsEnabled();
-}
-
-bool StoreOpen() {
-    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
-    const Ref<UI_StoreScreen> stall = UI_StoreScreen::Instance();
-    return (store && store->IsShowing()) || (stall && stall->IsShowing());
-}
-
 bool SecondSlotFilled() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     return players && players->PlayerTwo();
 }
-
-/// What holds the game: the mode, the loader and whichever screens and overlays are up.
-std::string DescribeStandstill() {
-    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
-    std::string said = fmt::format("state {}, time scale {}, loading {}", EnumName(GameState::CurrentState),
-                                   Time::Scale(), loader && loader->_isSceneLoading);
-    for (const Ref<UI_ScreenManager>& menu : Scenes::FindAll<UI_ScreenManager>()) {
-        if (const Ref<UI_MenuScreen> screen = menu->CurrentScreen())
-            said += fmt::format(", {} shows {}", menu->GetObject().Name(), screen->ScreenName());
-    }
-    if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
-        said += ", the reward screen is up";
-    if (StoreOpen()) said += ", a store is open";
-    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance(); phones && phones->Open())
-        said += ", the phones are out";
-    for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
-        if (card->Open) said += ", a tutorial card is up";
-    }
-    return said;
-}
-
-/// Fails the run when the game stands still: stopped time or an unending load.
-class StallWatch {
-public:
-    void Step(Playtest& game) {
-        const Ref<SceneLoader> loader = SceneLoader::FindInstance();
-        const bool still = Time::Scale() == 0 || (loader && loader->_isSceneLoading);
-        _stillFrames = still ? _stillFrames + 1 : 0;
-        if (_stillFrames == RoundToInt(kStallSeconds * kFramesPerSecond)) {
-            game.Fail(fmt::format("stalled: {} s with time stopped or a load under way ({})", kStallSeconds,
-                                  DescribeStandstill()));
-        }
-    }
-
-private:
-    int _stillFrames = 0;
-};
 
 /// As mode select leaves it: the menu's defaults are not a choice of one or two.
 void ChooseMode(int players) {
@@ -184,10 +125,10 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
         if (players == 2) MaybeQuit(dice, tally);
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
-            const bool wasOpen = PromptOpen();
+            const bool wasOpen = ContinuePromptOpen();
             const bool wasShopping = StoreOpen();
             game.RunFrames();
-            if (!wasOpen && PromptOpen()) ++tally.defeats;
+            if (!wasOpen && ContinuePromptOpen()) ++tally.defeats;
             if (!wasShopping && StoreOpen()) ++tally.stores;
             stalls.Step(game);
         }
@@ -201,7 +142,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
 void RunMonkey(Playtest& game, const MonkeySettings& settings) {
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        kStallSeconds);
+        StallWatch::kStallSeconds);
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =

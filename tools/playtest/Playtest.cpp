@@ -57,7 +57,8 @@ Playtest::Playtest(const Settings& settings)
     EngineOptions options = TVX::GameOptions();
     options.seed = settings.seed;
     options.windowSize = settings.screenSize;
-    options.userFolder = settings.userFolder.empty() ? _temporaryUserFolder.Path() : settings.userFolder;
+    _userFolder = settings.userFolder.empty() ? _temporaryUserFolder.Path() : settings.userFolder;
+    options.userFolder = _userFolder;
     options.dataFolders.insert(options.dataFolders.end(), settings.content.begin(), settings.content.end());
     if (!settings.bareScene.empty()) {
         options.firstScene = settings.bareScene;

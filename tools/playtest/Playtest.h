@@ -46,6 +46,9 @@ public:
     /// Goes there as the game would, and returns once that scene or its intro cinematic is in full view.
     void EnterScene(std::string_view name);
 
+    /// The user folder that the game saves in.
+    const std::filesystem::path& UserFolder() const { return _userFolder; }
+
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);
 
@@ -62,6 +65,7 @@ public:
 
 private:
     TemporaryFolder _temporaryUserFolder;
+    std::filesystem::path _userFolder;
     Json _failures = Json::array();
     LogSubscription _log;
     std::optional<Engine> _engine;

@@ -4,6 +4,7 @@
 
 #include "playtest/BenchMode.h"
 #include "playtest/BossMode.h"
+#include "playtest/CampaignMode.h"
 #include "playtest/CheckMode.h"
 #include "playtest/MonkeyMode.h"
 #include "playtest/ScriptMode.h"
@@ -61,6 +62,18 @@ Json Main(int argc, char** argv) {
     bossMode->add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
     bossMode->add_flag("--assist", boss.assist, "Let the bots' blows count ten times over");
     bossMode->add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
+        ->check(CLI::PositiveNumber);
+    CampaignSettings campaign;
+    CLI::App* campaignMode = addMode("campaign", "Play the game from a cold boot to the credits by pad",
+                                     [&](Playtest& game) { RunCampaign(game, campaign); });
+    campaignMode->add_option("--players", campaign.players, "One or two players")->check(CLI::Range(1, 2));
+    campaignMode->add_option("--character", campaign.character, "Player one's character, such as Zodir");
+    campaignMode->add_flag("--hard", campaign.hard, "Choose the hard difficulty");
+    campaignMode->add_option("--until", campaign.until, "Stop on reaching this scene");
+    campaignMode->add_flag("--restart-each-act", campaign.restartEachAct,
+                           "Quit after each act and play the next in a new process, from the save");
+    campaignMode->add_flag("--one-act", campaign.oneAct, "Play from the save until the next act is complete");
+    campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
     CLI::App* monkeyMode = addMode("monkey", "Press random buttons in every scene in turn",

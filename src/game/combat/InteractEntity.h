@@ -27,6 +27,8 @@ public:
 
     int InteractPriority() const final { return _interactPriority; }
     bool CanInteract() const override { return _canInteract; }
+    /// Refuses every use for good, whatever else it allows: a door into a room that is not open.
+    bool NoInteract() const { return _noInteract; }
     void SetCanInteract(bool canInteract) override { _canInteract = canInteract; }
     bool IsActive() const override;
     InteractEntityType InteractType() const override { return InteractEntityType::Generic; }

@@ -90,6 +90,7 @@ protected:
 
 TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAndAllTheWayBack) {
     Start("World_1_Canteen", false);
+    CompleteActs(2);
     Walk({{"ToFrontGate", "World_1_FrontGate", "ToSchool"},
           {"ToClapperStreet", "World_2_ClapperStreet", "ToFrontGate"},
           {"ToCornerShop", "World_2_CornerShop", "ToClapperStreet"},

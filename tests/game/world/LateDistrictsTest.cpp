@@ -205,6 +205,10 @@ TEST_F(LateDistrictsTest, TheTowerIsWalkedToTheVaultAndItsLiftRunsExpressOnceThe
 
 TEST_F(LateDistrictsTest, EachDistrictLeadsOnToTheNextByItsOuterDoors) {
     Enter("World_4_StatueSquare");
+    CompleteActs(5);
+    // The flashback outside the tower, which the shore's end brings, is another test's.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/TowerFlashbackSeen"));
+    EnterScene("World_4_StatueSquare");
     RunSeconds(kDoorsOpen);
     GoThrough("ToShore", "World_5_BeachHomes", "ToUptown");
     GoThrough("ToUptown", "World_4_StatueSquare", "ToShore");

@@ -32,6 +32,7 @@ public:
     static Ref<PersistentData> InstanceNoReload() { return m_instance; }
     static bool HasInstance() { return m_instance != nullptr; }
     static void SetSaveFileName(std::string name);
+    static const std::string& SaveFileName() { return m_saveFileName; }
 
     LocalizationLanguages& VOLangauge() { return m_VOLanguage; }
     LocalizationLanguages& SubtitleLanguage() { return m_SubtitleLanguage; }

@@ -1,0 +1,461 @@
+#include "playtest/CampaignMode.h"
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/base/Enum.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "game/bosses/BossBaseEntity.h"
+#include "game/core/PlayerCharacters.h"
+#include "game/core/fsm/Fsm.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/hud/UI_ItemPickup.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_InputSelectable.h"
+#include "game/menus/UI_InputSystem.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
+#include "game/menus/UI_TutorialSlideIn.h"
+#include "game/menus/screens/UI_ScreenCharacterSelect.h"
+#include "game/menus/screens/UI_ScreenGameSelect.h"
+#include "game/persistence/flags/ActTracker.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/map/MapDataManager.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/persistence/save/SaveManager_Main.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+#include "playtest/BossBot.h"
+#include "playtest/TravelBot.h"
+
+namespace playtest {
+namespace {
+
+using namespace TVX;
+
+constexpr int kFramesPerMinute = 60 * 60;
+/// A foe this near in x is fought before the walk goes on.
+constexpr float kFightReachX = 9;
+/// This near the door that it makes for, the bot goes through rather than fight.
+constexpr float kSlipThroughDistance = 3;
+/// Menus and pop-ups are answered at this pace, so that each press is seen as its own.
+constexpr int kFramesBetweenAnswers = 12;
+constexpr int kMostCursorSteps = 40;
+constexpr int kFramesOfATilt = 2;
+/// A run that has entered no new room for this long is stuck.
+constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
+
+bool Settled() {
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    const Ref<RoomSwitch> rooms = RoomSwitch::FindInstance();
+    return !(loader && loader->_isSceneLoading) && !(rooms && rooms->IsChangingRoom());
+}
+
+bool InPlay() {
+    return Scenes::ActiveName().starts_with("World_") && Settled() && PlayerManager::FindInstance() &&
+           PlayerManager::FindInstance()->PlayerOne();
+}
+
+/// Time stands still for a screen that wants an answer: a reward, a tutorial card.
+bool ScreenWantsAnswer() {
+    if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing()) return true;
+    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
+    return card && card->Open;
+}
+
+bool ConversationPlaying() {
+    const Ref<UI_PortraitDialogSystem> portraits = UI_PortraitDialogSystem::instance();
+    return Scenes::ActiveName() == "Cinematics" || (portraits && portraits->IsPlaying);
+}
+
+/// The rooms that the map marks: those whose exclamation shows, or, when none does, those whose question does.
+std::set<std::string> MarkedRooms() {
+    std::set<std::string> exclaimed, questioned;
+    const Ref<MapDataManager> map = MapDataManager::Instance();
+    if (!map) return {};
+    for (const MapData& room : map->MapData()) {
+        for (const MapData::IconData& icon : room.Icons) {
+            if (!icon.Icon || !icon.ShowingIcon) continue;
+            const std::string name = ToLowerAscii(icon.Icon->Name());
+            if (Contains(name, "exclamation")) exclaimed.insert(room.SceneName);
+            if (Contains(name, "question")) questioned.insert(room.SceneName);
+        }
+    }
+    return exclaimed.empty() ? questioned : exclaimed;
+}
+
+Ref<BossBaseEntity> BossStanding() {
+    const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>();
+    if (!boss || !boss->IsActiveAndEnabled()) return nullptr;
+    const Ref<EventManager> events = EventManager::instance();
+    const bool beaten = boss->_TVXEvent_OnDeath && events && events->GetEventTimesFired(boss->_TVXEvent_OnDeath) > 0;
+    return beaten ? nullptr : boss;
+}
+
+int ActsComplete() {
+    const Ref<ActTracker> acts = ActTracker::FindInstance();
+    return acts ? acts->LastActCompleted() : 0;
+}
+
+std::optional<PlayerCharacters> CharacterNamed(const std::string& name) {
+    const std::optional<PlayerCharacters> character = ParseEnum<PlayerCharacters>(name);
+    return character == PlayerCharacters::Count ? std::nullopt : character;
+}
+
+/// The front end, by the first pad: the title, the game's mode, the first save slot and the character.
+class FrontEnd {
+public:
+    FrontEnd(Playtest& game, const CampaignSettings& settings) : _game(game), _settings(settings) {}
+
+    /// Why it cannot get into the game, once it cannot.
+    const std::string& GaveUp() const { return _gaveUp; }
+
+    void Step() {
+        const Ref<SceneObject> object = Scenes::FindObject("Menu");
+        const Ref<UI_ScreenManager> menu = object ? object->GetComponent<UI_ScreenManager>() : nullptr;
+        if (!menu || !menu->CurrentScreen()) return;
+        // A tilt of the stick is one step of the cursor: it is let go again at once.
+        if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) {
+            for (int player = 0; player < _settings.players; ++player) _game.Pad(player).Move({});
+        }
+        // A screen that is still fading in or out takes no answer.
+        const Ref<UI_SceneTransitioner> fader = menu->Transitioner();
+        if (_wait > 0 || (fader && (fader->Fading || fader->IsFadeRunning()))) return;
+        _wait = kFramesBetweenAnswers;
+        const std::string& screen = menu->CurrentScreen()->ScreenName();
+        VirtualPad& pad = _game.Pad(0);
+        pad.ReleaseAll();
+        // A question or a notice takes the answer that it offers first.
+        const auto confirms = Scenes::FindAll<UI_Confirm>();
+        if (std::ranges::any_of(confirms, [](const Ref<UI_Confirm>& confirm) { return confirm->IsShown(); }))
+            return pad.Press("Jump");
+        if (screen == "Mode") return ChooseMode(*menu);
+        if (screen == "Character") return ChooseCharacter(*menu);
+        // The title waits for Start; the file screen's first card starts or goes on with the first slot.
+        if (screen == "File") {
+            pad.Press("Jump");
+        } else {
+            pad.Press("Start");
+        }
+    }
+
+private:
+    void ChooseMode(UI_ScreenManager& menu) {
+        VirtualPad& pad = _game.Pad(0);
+        const Ref<UI_GameSelectData> data = menu.CurrentScreen()->GetObject().GetComponent<UI_GameSelectData>();
+        const Ref<UI_InputSelectable> cursor = menu.InputSystem()->CurrentSelectable(0);
+        if (!data || !cursor) return;
+        using Type = UI_GameSelectData::OptionType;
+        const Type players = _settings.players == 2 ? Type::Second : Type::First;
+        const Type difficulty = _settings.hard ? Type::Second : Type::First;
+        const std::string& row = cursor->GetObject().Name();
+        // Sideways on a row flips its choice.
+        if (row == "Players" && data->GameMode() != players) return pad.Move({1, 0});
+        if (row == "Difficulty" && data->GameDifficulty() != difficulty) return pad.Move({1, 0});
+        if (row == "Next") return pad.Press("Jump");
+        if (row == "Options") return pad.Move({1, 0});
+        pad.Move({0, -1});
+    }
+
+    void ChooseCharacter(UI_ScreenManager& menu) {
+        const std::optional<PlayerCharacters> first =
+            _settings.character.empty() ? std::optional(PlayerCharacters::Ridoze) : CharacterNamed(_settings.character);
+        if (!first) return;
+        // The second player takes the partner that a lone player would be given.
+        const std::array wanted{*first, GlobalSettings::GetSinglePlayerPartner(*first)};
+        for (int player = 0; player < _settings.players; ++player) {
+            VirtualPad& pad = _game.Pad(player);
+            pad.ReleaseAll();
+            const Ref<UI_InputSelectable> cursor = menu.InputSystem()->CurrentSelectable(player);
+            const Ref<UI_CharacterSelectOption> option =
+                cursor ? cursor->GetObject().GetComponentInParent<UI_CharacterSelectOption>() : nullptr;
+            if (!option) continue;
+            if (option->Character() == wanted.at(player)) {
+                pad.Press("Jump");
+                continue;
+            }
+            const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
+            const auto target = std::ranges::find_if(columns, [&](const Ref<UI_CharacterSelectOption>& column) {
+                return column->Character() == wanted.at(player);
+            });
+            if (target == columns.end()) {
+                _gaveUp = fmt::format("character select does not offer {}", EnumName(wanted.at(player)));
+                return;
+            }
+            const auto across = [](SceneObject& object) {
+                RectTransform& rect = RectTransform::Of(object);
+                return rect.LocalToScreen(rect.Area().Center()).x;
+            };
+            const float towards = across((*target)->GetObject()) - across(option->GetObject());
+            pad.Move({towards > 0 ? 1.0f : -1.0f, 0});
+            if (++_steps > kMostCursorSteps)
+                _gaveUp = fmt::format("the cursor of character select never reached {}", EnumName(wanted.at(player)));
+        }
+    }
+
+    Playtest& _game;
+    const CampaignSettings& _settings;
+    int _wait = 0;
+    int _steps = 0;
+    std::string _gaveUp;
+};
+
+/// Once a second, for --verbose: what holds the game, what the bot sees and where the players are.
+void Trace(const std::string& scene, int frame, const TravelBot& travel, const FightingBot& fighter) {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    std::string where;
+    for (int player = 0; player < 2; ++player) {
+        const Ref<Player> one = players ? players->Players().at(player) : nullptr;
+        if (one)
+            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}", player + 1, one->Position().x,
+                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "");
+    }
+    const Ref<CombatEntity> foe = fighter.Foe();
+    Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {}", scene, frame, DescribeStandstill(),
+              foe ? foe->GetObject().Name() : "none", where, fmt::join(travel.Goals(), ", "));
+}
+
+/// What the run has seen, for the report.
+struct Journey {
+    Json scenes = Json::array();
+    Json bosses = Json::array();
+    bool credits = false;
+    int frames = 0;
+    std::string stoppedAt;
+    std::string why;
+
+    /// True for a room other than the last.
+    bool Enter(const std::string& scene) {
+        if (!scenes.empty() && scenes.back() == scene) return false;
+        scenes.push_back(scene);
+        return true;
+    }
+};
+
+/// FNV-1a over the slot as the save keeps it, the flags, the scene and the players' fighters.
+class StateDigest {
+public:
+    void Add(std::string_view text) {
+        for (const char c : text) _value = (_value ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+        _value = (_value ^ 0xff) * 0x100000001b3;
+    }
+    void Add(int64_t number) { Add(std::to_string(number)); }
+    uint64_t Value() const { return _value; }
+
+private:
+    uint64_t _value = 0xcbf29ce484222325;
+};
+
+std::string StateHash() {
+    StateDigest digest;
+    digest.Add(Scenes::ActiveName());
+    const Ref<PersistentData> saved = PersistentData::InstanceNoReload();
+    if (saved && saved->CurrentFileSlot() != PersistentData::kNoSlot) {
+        // What a save now would write: the slot's values, but for the time played.
+        saved->SaveAll(false);
+        const SaveFileTable& table = SaveManager_Main::GetSaveTable(PersistentData::SaveFileName());
+        SaveFileTable kept = table;
+        for (const std::string& key : table.Keys()) {
+            if (Contains(key, "TimePlayed") || Contains(key, "Speedruniest")) kept.Remove(key);
+        }
+        digest.Add(kept.ToBytes());
+    }
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
+        for (const Ref<Player>& player : players->Players()) {
+            if (!player) continue;
+            digest.Add(player->GetObject().Name());
+            digest.Add(player->Stamina());
+        }
+    }
+    return fmt::format("{:016x}", digest.Value());
+}
+
+/// Runs one act of the game in a process of its own, from the save in the run's user folder, and returns its report.
+Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings) {
+    // The shell that runs the command has a /proc/self of its own.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    std::string command = fmt::format("'{}' --seed {} --data-dir '{}' campaign --one-act --players {} --minutes {}",
+                                      program.string(), game.report["seed"].get<uint64_t>(), game.UserFolder().string(),
+                                      settings.players, settings.minutes);
+    if (settings.hard) command += " --hard";
+    if (!settings.character.empty()) command += fmt::format(" --character '{}'", settings.character);
+    if (!settings.until.empty()) command += fmt::format(" --until '{}'", settings.until);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return {{"ok", false}, {"failures", {{{"problem", "the next act's process did not start"}}}}};
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
+    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
+}
+
+void RunActByAct(Playtest& game, const CampaignSettings& settings) {
+    Journey journey;
+    Json last;
+    int processes = 0;
+    for (int previousActs = -1;;) {
+        last = PlayActInNewProcess(game, settings);
+        ++processes;
+        if (last.is_discarded() || !last.contains("ok")) return game.Fail("an act's process gave no report");
+        for (const Json& scene : last["scenes"]) journey.Enter(scene);
+        for (const Json& boss : last["bosses"]) journey.bosses.push_back(boss);
+        journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
+        for (const Json& failure : last.value("failures", Json::array()))
+            game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
+        const int acts = last["acts"].get<int>();
+        if (last["ok"] != true || last["credits"] == true || !last["stopped_at"].get<std::string>().empty() ||
+            acts == previousActs)
+            break;
+        previousActs = acts;
+    }
+    game.report.update({{"credits", last["credits"]},
+                        {"bosses", journey.bosses},
+                        {"scenes", journey.scenes},
+                        {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
+                        {"state_hash", last["state_hash"]},
+                        {"acts", last["acts"]},
+                        {"processes", processes},
+                        {"stopped_at", last["stopped_at"]},
+                        {"why", last["why"]}});
+}
+
+} // namespace
+
+void RunCampaign(Playtest& game, const CampaignSettings& settings) {
+    if (settings.restartEachAct) return RunActByAct(game, settings);
+    if (!settings.character.empty() && !CharacterNamed(settings.character))
+        return game.Fail(fmt::format("no character called {}", settings.character));
+
+    FrontEnd frontEnd(game, settings);
+    TravelBot travel(game, settings.players);
+    std::vector<FightingBot> fighters;
+    for (int player = 0; player < settings.players; ++player) fighters.emplace_back(game, player);
+    std::unique_ptr<BossBot> bossBot;
+    StallWatch stalls;
+    Journey journey;
+    std::set<std::string> beaten;
+    std::optional<int> actsAtStart;
+    int answerWait = 0;
+    int lastProgress = 0;
+
+    const int frames = RoundToInt(settings.minutes * kFramesPerMinute);
+    for (; journey.frames < frames; ++journey.frames) {
+        const std::string scene = Scenes::ActiveName();
+        if (Settled() && (scene.starts_with("World_") || scene == "Credits") && journey.Enter(scene))
+            lastProgress = journey.frames;
+        if (scene == "Credits") {
+            journey.credits = true;
+            break;
+        }
+        if (InPlay() && !actsAtStart) actsAtStart = ActsComplete();
+        if (!settings.until.empty() && scene == settings.until && InPlay()) {
+            journey.stoppedAt = scene;
+            journey.why = "reached the scene it was sent to";
+            break;
+        }
+        // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
+        // which the save then resumes at.
+        if (settings.oneAct && actsAtStart && ActsComplete() > *actsAtStart && InPlay() &&
+            !Scenes::Find<BossBaseEntity>())
+            break;
+
+        const Ref<BossBaseEntity> boss = InPlay() ? BossStanding() : nullptr;
+        if (boss && !bossBot) bossBot = std::make_unique<BossBot>(game, settings.players);
+        if (journey.frames - lastProgress > kFramesWithoutProgress) {
+            journey.stoppedAt = scene;
+            journey.why = fmt::format("no new room for {} game minutes", kFramesWithoutProgress / kFramesPerMinute);
+            break;
+        }
+        if (scene == "MainMenu") {
+            frontEnd.Step();
+            if (!frontEnd.GaveUp().empty()) {
+                journey.stoppedAt = scene;
+                journey.why = frontEnd.GaveUp();
+                break;
+            }
+        } else if (!Settled()) {
+            for (int player = 0; player < settings.players; ++player) game.Pad(player).ReleaseAll();
+        } else if (ConversationPlaying()) {
+            // Held, a face button skips a conversation or a movie.
+            travel.Interrupt();
+            game.Pad(0).Hold("Jump");
+        } else if (ScreenWantsAnswer()) {
+            travel.Interrupt();
+            if (--answerWait <= 0) {
+                game.Pad(0).Press("Jump");
+                answerWait = kFramesBetweenAnswers;
+            }
+        } else if (ContinuePromptOpen() || boss) {
+            travel.Interrupt();
+            if (!bossBot) bossBot = std::make_unique<BossBot>(game, settings.players);
+            bossBot->Step();
+        } else if (InPlay()) {
+            const Ref<CombatEntity> foe = fighters.front().Foe();
+            const Ref<CombatEntity> self = fighters.front().Self();
+            // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
+            const bool fight =
+                foe && self &&
+                (ScreenLock::Instance() || (std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
+                                            !travel.NearDoor(kSlipThroughDistance)));
+            if (fight) {
+                travel.Interrupt();
+                for (FightingBot& fighter : fighters) fighter.Step();
+            } else {
+                // The map catches up with a beaten boss at the next room; until then its room is behind them.
+                std::set<std::string> goals = MarkedRooms();
+                if (goals.erase(scene) && goals.empty() && journey.scenes.size() > 1)
+                    goals.insert(journey.scenes[journey.scenes.size() - 2].get<std::string>());
+                travel.SetGoals(goals);
+                travel.Step();
+                if (!travel.Stuck().empty()) {
+                    journey.stoppedAt = scene;
+                    journey.why = travel.Stuck();
+                    break;
+                }
+            }
+        }
+        if (journey.frames % kFramesPerSecond == 0) Trace(scene, journey.frames, travel, fighters.front());
+        game.RunFrames();
+        if (bossBot) {
+            bossBot->Watch();
+            if (const Ref<BossBaseEntity> fought = Scenes::Find<BossBaseEntity>();
+                fought && bossBot->Seen().defeated && beaten.insert(fought->GetObject().Name()).second)
+                journey.bosses.push_back(fought->GetObject().Name());
+            if (!Scenes::Find<BossBaseEntity>()) bossBot.reset();
+        }
+        if (stalls.Step(game)) break;
+    }
+    for (int player = 0; player < settings.players; ++player) game.Pad(player).ReleaseAll();
+    if (journey.frames >= frames) {
+        journey.stoppedAt = Scenes::ActiveName();
+        journey.why = fmt::format("still playing after {} game minutes", settings.minutes);
+    }
+    if (!journey.credits && journey.stoppedAt != settings.until && !(settings.oneAct && journey.stoppedAt.empty()))
+        game.Fail(fmt::format("stopped in {} short of {}: {}", journey.stoppedAt,
+                              settings.until.empty() ? "the credits" : settings.until, journey.why));
+
+    game.report.update({{"credits", journey.credits},
+                        {"bosses", journey.bosses},
+                        {"scenes", journey.scenes},
+                        {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
+                        {"state_hash", StateHash()},
+                        {"acts", ActsComplete()},
+                        {"players", GlobalSettings::instance()->SinglePlayer() ? 1 : 2},
+                        {"hard", GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard},
+                        {"stopped_at", journey.stoppedAt},
+                        {"why", journey.why}});
+}
+
+} // namespace playtest

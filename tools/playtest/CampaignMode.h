@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/Playtest.h"
+
+namespace playtest {
+
+struct CampaignSettings {
+    int players = 1;
+    /// Player one's character by name; empty for the one that character select offers first.
+    std::string character;
+    bool hard = false;
+    /// Stops once the players stand in this scene.
+    std::string until;
+    /// Quits the game after each act and plays the next in a new process, from the save.
+    bool restartEachAct = false;
+    /// Plays from the save until the next act is complete, then quits: one process of a run that restarts.
+    bool oneAct = false;
+    /// Game minutes after which the run counts as stuck.
+    float minutes = 150;
+};
+
+/// From a cold boot, a bot plays the game by pad alone: through the front end into a new game (or the saved one),
+/// from room to room by the doors towards the room that the map marks, fighting what is on the way and each boss,
+/// until the credits. Reports whether the credits came, the bosses beaten, the scenes entered, the game time and a
+/// digest of what the save would keep.
+void RunCampaign(Playtest& game, const CampaignSettings& settings);
+
+} // namespace playtest

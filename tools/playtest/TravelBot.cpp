@@ -1,0 +1,237 @@
+#include "playtest/TravelBot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <deque>
+
+#include "engine/scene/Scenes.h"
+#include "game/enemies/arena/ScreenLock.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "game/world/Door.h"
+
+namespace playtest {
+namespace {
+
+using TVX::Door;
+
+/// Where a player stands to use a door: this far in from it towards the middle of the room, and in its lane.
+constexpr float kStandInX = 0.5f;
+/// The second player stands this much nearer the viewer than the first.
+constexpr float kPartnerZ = -0.4f;
+/// A door this near the back wall is walked to along the wall, clear of whatever lies in the middle of the floor.
+constexpr float kBackWallZ = -1.5f;
+constexpr float kAlongTheWallZ = 0.3f;
+constexpr float kCloseEnough = 0.2f;
+constexpr float kStillThere = 0.6f;
+/// The stick is eased off this near the goal, so that the fighter does not overshoot it.
+constexpr float kEaseDistance = 0.6f;
+/// Held this long at a door without leaving, the button is let go and pressed afresh.
+constexpr int kFramesToHold = 150;
+/// A door towards the goals that stays shut this long, with no fight to win, is shut for good.
+constexpr int kFramesToGiveUpOnAShutDoor = 20 * 60;
+/// A player that has not moved for this long, though it walks, is caught on something and jumps.
+constexpr int kFramesCaught = 45;
+constexpr int kFramesOfADetour = 60;
+constexpr float kMiddleOfTheFloorZ = -2.5f;
+
+float Towards(float apart) {
+    if (std::abs(apart) <= kCloseEnough) return 0;
+    const float eased = std::min(std::abs(apart) / kEaseDistance, 1.0f);
+    return std::copysign(std::max(eased, 0.35f), apart);
+}
+
+Ref<TVX::Player> PlayerOf(int player) {
+    const Ref<TVX::PlayerManager> players = TVX::PlayerManager::FindInstance();
+    return players ? players->Players().at(player) : nullptr;
+}
+
+bool IsOpen(const Door& door) {
+    return door.InitialCooldownComplete() && door.CanInteract() && !door.NoInteract();
+}
+
+std::vector<Ref<Door>> DoorsHere() {
+    std::vector<Ref<Door>> doors;
+    for (const Ref<Door>& door : Scenes::FindAll<Door>()) {
+        // A stop's arrival door and the like lead back into the room itself.
+        if (door->GetDoorData().ToScene != Scenes::ActiveName()) doors.push_back(door);
+    }
+    return doors;
+}
+
+} // namespace
+
+int DistrictOf(const std::string& scene) {
+    constexpr std::string_view kPrefix = "World_";
+    if (!scene.starts_with(kPrefix)) return 0;
+    int district = 0;
+    const char* begin = scene.data() + kPrefix.size();
+    std::from_chars(begin, scene.data() + scene.size(), district);
+    return district;
+}
+
+TravelBot::TravelBot(Playtest& game, int players)
+    : _game(game), _players(players), _lastPositions(players), _stillFrames(players), _detourFrames(players) {}
+
+void TravelBot::SetGoals(std::set<std::string> scenes) {
+    if (scenes == _goals) return;
+    _goals = std::move(scenes);
+    _stuck.clear();
+    _shutFrames = 0;
+    _heading = nullptr;
+}
+
+void TravelBot::Interrupt() {
+    for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
+    _heading = nullptr;
+    _holdFrames = 0;
+}
+
+bool TravelBot::NearDoor(float distance) const {
+    const Ref<TVX::Player> lead = PlayerOf(0);
+    return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
+           glm::distance(lead->Position(), _heading->GetObject().Position()) < distance;
+}
+
+void TravelBot::Look() {
+    const std::string& room = Scenes::ActiveName();
+    if (room != _room) {
+        _room = room;
+        _heading = nullptr;
+        _shutFrames = 0;
+    }
+    std::vector<Exit> exits;
+    for (const Ref<Door>& door : DoorsHere())
+        exits.push_back({door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door)});
+    _rooms[room] = std::move(exits);
+}
+
+std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(const std::string&)>& wanted) const {
+    // Breadth first over the rooms by the doors last seen open, keeping the door by which each room was first left.
+    std::map<std::string, std::string> firstDoor{{_room, ""}};
+    std::deque<std::string> queue{_room};
+    while (!queue.empty()) {
+        const std::string room = queue.front();
+        queue.pop_front();
+        const auto known = _rooms.find(room);
+        if (known == _rooms.end()) continue;
+        for (const Exit& exit : known->second) {
+            if (!exit.open || firstDoor.contains(exit.toScene)) continue;
+            const std::string& door = room == _room ? exit.door : firstDoor.at(room);
+            if (wanted(exit.toScene)) return door;
+            firstDoor.emplace(exit.toScene, door);
+            queue.push_back(exit.toScene);
+        }
+    }
+    return std::nullopt;
+}
+
+Ref<Door> TravelBot::BestUntried() const {
+    const int goal = _goals.empty() ? 0 : DistrictOf(*_goals.begin());
+    const Ref<TVX::Player> lead = PlayerOf(0);
+    Ref<Door> best;
+    auto score = [&](const Door& door) {
+        // The nearer district first, then the door farthest from where the players stand: onwards, not back.
+        const float districts = static_cast<float>(std::abs(DistrictOf(door.GetDoorData().ToScene) - goal));
+        const float away = lead ? std::abs(door.GetObject().Position().x - lead->Position().x) : 0;
+        return districts * 100 - away;
+    };
+    for (const Ref<Door>& door : DoorsHere()) {
+        if (!IsOpen(*door) || _rooms.contains(door->GetDoorData().ToScene)) continue;
+        if (!best || score(*door) < score(*best)) best = door;
+    }
+    return best;
+}
+
+Ref<Door> TravelBot::Choose() {
+    const auto isGoal = [this](const std::string& scene) { return _goals.contains(scene); };
+    // A door straight into a goal that will not open is the end of the way, unless a fight is keeping it shut.
+    for (const Ref<Door>& door : DoorsHere()) {
+        if (!isGoal(door->GetDoorData().ToScene) || IsOpen(*door)) continue;
+        const bool arena = TVX::ScreenLock::Instance() != nullptr;
+        _shutFrames = arena || !door->InitialCooldownComplete() ? 0 : _shutFrames + 1;
+        if (_shutFrames >= kFramesToGiveUpOnAShutDoor)
+            _stuck = fmt::format("the door {} of {} into {} stays shut", door->GetObject().Name(), _room,
+                                 door->GetDoorData().ToScene);
+        return nullptr;
+    }
+    if (const std::optional<std::string> door = FirstDoorTowards(isGoal))
+        return TVX::PlayerManager::FindDoorFromName(*door);
+    if (const Ref<Door> untried = BestUntried()) return untried;
+    // No untried door here: go to the nearest room that has one.
+    const auto hasUntried = [this](const std::string& scene) {
+        const auto known = _rooms.find(scene);
+        if (known == _rooms.end()) return true;
+        return std::ranges::any_of(known->second,
+                                   [this](const Exit& exit) { return exit.open && !_rooms.contains(exit.toScene); });
+    };
+    if (const std::optional<std::string> door = FirstDoorTowards(hasUntried))
+        return TVX::PlayerManager::FindDoorFromName(*door);
+    // Doors still in their cooldown after the room loaded, or locked by a fight, open in a while.
+    const bool waiting = std::ranges::any_of(DoorsHere(), [](const Ref<Door>& door) {
+        return !door->InitialCooldownComplete() || (TVX::ScreenLock::Instance() && !door->NoInteract());
+    });
+    if (!waiting) _stuck = fmt::format("no way from {} to {} that it knows of", _room, fmt::join(_goals, " or "));
+    return nullptr;
+}
+
+bool TravelBot::Approach(int player, const Door& door) {
+    const Ref<TVX::Player> self = PlayerOf(player);
+    // A player who is down waits for the next room; the other goes on.
+    if (!self || self->IsDead) return true;
+    const Vec3 at = door.GetObject().Position();
+    const Vec3 here = self->Position();
+    const bool backWall = at.z > kBackWallZ;
+    const float inX = at.x < 0 ? kStandInX : -kStandInX;
+    Vec3 goal(backWall ? at.x : at.x + inX, 0, (backWall ? at.z + kAlongTheWallZ : at.z) + player * kPartnerZ);
+    const Vec3 apart = goal - here;
+    // Once the button is held, a blow's lunge or a shove does not count as leaving the place.
+    if (_holdFrames > 0 && std::abs(apart.x) < kStillThere && std::abs(apart.z) < kStillThere) {
+        _game.Pad(player).Move({});
+        return true;
+    }
+    // Along the wall to a door in it: first to the wall, then along it.
+    const bool wallFirst = backWall && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
+    Vec2 stick(wallFirst ? 0 : Towards(apart.x), Towards(apart.z));
+    const bool there = stick == Vec2();
+    // Caught on something, it strikes at it, in case it breaks, and goes round it by the middle of the floor.
+    if (_detourFrames.at(player) > 0) {
+        --_detourFrames.at(player);
+        stick = {Towards(apart.x), here.z < kMiddleOfTheFloorZ ? 0.5f : -0.5f};
+    }
+    VirtualPad& pad = _game.Pad(player);
+    pad.Move(stick);
+
+    const bool moving = glm::distance(here, _lastPositions.at(player)) > 0.01f;
+    _lastPositions.at(player) = here;
+    _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
+    if (_stillFrames.at(player) > kFramesCaught) {
+        pad.Press("QuickAttack");
+        _stillFrames.at(player) = 0;
+        _detourFrames.at(player) = kFramesOfADetour;
+    }
+    return there;
+}
+
+void TravelBot::Step() {
+    Look();
+    if (!_stuck.empty()) return Interrupt();
+    if (!_heading || !_heading->IsActiveAndEnabled() || !IsOpen(*_heading)) {
+        _heading = Choose();
+        _holdFrames = 0;
+    }
+    if (!_heading) {
+        for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
+        return;
+    }
+    bool everyoneThere = true;
+    for (int player = 0; player < _players; ++player) everyoneThere = Approach(player, *_heading) && everyoneThere;
+    // Each player holds the button from the moment that it stands in the door's reach; a hold that has not taken
+    // them through in a while starts again.
+    _holdFrames = everyoneThere ? _holdFrames + 1 : 0;
+    const bool hold = everyoneThere && _holdFrames % kFramesToHold != 0;
+    for (int player = 0; player < _players; ++player) _game.Pad(player).Hold("QuickAttack", hold);
+}
+
+} // namespace playtest

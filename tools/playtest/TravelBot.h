@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "playtest/Playtest.h"
+
+namespace TVX {
+class Door;
+} // namespace TVX
+
+namespace playtest {
+
+/// Takes the players across the city by its doors, through their pads alone, as a person finds the way: it remembers
+/// the doors of every room that it has been in, goes by the shortest known way towards the rooms it is sent to, and
+/// where it knows none it looks behind the doors that it has not tried, those of the nearer district first. At the
+/// chosen door each player stands in its reach and holds the button.
+class TravelBot {
+public:
+    TravelBot(Playtest& game, int players);
+
+    /// The rooms to get to; reaching any of them will do.
+    void SetGoals(std::set<std::string> scenes);
+    const std::set<std::string>& Goals() const { return _goals; }
+
+    /// Decides for this frame and works the pads. Call it only while the players are free to walk.
+    void Step();
+    /// Forgets what it was doing, as when a fight or a conversation has taken the pads.
+    void Interrupt();
+
+    /// The lead player is this near the door that it makes for: near enough to slip through rather than fight.
+    bool NearDoor(float distance) const;
+
+    /// Why it cannot go on, once it cannot: the way is shut, or there is none that it knows of. Empty while it can.
+    const std::string& Stuck() const { return _stuck; }
+    /// The rooms that it has seen, each with its doors.
+    size_t RoomsKnown() const { return _rooms.size(); }
+
+private:
+    struct Exit {
+        std::string door;
+        std::string toScene;
+        bool open = false;
+    };
+
+    /// Notes the doors of the room that the players stand in.
+    void Look();
+    /// The door to take next, if any; sets _stuck when there is none.
+    Ref<TVX::Door> Choose();
+    /// The first door of the shortest known way from this room to a room that `wanted` accepts.
+    std::optional<std::string> FirstDoorTowards(const std::function<bool(const std::string&)>& wanted) const;
+    /// The untried door of this room that looks likeliest to lead towards the goals.
+    Ref<TVX::Door> BestUntried() const;
+    /// Walks that player towards where it stands to use the door; true once it is there.
+    bool Approach(int player, const TVX::Door& door);
+
+    Playtest& _game;
+    int _players;
+    std::set<std::string> _goals;
+    std::map<std::string, std::vector<Exit>> _rooms;
+    std::string _stuck;
+    std::string _room;
+    Ref<TVX::Door> _heading;
+    int _holdFrames = 0;
+    int _shutFrames = 0;
+    /// For each player, where it stood a moment ago and for how long it has not moved.
+    std::vector<Vec3> _lastPositions;
+    std::vector<int> _stillFrames;
+    std::vector<int> _detourFrames;
+};
+
+/// The district of a room called World_<n>_..., or 0.
+int DistrictOf(const std::string& scene);
+
+} // namespace playtest
