@@ -94,6 +94,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// It lies where its rock lies: no gravity, no floor to look for.
+    void FixedUpdate() override {}
 
 private:
     static constexpr int kPickups = 4;
