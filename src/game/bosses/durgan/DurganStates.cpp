@@ -14,6 +14,8 @@ namespace TVX {
 namespace {
 
 constexpr int kLoopPriority = 100;
+/// Above the walk's own requests, which would otherwise win the frame in which the leap is asked for.
+constexpr int kLeapPriority = 100;
 constexpr int kLandPriority = 999;
 constexpr int kHoldPriority = 9999;
 constexpr float kPhaseChangeBreath = 1;
@@ -355,7 +357,7 @@ void AI_Durgan_GoToRock::OnUpdate() {
         return;
     }
     if (spot && ShouldLeap(*spot)) {
-        boss.ChangeState<Durgan_SuperJumpToRock>(-1);
+        boss.ChangeState<Durgan_SuperJumpToRock>(kLeapPriority);
         return;
     }
     if (!spot) return;
