@@ -341,6 +341,9 @@ void DurganEntity::PlayDefeatedState() {
 void DurganEntity::HealthBelowChange() {
     BossBaseEntity::HealthBelowChange();
     m_bPhaseChange = true;
+    // The old phase's slam drops nothing more: its rocks would keep the new phase's special waiting.
+    _CoSmallRockFollowByBigRock.Stop();
+    _CoSmallRockFollowByBigRock = {};
     DestroyAllRocks();
     mCannotGetHit = true;
 }

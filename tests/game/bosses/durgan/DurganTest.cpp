@@ -103,12 +103,12 @@ TEST_F(DurganTest, BeforeHisFirstPhaseChangeHeNeitherSlamsNorInhalesHoweverLongT
     StandAt(0, {4, 0, -3});
     boss->m_Durgan_SpecialAttackTimer_Counter = 0.1f;
     bool special = false;
-    RunUntilKeepingPlayer(
+    EXPECT_FALSE(RunUntilKeepingPlayer(
         [&] {
             special = special || boss->IsDoingWorldBreaker() || boss->bBigBreath_Operating;
-            return false;
+            return special;
         },
-        6);
+        6));
     EXPECT_FALSE(special);
     EXPECT_FALSE(boss->bWorldBreaker_UpdateChecking);
 }
@@ -183,6 +183,36 @@ TEST_F(DurganTest, ARockCycleWithNothingToComeEndsInsteadOfLeavingHimWaiting) {
         EXPECT_TRUE(RocksInPlay().empty()) << row.why;
         EXPECT_TRUE(boss->GetEnableAIChangeState()) << row.why;
         EXPECT_FALSE(boss->AI_IsCurrentState<AI_Durgan_WaitUntilRocks>()) << row.why;
+    }
+}
+
+TEST_F(DurganTest, APhaseChangeOrHisDefeatDuringTheRainDropsNoRockAfterwardsAndEmptiesThePlayersHands) {
+    for (const bool defeat : {false, true}) {
+        if (defeat) EnterYard();
+        StandAt(defeat ? 2 : 1, {4, 0, -3});
+        const Ref<DurganRock> lying = LandRock({-6, 0, -4.6f});
+        lying->m_RockPickupLocation->GetComponent<DurganRockLocationPickup>()->Pickup(*player);
+        ASSERT_TRUE(player->IsCarryingPickupObject());
+        boss->Start_WorldBreaker();
+        ASSERT_TRUE(RunUntil([&] { return !boss->lstSmallRock.empty(); }, 4));
+        if (defeat) {
+            boss->SetStamina(1);
+            // Through the slam's armour.
+            boss->SetToAnimArmorHitPoint(-1);
+            boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), 5, 0.0f));
+            ASSERT_LE(boss->Stamina(), 0);
+        } else {
+            boss->SetStamina(boss->healthByValue()[1]);
+            boss->CheckForHealthChange();
+        }
+        EXPECT_FALSE(player->IsCarryingPickupObject()) << defeat;
+        EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 1) << defeat;
+        bool dropped = false;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            RunFrames(1);
+            dropped = dropped || !RocksInPlay().empty();
+        }
+        EXPECT_FALSE(dropped) << defeat;
     }
 }
 
