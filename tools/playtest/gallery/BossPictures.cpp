@@ -96,14 +96,16 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     };
     const auto rock = [&](bool landed) {
         const auto& rocks = durgan.m_DebrisController->Rocks();
-        return std::ranges::any_of(rocks, [&](const Ref<DurganRock>& one) { return one->IsOn() && one->HasLanded() == landed; });
+        return std::ranges::any_of(
+            rocks, [&](const Ref<DurganRock>& one) { return one->IsOn() && one->HasLanded() == landed; });
     };
     if (phase == 2) {
         durgan.SetAttempt_BigBreath();
         shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
         game.RunSeconds(1);
         gallery.Shoot("boss-Durgan-inhale-rain");
-        game.RunUntil("the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
+        game.RunUntil(
+            "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
         return;
     }
     shootWhen("slam", [&] { return !durgan.lstSmallRock.empty(); });
@@ -111,7 +113,8 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     shootWhen("landed", [&] { return rock(true); });
     RefillPlayers();
     shootWhen("carry", [&] { return durgan.IsCarryingPickupObject(); });
-    game.RunUntil("the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
 }
 
 void ShootFight(Gallery& gallery, const Fight& fight) {

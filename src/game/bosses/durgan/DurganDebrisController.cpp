@@ -189,7 +189,8 @@ void DurganDebrisController::DropRocks_NonSmallRock(Vec3 anchor, int nAmountToDr
     Log::Info("Durgan_DropRocks_Version3 drop 2");
     std::vector<Ref<DurganRockFallLocation>> nearAnchor;
     if (anchorRow >= 0) {
-        for (const Ref<DurganRockFallLocation>& site : m_AllDropLocation[static_cast<size_t>(anchorRow)].m_RockFallLocation) {
+        for (const Ref<DurganRockFallLocation>& site :
+             m_AllDropLocation[static_cast<size_t>(anchorRow)].m_RockFallLocation) {
             if (site && site->mCanBeDropOn && site->Position().x - anchor.x <= m_IgnorInRangeOfX)
                 nearAnchor.push_back(site);
         }
@@ -290,7 +291,8 @@ Routine DurganDebrisController::RainSmallDebris() {
             if (!stillOn()) co_return;
             continue;
         }
-        if (const Ref<DurganStage_SmallRockObject> rock = SpawnSmallRock({point.x, mDropHeight, std::max(point.z, kFrontMostDepth)}))
+        if (const Ref<DurganStage_SmallRockObject> rock =
+                SpawnSmallRock({point.x, mDropHeight, std::max(point.z, kFrontMostDepth)}))
             StartRoutine(HoverThenFall(rock));
         if (!stillOn()) co_return;
         co_await Seconds(Random.Range(mMinMaxDropInterval.x, mMinMaxDropInterval.y));
@@ -319,7 +321,8 @@ Ref<DurganStage_SmallRockObject> DurganDebrisController::CreateAndFireSmallRock(
 Ref<DurganStage_SmallRockObject> DurganDebrisController::SpawnSmallRock(Vec3 at) {
     if (!mTemplate_SmallRockThrowObject) return nullptr;
     const Ref<SceneObject> object = Instantiate(mTemplate_SmallRockThrowObject, at);
-    const Ref<DurganStage_SmallRockObject> rock = object ? object->GetComponent<DurganStage_SmallRockObject>() : nullptr;
+    const Ref<DurganStage_SmallRockObject> rock =
+        object ? object->GetComponent<DurganStage_SmallRockObject>() : nullptr;
     if (!rock) return nullptr;
     rock->bFallingAsThrow = true;
     rock->ZeroVelocity();
@@ -348,8 +351,9 @@ Vec3 DurganDebrisController::FindLocationIn(Vec2 minCorner, Vec2 maxCorner) cons
     for (int attempt = 0; attempt < kPointTries; ++attempt) {
         const float x = Random.Range(minCorner.x, maxCorner.x);
         const float z = Random.Range(minCorner.y, maxCorner.y);
-        const bool nearAnchor = x > anchor.x - mWhereNotToDropNearDurgan.x && x < anchor.x + mWhereNotToDropNearDurgan.x &&
-                                z > anchor.z - mWhereNotToDropNearDurgan.y && z < anchor.z + mWhereNotToDropNearDurgan.y;
+        const bool nearAnchor =
+            x > anchor.x - mWhereNotToDropNearDurgan.x && x < anchor.x + mWhereNotToDropNearDurgan.x &&
+            z > anchor.z - mWhereNotToDropNearDurgan.y && z < anchor.z + mWhereNotToDropNearDurgan.y;
         if (nearAnchor) continue;
         if (Navigation::NearestPoint({x, 0, z}, kFloorReach)) return {x, 0, z};
     }

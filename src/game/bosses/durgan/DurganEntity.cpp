@@ -94,12 +94,19 @@ void DurganEntity::Describe(Type<DurganEntity>& type) {
 
 void DurganEntity::Check() {
     BossBaseEntity::Check();
-    static constexpr std::array<std::string_view, 13> kClips{
-        "DurganWorldBreaker_Charging", "DurganWorldBreaker_Charging2", "DurganBigBreathStart",
-        "DurganBigBreathLoop",         "DurganBigBreathEnd",           "DurganTauntAfterAttack",
-        "DurganPhaseChange",           "DurganPhaseChange_Loop",       "DurganPhaseChange_End",
-        "DurganRockPickup",            "DurganRockIdle",               "DurganRockThrow",
-        "DurganSuperJumpToRock"};
+    static constexpr std::array<std::string_view, 13> kClips{"DurganWorldBreaker_Charging",
+                                                             "DurganWorldBreaker_Charging2",
+                                                             "DurganBigBreathStart",
+                                                             "DurganBigBreathLoop",
+                                                             "DurganBigBreathEnd",
+                                                             "DurganTauntAfterAttack",
+                                                             "DurganPhaseChange",
+                                                             "DurganPhaseChange_Loop",
+                                                             "DurganPhaseChange_End",
+                                                             "DurganRockPickup",
+                                                             "DurganRockIdle",
+                                                             "DurganRockThrow",
+                                                             "DurganSuperJumpToRock"};
     static constexpr std::array<std::string_view, 4> kCarryClips{
         "DurganHeavyObjectPickup", "DurganHeavyObjectCarryIdle", "DurganHeavyObjectCarryWalk",
         "DurganHeavyObjectThrow"};
@@ -138,7 +145,8 @@ void DurganEntity::FixedUpdate() {
 }
 
 bool DurganEntity::StepRockCarrying() {
-    const bool cycleState = AI_IsCurrentState<AI_Durgan_GoToRock>() || AI_IsCurrentState<AI_Durgan_HoldingRockReadyToThrow>();
+    const bool cycleState =
+        AI_IsCurrentState<AI_Durgan_GoToRock>() || AI_IsCurrentState<AI_Durgan_HoldingRockReadyToThrow>();
     const bool idleBrain = AI_IsCurrentState<AI_Idle>() || AI_IsCurrentState<AI_MoveToRange>() ||
                            AI_IsCurrentState<AI_MoveToRange_OtherSide>();
     if ((IsCarryingPickupObject() && !cycleState) ||
@@ -482,7 +490,8 @@ void DurganEntity::DestroyAllRocks() {
     if (!watcher) return;
     const std::vector<Ref<SceneObject>> rocks = watcher->GetList();
     for (const Ref<SceneObject>& object : rocks) {
-        if (const Ref<DurganStage_BigRockObject> rock = object ? object->GetComponent<DurganStage_BigRockObject>() : nullptr)
+        if (const Ref<DurganStage_BigRockObject> rock =
+                object ? object->GetComponent<DurganStage_BigRockObject>() : nullptr)
             rock->ForceDrop();
     }
 }

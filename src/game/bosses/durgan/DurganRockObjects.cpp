@@ -103,7 +103,8 @@ Routine DurganStage_BigRockObject::_Throw() {
     TurnOnAlert();
     SetPlayerSpeedModifier(false);
     const Ref<CombatEntity> thrower = _LastOwner;
-    if (const Ref<TVX::Team> team = GetComponentInChildren<TVX::Team>(Inactive::Include); team && thrower && thrower->Team)
+    if (const Ref<TVX::Team> team = GetComponentInChildren<TVX::Team>(Inactive::Include);
+        team && thrower && thrower->Team)
         team->TeamType = thrower->Team->TeamType;
     _rigidBody->SetKinematic(false);
     if (thrower.As<DurganEntity>()) {

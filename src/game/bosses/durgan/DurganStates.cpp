@@ -84,7 +84,8 @@ void Durgan_BigBreathLoop::OnEnter() {
     bExitByBigBreathEnd = false;
     fTimerCountdown = boss.fBigBreathTime;
     if (boss.m_DebrisController) boss.m_DebrisController->Enable_FallSmallDebris(true, false);
-    if (!boss.sfx_vo_BigbreathLoop.empty()) TVXAudio::instance()->PlayOneShot(boss.sfx_vo_BigbreathLoop, boss.Position());
+    if (!boss.sfx_vo_BigbreathLoop.empty())
+        TVXAudio::instance()->PlayOneShot(boss.sfx_vo_BigbreathLoop, boss.Position());
 }
 
 void Durgan_BigBreathLoop::OnFixedUpdate() {
@@ -362,8 +363,8 @@ void AI_Durgan_GoToRock::OnUpdate() {
     }
     if (!spot) return;
     const Vec3 target = spot->Position();
-    const bool moving = NavMesh_NavMeshAgentMove(-kWalkBand, kWalkBand, &EnemyAIState::DoInputToMoveInRange_Outside,
-                                                 true, target);
+    const bool moving =
+        NavMesh_NavMeshAgentMove(-kWalkBand, kWalkBand, &EnemyAIState::DoInputToMoveInRange_Outside, true, target);
     fTimeSinceLastPressdown -= frame;
     const Vec3 own = boss.Position();
     const bool arrived = std::abs(target.x - own.x) <= kArrived && std::abs(target.z - own.z) <= kArrived;
