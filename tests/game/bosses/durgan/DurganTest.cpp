@@ -5,6 +5,7 @@
 #include "game/GameTest.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/durgan/DurganGroundProjectile.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganRockObjects.h"
 #include "game/bosses/durgan/DurganStates.h"
@@ -285,6 +286,44 @@ TEST_F(DurganTest, EachOfHisAttacksHurtsAPlayerStandingInIt) {
         EXPECT_TRUE(hurt) << row.attack;
         boss->EndRockCycle();
         // Up again, and past the blink that follows a fall.
+        RunSeconds(3);
+    }
+}
+
+TEST_F(DurganTest, HisRippleTurnsAtTheYardsWallsAndHurtsOnlyThoseInItsLane) {
+    StandAt(0, {8, 0, -5});
+    const auto launch = [&](Vec3 at, Vec3 velocity) {
+        const Ref<DurganGroundProjectile> wave =
+            Instantiate(Assets::Load<Template>("props/yard/RubbleWave"), at)->GetComponent<DurganGroundProjectile>();
+        wave->bInit = true;
+        wave->SetVelocity(velocity.x, velocity.y, velocity.z);
+        return wave;
+    };
+    // Towards the front wall and back: whatever its sign, each wall sends it away from itself.
+    const Ref<DurganGroundProjectile> deep = launch({0, 0, -4.5f}, {0, 0, -3});
+    ASSERT_TRUE(RunUntilKeepingPlayer([&] { return deep->Velocity().z > 0; }, 2));
+    EXPECT_FLOAT_EQ(deep->Velocity().z, 3);
+    ASSERT_TRUE(RunUntilKeepingPlayer([&] { return deep->Velocity().z < 0; }, 3));
+    EXPECT_FLOAT_EQ(deep->Velocity().z, -3);
+    deep->ChangeDirectionZ(false);
+    EXPECT_FLOAT_EQ(deep->Velocity().z, -3) << "already going that way";
+    // Turned twice, it faces and moves as before.
+    deep->ReverseDirection();
+    deep->ReverseDirection();
+    EXPECT_FLOAT_EQ(deep->GetObject().Rotation().y, 0);
+    deep->GetObject().Destroy();
+
+    for (const float offLane : {0.0f, 1.5f}) {
+        player->SetStamina(player->StartingStamina);
+        player->GetObject().SetPosition({-3, 0, -3 + offLane});
+        launch({1, 0, -3}, {-6, 0, 0});
+        const bool hurt = RunUntil(
+            [&] {
+                player->GetObject().SetPosition({-3, player->Position().y, -3 + offLane});
+                return player->Stamina() < player->StartingStamina;
+            },
+            1.5f);
+        EXPECT_EQ(hurt, offLane == 0) << offLane;
         RunSeconds(3);
     }
 }
