@@ -114,6 +114,21 @@ TEST_F(DurganTest, BeforeHisFirstPhaseChangeHeNeitherSlamsNorInhalesHoweverLongT
     EXPECT_FALSE(boss->bWorldBreaker_UpdateChecking);
 }
 
+TEST_F(DurganTest, HisSpecialTimerCountsOnlyWhileHeIsOnScreen) {
+    for (const bool onScreen : {false, true}) {
+        // The camera follows player one; he stands beside them or at the yard's far end.
+        const Vec3 keep{-7, 0, -3};
+        StandAt(1, onScreen ? Vec3{-4, 0, -3} : Vec3{8.5f, 0, -3});
+        boss->bWorldBreaker_UpdateChecking = true;
+        boss->m_Durgan_SpecialAttackTimer_Counter = 0.3f;
+        RunUntilKeepingPlayer([] { return false; }, 1.5f, keep);
+        boss->PlaceBody(onScreen ? Vec3{-4, 0, -3} : Vec3{8.5f, 0, -3});
+        EXPECT_EQ(boss->DurganInCamera(), onScreen);
+        const bool slammed = RunUntilKeepingPlayer([&] { return boss->IsDoingWorldBreaker(); }, 1, keep);
+        EXPECT_EQ(slammed, onScreen) << boss->m_Durgan_SpecialAttackTimer_Counter;
+    }
+}
+
 TEST_F(DurganTest, AThresholdStartsTheShowUnhittableAndItEndsInTheSlamWithTheTimerRunning) {
     StandAt(0, {4, 0, -3});
     boss->SetStamina(boss->healthByValue()[0] + 1);
