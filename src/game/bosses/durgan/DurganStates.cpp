@@ -193,7 +193,16 @@ void Durgan_PhaseChangeEnd::OnExit() {
     boss.AIBrain_SetEnable(true);
     PlayersFree(true);
     boss.AttemptSpecialAttackAfterPhaseChange();
-    if (boss.bWorldBreaker_Operating) boss.AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
+    if (!boss.bWorldBreaker_Operating) return;
+    // The threshold cleared the yard, so there is mostly nothing left to lift: the cycle ends here rather than at the
+    // brain's next look, or the phase's special would wait for it while the players close in.
+    const bool toLift = boss.IsCarryingPickupObject() || boss.IsRainRunning() ||
+                        (boss.m_DebrisController && boss.m_DebrisController->AnyRockInUse());
+    if (toLift) {
+        boss.AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
+    } else {
+        boss.EndRockCycle();
+    }
 }
 
 // His own lift, hold and throw

@@ -224,11 +224,20 @@ TEST_F(DurganTest, APhaseChangeOrHisDefeatDuringTheRainDropsNoRockAfterwardsAndE
         EXPECT_FALSE(player->IsCarryingPickupObject()) << defeat;
         EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 1) << defeat;
         bool dropped = false;
+        int sinceShow = -1;
+        int framesToInhale = -1;
         for (int frame = 0; frame < 6 * 60; ++frame) {
             RunFrames(1);
             dropped = dropped || !RocksInPlay().empty();
+            if (In<Durgan_PhaseChangeEnd>())
+                sinceShow = 0;
+            else if (sinceShow >= 0)
+                ++sinceShow;
+            if (framesToInhale < 0 && In<Durgan_BigBreathStart>()) framesToInhale = sinceShow;
         }
         EXPECT_FALSE(dropped) << defeat;
+        // The cycle that the threshold broke off holds nothing up: the new phase's inhale follows the show at once.
+        if (!defeat) EXPECT_TRUE(framesToInhale >= 0 && framesToInhale <= 3) << framesToInhale;
     }
 }
 
