@@ -413,6 +413,19 @@ TEST_F(DurganTest, AFarGrabSpotIsReachedByALeapThatLandsExactlyOnIt) {
     EXPECT_TRUE(RunUntilKeepingPlayer([&] { return boss->IsCarryingPickupObject(); }, 6)) << "and he lifts it";
 }
 
+TEST_F(DurganTest, AStrikeOnHisWayToARockSendsHimBackToTheRock) {
+    StandAt(1, {0, 0, -3.1f});
+    const Ref<DurganRock> rock = debris->Rocks().front();
+    rock->StartDrop({-6, 0, -4.6f}, true, true);
+    boss->bWorldBreaker_Operating = true;
+    boss->bEnableAIChangeState = false;
+    player->GetObject().SetPosition({1.2f, 0, -3.1f});
+    boss->AI_ChangeState_NonStandard<AI_DoAttack_QuickCombo>(999);
+    ASSERT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_Durgan_GoToRock>(); }, 3))
+        << boss->FsmAIBrain->GetCurrentState();
+}
+
 TEST_F(DurganTest, HisOwnLiftHoldsTheRockASecondAndThrowsIt) {
     StandAt(1, {0, 0, -3});
     const Ref<DurganRock> rock = LandRock({3, 0, -4.6f});
