@@ -472,6 +472,22 @@ TEST_F(DurganTest, PausingDuringThePhaseChangeLeavesTimeRightAndTheShowCarriesOn
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DurganTest, PausingDuringTheKnockOutStillEndsInTheDefeatAtFullSpeed) {
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    VirtualPad pad(0);
+    StandAt(2, {4, 0, -3});
+    boss->SetStamina(1);
+    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), 5, 0.0f));
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 1; }, 1));
+    pad.Press("Start");
+    RunSeconds(0.6f);
+    pad.Press("Start");
+    const Ref<TVX_Event> flag = Assets::Load<TVX_Event>("flags/story/DurganDefeated");
+    EXPECT_TRUE(RunUntil([&] { return EventManager::instance()->GetEventTimesFired(flag) > 0; }, 15));
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() == 1 && GameState::CurrentState == GameStates::Playing; }, 5));
+}
+
 TEST_F(DurganTest, LosingAndContinuingStartsTheFightAfresh) {
     VirtualPad pad(0);
     StandAt(1, {4, 0, -3});
