@@ -8,7 +8,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganRockObjects.h"
-#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -91,13 +91,7 @@ void DurganDebrisController::OnDestroy() {
 }
 
 Routine DurganDebrisController::HookOutro() {
-    co_await EndOfFrame();
-    float waited = 0;
-    while (!UI_DialogSystem::instance()) {
-        co_await EndOfFrame();
-        waited += Time::DeltaTime();
-    }
-    if (_waitTime - waited > 0) co_await Seconds(_waitTime - waited);
+    co_await WaitForTicker(_waitTime);
     if (const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance()) {
         announcer->OnOutroScreenFilledUp.Add(this, &DurganDebrisController::OnOutroScreenFilledUpCallback);
         _hooked = true;
