@@ -108,7 +108,12 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
             "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
         return;
     }
-    shootWhen("slam", [&] { return !durgan.lstSmallRock.empty(); });
+    // The show's own slam is over by now; the next is struck in view of the players.
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+    if (const Ref<CombatEntity> player = RefillPlayers()) durgan.PlaceBody(player->Position() + Vec3{3, 0, 0});
+    durgan.SetAttempt_Worldbreaker();
+    shootWhen("slam", [&] { return durgan.Fsm->IsCurrentState<Durgan_WorldBreaker>() && durgan.IsRainRunning(); });
     shootWhen("falling", [&] { return rock(false); });
     shootWhen("landed", [&] { return rock(true); });
     RefillPlayers();
