@@ -548,5 +548,24 @@ TEST_F(DurganBeatenTest, OnceBeatenTheYardIsQuietAndItsGatesStayOpen) {
     EXPECT_TRUE(RunUntil([] { return Get<Door>("ToScrapyard")->CanEnter(); }, 3)) << "the way out is open";
 }
 
+TEST_F(DurganBeatenTest, TheScrapyardsGatesOpenIntoTheYardAtItsOwnGate) {
+    Boot();
+    EnterScene("World_3_Scrapyard");
+    // Past the doors' cooldown after a room change.
+    RunSeconds(2.2f);
+    const Ref<Door> gates = Get<Door>("ToDurgansYard");
+    ASSERT_TRUE(gates->CanInteract()) << "no longer padlocked";
+    EXPECT_EQ(gates->GetDoorData().ToScene, "World_3_BossDurgan");
+    bool entered = false;
+    gates->Interact(0, entered);
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(
+        RunUntil([] { return Scenes::ActiveName() == "World_3_BossDurgan" && Scenes::Find<DurganEntity>(); }, 10));
+    RunSeconds(0.5f);
+    const Vec3 gate = Get<Door>("ToScrapyard")->Position();
+    EXPECT_LT(std::abs(PlayerManager::FindInstance()->PlayerOne()->Position().x - gate.x), 3)
+        << "beside the yard's gate";
+}
+
 } // namespace
 } // namespace TVX
