@@ -11,6 +11,7 @@
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -51,8 +52,15 @@ std::string DescribeStandstill() {
     if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
         said += ", the reward screen is up";
     if (StoreOpen()) said += ", a store is open";
-    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance(); phones && phones->Open())
-        said += ", the phones are out";
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) {
+        if (phones->Open()) said += ", the phones are out";
+        if (phones->CurrentlyAnimatingPhone()) said += ", a phone is closing";
+        for (int slot = 0; slot < 2; ++slot) {
+            const Ref<UI_PhoneDisplayManager> phone = phones->Phone(slot);
+            if (phone && phone->IsOpen()) said += fmt::format(", phone {} is up", slot + 1);
+            if (phone && phone->MapOpen()) said += fmt::format(", phone {} shows the world map", slot + 1);
+        }
+    }
     for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
         if (card->Open) said += ", a tutorial card is up";
     }

@@ -29,6 +29,8 @@ public:
 
     /// True in the frame in which the stall is reported.
     bool Step(Playtest& game);
+    /// Time has stood still, or a load has gone on, for that long.
+    bool StillFor(float seconds) const { return _stillFrames >= RoundToInt(seconds * kFramesPerSecond); }
 
 private:
     int _stillFrames = 0;

@@ -27,6 +27,10 @@ const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack",
 const InputAction kPause("Start");
 /// A held button stays down for this many more choices, a second or so.
 constexpr int kHoldingActs = 6;
+/// Time that has stood still this long has the monkeys look for the way out, as a player who is done with a menu
+/// would: back, back and pause, between their other presses.
+constexpr float kLeaveAfterSeconds = 10;
+const std::array<InputAction, 3> kWayOut{"SpecialAttack", "SpecialAttack", "Start"};
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -46,7 +50,7 @@ public:
     Monkey(Playtest& game, RandomStream& dice, Tally& tally, int player)
         : _game(game), _dice(dice), _tally(tally), _player(player) {}
 
-    void Act() {
+    void Act(bool leaving) {
         VirtualPad& pad = _game.Pad(_player);
         // Doors, counters and carried things want the button held: now and then a monkey leans on it a while.
         if (_holdingActs > 0) {
@@ -54,6 +58,11 @@ public:
             return;
         }
         pad.ReleaseAll();
+        if (leaving && (_leavingActs++ % 2 == 0)) {
+            pad.Press(kWayOut.at(static_cast<size_t>(_leavingActs / 2) % kWayOut.size()));
+            return;
+        }
+        if (!leaving) _leavingActs = 0;
         const float roll = _dice.Value();
         if (roll > 0.4f && roll < 0.43f) {
             pad.Hold("QuickAttack");
@@ -79,6 +88,7 @@ private:
     Tally& _tally;
     int _player;
     int _holdingActs = 0;
+    int _leavingActs = 0;
 };
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
@@ -121,7 +131,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
     StallWatch stalls;
     for (int frame = 0; frame < frames;) {
         const bool wasFilled = SecondSlotFilled();
-        for (Monkey& monkey : monkeys) monkey.Act();
+        for (Monkey& monkey : monkeys) monkey.Act(stalls.StillFor(kLeaveAfterSeconds));
         if (players == 2) MaybeQuit(dice, tally);
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {
