@@ -224,7 +224,10 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
     }
     const Ref<CombatEntity> foe = fighter.Foe();
     Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {}", scene, frame, DescribeStandstill(),
-              foe ? foe->GetObject().Name() : "none", where, fmt::join(travel.Goals(), ", "));
+              foe ? fmt::format("{} at {:.2f}, {:.2f}, {:.2f} in {}", foe->GetObject().Name(), foe->Position().x,
+                                foe->Position().y, foe->Position().z, foe->Fsm ? foe->Fsm->GetCurrentState() : "")
+                  : "none",
+              where, fmt::join(travel.Goals(), ", "));
 }
 
 /// What the run has seen, for the report.
@@ -331,131 +334,149 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"why", last["why"]}});
 }
 
+/// One run of the campaign in this process: each frame it first sees whether the run is over, then works the pads
+/// for whatever holds the game, then lets the frame run and looks at the fight.
+class Campaign {
+public:
+    Campaign(Playtest& game, const CampaignSettings& settings)
+        : _game(game), _settings(settings), _frontEnd(game, settings), _travel(game, settings.players) {
+        for (int player = 0; player < settings.players; ++player) _fighters.emplace_back(game, player);
+    }
+
+    void Play() {
+        const int frames = RoundToInt(_settings.minutes * kFramesPerMinute);
+        for (; _journey.frames < frames; ++_journey.frames) {
+            const std::string& scene = Scenes::ActiveName();
+            if (IsOver(scene)) break;
+            Act(scene);
+            if (_journey.frames % kFramesPerSecond == 0) Trace(scene, _journey.frames, _travel, _fighters.front());
+            _game.RunFrames();
+            WatchTheBoss();
+            if (_stalls.Step(_game)) break;
+        }
+        for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
+        if (_journey.frames >= frames) Stop(fmt::format("still playing after {} game minutes", _settings.minutes));
+    }
+
+    void Report() {
+        const bool endedWell = _journey.credits || _journey.stoppedAt == _settings.until ||
+                               (_settings.oneAct && _journey.stoppedAt.empty());
+        if (!endedWell)
+            _game.Fail(fmt::format("stopped in {} short of {}: {}", _journey.stoppedAt,
+                                   _settings.until.empty() ? "the credits" : _settings.until, _journey.why));
+        _game.report.update({{"credits", _journey.credits},
+                             {"bosses", _journey.bosses},
+                             {"scenes", _journey.scenes},
+                             {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},
+                             {"state_hash", StateHash()},
+                             {"acts", ActsComplete()},
+                             {"players", GlobalSettings::instance()->SinglePlayer() ? 1 : 2},
+                             {"hard", GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard},
+                             {"stopped_at", _journey.stoppedAt},
+                             {"why", _journey.why}});
+    }
+
+private:
+    bool Stop(std::string why) {
+        _journey.stoppedAt = Scenes::ActiveName();
+        _journey.why = std::move(why);
+        return true;
+    }
+
+    bool IsOver(const std::string& scene) {
+        if (Settled() && (scene.starts_with("World_") || scene == "Credits") && _journey.Enter(scene))
+            _lastProgress = _journey.frames;
+        if (scene == "Credits") return _journey.credits = true;
+        if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
+        if (!_settings.until.empty() && scene == _settings.until && InPlay())
+            return Stop("reached the scene it was sent to");
+        // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
+        // which the save then resumes at.
+        if (_settings.oneAct && _actsAtStart && ActsComplete() > *_actsAtStart && InPlay() &&
+            !Scenes::Find<BossBaseEntity>())
+            return true;
+        if (_journey.frames - _lastProgress > kFramesWithoutProgress)
+            return Stop(fmt::format("no new room for {} game minutes", kFramesWithoutProgress / kFramesPerMinute));
+        if (!_frontEnd.GaveUp().empty()) return Stop(_frontEnd.GaveUp());
+        return !_travel.Stuck().empty() && Stop(_travel.Stuck());
+    }
+
+    void Act(const std::string& scene) {
+        const Ref<BossBaseEntity> boss = InPlay() ? BossStanding() : nullptr;
+        if (scene == "MainMenu") return _frontEnd.Step();
+        if (!Settled()) {
+            for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
+            return;
+        }
+        if (ConversationPlaying()) {
+            // Held, a face button skips a conversation or a movie.
+            _travel.Interrupt();
+            return _game.Pad(0).Hold("Jump");
+        }
+        if (ScreenWantsAnswer()) {
+            _travel.Interrupt();
+            if (--_answerWait > 0) return;
+            _answerWait = kFramesBetweenAnswers;
+            return _game.Pad(0).Press("Jump");
+        }
+        if (ContinuePromptOpen() || boss) {
+            _travel.Interrupt();
+            if (!_bossBot) _bossBot = std::make_unique<BossBot>(_game, _settings.players);
+            return _bossBot->Step();
+        }
+        if (InPlay()) FightOrTravel(scene);
+    }
+
+    void FightOrTravel(const std::string& scene) {
+        const Ref<CombatEntity> foe = _fighters.front().Foe();
+        const Ref<CombatEntity> self = _fighters.front().Self();
+        // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
+        const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX;
+        if (foe && self && (ScreenLock::Instance() || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
+            _travel.Interrupt();
+            for (FightingBot& fighter : _fighters) fighter.Step();
+            return;
+        }
+        // The map catches up with a beaten boss at the next room; until then its room is behind them.
+        std::set<std::string> goals = MarkedRooms();
+        if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1)
+            goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+        _travel.SetGoals(goals);
+        _travel.Step();
+    }
+
+    void WatchTheBoss() {
+        if (!_bossBot) return;
+        _bossBot->Watch();
+        const Ref<BossBaseEntity> fought = Scenes::Find<BossBaseEntity>();
+        if (fought && _bossBot->Seen().defeated && _beaten.insert(fought->GetObject().Name()).second)
+            _journey.bosses.push_back(fought->GetObject().Name());
+        if (!fought) _bossBot.reset();
+    }
+
+    Playtest& _game;
+    const CampaignSettings& _settings;
+    FrontEnd _frontEnd;
+    TravelBot _travel;
+    std::vector<FightingBot> _fighters;
+    std::unique_ptr<BossBot> _bossBot;
+    StallWatch _stalls;
+    Journey _journey;
+    std::set<std::string> _beaten;
+    std::optional<int> _actsAtStart;
+    int _answerWait = 0;
+    int _lastProgress = 0;
+};
+
 } // namespace
 
 void RunCampaign(Playtest& game, const CampaignSettings& settings) {
     if (settings.restartEachAct) return RunActByAct(game, settings);
     if (!settings.character.empty() && !CharacterNamed(settings.character))
         return game.Fail(fmt::format("no character called {}", settings.character));
-
-    FrontEnd frontEnd(game, settings);
-    TravelBot travel(game, settings.players);
-    std::vector<FightingBot> fighters;
-    for (int player = 0; player < settings.players; ++player) fighters.emplace_back(game, player);
-    std::unique_ptr<BossBot> bossBot;
-    StallWatch stalls;
-    Journey journey;
-    std::set<std::string> beaten;
-    std::optional<int> actsAtStart;
-    int answerWait = 0;
-    int lastProgress = 0;
-
-    const int frames = RoundToInt(settings.minutes * kFramesPerMinute);
-    for (; journey.frames < frames; ++journey.frames) {
-        const std::string scene = Scenes::ActiveName();
-        if (Settled() && (scene.starts_with("World_") || scene == "Credits") && journey.Enter(scene))
-            lastProgress = journey.frames;
-        if (scene == "Credits") {
-            journey.credits = true;
-            break;
-        }
-        if (InPlay() && !actsAtStart) actsAtStart = ActsComplete();
-        if (!settings.until.empty() && scene == settings.until && InPlay()) {
-            journey.stoppedAt = scene;
-            journey.why = "reached the scene it was sent to";
-            break;
-        }
-        // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
-        // which the save then resumes at.
-        if (settings.oneAct && actsAtStart && ActsComplete() > *actsAtStart && InPlay() &&
-            !Scenes::Find<BossBaseEntity>())
-            break;
-
-        const Ref<BossBaseEntity> boss = InPlay() ? BossStanding() : nullptr;
-        if (boss && !bossBot) bossBot = std::make_unique<BossBot>(game, settings.players);
-        if (journey.frames - lastProgress > kFramesWithoutProgress) {
-            journey.stoppedAt = scene;
-            journey.why = fmt::format("no new room for {} game minutes", kFramesWithoutProgress / kFramesPerMinute);
-            break;
-        }
-        if (scene == "MainMenu") {
-            frontEnd.Step();
-            if (!frontEnd.GaveUp().empty()) {
-                journey.stoppedAt = scene;
-                journey.why = frontEnd.GaveUp();
-                break;
-            }
-        } else if (!Settled()) {
-            for (int player = 0; player < settings.players; ++player) game.Pad(player).ReleaseAll();
-        } else if (ConversationPlaying()) {
-            // Held, a face button skips a conversation or a movie.
-            travel.Interrupt();
-            game.Pad(0).Hold("Jump");
-        } else if (ScreenWantsAnswer()) {
-            travel.Interrupt();
-            if (--answerWait <= 0) {
-                game.Pad(0).Press("Jump");
-                answerWait = kFramesBetweenAnswers;
-            }
-        } else if (ContinuePromptOpen() || boss) {
-            travel.Interrupt();
-            if (!bossBot) bossBot = std::make_unique<BossBot>(game, settings.players);
-            bossBot->Step();
-        } else if (InPlay()) {
-            const Ref<CombatEntity> foe = fighters.front().Foe();
-            const Ref<CombatEntity> self = fighters.front().Self();
-            // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
-            const bool fight =
-                foe && self &&
-                (ScreenLock::Instance() || (std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
-                                            !travel.NearDoor(kSlipThroughDistance)));
-            if (fight) {
-                travel.Interrupt();
-                for (FightingBot& fighter : fighters) fighter.Step();
-            } else {
-                // The map catches up with a beaten boss at the next room; until then its room is behind them.
-                std::set<std::string> goals = MarkedRooms();
-                if (goals.erase(scene) && goals.empty() && journey.scenes.size() > 1)
-                    goals.insert(journey.scenes[journey.scenes.size() - 2].get<std::string>());
-                travel.SetGoals(goals);
-                travel.Step();
-                if (!travel.Stuck().empty()) {
-                    journey.stoppedAt = scene;
-                    journey.why = travel.Stuck();
-                    break;
-                }
-            }
-        }
-        if (journey.frames % kFramesPerSecond == 0) Trace(scene, journey.frames, travel, fighters.front());
-        game.RunFrames();
-        if (bossBot) {
-            bossBot->Watch();
-            if (const Ref<BossBaseEntity> fought = Scenes::Find<BossBaseEntity>();
-                fought && bossBot->Seen().defeated && beaten.insert(fought->GetObject().Name()).second)
-                journey.bosses.push_back(fought->GetObject().Name());
-            if (!Scenes::Find<BossBaseEntity>()) bossBot.reset();
-        }
-        if (stalls.Step(game)) break;
-    }
-    for (int player = 0; player < settings.players; ++player) game.Pad(player).ReleaseAll();
-    if (journey.frames >= frames) {
-        journey.stoppedAt = Scenes::ActiveName();
-        journey.why = fmt::format("still playing after {} game minutes", settings.minutes);
-    }
-    if (!journey.credits && journey.stoppedAt != settings.until && !(settings.oneAct && journey.stoppedAt.empty()))
-        game.Fail(fmt::format("stopped in {} short of {}: {}", journey.stoppedAt,
-                              settings.until.empty() ? "the credits" : settings.until, journey.why));
-
-    game.report.update({{"credits", journey.credits},
-                        {"bosses", journey.bosses},
-                        {"scenes", journey.scenes},
-                        {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
-                        {"state_hash", StateHash()},
-                        {"acts", ActsComplete()},
-                        {"players", GlobalSettings::instance()->SinglePlayer() ? 1 : 2},
-                        {"hard", GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard},
-                        {"stopped_at", journey.stoppedAt},
-                        {"why", journey.why}});
+    Campaign campaign(game, settings);
+    campaign.Play();
+    campaign.Report();
 }
 
 } // namespace playtest

@@ -170,7 +170,9 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
     const bool facesMe = foe.Facing.FacingSign() == SignOf(-apart.x);
     if (foeSwings && facesMe && std::abs(apart.x) <= kGuardReachX && std::abs(apart.z) <= kGuardLane)
         return Plan::Guard;
-    if (!self.IsCarryingPickupObject() && WeaponOnTheWay(self, foe)) return Plan::FetchWeapon;
+    // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
+    if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
+        return Plan::FetchWeapon;
     // Nobody strikes a foe on the floor: it stands ready beside it.
     if (foe.IsLying) return Plan::LineUp;
     if (inLane && std::abs(apart.x) >= kStrikeReachMin && std::abs(apart.x) <= kStrikeReachMax) return Plan::Strike;

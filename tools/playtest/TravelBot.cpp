@@ -18,8 +18,9 @@ using TVX::Door;
 
 /// Where a player stands to use a door: this far in from it towards the middle of the room, and in its lane.
 constexpr float kStandInX = 0.5f;
-/// The second player stands this much nearer the viewer than the first.
+/// Where the second player stands, from the first.
 constexpr float kPartnerZ = -0.4f;
+constexpr float kPartnerX = 0.6f;
 /// A door this near the back wall is walked to along the wall, clear of whatever lies in the middle of the floor.
 constexpr float kBackWallZ = -1.5f;
 constexpr float kAlongTheWallZ = 0.3f;
@@ -184,7 +185,9 @@ bool TravelBot::Approach(int player, const Door& door) {
     const Vec3 here = self->Position();
     const bool backWall = at.z > kBackWallZ;
     const float inX = at.x < 0 ? kStandInX : -kStandInX;
-    Vec3 goal(backWall ? at.x : at.x + inX, 0, (backWall ? at.z + kAlongTheWallZ : at.z) + player * kPartnerZ);
+    // Partners stand side by side along the wall at a door in it, and one before the other at a door in a side wall.
+    Vec3 goal = backWall ? Vec3(at.x + player * kPartnerX, 0, at.z + kAlongTheWallZ)
+                         : Vec3(at.x + inX, 0, at.z + player * kPartnerZ);
     const Vec3 apart = goal - here;
     // Once the button is held, a blow's lunge or a shove does not count as leaving the place.
     if (_holdFrames > 0 && std::abs(apart.x) < kStillThere && std::abs(apart.z) < kStillThere) {

@@ -1,7 +1,9 @@
 #include <functional>
 
+#include "game/combat/fighter/Puppet.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/enemies/states/EnemyGrabStates.h"
 
 namespace TVX {
 namespace {
@@ -145,6 +147,18 @@ TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
     enemy->TransitionToActiveIdle();
     RunFrames(2);
     EXPECT_TRUE(In<EnemyIdle>()) << "it wakes once";
+}
+
+TEST_F(EnemyBodyTest, AVictimWhoseMasterLetsGoWithoutAThrowGoesBackToIdle) {
+    Puppet::SuccessfulGrab(*attacker, *enemy, false);
+    enemy->Grabbed();
+    ASSERT_TRUE(WaitFor<EnemySlaveIdle>());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(In<EnemySlaveIdle>()) << "held, it stays held";
+    // As a master that is knocked down, blown back or picks something up lets go.
+    attacker->Puppet.Break(false);
+    EXPECT_TRUE(WaitFor<EnemyIdle>(0.5f));
+    EXPECT_TRUE(enemy->EntityPhysics.ApplyGravity);
 }
 
 } // namespace

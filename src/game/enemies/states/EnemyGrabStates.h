@@ -27,10 +27,12 @@ public:
     void OnEnter() override;
 };
 
-/// Held by another fighter.
+/// Held by another fighter. A hold that its master has ended without a throw (knocked down, blown back, its hands
+/// taken by something it picked up) lets it go back to idle, or it would hang there for good.
 class EnemySlaveIdle : public EnemyStates {
 public:
     void OnEnter() override;
+    void OnFixedUpdate() override;
     void OnExit() override;
 
 protected:
