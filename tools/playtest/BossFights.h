@@ -40,6 +40,12 @@ inline const std::array kFights{
            "Dezoda_GetupRoar",
            "Dezoda_SpecialLieDown",
            "Dezoda_SpecialGroundHit"}},
+    Fight{"DODED",
+          "World_5_BossDODED",
+          {"Crowd",      "Song",       "Leap",  "Plunge",     "Slam",        "Stuck",        "Ready",
+           "Dash",       "Sweep",      "Throw", "Chase",      "CatchWait",   "Catch",        "Riff",
+           "PortalLeap", "PortalRing", "Bow",   "Winded",     "BackOnStage", "StageLanding", "FinalBow",
+           "Flinch",     "Stagger",    "Reel",  "FlinchBare", "StaggerBare", "ReelBare"}},
 };
 
 inline const Fight* FindFight(std::string_view name) {
