@@ -19,6 +19,8 @@ namespace {
 
 inline const Layer kDefaultLayer("Default");
 constexpr float kShadowReach = 50;
+/// How far a solid must rise above the wave's foot to stop it.
+constexpr float kAboveTheBoards = 0.1f;
 
 /// Makes every depth-sorted piece of `object` sort with `with`.
 void SortWith(SceneObject& object, const Ref<SceneObject>& with) {
@@ -123,8 +125,8 @@ void DODED_RiffOrb::Update() {
 }
 
 void DODED_RiffOrb::Home() {
-    // A target who has left the room leaves the orb nothing to follow.
-    if (!_targetPlayer) return Kill(false);
+    // A target who has left the game leaves the orb nothing to follow.
+    if (!_targetPlayer || !_targetPlayer->ActiveInHierarchy()) return Kill(false);
     if (_collider) _collider->SetEnabled(true);
     const Vec3 goal = _targetPlayer->Position() + _targetOffset;
     SetPosition(MoveTowards(Position(), goal, _moveSpeed * Time::DeltaTime()));
@@ -205,12 +207,18 @@ void DODED_WaveProjectile::Describe(Type<DODED_WaveProjectile>& type) {
     type.Field("_center", &DODED_WaveProjectile::_center);
 }
 
+bool DODED_WaveProjectile::IsWall(Collider& other) const {
+    // The boards are solid scenery too, but the wave rolls along their top.
+    return other.GetObject().GetLayer() == kDefaultLayer && !other.IsTrigger() &&
+           other.WorldBounds().max.y > Position().y + kAboveTheBoards;
+}
+
 void DODED_WaveProjectile::OnCollisionEnter(const Contact& contact) {
-    if (contact.collider && contact.collider->GetObject().GetLayer() == kDefaultLayer) HitWall();
+    if (contact.collider && IsWall(*contact.collider)) HitWall();
 }
 
 void DODED_WaveProjectile::OnTriggerEnter(Collider& other) {
-    if (other.GetObject().GetLayer() == kDefaultLayer && !other.IsTrigger()) HitWall();
+    if (IsWall(other)) HitWall();
 }
 
 void DODED_WaveProjectile::HitWall() {

@@ -124,6 +124,7 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    bool IsWall(Collider& other) const;
     void HitWall();
 
     /// Where its wall effect shows, from the wave.

@@ -259,7 +259,7 @@ void DODED_Controller::RebuildPlayers() {
 std::vector<Ref<SceneObject>> DODED_Controller::LivePlayers() const {
     std::vector<Ref<SceneObject>> live;
     for (const Ref<SceneObject>& player : _players) {
-        if (player) live.push_back(player);
+        if (player && player->ActiveInHierarchy()) live.push_back(player);
     }
     return live;
 }
@@ -404,7 +404,7 @@ void DODED_Controller::Begin(Ref<DODED_State> state) {
 
 void DODED_Controller::HandleEntryState(DODEDEntityStates /*ignored*/) {
     if (!_currentState) return;
-    if (_players.empty() || !_players.front()) _players.clear();
+    if (_players.empty() || !_players.front() || !_players.front()->ActiveInHierarchy()) _players.clear();
     if (!PlayersPresent()) return;
     if (_players.empty()) RebuildPlayers();
 
