@@ -688,6 +688,10 @@ Routine DODED_Controller::CoWaitAfterDeath() {
 void DODED_Controller::StepSlowMotion() {
     if (!_currentState || _currentState->State != Kind::Dead) return;
     if (GameState::CurrentState == GameStates::Paused || _slowMoTimer >= _slowMoTime) return;
+    // The announcer's knock-out holds time still for itself.
+    if (const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
+        announcer && announcer->IsPlayingKO())
+        return;
     _slowMoTimer += Time::UnscaledDeltaTime();
     Time::SetScale(_slowMoCurve.Evaluate(_slowMoTime > 0 ? _slowMoTimer / _slowMoTime : 1));
 }
