@@ -4,11 +4,11 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/dezoda/DezodaEntity.h"
+#include "game/bosses/dezoda/DezodaStates.h"
 #include "game/bosses/doded/DODED_Controller.h"
 #include "game/bosses/doded/DODED_Entity.h"
 #include "game/bosses/doded/DODED_States.h"
-#include "game/bosses/dezoda/DezodaEntity.h"
-#include "game/bosses/dezoda/DezodaStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/core/settings/GlobalSettings.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
@@ -40,6 +41,8 @@ constexpr float kEndNow = 999999;
 constexpr float kNoDashPointYet = 999999;
 constexpr float kPortraitsAfterDeath = 5;
 constexpr std::string_view kDialogName = "DODED";
+/// Points of the axe's route in each data phase.
+constexpr std::array kAxeRoutePoints{1, 3, 5};
 
 /// The attacks that the timeline may start, by the names that it uses.
 struct AttackRoutine {
@@ -211,9 +214,13 @@ void DODED_Controller::Check() {
     need(_deathState, Kind::Dead, "_deathState");
     need(_stageEnterState, Kind::StageEnter, "_stageEnterState");
     if (!_stageLandState) fail("DODED needs its _stageLandState");
+    if (_stageEnterState && !_stageEnterState.As<DODED_State_Move>())
+        fail("DODED's _stageEnterState carries DODED back onto the deck, so it must be a move state");
     for (const Ref<DODED_State>& state : HitReactionStates()) {
+        if (!state) fail("DODED needs all six reaction states");
         if (state && state->State != Kind::HitReaction) fail("DODED's reaction states are of kind HitReaction");
     }
+    CheckAxeRoutes(fail);
     if (_slowMoCurve.Keys().empty() || _slowMoCurve.Keys().back().value != 1)
         fail("DODED's slow motion must end at time scale 1, or the game stays slow");
     std::vector<Ref<DODED_State>> all;
@@ -228,6 +235,29 @@ void DODED_Controller::Check() {
         if (const auto attack = state.As<DODED_State_Attack>();
             attack && !attack->CallbackName.empty() && !FindAttack(attack->CallbackName))
             fail(fmt::format("'{}' starts no attack called '{}'", state->StateName, attack->CallbackName));
+    }
+}
+
+void DODED_Controller::CheckAxeRoutes(const std::function<void(const std::string&)>& fail) const {
+    // The axe's route has one point for each dash after the throw, and the wait for its return comes next.
+    int phaseIndex = 0;
+    for (const DODED_StatePhases* phase : {&_phaseOne, &_phaseTwo, &_phaseThree}) {
+        const int routePoints = kAxeRoutePoints[phaseIndex++];
+        for (const DODED_State_Sequence& sequence : phase->Sequence) {
+            const std::vector<Ref<DODED_State>>& states = sequence.States;
+            for (size_t i = 0; i < states.size(); ++i) {
+                if (!states[i] || states[i]->State != Kind::AxeSpin) continue;
+                size_t next = i + 1;
+                while (next < states.size() && states[next] && states[next]->State == Kind::Dash) ++next;
+                if (static_cast<int>(next - i - 1) > routePoints)
+                    fail(fmt::format("sequence '{}' dashes more often after its throw than the axe's route has points",
+                                     sequence.SequenceName));
+                if (next + 1 >= states.size() || !states[next] || states[next]->State != Kind::AxeCatchWait ||
+                    !states[next + 1] || states[next + 1]->State != Kind::AxeCatch)
+                    fail(fmt::format("sequence '{}' must wait for the axe and catch it after its throw",
+                                     sequence.SequenceName));
+            }
+        }
     }
 }
 
@@ -438,7 +468,12 @@ void DODED_Controller::FaceDestination(Vec3 destination, bool deadZone, int sign
 }
 
 void DODED_Controller::EnterKind(DODED_State& state) {
+    if (!EnterShowKind(state)) EnterFightKind(state);
+}
+
+bool DODED_Controller::EnterShowKind(DODED_State& state) {
     const Ref<DODED_GuitarStringManager> songs = _songManager;
+    const int song = _currentPhase ? _currentPhase->PhaseNumber : 0;
     switch (state.State) {
         case Kind::PreBattle:
             if (songs) {
@@ -447,18 +482,18 @@ void DODED_Controller::EnterKind(DODED_State& state) {
                 songs->SetCrowdIdleVolume(songs->crowdQuietVolume());
             }
             if (_entity) _entity->PlaceBody(_startBattleStartPosition);
-            break;
+            return true;
         case Kind::Stage:
             if (songs) songs->StopSong();
-            break;
+            return true;
         case Kind::StageSong:
             if (songs) {
                 songs->SpawnSpeakers();
                 songs->StopSong();
                 songs->StopBandIdle();
-                songs->PlaySong(_currentPhase ? _currentPhase->PhaseNumber : 0, false);
+                songs->PlaySong(song, false);
             }
-            break;
+            return true;
         case Kind::ExitStage:
             if (_entity) _entity->m_ChangingPhase = false;
             PlayOneShot(_jumpOffStage);
@@ -468,30 +503,36 @@ void DODED_Controller::EnterKind(DODED_State& state) {
                 songs->DespawnSpeakers();
                 songs->StopSong();
             }
-            break;
+            return true;
+        case Kind::StageEnter:
+            if (auto* move = dynamic_cast<DODED_State_Move*>(&state)) move->StartPosition = Position();
+            if (songs) {
+                songs->PlayCrowdIdle(1);
+                songs->SetCrowdIdleVolume(songs->crowdLoudVolume());
+                songs->PlayCrowdCheer();
+            }
+            return true;
+        case Kind::Tired:
+            if (songs) {
+                songs->StopSong();
+                songs->PlayBandIdle(1);
+                songs->PlayCrowdBoo();
+            }
+            return true;
+        default: return false;
+    }
+}
+
+void DODED_Controller::EnterFightKind(DODED_State& state) {
+    switch (state.State) {
         case Kind::ExitDrop: {
             const std::vector<Ref<SceneObject>> live = LivePlayers();
             const Vec3 target = live.empty() ? Position() : live.front()->Position();
             SetDestination(state, {target.x, 0, target.z}, true);
-            if (songs) songs->PlaySong(_currentPhase ? _currentPhase->PhaseNumber : 0, true);
+            if (_songManager) _songManager->PlaySong(_currentPhase ? _currentPhase->PhaseNumber : 0, true);
             break;
         }
-        case Kind::Dash: {
-            Vec3 destination = Position();
-            if (_doingAxeSpin) {
-                if (_dashPointCounter < Count(_dashPointSequence) && _dashPointSequence[_dashPointCounter])
-                    destination = _dashPointSequence[_dashPointCounter]->Position();
-                ++_dashPointCounter;
-                SetDestination(state, destination, false);
-            } else {
-                const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
-                const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
-                if (next) destination = next->Position();
-                SetDestination(state, destination, true);
-            }
-            FaceDestination(destination, true, 1);
-            break;
-        }
+        case Kind::Dash: EnterDash(state); break;
         case Kind::DashAttack: {
             _doingAxeSpin = false;
             const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
@@ -503,29 +544,31 @@ void DODED_Controller::EnterKind(DODED_State& state) {
         }
         case Kind::AxeSpin: BuildAxeRoute(); break;
         case Kind::AxeCatch: _doingAxeSpin = false; break;
-        case Kind::StageEnter:
-            if (auto* move = dynamic_cast<DODED_State_Move*>(&state)) move->StartPosition = Position();
-            if (songs) {
-                songs->PlayCrowdIdle(1);
-                songs->SetCrowdIdleVolume(songs->crowdLoudVolume());
-                songs->PlayCrowdCheer();
-            }
-            break;
         case Kind::Portal: {
             const Ref<DODED_DashPoint> point = PickAtRandom(_dashPositions);
             SetDestination(state, point ? point->Position() : Position(), true);
             break;
         }
-        case Kind::Tired:
-            if (songs) {
-                songs->StopSong();
-                songs->PlayBandIdle(1);
-                songs->PlayCrowdBoo();
-            }
-            break;
         case Kind::JumpLand: PlayOneShot(_landHard); break;
         default: break;
     }
+}
+
+void DODED_Controller::EnterDash(DODED_State& state) {
+    Vec3 destination = Position();
+    if (_doingAxeSpin) {
+        // Along the axe's route, one point a dash.
+        if (_dashPointCounter < Count(_dashPointSequence) && _dashPointSequence[_dashPointCounter])
+            destination = _dashPointSequence[_dashPointCounter]->Position();
+        ++_dashPointCounter;
+        SetDestination(state, destination, false);
+    } else {
+        const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
+        const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
+        if (next) destination = next->Position();
+        SetDestination(state, destination, true);
+    }
+    FaceDestination(destination, true, 1);
 }
 
 // The axe spin and the phase change

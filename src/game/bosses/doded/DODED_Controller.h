@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,7 @@ private:
     void OnDestroy() override;
     void Check() override;
 
+    void CheckAxeRoutes(const std::function<void(const std::string&)>& fail) const;
     Routine CoStartUp();
     Routine CoWaitAfterDeath();
 
@@ -152,6 +154,10 @@ private:
     void AdvanceCounters();
     Ref<DODED_State> StateAtCounters() const;
     void EnterKind(DODED_State& state);
+    /// The stage's kinds, which start and stop songs and crowd; false for the others.
+    bool EnterShowKind(DODED_State& state);
+    void EnterFightKind(DODED_State& state);
+    void EnterDash(DODED_State& state);
     void SetDestination(DODED_State& state, Vec3 destination, bool copy) const;
     /// Turns DODED by where it is going, unless the way is too short; `sign` -1 turns it away.
     void FaceDestination(Vec3 destination, bool deadZone, int sign);

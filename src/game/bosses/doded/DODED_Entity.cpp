@@ -45,6 +45,10 @@ void DODED_Entity::Start() {
 
 void DODED_Entity::Check() {
     BossBaseEntity::Check();
+    // The show picks its data phases at fixed shares of the stamina, which the frame's phases must match.
+    if (m_PercentageOfHealth != std::vector<float>{75, 25})
+        GetObject().Source().Fail("DODED's health thresholds are 75 and 25, as its data phases are");
+    if (!_DisableActStat_Stamina) GetObject().Source().Fail("DODED's stamina stays as authored: disable the act's");
     const Ref<DODED_Controller> controller = GetComponent<DODED_Controller>();
     if (!controller) return GetObject().Source().Fail("DODED's body needs its DODED_Controller beside it");
     // Every clip that the timeline plays must be there, or the body shows the last one for good.

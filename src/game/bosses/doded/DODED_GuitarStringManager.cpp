@@ -456,7 +456,8 @@ void DODED_Speaker::Spawn() {
 void DODED_Speaker::Despawn() {
     if (!_activeVFX) return;
     _activeVFX.StopEmitting();
-    _activeVFX = {};
+    // The pulse was told never to end by itself; the puff that follows covers its going.
+    VfxManager::Get()->KillVfxObject(std::exchange(_activeVFX, {}));
     PlayEffect(_speakerDespawnVFX, kqExternals::VfxFlags::None);
 }
 

@@ -1,6 +1,7 @@
 #include "game/bosses/doded/DODED_States.h"
 
 #include "engine/types/Type.h"
+#include "game/hud/dialog/DialogMessage.h"
 
 namespace TVX {
 

@@ -4,9 +4,10 @@
 
 #include "engine/base/Curve.h"
 #include "game/bosses/doded/DODED_Controller.h"
-#include "game/hud/dialog/DialogMessage.h"
 
 namespace TVX {
+
+enum class DialogTypes;
 
 /// One step of DODED's timeline: how long it lasts, whether DODED can be hurt and holds the guitar, the clip it plays
 /// and the line it says. Its clock lives in the asset, so every place in the timeline that lists it shares it.
@@ -37,7 +38,7 @@ public:
     float TimeInStateEndAnimation = 0;
     bool PlayingEndAnimation = false;
     bool HasDialogMessage = false;
-    DialogTypes DialogType = DialogTypes::Misc;
+    DialogTypes DialogType{};
     int DialogMessage = 0;
     bool RandomDialogMessage = false;
     /// Both ends included; the draw is truncated.

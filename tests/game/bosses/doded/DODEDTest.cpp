@@ -111,7 +111,7 @@ TEST_F(DODEDTest, TheShowOpensWithASongOnTheDeckThenRepeatsItsSecondSequence) {
     EXPECT_NEAR(doded->Position().y, 0.6f, 0.05f) << "on the deck";
     ASSERT_TRUE(WaitFor("Song", 4));
     ASSERT_TRUE(RunUntil([&] { return show->SongManager()->PlayingSong(); }, 1));
-    ASSERT_TRUE(RunUntil([] { return Scenes::FindAll<DODED_GuitarButton>().size() > 0; }, 2)) << "notes run down";
+    ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<DODED_GuitarButton>().empty(); }, 2)) << "notes run down";
 
     ASSERT_TRUE(SkipTo("Bow"));
     EXPECT_EQ(show->SequenceCounter(), 1);
