@@ -731,12 +731,13 @@ Routine DODED_Controller::CoWaitAfterDeath() {
 void DODED_Controller::StepSlowMotion() {
     if (!_currentState || _currentState->State != Kind::Dead) return;
     if (GameState::CurrentState == GameStates::Paused || _slowMoTimer >= _slowMoTime) return;
-    // The announcer's knock-out holds time still for itself.
+    _slowMoTimer += Time::UnscaledDeltaTime();
+    // The announcer's knock-out holds time still for itself; the curve goes on by the real clock meanwhile.
     if (const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
         announcer && announcer->IsPlayingKO())
         return;
-    _slowMoTimer += Time::UnscaledDeltaTime();
-    Time::SetScale(_slowMoCurve.Evaluate(_slowMoTime > 0 ? _slowMoTimer / _slowMoTime : 1));
+    // The last step writes the curve's end, which the content check keeps at full speed.
+    Time::SetScale(_slowMoCurve.Evaluate(_slowMoTime > 0 ? std::min(_slowMoTimer / _slowMoTime, 1.0f) : 1));
 }
 
 void DODED_Controller::SilenceWhenEveryoneIsDown() const {

@@ -78,6 +78,13 @@ protected:
         doded->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), damage, 0.0f));
     }
 
+    /// The phone's first-time cards have been read, so that Start pauses at once.
+    static void ReadPhoneCards() {
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+            EventManager::instance()->CallEvent(
+                Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    }
+
     Ref<DODED_State> State(std::string_view name) const {
         return Assets::Load<DODED_State>("fighters/DODED/states/" + std::string(name));
     }
@@ -193,9 +200,7 @@ TEST_F(DODEDTest, AThresholdSendsDODEDBackToTheDeckWithTheCrowdForTheNextSong) {
 
 TEST_F(DODEDTest, ThePauseMenuDuringThePhaseChangeGivesTimeBackAndTheTripGoesOn) {
     VirtualPad pad(0);
-    // The phone's first-time cards have been read.
-    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
-        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    ReadPhoneCards();
     ASSERT_TRUE(SkipTo("Ready"));
     doded->SetStamina(doded->healthByValue().front());
     doded->CheckForHealthChange();
@@ -236,6 +241,25 @@ TEST_F(DODEDTest, TheLastHitEndsTheShowOnceWithTheKnockOutAndTheGoodnight) {
     EXPECT_EQ(Scenes::FindAll<DODED_SpinningAxe>().size(), 1);
     ASSERT_TRUE(RunUntil([] { return UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying; }, 8))
         << "the closing conversation comes";
+}
+
+TEST_F(DODEDTest, StartPressedInTheSlowMotionOfTheLastBowLeavesTimeAtFullSpeedAfterwards) {
+    ReadPhoneCards();
+    ASSERT_TRUE(SkipTo("Stuck"));
+    RunFrames(1);
+    doded->m_HealthPhase = 2;
+    Hit(doded->Stamina() + 50);
+    RunSeconds(0.1f);
+    ASSERT_LT(Time::Scale(), 1);
+    // The knock-out has taken the players' controls: the phones stay put, and the slow motion runs on.
+    VirtualPad pad(0);
+    pad.Press("Start");
+    RunSeconds(0.6f);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    ASSERT_TRUE(RunUntil([] { return TimesFired("DODEDDefeated") == 1; }, 10));
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 4));
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(DODEDTest, DeathWhileTheAxeFliesLaunchesThatAxeAndMakesNoOther) {
