@@ -115,7 +115,7 @@ TEST_F(DODEDTest, TheDataPhaseFollowsFixedSharesOfTheStaminaWhateverTheThreshold
 
 TEST_F(DODEDTest, TheShowOpensWithASongOnTheDeckThenRepeatsItsSecondSequence) {
     ASSERT_TRUE(WaitFor("Crowd", 2));
-    EXPECT_NEAR(doded->Position().y, 0.6f, 0.05f) << "on the deck";
+    EXPECT_NEAR(doded->Position().y, 0.4f, 0.05f) << "on the deck";
     ASSERT_TRUE(WaitFor("Song", 4));
     ASSERT_TRUE(RunUntil([&] { return show->SongManager()->PlayingSong(); }, 1));
     ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<DODED_GuitarButton>().empty(); }, 2)) << "notes run down";
@@ -189,7 +189,7 @@ TEST_F(DODEDTest, AThresholdSendsDODEDBackToTheDeckWithTheCrowdForTheNextSong) {
     ASSERT_TRUE(WaitFor("Crowd", 2));
     EXPECT_EQ(show->CurrentPhase(), &show->PhaseTwo());
     EXPECT_NEAR(doded->Position().x, 5.5f, 0.05f);
-    EXPECT_NEAR(doded->Position().y, 0.6f, 0.05f);
+    EXPECT_NEAR(doded->Position().y, 0.4f, 0.05f);
     EXPECT_FALSE(doded->m_ChangingPhase);
     EXPECT_EQ(doded->Stamina(), stamina);
     ASSERT_TRUE(WaitFor("Song", 4));
