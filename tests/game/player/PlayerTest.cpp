@@ -316,6 +316,34 @@ TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack
     EXPECT_EQ(player->Special(), 0);
 }
 
+TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
+    const Ref<Player> partner = AddPartner({1.2f, 0, -2});
+    partner->Facing.FaceLeft();
+    engine::VirtualPad partnerPad(1);
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
+            1000);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+
+    // Out of reach the button is a jab; within it, a stomp that pushes the angel down.
+    partner->SetPosition({player->Position().x + 2.5f, 0.02f, player->Position().z});
+    RunFrames(2);
+    partnerPad.Press("QuickAttack");
+    RunFrames(3);
+    EXPECT_EQ(partner->CurrentAnimName, "ZodirQuick1");
+    RunSeconds(1);
+
+    partner->SetPosition({player->Position().x + 0.6f, 0.02f, player->Position().z});
+    RunFrames(2);
+    const float climbed = player->_PlayerDying_Counter;
+    partnerPad.Press("QuickAttack");
+    RunFrames(3);
+    EXPECT_EQ(partner->CurrentAnimName, "ZodirStomp");
+    RunSeconds(0.5f);
+    EXPECT_LT(player->_PlayerDying_Counter, climbed);
+}
+
 TEST_F(PlayerTest, InADoorwayNothingHitsOrDropsThePlayerAndSpecialStepsBackOut) {
     player->EnterDoor(nullptr);
     RunFrames(2);
