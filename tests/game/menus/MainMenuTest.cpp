@@ -23,6 +23,9 @@ TEST_P(MainMenuRoadTest, LeadsFromTheLegalScreenIntoDetention) {
     const Device device = GetParam();
     Boot();
     ASSERT_TRUE(ReachScreen("Title"));
+    // Arrows point at the start line, the choice in hand; no console profile shows on this platform.
+    EXPECT_TRUE(RunUntil([&] { return Child("Title", "Start/Arrows").ActiveSelf(); }, 1));
+    EXPECT_FALSE(Child("Title", "Profile").ActiveSelf());
 
     if (device == Device::Touch) {
         Tap(Child("Title", "TapCatcher"));
