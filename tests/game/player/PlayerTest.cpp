@@ -210,6 +210,26 @@ TEST_F(PlayerTest, WalkingIntoAGroggyFoeGrabsItAndAHeavyPressThrowsIt) {
     EXPECT_FALSE(player->Puppet.InPuppet());
 }
 
+TEST_F(PlayerTest, AFoeHeldFromBehindGoesOverTheShoulderOnHeavy) {
+    for (const bool behind : {false, true}) {
+        StartRound();
+        attacker->GetObject().DestroyNow();
+        victim->IsGroggy = true;
+        victim->SetPosition({player->Position().x + 1.3f, 0.02f, -2});
+        player->Facing.FaceRight();
+        behind ? victim->Facing.FaceRight() : victim->Facing.FaceLeft();
+        pad->Move({1, 0});
+        ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
+        pad->Move({});
+        RunFrames(2);
+        Tap("HeavyAttack");
+        RunFrames(2);
+        EXPECT_EQ(player->CurrentMove()->MoveName(), behind ? "RidozeMasterBackThrow" : "RidozeMasterThrow");
+        victim->PlayAnimation("SchoolBoySlaveThrow");
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    }
+}
+
 TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOnTheFloor) {
     victim->SetPosition({6, 0, -4});
     const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}")->GetComponent<Weapon>();
