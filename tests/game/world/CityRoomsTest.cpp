@@ -281,6 +281,12 @@ TEST_F(CityRoomsTest, AFoundCatShowsHowManyAreHomeForAMoment) {
     EXPECT_EQ(cat->FindChild("Tally")->GetComponent<WorldText>()->GetText(), "1/6");
     RunSeconds(3);
     EXPECT_FALSE(cat->FindChild("Tally")) << "the tally clears away";
+
+    // Found, it is gone from the room for good.
+    EnterScene("World_1_Canteen");
+    EnterScene("World_1_FrontGate");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Scenes::FindAll<ScaredyCatEntity>(Inactive::Include).empty());
 }
 
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
