@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/enemies/BrainTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
@@ -38,7 +39,7 @@ protected:
     std::vector<Ref<EnemyEnitity>> crowd;
 };
 
-TEST_F(EnemyWeaponTest, AHoveringEnemyFetchesAWeaponOfItsKindAndHoldsItWithoutComplaint) {
+TEST_F(EnemyWeaponTest, AHoveringEnemyFetchesAWeaponOfItsKindAndFightsWithIt) {
     std::string warnings;
     const LogSubscription log([&](LogLevel level, std::string_view message) {
         if (level == LogLevel::Warning) warnings += std::string(message) + "\n";
@@ -64,6 +65,18 @@ TEST_F(EnemyWeaponTest, AHoveringEnemyFetchesAWeaponOfItsKindAndHoldsItWithoutCo
     RunSeconds(0.5f);
     EXPECT_TRUE(holder->_SpriteWeapon->GetObject().ActiveInHierarchy());
     EXPECT_EQ(holder->GetAnimationForWeaponLast().substr(0, 4), "Idle") << holder->GetAnimationForWeaponLast();
+
+    // Left alone with the player, it fights with the bat.
+    for (const Ref<EnemyEnitity>& enemy : crowd) {
+        if (enemy != holder) enemy->GetObject().DestroyNow();
+    }
+    AssignRoles();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return holder->Fsm->IsCurrentState<EnemyObjectSwing>() || holder->Fsm->IsCurrentState<EnemyObjectThrow>();
+        },
+        15))
+        << holder->Fsm->GetCurrentState();
     EXPECT_EQ(warnings.find("OneHandedWeaponAttack"), std::string::npos) << warnings;
 }
 
