@@ -47,6 +47,7 @@ TEST_P(MainMenuRoadTest, LeadsFromTheLegalScreenIntoDetention) {
         Accept(device);
     }
     ASSERT_TRUE(ReachScreen("Character"));
+    EXPECT_TRUE(Child("Character", "OnePlayerTag").ActiveSelf() && !Child("Character", "TwoPlayerTag").ActiveSelf());
     if (device == Device::Touch) {
         Tap(Child("Character", "Cast/Ridoze/Select"));
     } else {
@@ -134,6 +135,20 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     RunSeconds(0.3f);
     Back(Device::Gamepad);
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
+    Boot();
+    ToModeSelect();
+    Step(Device::Gamepad, {1, 0});
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    EXPECT_TRUE(screen.FindChild("TwoPlayerTag")->ActiveSelf());
+    EXPECT_FALSE(screen.FindChild("OnePlayerTag")->ActiveSelf());
 }
 
 TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {
