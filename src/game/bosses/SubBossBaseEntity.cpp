@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
+#include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -59,6 +62,39 @@ void SubBossBaseEntity::Describe(Type<SubBossBaseEntity>& type) {
 void SubBossBaseEntity::Awake() {
     EnemyEnitity::Awake();
     _theMainBossEntity = Scenes::Find<DeravaDizUdavBossEntity>();
+}
+
+void SubBossBaseEntity::Check() {
+    EnemyEnitity::Check();
+    if (StartingStamina < kBodyStamina) GetObject().Source().Fail("a twin's stamina is written back to 10000, so it must start there");
+    const auto clip = [this](std::string_view suffix) { return ClassName + std::string(suffix); };
+    // The states that wait for their clip to end hang the fight on a loop or a missing clip.
+    std::vector<std::string> states{clip("Idle"), clip("Twirl"), clip("OtherDefeated_Loop"), clip("DefeatLoop")};
+    std::vector<std::string> mustEnd{clip("DoubleTornadoTwirlEnd"), clip("OtherDefeated"), clip("GetupAfterOtherDefeat"),
+                                     clip("DefeatStart")};
+    std::vector<std::string> windUps;
+    if (ClassName == "Zudove") {
+        mustEnd.push_back(clip("DoubleTornadoJoin"));
+        windUps = {clip("DoubleTornadoAttacking"), clip("DoubleTornadoAttacking_first")};
+    } else if (ClassName == "Duza") {
+        mustEnd.push_back(clip("_RageWheel_Join_Air"));
+        // The ball rolls for as long as its laps last: its clip loops.
+        states.push_back(clip("_RageWheel_BallRolling"));
+    }
+    const std::vector<std::string_view> stateViews(states.begin(), states.end());
+    const std::vector<std::string_view> endViews(mustEnd.begin(), mustEnd.end());
+    BossBaseEntity::CheckFighterClips(*this, stateViews, endViews);
+    const Ref<Animator> animator = GetComponent<Animator>();
+    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
+    for (const std::string& windUp : windUps) {
+        bool passesOn = false;
+        for (const auto& layer : controller ? controller->layers : decltype(controller->layers){}) {
+            const auto found = layer.indices.find(windUp);
+            if (found != layer.indices.end()) passesOn = !layer.states[found->second].transitions.empty();
+        }
+        // The tornado's hop waits while the wind-up plays, so a wind-up that never moves on stalls it.
+        if (!passesOn) GetObject().Source().Fail(fmt::format("'{}' must pass by itself into another state", windUp));
+    }
 }
 
 void SubBossBaseEntity::Start() {

@@ -22,6 +22,7 @@ public:
     static void Describe(Type<SubBossBaseEntity>& type);
 
     void Awake() override;
+    void Check() override;
     void Start() override;
     void Update() override;
     void DamageEvent(const SharedDamageInfo& info) override;

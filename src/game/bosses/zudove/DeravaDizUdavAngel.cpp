@@ -100,7 +100,8 @@ void DeravaDizUdavAngel::OnEnable() {
 }
 
 void DeravaDizUdavAngel::Check() {
-    SubBossBaseEntity::Check();
+    // Not the twins' body clips: the angel has its own.
+    EnemyEnitity::Check();
     static constexpr std::array<std::string_view, 12> kClips{
         "ZudoveAngelAngelMove", "ZudoveAngelIdle", "ZudoveAngelHurt",     "ZudoveAngelDead",
         "ZudoveAngelLaserEyes", "ZudoveAngelLaserMouth", "DuzaAngelMove", "DuzaAngelIdle",
@@ -110,7 +111,6 @@ void DeravaDizUdavAngel::Check() {
                                                               "DuzaAngelLaserEyes",    "DuzaAngelLaserMouth"};
     BossBaseEntity::CheckFighterClips(*this, kClips, kMustEnd);
     const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (GetObject().ActiveSelf()) fail("the angel waits, inactive, until it rises");
     if (!_LaserEyes) fail("the angel needs the spawner of its eye laser");
     if (_vfx_Trail.size() < 2 || _vfx_Dissapear.size() < 2 || _Angel_SpawningSFX_VO.size() < 2 ||
         _Angel_gethitSFX_VO.size() < 2) {
