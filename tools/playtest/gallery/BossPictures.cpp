@@ -6,6 +6,9 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
+#include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -82,24 +85,86 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
 }
 
+/// Each threshold in turn, each phase's own attacks, and the last blow.
+void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    for (size_t phase = 1; phase <= boss.healthByValue().size(); ++phase) {
+        RefillPlayers();
+        boss.SetStamina(boss.healthByValue()[phase - 1]);
+        boss.CheckForHealthChange();
+        game.RunSeconds(kPhaseChangeSeconds);
+        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
+        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
+    }
+    const Ref<CombatEntity> player = RefillPlayers();
+    boss.DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss.Stamina() + 1, 0.0f));
+    game.RunUntil(
+        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
+    gallery.Shoot(prefix + "knockout");
+}
+
+/// The twins take their blows through their bodies: the tornado, the rage wheel, the fallen twin's angel and its
+/// lasers, and the blow on the angel that ends it.
+void ShootTwins(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    auto& twins = dynamic_cast<DeravaDizUdavBossEntity&>(boss);
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    const Ref<SubBossBaseEntity> zudove = twins.Body(DeravaDizUdavBossEntity::Twin::Zudove);
+    const Ref<SubBossBaseEntity> duza = twins.Body(DeravaDizUdavBossEntity::Twin::Duza);
+    const Ref<DeravaDizUdavAngel> angel = twins.Angel();
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot(prefix + name);
+    };
+    const auto strikeTo = [&](SubBossBaseEntity& body, int pool) {
+        RefillPlayers();
+        twins.DoDamage(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() - pool, 0.0f),
+                       body);
+    };
+    strikeTo(*zudove, twins.healthByValue().at(0));
+    shootWhen("tornado", [&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); });
+    game.RunUntil(
+        "the tornado's end", [&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, kLongestWait);
+    gallery.Shoot(prefix + "phase1");
+    strikeTo(*duza, twins.healthByValue().at(1));
+    shootWhen("ragewheel", [&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); });
+    game.RunUntil(
+        "the wheel's end", [&] { return !duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 60);
+    game.RunSeconds(2);
+    gallery.Shoot(prefix + "phase2");
+    strikeTo(*zudove, twins.healthByValue().at(2));
+    shootWhen("fall", [&] { return twins.IsOnPhase4(); });
+    shootWhen("angel", [&] {
+        return angel->GetObject().ActiveInHierarchy() && angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>();
+    });
+    RefillPlayers();
+    angel->DoLaserEyes();
+    shootWhen("eyelaser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserEyes>(); });
+    game.RunSeconds(0.6f);
+    gallery.Shoot(prefix + "eyelaser-fired");
+    angel->DoLaserMouth(false);
+    game.RunUntil(
+        "the mouth laser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserMouth>(); }, kLongestWait);
+    game.RunSeconds(0.7f);
+    gallery.Shoot(prefix + "mouthlaser");
+    game.RunUntil(
+        "the angel's hover", [&] { return angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>(); }, kLongestWait);
+    angel->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() + 1, 0.0f));
+    shootWhen("knockout", [] { return Time::Scale() < 1; });
+    shootWhen("home", [&] { return angel->Fsm->IsCurrentState<ZADAngel_GoBackIntoBody>(); });
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
     const std::string prefix = fmt::format("boss-{}-", fight.name);
     gallery.Shoot(prefix + "phase0");
-    for (size_t phase = 1; phase <= boss->healthByValue().size(); ++phase) {
-        RefillPlayers();
-        boss->SetStamina(boss->healthByValue()[phase - 1]);
-        boss->CheckForHealthChange();
-        game.RunSeconds(kPhaseChangeSeconds);
-        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
-        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+    if (fight.name == "DeravaDizUdav") {
+        ShootTwins(gallery, fight, *boss);
+    } else {
+        ShootPhasesAndKnockout(gallery, fight, *boss);
     }
-    const Ref<CombatEntity> player = RefillPlayers();
-    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
-    game.RunUntil(
-        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
-    gallery.Shoot(prefix + "knockout");
     game.RunUntil(
         "the closing conversation", [] { return Portraits()->IsPlaying; }, kLongestWait);
     game.RunSeconds(1);

@@ -182,8 +182,10 @@ void DeravaDizUdavBossEntity::CheckAndPerformDoubleTeam() {
         }
         case kFightPhaseAngel: {
             _Phase4_LastPercentage = threshold(2) == 0 ? 0 : std::min(1.0f, pool / threshold(2));
-            if (!_BossThatGotHitLast_Died || _BossThatGotHitLast != _BossThatGotHitLast_Died || !_Angel || !bOnPhase4)
+            if (!_BossThatGotHitLast_Died || _BossThatGotHitLast != _BossThatGotHitLast_Died || !_Angel || !bOnPhase4 ||
+                !_Angel->GetObject().ActiveInHierarchy()) {
                 break;
+            }
             if (--_AmountLeftToGoAttackBody >= 0) break;
             _AmountLeftToGoAttackBody = _Angel->_HowManyGoundhitDeadEnemyUntilFireLaserMouth;
             _Angel->mCannotGetHit = true;
