@@ -40,7 +40,8 @@ void SubBossBaseEntity::Describe(Type<SubBossBaseEntity>& type) {
         .Field("_DoubleTornado_HeightMax", &SubBossBaseEntity::_DoubleTornado_HeightMax)
         .Field("_DoubleTornado_AnimationCurve", &SubBossBaseEntity::_DoubleTornado_AnimationCurve)
         .Field("_DoubleTornado_DurationOfStart", &SubBossBaseEntity::_DoubleTornado_DurationOfStart)
-        .Field("_DoubleTornado_DurationOfEachBounceAttack", &SubBossBaseEntity::_DoubleTornado_DurationOfEachBounceAttack)
+        .Field("_DoubleTornado_DurationOfEachBounceAttack",
+               &SubBossBaseEntity::_DoubleTornado_DurationOfEachBounceAttack)
         .Field("_DoubleTornado_HeightMax_DuringAttack", &SubBossBaseEntity::_DoubleTornado_HeightMax_DuringAttack)
         .Field("_DoubleTornado_BounceAmount", &SubBossBaseEntity::_DoubleTornado_BounceAmount)
         .Field("_Transform_RageWheel_Air", &SubBossBaseEntity::_Transform_RageWheel_Air)
@@ -66,12 +67,13 @@ void SubBossBaseEntity::Awake() {
 
 void SubBossBaseEntity::Check() {
     EnemyEnitity::Check();
-    if (StartingStamina < kBodyStamina) GetObject().Source().Fail("a twin's stamina is written back to 10000, so it must start there");
+    if (StartingStamina < kBodyStamina)
+        GetObject().Source().Fail("a twin's stamina is written back to 10000, so it must start there");
     const auto clip = [this](std::string_view suffix) { return ClassName + std::string(suffix); };
     // The states that wait for their clip to end hang the fight on a loop or a missing clip.
     std::vector<std::string> states{clip("Idle"), clip("Twirl"), clip("OtherDefeated_Loop"), clip("DefeatLoop")};
-    std::vector<std::string> mustEnd{clip("DoubleTornadoTwirlEnd"), clip("OtherDefeated"), clip("GetupAfterOtherDefeat"),
-                                     clip("DefeatStart")};
+    std::vector<std::string> mustEnd{clip("DoubleTornadoTwirlEnd"), clip("OtherDefeated"),
+                                     clip("GetupAfterOtherDefeat"), clip("DefeatStart")};
     std::vector<std::string> windUps;
     if (ClassName == "Zudove") {
         mustEnd.push_back(clip("DoubleTornadoJoin"));
@@ -201,8 +203,7 @@ VfxObject SubBossBaseEntity::PlayAttached(Ref<Template> effect, int priority, in
                                           bool loops) const {
     if (!effect) return {};
     using Flags = VfxManager::Flags;
-    const Flags flags =
-        FlagIf(loops, Flags::NoAutoKill) | Flags::InheritParentPosition | Flags::InheritParentRotation;
+    const Flags flags = FlagIf(loops, Flags::NoAutoKill) | Flags::InheritParentPosition | Flags::InheritParentRotation;
     const VfxObject played = VfxManager::Get()->Play(effect, GetObject(), flags);
     const Ref<SceneObject> sprite = CharacterSprite ? Ref<SceneObject>(&CharacterSprite->GetObject()) : nullptr;
     VfxHelper::SetSortProxy(played, priority, sprite, priorityWithSprite);

@@ -103,9 +103,9 @@ void DeravaDizUdavAngel::Check() {
     // Not the twins' body clips: the angel has its own.
     EnemyEnitity::Check();
     static constexpr std::array<std::string_view, 12> kClips{
-        "ZudoveAngelAngelMove", "ZudoveAngelIdle", "ZudoveAngelHurt",     "ZudoveAngelDead",
-        "ZudoveAngelLaserEyes", "ZudoveAngelLaserMouth", "DuzaAngelMove", "DuzaAngelIdle",
-        "DuzaAngelHurt",        "DuzaAngelDead",       "DuzaAngelLaserEyes", "DuzaAngelLaserMouth"};
+        "ZudoveAngelAngelMove", "ZudoveAngelIdle",       "ZudoveAngelHurt",    "ZudoveAngelDead",
+        "ZudoveAngelLaserEyes", "ZudoveAngelLaserMouth", "DuzaAngelMove",      "DuzaAngelIdle",
+        "DuzaAngelHurt",        "DuzaAngelDead",         "DuzaAngelLaserEyes", "DuzaAngelLaserMouth"};
     static constexpr std::array<std::string_view, 6> kMustEnd{"ZudoveAngelHurt",       "ZudoveAngelLaserEyes",
                                                               "ZudoveAngelLaserMouth", "DuzaAngelHurt",
                                                               "DuzaAngelLaserEyes",    "DuzaAngelLaserMouth"};
@@ -240,7 +240,8 @@ void DeravaDizUdavAngel::DoLaserMouth_Shoot(bool bGoToBody) {
 void DeravaDizUdavAngel::_ANIMATION_FireLaserEyes() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const Ref<Player> target = players ? players->GetAlivePlayer_LeftMost() : nullptr;
-    if (!_angel_shoot_projectile_sfx.empty()) TVXAudio::instance()->PlayOneShot(_angel_shoot_projectile_sfx, Position());
+    if (!_angel_shoot_projectile_sfx.empty())
+        TVXAudio::instance()->PlayOneShot(_angel_shoot_projectile_sfx, Position());
     if (_LaserEyes) FireOnTarget(target, *_LaserEyes);
 }
 

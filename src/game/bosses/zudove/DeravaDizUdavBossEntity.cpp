@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/assets/Template.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -305,7 +305,8 @@ Routine DeravaDizUdavBossEntity::Co_WaitUntilIdleThenDoChange(bool rageWheel) {
 
 void DeravaDizUdavBossEntity::DoDoubleTornado_JumpToLocation() {
     _DoubleTornado_Together = false;
-    for (const Ref<SubBossBaseEntity>& body : _Bosses) body->ChangeState<ZAD_DoubleTornado_JumpToLocation>(kJumpPriority);
+    for (const Ref<SubBossBaseEntity>& body : _Bosses)
+        body->ChangeState<ZAD_DoubleTornado_JumpToLocation>(kJumpPriority);
 }
 
 void DeravaDizUdavBossEntity::DoDoubleTornado_BothTogetherStart() {

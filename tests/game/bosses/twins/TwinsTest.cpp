@@ -1,8 +1,8 @@
 #include "game/GameTest.h"
-#include "game/core/settings/GlobalSettings.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -40,22 +40,27 @@ protected:
         ASSERT_TRUE(zudove && duza && angel);
     }
 
-    SharedDamageInfo Blow(int damage) const { return std::make_shared<DamageInfo>(Ref<IAttacking>(player), damage, 0.0f); }
+    SharedDamageInfo Blow(int damage) const {
+        return std::make_shared<DamageInfo>(Ref<IAttacking>(player), damage, 0.0f);
+    }
 
     /// Sets the pool to the top of a fight phase (counted from 1), as if its threshold had just been crossed.
     void OpenPhase(int fightPhase) {
         twins->_Debug_DoNotUseSpecialAttack = true;
         const std::vector<int>& thresholds = twins->healthByValue();
         twins->m_HealthPhase = fightPhase - 1;
-        twins->SetStamina(fightPhase == 1 ? twins->StartingStamina : thresholds.at(static_cast<size_t>(fightPhase - 2)));
+        twins->SetStamina(fightPhase == 1 ? twins->StartingStamina
+                                          : thresholds.at(static_cast<size_t>(fightPhase - 2)));
     }
 
     /// The pool at a fraction of the current phase.
     int PoolAt(float fraction) const {
         const std::vector<int>& t = twins->healthByValue();
         const int phase = twins->FightPhase();
-        const float high = static_cast<float>(phase == 1 ? twins->StartingStamina : t.at(static_cast<size_t>(phase - 2)));
-        const float low = static_cast<float>(phase - 1 < static_cast<int>(t.size()) ? t.at(static_cast<size_t>(phase - 1)) : 0);
+        const float high =
+            static_cast<float>(phase == 1 ? twins->StartingStamina : t.at(static_cast<size_t>(phase - 2)));
+        const float low =
+            static_cast<float>(phase - 1 < static_cast<int>(t.size()) ? t.at(static_cast<size_t>(phase - 1)) : 0);
         return static_cast<int>(low + fraction * (high - low));
     }
 
@@ -158,7 +163,8 @@ TEST_F(TwinsTest, TheDoubleTornadoHopsAtThePlayerAndHurtsAndThenTheTwinsLandApar
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlEnd>(); }, 10));
     EXPECT_TRUE(duza->GetObject().ActiveSelf());
     EXPECT_FALSE(twins->IsDoubleTornadoRunning());
-    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, 6)) << zudove->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, 6))
+        << zudove->Fsm->GetCurrentState();
     EXPECT_LT(zudove->Position().x, duza->Position().x);
     EXPECT_EQ(zudove->Facing.FacingSign(), 1);
     EXPECT_FALSE(zudove->mCannotGetHit || duza->mCannotGetHit);
@@ -207,7 +213,8 @@ TEST_P(TwinsFallTest, TheTwinStruckAtTheThirdThresholdFallsItsAngelRisesAndTheOt
     EXPECT_TRUE(struck->Fsm->IsCurrentState<EnemyLie>()) << struck->Fsm->GetCurrentState();
     EXPECT_TRUE(other->_NoDamageTaken);
     EXPECT_NEAR(twins->BossStaminaPercentage(), twins->FinalBossToFinalPhaseOnGUI, 1e-4f);
-    ASSERT_TRUE(RunUntil([&] { return other->Fsm->IsCurrentState<EnemyIdle>() || other->Fsm->IsCurrentState<EnemyWalk>(); }, 5))
+    ASSERT_TRUE(
+        RunUntil([&] { return other->Fsm->IsCurrentState<EnemyIdle>() || other->Fsm->IsCurrentState<EnemyWalk>(); }, 5))
         << other->Fsm->GetCurrentState();
 
     // Whatever the blow, the survivor gives nothing to the pool.
@@ -320,7 +327,8 @@ TEST_F(TwinsTest, ASecondPlayerJoiningOrQuittingMidTornadoBreaksNothing) {
     PlayerManager::Instance()->SpawnPlayer(PlayerCharacters::Zodir, 1);
     RunSeconds(1);
     PlayerManager::Instance()->PlayerQuit(1);
-    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, 15)) << zudove->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, 15))
+        << zudove->Fsm->GetCurrentState();
     EXPECT_FALSE(twins->IsDoubleTornadoRunning());
 }
 
