@@ -243,7 +243,7 @@ void SubBossBaseEntity::PlayDizzySfx() const {
 }
 
 void SubBossBaseEntity::Duza_FireWaterRain() {
-    // The volley of fish needs the rain controller of the final boss's arena, which this room does not have yet.
+    // UNBUILT: the volley of fish, thrown by the arena's rain controller at the ball's place in its round.
 }
 
 void SubBossBaseEntity::Duza_RageWheel_StartLoop_sfx() {

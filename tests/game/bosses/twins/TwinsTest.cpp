@@ -1,15 +1,20 @@
+#include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/GameState.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -330,6 +335,47 @@ TEST_F(TwinsTest, ASecondPlayerJoiningOrQuittingMidTornadoBreaksNothing) {
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, 15))
         << zudove->Fsm->GetCurrentState();
     EXPECT_FALSE(twins->IsDoubleTornadoRunning());
+}
+
+TEST_F(TwinsTest, LosingInTheLastPhaseAndContinuingStartsTheWholeFightAgain) {
+    FellAtThirdThreshold(*duza);
+    PlayerDeathManager::instance()->Die(player);
+    ASSERT_TRUE(RunUntil([] { return UI_ContinueOrExit::instance()->IsEnabled(); }, 5));
+    UI_ContinueOrExit::instance()
+        ->GetComponentInChildren<UI_ContinueOrExit_Main>(Inactive::Include)
+        ->OnContinueTapped();
+    ASSERT_TRUE(RunUntil([] { return SceneLoader::instance()->_isSceneLoading; }, 10));
+    EnterTankRoom();
+    EXPECT_EQ(twins->FightPhase(), 1);
+    EXPECT_EQ(twins->Stamina(), twins->StartingStamina);
+    EXPECT_FALSE(angel->GetObject().ActiveSelf()) << "the angel waits in the fallen twin again";
+    EXPECT_TRUE(zudove->GetObject().ActiveSelf() && duza->GetObject().ActiveSelf());
+    EXPECT_FALSE(zudove->_NoDamageTaken || duza->_NoDamageTaken);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TwinsTest, PausingAsAPhaseChangeGathersTheTwinsLeavesTheirTornadoAndTimeRight) {
+    OpenPhase(1);
+    twins->_Debug_DoNotUseSpecialAttack = false;
+    twins->DoDamage(Blow(twins->Stamina() - twins->healthByValue().at(0)), *duza);
+    ASSERT_EQ(twins->FightPhase(), 2);
+    ASSERT_TRUE(twins->IsDoubleTornadoRunning());
+    // The phone's pages have been read before: no tutorial card comes up with it.
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    VirtualPad pad(0);
+    pad.Press("Start");
+    RunSeconds(0.5f);
+    ASSERT_EQ(GameState::CurrentState, GameStates::Paused) << "the phone is up";
+    const Vec3 held = zudove->Position();
+    RunSeconds(3);
+    EXPECT_EQ(zudove->Position(), held) << "nothing moves while the game is paused";
+    pad.Press("Start");
+    ASSERT_TRUE(RunUntil([] { return GameState::CurrentState == GameStates::Playing && Time::Scale() == 1; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); }, 15))
+        << zudove->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return !twins->IsDoubleTornadoRunning(); }, 15));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 using TwinsBeatenTest = GameTest;
