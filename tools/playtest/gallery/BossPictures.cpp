@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
@@ -123,12 +124,17 @@ void ShootTwins(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
                        body);
     };
     strikeTo(*zudove, twins.healthByValue().at(0));
-    shootWhen("tornado", [&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); });
+    shootWhen("tornado-windup", [&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); });
+    shootWhen("tornado", [&] { return zudove->GetAnimator()->StateName(0) == "ZudoveDoubleTornadoSpin"; });
     game.RunUntil(
         "the tornado's end", [&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, kLongestWait);
     gallery.Shoot(prefix + "phase1");
     strikeTo(*duza, twins.healthByValue().at(1));
-    shootWhen("ragewheel", [&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); });
+    game.RunUntil(
+        "the rage wheel", [&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, kLongestWait);
+    // Once the camera has come back down from the leap to the players.
+    game.RunSeconds(1.5f);
+    gallery.Shoot(prefix + "ragewheel");
     game.RunUntil(
         "the wheel's end", [&] { return !duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 60);
     game.RunSeconds(2);
