@@ -295,6 +295,18 @@ TEST_F(TwinsTest, TheEyeLaserHurtsThePlayerItAimsAtAndAimsInsideTheFloorWhatever
     EXPECT_TRUE(RunUntil([&] { return player->Stamina() < health; }, 2)) << "the beam strikes the player below";
 }
 
+TEST_F(TwinsTest, TheMouthLaserHurtsAPlayerStandingUnderTheAngel) {
+    FellAtThirdThreshold(*duza);
+    ASSERT_TRUE(RunUntil([&] { return angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>(); }, 10));
+    const Vec3 at = angel->Position();
+    player->GetObject().SetPosition({at.x + 0.3f, 0, at.z});
+    RunFrames(2);
+    const int health = player->Stamina();
+    angel->DoLaserMouth(false);
+    ASSERT_TRUE(RunUntil([&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserMouth>(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return player->Stamina() < health; }, 2)) << "the beam strikes the player below";
+}
+
 TEST_F(TwinsTest, EmptyingThePoolSendsTheAngelHomeRecordsTheDefeatAndTheClosingTalkLeadsOut) {
     FellAtThirdThreshold(*zudove);
     const Ref<SubBossBaseEntity> fallen = twins->GetBossThatGotHitLast_Died();
