@@ -11,7 +11,9 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/UI_ContinueOrExit.h"
@@ -388,6 +390,32 @@ TEST_F(TwinsTest, PausingAsAPhaseChangeGathersTheTwinsLeavesTheirTornadoAndTimeR
         << zudove->Fsm->GetCurrentState();
     ASSERT_TRUE(RunUntil([&] { return !twins->IsDoubleTornadoRunning(); }, 15));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// The tank room with a firecracker badge on, which blows up whatever it hits, every time.
+class TwinsBadgeTest : public TwinsTest {
+protected:
+    void SetUp() override {
+        Write("boot/PlayerAttributes.yaml", R"(PlayerAttributes:
+  AttributeData: progression/PlayerLevels
+PlayerEquipEffectManager:
+  _MusicPlayer_VocalSongName: [ringthebell, afterhours]
+  _BombBra_Chance: 100
+PlayerUseableEffectManager: {}
+)");
+        TwinsTest::SetUp();
+        PlayerAttributes::Instance()->Players.at(static_cast<size_t>(player->ClassNameToPlayerCharacter())).Equips[0] =
+            Assets::Load<Data_EquipItem>("items/equips/FirecrackerBadge");
+    }
+};
+
+TEST_F(TwinsBadgeTest, AnExplodingBlowNeitherFellsATwinByItselfNorTakesTheSharedHealthAtOnce) {
+    twins->_Debug_DoNotUseSpecialAttack = true;
+    const int pool = twins->Stamina();
+    zudove->DamageEvent(Blow(5));
+    EXPECT_EQ(zudove->Stamina(), SubBossBaseEntity::kBodyStamina);
+    EXPECT_FALSE(zudove->IsDead);
+    EXPECT_GT(twins->Stamina(), pool / 2) << "the shared health is a boss's: no badge empties it";
 }
 
 using TwinsBeatenTest = GameTest;
