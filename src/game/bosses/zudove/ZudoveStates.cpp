@@ -235,7 +235,11 @@ void ZAD_DoubleTornado_TwirlEnd::OnFixedUpdate() {
 
 void ZAD_DoubleTornado_TwirlEnd::OnExit() {
     DeravaDizUdavState::OnExit();
-    Self().EntityPhysics.ApplyGravity = true;
+    SubBossBaseEntity& body = Body();
+    body.EntityPhysics.ApplyGravity = true;
+    // A blow that cuts the twirl short must not leave the twin fighting with its back turned for good.
+    body._AlwaysFaceTarget = true;
+    body.AIBrain_SetEnable(true);
 }
 
 void ZAD_DoubleTornado_TwirlLanding::OnFixedUpdate() {

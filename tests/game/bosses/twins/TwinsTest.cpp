@@ -177,6 +177,18 @@ TEST_F(TwinsTest, TheDoubleTornadoHopsAtThePlayerAndHurtsAndThenTheTwinsLandApar
     EXPECT_FALSE(zudove->mCannotGetHit || duza->mCannotGetHit);
 }
 
+TEST_F(TwinsTest, ABlowThatCutsTheTwirlApartShortLeavesTheTwinFacingItsFoesAgain) {
+    twins->_Debug_DoNotUseSpecialAttack = false;
+    twins->StartDoubleTornado();
+    ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlEnd>(); }, 20));
+    RunSeconds(0.5f);
+    zudove->DamageEvent(Blow(1));
+    ASSERT_TRUE(RunUntil([&] { return !zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlEnd>(); }, 1));
+    EXPECT_FALSE(zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlLanding>())
+        << "the blow, not the landing, ended it";
+    EXPECT_TRUE(zudove->_AlwaysFaceTarget);
+}
+
 TEST_F(TwinsTest, ATornadoHopAimedOutsideTheFloorEndsOnItsBorder) {
     struct Case {
         Vec3 aim;
