@@ -441,6 +441,8 @@ void DeravaDizUdavBossEntity::DeathEvent(const SharedDamageInfo& info) {
 }
 
 void DeravaDizUdavBossEntity::DeathOnOneEnemy() {
+    // The death blow's burst belongs where it landed, on the twin or the angel, not on the unseen director.
+    if (_BossThatGotHitLast) LastHitPosition = _BossThatGotHitLast->LastHitPosition;
     BossBaseEntity::DeathEvent(_LastDamageInfoFromDoDamage);
     if (const Ref<SubBossBaseEntity> struck = _BossThatGotHitLast) {
         struck->mCannotGetHit = true;
