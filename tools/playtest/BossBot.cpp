@@ -78,7 +78,10 @@ bool StallWatch::Step(Playtest& game) {
 }
 
 void BossWatch::Step(const BossBaseEntity& boss) {
-    entered.insert(ShortName(boss.Fsm->GetCurrentState()));
+    entered.insert(boss.FightStateName());
+    // A fight of several bodies enters its states on them.
+    for (const Ref<SubBossBaseEntity>& body : Scenes::FindAll<SubBossBaseEntity>())
+        entered.insert(ShortName(body->Fsm->GetCurrentState()));
     phases = std::max(phases, boss.m_HealthPhase + 1);
     const Ref<EventManager> events = EventManager::instance();
     if (boss._TVXEvent_OnDeath && events && events->GetEventTimesFired(boss._TVXEvent_OnDeath) > 0) defeated = true;

@@ -34,8 +34,11 @@ constexpr int kFramesToHold = 150;
 constexpr int kFramesToGiveUpOnAShutDoor = 20 * 60;
 /// A player that has not moved for this long, though it walks, is caught on something and jumps.
 constexpr int kFramesCaught = 45;
-constexpr int kFramesOfADetour = 60;
+constexpr int kFramesOfADetour = 90;
+constexpr float kDetourPace = 0.3f;
 constexpr float kMiddleOfTheFloorZ = -2.5f;
+constexpr float kWallLaneZ = -0.7f;
+constexpr float kThrownBack = 3;
 
 float Towards(float apart) {
     if (std::abs(apart) <= kCloseEnough) return 0;
@@ -73,7 +76,12 @@ int DistrictOf(const std::string& scene) {
 }
 
 TravelBot::TravelBot(Playtest& game, int players)
-    : _game(game), _players(players), _lastPositions(players), _stillFrames(players), _detourFrames(players) {}
+    : _game(game),
+      _players(players),
+      _lastPositions(players),
+      _stillFrames(players),
+      _detourFrames(players),
+      _detourFromZ(players) {}
 
 void TravelBot::SetGoals(std::set<std::string> scenes) {
     if (scenes == _goals) return;
@@ -101,6 +109,7 @@ void TravelBot::Look() {
         _room = room;
         _heading = nullptr;
         _shutFrames = 0;
+        std::ranges::fill(_lastPositions, Vec3());
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
@@ -188,6 +197,8 @@ bool TravelBot::Approach(int player, const Door& door) {
     // Partners stand side by side along the wall at a door in it, and one before the other at a door in a side wall.
     Vec3 goal = backWall ? Vec3(at.x + player * kPartnerX, 0, at.z + kAlongTheWallZ)
                          : Vec3(at.x + inX, 0, at.z + player * kPartnerZ);
+    // In a room that has thrown the players back, it keeps to the wall until it is near the door.
+    if (_keepToTheWall.contains(_room) && std::abs(goal.x - here.x) > 2) goal = {goal.x, 0, kWallLaneZ};
     const Vec3 apart = goal - here;
     // Once the button is held, a blow's lunge or a shove does not count as leaving the place.
     if (_holdFrames > 0 && std::abs(apart.x) < kStillThere && std::abs(apart.z) < kStillThere) {
@@ -195,24 +206,31 @@ bool TravelBot::Approach(int player, const Door& door) {
         return true;
     }
     // Along the wall to a door in it: first to the wall, then along it.
-    const bool wallFirst = backWall && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
+    const bool wallFirst =
+        (backWall || _keepToTheWall.contains(_room)) && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
     Vec2 stick(wallFirst ? 0 : Towards(apart.x), Towards(apart.z));
     const bool there = stick == Vec2();
     // Caught on something, it strikes at it, in case it breaks, and goes round it by the middle of the floor.
     if (_detourFrames.at(player) > 0) {
         --_detourFrames.at(player);
-        stick = {Towards(apart.x), here.z < kMiddleOfTheFloorZ ? 0.5f : -0.5f};
+        stick = {Towards(apart.x) * kDetourPace, here.z < _detourFromZ.at(player) ? 1.0f : -1.0f};
     }
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 
-    const bool moving = glm::distance(here, _lastPositions.at(player)) > 0.01f;
+    const float moved = glm::distance(here, _lastPositions.at(player));
+    // Put somewhere else in the same room, as a guard who throws the players out does: this room's floor is not to
+    // be crossed by the middle.
+    if (moved > kThrownBack && _lastPositions.at(player) != Vec3()) _keepToTheWall.insert(_room);
+    const bool moving = moved > 0.01f;
     _lastPositions.at(player) = here;
     _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
     if (_stillFrames.at(player) > kFramesCaught) {
         pad.Press("QuickAttack");
         _stillFrames.at(player) = 0;
         _detourFrames.at(player) = kFramesOfADetour;
+        // Across the floor: from the back half to the front, from the front half to the back.
+        _detourFromZ.at(player) = here.z < kMiddleOfTheFloorZ ? kMiddleOfTheFloorZ + 1 : kMiddleOfTheFloorZ - 1;
     }
     return there;
 }

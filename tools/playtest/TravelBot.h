@@ -71,6 +71,10 @@ private:
     std::vector<Vec3> _lastPositions;
     std::vector<int> _stillFrames;
     std::vector<int> _detourFrames;
+    /// The depth that a detour goes past, to the other half of the floor.
+    std::vector<float> _detourFromZ;
+    /// Rooms whose floor has thrown the players back when they crossed its middle.
+    std::set<std::string> _keepToTheWall;
 };
 
 /// The district of a room called World_<n>_..., or 0.
