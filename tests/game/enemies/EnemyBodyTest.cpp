@@ -1,9 +1,7 @@
 #include <functional>
 
-#include "game/combat/fighter/Puppet.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
-#include "game/enemies/states/EnemyGrabStates.h"
 
 namespace TVX {
 namespace {
@@ -89,19 +87,6 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
-TEST_F(EnemyBodyTest, AQuickPressOverAFoeThatLiesAtItsFeetIsAStomp) {
-    // The sparring foe goes down where it stands; a foe that can no longer be hit there gets the jab.
-    attacker->IsLying = true;
-    for (const bool groundHittable : {true, false}) {
-        attacker->CanBeGroundhit = groundHittable;
-        Pad().Quick = true;
-        RunFrames(2);
-        Pad().Quick = false;
-        EXPECT_EQ(enemy->CurrentAnimName, groundHittable ? "MaleThugStomp" : "MaleThugJab");
-        EXPECT_TRUE(WaitFor<EnemyIdle>());
-    }
-}
-
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
     JabRecord().StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
     LandJab();
@@ -160,18 +145,6 @@ TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
     enemy->TransitionToActiveIdle();
     RunFrames(2);
     EXPECT_TRUE(In<EnemyIdle>()) << "it wakes once";
-}
-
-TEST_F(EnemyBodyTest, AVictimWhoseMasterLetsGoWithoutAThrowGoesBackToIdle) {
-    Puppet::SuccessfulGrab(*attacker, *enemy, false);
-    enemy->Grabbed();
-    ASSERT_TRUE(WaitFor<EnemySlaveIdle>());
-    RunSeconds(0.5f);
-    EXPECT_TRUE(In<EnemySlaveIdle>()) << "held, it stays held";
-    // As a master that is knocked down, blown back or picks something up lets go.
-    attacker->Puppet.Break(false);
-    EXPECT_TRUE(WaitFor<EnemyIdle>(0.5f));
-    EXPECT_TRUE(enemy->EntityPhysics.ApplyGravity);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/enemies/states/EnemyGrabStates.h"
 
-#include "game/combat/fighter/BodyStates.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/RumbleDefs.h"
@@ -31,10 +30,6 @@ void EnemySlaveIdle::OnEnter() {
     EnemyStates::OnEnter();
     Self().EntityPhysics.ApplyGravity = false;
     if (Self()._CanBeRecruted) Self().ShowCanRecruitIcon();
-}
-
-void EnemySlaveIdle::OnFixedUpdate() {
-    if (!Self().Puppet.IsSlave) BodyStates::ReleaseToIdle(Self());
 }
 
 void EnemySlaveIdle::OnExit() {

@@ -27,12 +27,10 @@ public:
     void OnEnter() override;
 };
 
-/// Held by another fighter. A hold that its master has ended without a throw (knocked down, blown back, its hands
-/// taken by something it picked up) lets it go back to idle, or it would hang there for good.
+/// Held by another fighter.
 class EnemySlaveIdle : public EnemyStates {
 public:
     void OnEnter() override;
-    void OnFixedUpdate() override;
     void OnExit() override;
 
 protected:
