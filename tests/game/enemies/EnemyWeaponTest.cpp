@@ -99,5 +99,21 @@ TEST_F(EnemyWeaponTest, AReachPassesOverWhatItsKindMayNotCarry) {
     EXPECT_EQ(thug->PickupObject().Get(), bat.Get());
 }
 
+TEST_F(EnemyWeaponTest, AKindThatCarriesOverheadReachesForAChairOnTheFloor) {
+    const Ref<EnemyEnitity> wrestler = Spawn(R"(
+        extends: fighters/Wrestler
+        position: [-5, 0, -3]
+        EnemyWeaponController: {_PercentToSpawnWithWeapon: 0})")
+                                           ->GetComponent<EnemyEnitity>();
+    RunFrames(3);
+    wrestler->AIBrain_SetEnable(false);
+    const Ref<Weapon> chair = Lay("MetalChair", wrestler->Position());
+    ASSERT_TRUE(RunUntil([&] { return wrestler->Input()->InInteractRange; }, 2));
+    PadOf(*wrestler).DoInput(EnemyInput::typeOfInput::Quick, 0);
+    EXPECT_TRUE(RunUntil([&] { return wrestler->Fsm->IsCurrentState<EnemyObjectCarryIdle>(); }, 2))
+        << wrestler->Fsm->GetCurrentState();
+    EXPECT_EQ(wrestler->PickupObject().Get(), chair.Get());
+}
+
 } // namespace
 } // namespace TVX
