@@ -40,6 +40,17 @@ inline const std::array kFights{
            "Dezoda_GetupRoar",
            "Dezoda_SpecialLieDown",
            "Dezoda_SpecialGroundHit"}},
+    Fight{"DODED",
+          "World_5_BossDODED",
+          {"Crowd",      "Song",       "Leap",  "Plunge",     "Slam",        "Stuck",        "Ready",
+           "Dash",       "Sweep",      "Throw", "Chase",      "CatchWait",   "Catch",        "Riff",
+           "PortalLeap", "PortalRing", "Bow",   "Winded",     "BackOnStage", "StageLanding", "FinalBow",
+           "Flinch",     "Stagger",    "Reel",  "FlinchBare", "StaggerBare", "ReelBare"}},
+    Fight{"Durgan",
+          "World_3_BossDurgan",
+          {"Durgan_WorldBreaker", "Durgan_BigBreathStart", "Durgan_BigBreathLoop", "Durgan_BigBreathEnd",
+           "Durgan_TauntAfterAttack", "Durgan_PhaseChange", "Durgan_PhaseChangeWait", "Durgan_PhaseChangeEnd",
+           "Durgan_PickupRock", "Durgan_RockIdle", "Durgan_RockThrow", "Durgan_SuperJumpToRock"}},
 };
 
 inline const Fight* FindFight(std::string_view name) {

@@ -6,6 +6,13 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/doded/DODED_Controller.h"
+#include "game/bosses/doded/DODED_Entity.h"
+#include "game/bosses/doded/DODED_States.h"
+#include "game/bosses/durgan/DurganDebrisController.h"
+#include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/durgan/DurganRock.h"
+#include "game/bosses/durgan/DurganStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -82,6 +89,84 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
 }
 
+/// The step of DODED's show, which the pictures wait for by skipping the steps before it.
+void SkipToStep(Playtest& game, DODED_Controller& show, const std::string& name) {
+    game.RunUntil(
+        name,
+        [&] {
+            if (show.CurrentState() && show.CurrentState()->StateName == name) return true;
+            show.NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
+/// A song with its notes on the strings, the axe in flight, a riff's notes and the portal's ring.
+void ShootDODEDAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    DODED_Controller& show = *dynamic_cast<DODED_Entity&>(boss).Controller();
+    Playtest& game = gallery.game;
+    const auto shootAfter = [&](const std::string& step, float seconds, const std::string& name) {
+        RefillPlayers();
+        SkipToStep(game, show, step);
+        game.RunSeconds(seconds);
+        gallery.Shoot("boss-DODED-" + name);
+    };
+    shootAfter("Song", 5, "song");
+    shootAfter("Chase", 0.3f, "axe");
+    shootAfter("Riff", 0.9f, "riff");
+    shootAfter("PortalRing", 0.6f, "portal");
+}
+
+/// DODED can only be hurt in some steps of the show.
+void OpenToTheLastBlow(Playtest& game, BossBaseEntity& boss) {
+    const auto doded = Ref<BossBaseEntity>(&boss).As<DODED_Entity>();
+    if (!doded) return;
+    game.RunUntil(
+        "an opening",
+        [&] {
+            if (doded->CanBeDamaged && !doded->m_ChangingPhase) return true;
+            doded->Controller()->NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
+/// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
+void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    DurganEntity& durgan = dynamic_cast<DurganEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Durgan-" + name);
+    };
+    const auto rock = [&](bool landed) {
+        const auto& rocks = durgan.m_DebrisController->Rocks();
+        return std::ranges::any_of(
+            rocks, [&](const Ref<DurganRock>& one) { return one->IsOn() && one->HasLanded() == landed; });
+    };
+    if (phase == 2) {
+        durgan.SetAttempt_BigBreath();
+        shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
+        game.RunSeconds(1);
+        gallery.Shoot("boss-Durgan-inhale-rain");
+        game.RunUntil(
+            "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
+        return;
+    }
+    // The show's own slam is over by now; the next is struck in view of the players.
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+    if (const Ref<CombatEntity> player = RefillPlayers()) durgan.PlaceBody(player->Position() + Vec3{3, 0, 0});
+    durgan.SetAttempt_Worldbreaker();
+    shootWhen("slam", [&] { return durgan.Fsm->IsCurrentState<Durgan_WorldBreaker>() && durgan.IsRainRunning(); });
+    shootWhen("falling", [&] { return rock(false); });
+    shootWhen("landed", [&] { return rock(true); });
+    RefillPlayers();
+    shootWhen("carry", [&] { return durgan.IsCarryingPickupObject(); });
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
@@ -94,7 +179,10 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         game.RunSeconds(kPhaseChangeSeconds);
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, *boss);
+        if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
     }
+    OpenToTheLastBlow(game, *boss);
     const Ref<CombatEntity> player = RefillPlayers();
     boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
     game.RunUntil(
