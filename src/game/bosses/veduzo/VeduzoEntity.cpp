@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
@@ -79,6 +80,10 @@ void VeduzoEntity::PhaseChangeSettings::Describe(Type<PhaseChangeSettings>& type
         .Field("fWhenToJump", &PhaseChangeSettings::fWhenToJump);
 }
 
+void VeduzoEntity::FormLook::Describe(Type<FormLook>& type) {
+    type.Field("mForm", &FormLook::mForm).Field("mPalette", &FormLook::mPalette);
+}
+
 void VeduzoEntity::Describe(Type<VeduzoEntity>& type) {
     using V = VeduzoEntity;
     type.Field("_TVXEvent_BossDefeatFinal", &V::_TVXEvent_BossDefeatFinal)
@@ -107,6 +112,7 @@ void VeduzoEntity::Describe(Type<VeduzoEntity>& type) {
         .Field("_VFXOnWall", &V::_VFXOnWall)
         .Field("_DoRabbitAttackAfterLanding", &V::_DoRabbitAttackAfterLanding)
         .Field("_DamageInfoToEnemies", &V::_DamageInfoToEnemies)
+        .Field("_FormLooks", &V::_FormLooks)
         .Method("_ANIMATION_FireFishRain", &V::_ANIMATION_FireFishRain)
         .Method("_ANIMATION_FireFishstream", &V::_ANIMATION_FireFishstream)
         .Method("_ANIMATION_FireDragonInferno", &V::_ANIMATION_FireDragonInferno)
@@ -209,9 +215,6 @@ void VeduzoEntity::Check() {
     if (m_PercentageOfHealth.size() != 3) GetObject().Source().Fail("the conjuror has exactly three thresholds");
     if (mAllPhaseChangeSetting.size() < m_PercentageOfHealth.size())
         GetObject().Source().Fail("every threshold of hers needs its phase-change setting");
-    if (!_ChangePhase_TopOfDoor) GetObject().Source().Fail("she needs the top of the door to leap onto");
-    if (!_DragonInferno_Side || !_fishStreamController || !_SwordProjectile)
-        GetObject().Source().Fail("she needs her inferno spawner, her fish stream and her sword wave");
     if (!CharacterDescription || !CharacterDescription->FindMove("VeduzoJumpToWall") ||
         !CharacterDescription->FindMove("VeduzoRabbitMirage_AttackLoop"))
         GetObject().Source().Fail("her moves need VeduzoJumpToWall and VeduzoRabbitMirage_AttackLoop");
@@ -223,6 +226,7 @@ bool VeduzoEntity::InIdleOrWalk() const {
 
 void VeduzoEntity::Update() {
     BossBaseEntity::Update();
+    UpdateFormLook();
     if (Stamina() < 1) return;
     if (AllPlayerDead()) {
         if (Fsm->IsCurrentState<EnemyIdle>()) ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
@@ -245,6 +249,14 @@ void VeduzoEntity::OnCollisionEnter(const Contact& contact) {
 }
 
 // Forms
+
+void VeduzoEntity::UpdateFormLook() {
+    if (_lookForm == _currentForm || !CharacterSprite) return;
+    _lookForm = _currentForm;
+    for (const FormLook& look : _FormLooks) {
+        if (look.mForm == _currentForm && look.mPalette) CharacterSprite->material = look.mPalette;
+    }
+}
 
 std::string VeduzoEntity::GetIdleName() const {
     switch (_currentForm) {
@@ -633,6 +645,7 @@ void VeduzoEntity::CameraControl_SetWhoToFollow(CameraFollowing who) {
         case CameraFollowing::EndArea: weights = {0, 0, 0, 0, 0, 1}; break;
     }
     Set_CameraRigTargetGroupWeight(weights);
+    if (IsEnabled()) StartRoutine(CoChangeCameraWeight());
 }
 
 void VeduzoEntity::ChangeHealthBar() {

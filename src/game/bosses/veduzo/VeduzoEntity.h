@@ -18,6 +18,7 @@ class FloatingChasingObjectManager;
 class RabbitMirageLocationController;
 class UI_HUD_Boss;
 class VeduzoWallVFX;
+using engine::Material;
 
 /// The head of security, a stage conjuror who fights as a rabbit, a fish and a dragon. Each health phase begins with
 /// a leap onto the entrance door, a summoned squad and a transformation; in between she teleports to whoever keeps
@@ -37,6 +38,14 @@ public:
         /// 1 or more summons one minion per spawn point; it is a switch, not a count.
         int nAmountSummon = 2;
         float fWhenToJump = 15;
+    };
+
+    /// The colours of one form: her sheets share their palette slots, so any clip can be drawn in them.
+    struct FormLook {
+        static void Describe(Type<FormLook>& type);
+
+        Forms mForm = Forms::Normal;
+        Ref<Material> mPalette;
     };
 
     static void Describe(Type<VeduzoEntity>& type);
@@ -155,8 +164,11 @@ public:
     int _DoPreviousAttack_AttackNumber = 0;
     float _DoRabbitAttackAfterLanding = 0.5f;
     DamageInfo _DamageInfoToEnemies;
+    std::vector<FormLook> _FormLooks;
 
 private:
+    /// Dresses her body in the colours of her current form, once it has changed.
+    void UpdateFormLook();
     Routine SeperateSpawn();
     bool InIdleOrWalk() const;
     bool SlamOrFall(Vec2 push);
@@ -172,6 +184,7 @@ private:
     Ref<VeduzoWallVFX> _VFXOnWall;
     Ref<UI_HUD_Boss> _HealthBarHud;
     bool _infernoSubscribed = false;
+    Forms _lookForm = Forms::None;
 };
 
 /// A move that only the conjuror in that form may start.
