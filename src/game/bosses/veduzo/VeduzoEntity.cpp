@@ -32,6 +32,7 @@
 #include "game/player/states/PlayerLocomotionStates.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/effects/VfxManager.h"
+#include "game/space/entity/AnimMover.h"
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
@@ -146,6 +147,8 @@ void VeduzoEntity::Start() {
     _rabbitMirageLocationController = Scenes::Find<RabbitMirageLocationController>();
     _fishRainController = Scenes::Find<FishRainController>();
     SubscribeToInferno(true);
+    // Her armour comes back a point at a time, so that no flurry keeps her from her tricks for long.
+    if (ArmorPoint_Max > 0) StartRoutine(CoArmorRegen());
 }
 
 void VeduzoEntity::SubscribeToInferno(bool subscribe) {
@@ -212,6 +215,10 @@ void VeduzoEntity::Check() {
     CheckClips(kClips, "VeduzoDragonInferno", "_ANIMATION_FireDragonInferno");
     CheckClips(kClips, "VeduzoDragonFireWall", "_ANIMATION_DragonFirewall");
     CheckClips(kClips, "VeduzoChangeForm_Dragon", "_ANIMATION_FormChange_AttackPlayerAndEnemies");
+    // Her fish rain ends only on the floor, and only her clip's own motion takes her there.
+    const Ref<TVX::AnimMoverTag> mover = GetComponentInChildren<TVX::AnimMoverTag>(Inactive::Include);
+    if (!mover || !mover->IncludeY)
+        GetObject().Source().Fail("her root motion needs its height, or her fish rain never lands");
     if (m_PercentageOfHealth.size() != 3) GetObject().Source().Fail("the conjuror has exactly three thresholds");
     if (mAllPhaseChangeSetting.size() < m_PercentageOfHealth.size())
         GetObject().Source().Fail("every threshold of hers needs its phase-change setting");
@@ -678,7 +685,8 @@ void VeduzoEntity::_ANIMATION_FormChange_AttackPlayerAndEnemies() {
         if (!fighter || fighter.Get() == this) continue;
         const Ref<EnemyEnitity> enemy = fighter.As<EnemyEnitity>();
         if (fighter->Stamina() <= 0 && enemy && enemy->Fsm->IsCurrentState<EnemyLie>()) continue;
-        fighter->SetStamina(fighter->Stamina() - kMinionsDie);
+        // A tougher guard would outlive the blow and lie there for good, still counted among her side.
+        fighter->SetStamina(std::min(fighter->Stamina() - kMinionsDie, 0));
         fighter->DeathEvent(record);
     }
 }

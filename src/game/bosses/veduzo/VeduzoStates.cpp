@@ -16,6 +16,8 @@ namespace TVX {
 namespace {
 
 constexpr float kShortestDash = 0.00001f;
+/// Longer than her rain's clip with any pause in it.
+constexpr float kLongestRain = 3;
 
 int SignToward(float from, float to) {
     return to - from < 0 ? -1 : 1;
@@ -173,6 +175,9 @@ void Veduzo_FishRain_DoingAttack::OnEnter() {
 
 void Veduzo_FishRain_DoingAttack::OnFixedUpdate() {
     VeduzoEntity& boss = Boss();
+    // Her clip's own motion takes her down; should a pause in the air eat it, she falls once the clip is over.
+    if (!boss.IsGrounded && (IsAnimFinished() || boss.Fsm->StateTime > kLongestRain))
+        boss.EntityPhysics.ApplyGravity = true;
     if (!boss.IsGrounded || boss.DoQuickAttackAfterWaterRainLanding()) return;
     if (boss.mNavMeshAgent) boss.mNavMeshAgent->ResetPath();
     if (boss.CombatInput->Block) return ChangeState<EnemyBlock>();
