@@ -704,10 +704,13 @@ void VeduzoEntity::DeathEvent(const SharedDamageInfo& info) {
     }
     EnableVFXOnWall(false);
     if (const Ref<SessionManager> session = SessionManager::instance(); session && PersistentData::HasInstance()) {
-        const float run = session->TimePlayedThisRun();
         uint32_t& record = PersistentData::Instance()->SpeedruniestCompletion;
-        if (run < static_cast<float>(record)) record = static_cast<uint32_t>(run);
+        record = RecordAfterRun(session->TimePlayedThisRun(), record);
     }
+}
+
+uint32_t VeduzoEntity::RecordAfterRun(float runSeconds, uint32_t record) {
+    return runSeconds < static_cast<float>(record) ? static_cast<uint32_t>(runSeconds) : record;
 }
 
 void VeduzoEntity::PlayDefeatedState() {

@@ -71,6 +71,8 @@ public:
     void DeathEvent(const SharedDamageInfo& info) override;
     void PlayDefeatedState() override;
     bool CameraFollowsFromTheStart() const override { return false; }
+    /// The fastest completion once a run of that many seconds has ended: whole seconds, kept when not beaten.
+    static uint32_t RecordAfterRun(float runSeconds, uint32_t record);
 
     // Forms
     std::string GetIdleName() const;
