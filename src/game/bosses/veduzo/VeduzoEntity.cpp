@@ -619,7 +619,10 @@ Routine VeduzoEntity::SeperateSpawn() {
         co_await NextFrame();
         countdown -= Time::DeltaTime();
     }
-    if (!AllPlayerDead()) ChangeState<VeduzoJumpFromDoorToPlayer>(kJumpDownPriority);
+    // With everybody down she taunts on the door; once someone is back on their feet she still comes down, or she
+    // would wait up there for good.
+    co_await Until([this] { return !AllPlayerDead() && InIdleOrWalk(); });
+    ChangeState<VeduzoJumpFromDoorToPlayer>(kJumpDownPriority);
     _CoSpawnEnemies = {};
 }
 
