@@ -27,10 +27,6 @@ constexpr float kSideKickHigh = 0.251f;
 constexpr float kGroundNormal = 0.5f;
 constexpr float kSideNormal = 0.5f;
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 } // namespace
 
 REGISTER_TYPE(FishRainController);
@@ -187,7 +183,7 @@ void FishRainProjectile::OnTriggerEnter(Collider& other) {
         if (_VFX_Bounce) VfxManager::Get()->PlayInWorld(_VFX_Bounce, VfxManager::Flags::FireAndForget, Position());
         return;
     }
-    if (!EndsWith(name, "Collision")) return;
+    if (!name.ends_with("Collision")) return;
     if (m_BounceCountBeforeDestroy <= 0) return SwitchOff();
     const Vec3 v = Velocity();
     switch (name.front()) {

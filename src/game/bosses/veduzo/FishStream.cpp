@@ -28,10 +28,6 @@ constexpr float kShortestDuration = 0.0001f;
 constexpr float kHalfTurn = 180;
 constexpr float kQuarterTurn = 90;
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 void Show(const Ref<SceneObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -293,7 +289,7 @@ void WaterStreamArch::HitWall() {
 }
 
 void WaterStreamArch::OnCollision_WallCheck(Ref<CollisionResponse> /*response*/, Ref<Collider> collider) {
-    if (collider && EndsWith(collider->GetObject().Name(), "Collision")) HitWall();
+    if (collider && collider->GetObject().Name().ends_with("Collision")) HitWall();
 }
 
 void WaterStreamArch::Update() {

@@ -60,10 +60,6 @@ constexpr float kSummonCameraWait = 1;
 constexpr float kBetweenMinions = 0.25f;
 constexpr float kAfterSummon = 0.5f;
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 Ref<CombatEnitityMainManager> Registry() {
     return CombatEnitityMainManager::GetInstance(false);
 }
@@ -252,7 +248,7 @@ void VeduzoEntity::Update() {
 
 void VeduzoEntity::OnCollisionEnter(const Contact& contact) {
     BossBaseEntity::OnCollisionEnter(contact);
-    if (contact.collider && EndsWith(contact.collider->GetObject().Name(), "Collision")) mRabbitMirageHit = true;
+    if (contact.collider && contact.collider->GetObject().Name().ends_with("Collision")) mRabbitMirageHit = true;
 }
 
 // Forms
@@ -784,7 +780,7 @@ bool VeduzoWallVFX::IsShowing() const {
 void Veduzo_Sword_Projectile::Describe(Type<Veduzo_Sword_Projectile>& /*type*/) {}
 
 void Veduzo_Sword_Projectile::OnTriggerEnter(Collider& other) {
-    if (!EndsWith(other.GetObject().Name(), "Collision")) return;
+    if (!other.GetObject().Name().ends_with("Collision")) return;
     GetObject().SetActive(false);
     PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, Position());
 }
