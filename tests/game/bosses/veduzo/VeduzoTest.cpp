@@ -177,6 +177,21 @@ TEST_F(VeduzoTest, FishRainThrowsARingOfEightThatBouncesTwiceAndAFullPoolLosesTh
     EXPECT_EQ(boss->mAllAttackToIgnore.at(0), EnemyAttackType::None);
 }
 
+TEST_F(VeduzoTest, InHerFishPhaseSheChangesBackToTheFishAndABorrowedFishTrickIsTheStreamWhileAFishFlies) {
+    StandAs(Forms::Rabbit, 2);
+    ASSERT_TRUE(RunUntil([&] { return In<VeduzoChangeFormQuick_BackToCurrentForm>(); }, 1));
+    EXPECT_EQ(boss->CurrentAnimName, "VeduzoChangeFormQuick_Fish");
+    EXPECT_TRUE(Scenes::Find<VeduzoWallVFX>()->IsShowing()) << "the walls take the fish's light";
+    ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>(); }, 3));
+    EXPECT_EQ(boss->CurrentForm(), Forms::Fish);
+
+    boss->FishRain()->FireFishRain();
+    boss->SetAttackToIgnore();
+    boss->DoPreviousAttack(Forms::Fish, 0);
+    ASSERT_TRUE(RunUntil([&] { return !In<VeduzoChangeFormQuick_PreviousForm>() && !In<EnemyIdle>(); }, 3));
+    EXPECT_TRUE(In<Veduzo_FishStream>()) << boss->Fsm->GetCurrentState();
+}
+
 TEST_F(VeduzoTest, AFishBouncesOnTheFloorUntilItsCountIsSpentAndOnlyTheSideWallsTurnIt) {
     const Ref<FishRainController> rain = boss->FishRain();
     const Ref<SceneObject> object = rain->GetBullet({0, 1, -2.4f}, 0, 0);
