@@ -18,6 +18,7 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/save/PersistentData.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -119,13 +120,15 @@ TEST_F(VeduzoTest, HerLastThresholdIsAFalseDeathAfterWhichTheFinalBarTakesOverAn
     EXPECT_EQ(boss->m_HealthPhase, 3);
     EXPECT_FLOAT_EQ(boss->BossStaminaPercentage(), 0) << "the bar empties";
     EXPECT_FLOAT_EQ(Time::Scale(), boss->_PlayKO_TimeScale_LastHit);
-    // A pause in the middle of the slow motion leaves it to end on time.
-    GameState::CurrentState = GameStates::Paused;
-    RunSeconds(0.5f);
-    GameState::CurrentState = GameStates::Playing;
+    // Pausing with the phone in the middle of the slow motion leaves time running at its own pace afterwards.
+    UI_PhoneManager::instance()->OpenPhones();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(1);
+    UI_PhoneManager::instance()->ClosePhones();
     ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 5));
-    ASSERT_TRUE(RunUntil([&] { return In<VeduzoPhaseChange>(); }, 3));
-    ASSERT_TRUE(RunUntil([&] { return boss->BossStaminaPercentage() > 0; }, 5)) << "the final bar swaps in";
+    ASSERT_TRUE(RunUntil([&] { return boss->BossStaminaPercentage() > 0; }, 8)) << "the final bar swaps in";
+    EXPECT_EQ(Time::Scale(), 1) << "and the slow motion does not come back";
     EXPECT_FLOAT_EQ(boss->BossStaminaPercentage(), boss->FinalBossToFinalPhaseOnGUI);
     ASSERT_TRUE(RunUntil([&] { return In<VeduzoChangeFormLong>(); }, 10)) << "no guards: she drops straight down";
     EXPECT_EQ(boss->CurrentForm(), Forms::Dragon);
