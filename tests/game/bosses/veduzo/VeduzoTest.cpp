@@ -385,6 +385,7 @@ TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEnd
     ASSERT_TRUE(credits);
     EXPECT_EQ(credits->CinematicName, "ending_bell");
     EXPECT_TRUE(credits->HasIntroCinematic);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Cinematics"); }, 10)) << "the ending plays first";
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Credits"; }, 40)) << Scenes::ActiveName();
     EXPECT_FALSE(SceneLoader::instance()->GetCreditScene()->HasIntroCinematic) << "the credits clear it";
 }
