@@ -313,8 +313,7 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 
 TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
     Enter("World_4_StatueSquare");
-    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"},
-                                             std::tuple{"World_5_Pier", "Soundcheck", "ToStage"}}) {
+    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"}}) {
         SCOPED_TRACE(door);
         if (std::string_view(arena).empty())
             EnterScene(scene);
@@ -340,6 +339,16 @@ TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
     })) << "still in "
         << Scenes::ActiveName();
     EXPECT_EQ(SaveScene::GetDoor(), "ToVault");
+}
+
+TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {
+    Enter("World_5_Boardwalk");
+    EnterWon("World_5_Pier", "Soundcheck");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToStage"));
+    HoldButton(0, 1.5f);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_5_BossDODED"; }, 5));
 }
 
 } // namespace

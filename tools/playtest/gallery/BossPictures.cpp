@@ -6,6 +6,9 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/doded/DODED_Controller.h"
+#include "game/bosses/doded/DODED_Entity.h"
+#include "game/bosses/doded/DODED_States.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
@@ -86,6 +89,48 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
     shootWhen("landing", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_Landing>(); });
     game.RunUntil(
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
+}
+
+/// The step of DODED's show, which the pictures wait for by skipping the steps before it.
+void SkipToStep(Playtest& game, DODED_Controller& show, const std::string& name) {
+    game.RunUntil(
+        name,
+        [&] {
+            if (show.CurrentState() && show.CurrentState()->StateName == name) return true;
+            show.NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
+/// A song with its notes on the strings, the axe in flight, a riff's notes and the portal's ring.
+void ShootDODEDAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    DODED_Controller& show = *dynamic_cast<DODED_Entity&>(boss).Controller();
+    Playtest& game = gallery.game;
+    const auto shootAfter = [&](const std::string& step, float seconds, const std::string& name) {
+        RefillPlayers();
+        SkipToStep(game, show, step);
+        game.RunSeconds(seconds);
+        gallery.Shoot("boss-DODED-" + name);
+    };
+    shootAfter("Song", 5, "song");
+    shootAfter("Chase", 0.3f, "axe");
+    shootAfter("Riff", 0.9f, "riff");
+    shootAfter("PortalRing", 0.6f, "portal");
+}
+
+/// DODED can only be hurt in some steps of the show.
+void OpenToTheLastBlow(Playtest& game, BossBaseEntity& boss) {
+    const auto doded = Ref<BossBaseEntity>(&boss).As<DODED_Entity>();
+    if (!doded) return;
+    game.RunUntil(
+        "an opening",
+        [&] {
+            if (doded->CanBeDamaged && !doded->m_ChangingPhase) return true;
+            doded->Controller()->NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
 }
 
 /// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
@@ -179,9 +224,11 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         game.RunSeconds(kPhaseChangeSeconds);
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, *boss);
         if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
         if (fight.name == "Veduzo") ShootVeduzoPhase(gallery, *boss, phase);
     }
+    OpenToTheLastBlow(game, *boss);
     const Ref<CombatEntity> player = RefillPlayers();
     // Armour would soak up the finishing blow.
     boss->ArmorHitPoint_Overall = 0;
