@@ -42,6 +42,9 @@ constexpr int kPressesPerHeavy = 4;
 constexpr float kChargeSpeed = 4;
 constexpr float kChargeReachX = 6;
 constexpr float kChargeLane = 0.8f;
+/// A foe whose feet are this far above its own is struck from a jump, at the top of the jump.
+constexpr float kOverhead = 1.2f;
+constexpr float kNearApexSpeed = 3;
 
 int SignOf(float value) {
     return value < 0 ? -1 : 1;
@@ -210,12 +213,25 @@ void FightingBot::Strike(const CombatEntity& foe) {
         return;
     }
     pad.Move({});
+    if (foe.Position().y - self->Position().y > kOverhead) return StrikeOverhead(*self);
     if (--_framesToNextPress > 0) return;
     _framesToNextPress = kFramesBetweenPresses;
     if (++_presses % kPressesPerHeavy == 0) {
         pad.Press("HeavyAttack");
     } else {
         pad.Press("QuickAttack");
+    }
+}
+
+void FightingBot::StrikeOverhead(const CombatEntity& self) {
+    VirtualPad& pad = _game.Pad(_player);
+    if (--_framesToNextPress > 0) return;
+    if (self.IsGrounded) {
+        pad.Press("Jump");
+        _framesToNextPress = kFramesBetweenPresses;
+    } else if (self.EntityPhysics.Velocity.y < kNearApexSpeed) {
+        pad.Press("QuickAttack");
+        _framesToNextPress = kFramesBetweenPresses;
     }
 }
 

@@ -296,12 +296,11 @@ void NeedleStichBullet::KillFlightEffects() {
 }
 
 void NeedleStichBullet::ShowThread(float length) const {
-    // The thread runs from the stitch's start to the needle.
+    // The thread and its damage volume are a unit long from the stitch's start, stretched out to the needle.
     for (const Ref<SceneObject>& part :
          {mSpriteComponent_Thread ? Ref<SceneObject>(&mSpriteComponent_Thread->GetObject()) : nullptr,
           m_SceneObject_Thread_Collision}) {
         if (!part) continue;
-        part->SetLocalPosition({length / 2, 0, 0});
         const Vec3 scale = part->LocalScale();
         part->SetLocalScale({std::max(length, 0.0f), scale.y, scale.z});
     }
