@@ -165,6 +165,8 @@ Routine SeamstressController::WaitThenStartAI() {
 }
 
 void SeamstressController::StartAI() {
+    // She fights overhead: the camera keeps her in view with the players.
+    if (m_myCombatEntity) m_myCombatEntity->CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Both);
     m_Corutine_AI = StartRoutine(RunningAIV3());
 }
 
