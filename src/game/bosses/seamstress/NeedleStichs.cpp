@@ -104,9 +104,10 @@ void NeedleStichsController::StartShooting(std::function<void()> inAction_End, b
         Log::Error("Trying to shoot a negative Index setting it to 0\nIndexToShoot = {0}", group);
         group = 0;
     } else if (group >= groups) {
-        Log::Error("Trying to shoot a index that doesn't exist set to max\nIndexToShoot = {0}\n"
-                   "m_GroupOfSingleStichData.Length = {1}",
-                   group, groups);
+        Log::Error(
+            "Trying to shoot a index that doesn't exist set to max\nIndexToShoot = {0}\n"
+            "m_GroupOfSingleStichData.Length = {1}",
+            group, groups);
         group = groups - 1;
     }
     m_IndexDataToSet = group;
@@ -210,9 +211,10 @@ bool NeedleStichsController::CheckToolIndex(int nIndex) const {
     }
     const int entries = Count(m_GroupOfSingleStichData[static_cast<size_t>(nIndex)].mSitchData);
     if (entries < kStitchesPerGroup) {
-        Log::Error("m_GroupOfSingleStichData is not size 5\nIndex = {0}\nm_GroupOfSingleStichData.Length = {1}\n"
-                   "m_GroupOfSingleStichData[nIndex].mSitchData.Length = {2}",
-                   nIndex, groups, entries);
+        Log::Error(
+            "m_GroupOfSingleStichData is not size 5\nIndex = {0}\nm_GroupOfSingleStichData.Length = {1}\n"
+            "m_GroupOfSingleStichData[nIndex].mSitchData.Length = {2}",
+            nIndex, groups, entries);
         return false;
     }
     return true;
@@ -367,9 +369,9 @@ void NeedleStichBullet::ChangeState(State toChangeTo) {
         case State::CurrentlyOnFire:
             KillFlightEffects();
             if (effects && m_Template_Disburse) {
-                const VfxObject burst = effects->Play(m_Template_Disburse, GetObject(),
-                                                      VfxManager::Flags::FireAndForget |
-                                                          VfxManager::Flags::InheritParentRotation);
+                const VfxObject burst =
+                    effects->Play(m_Template_Disburse, GetObject(),
+                                  VfxManager::Flags::FireAndForget | VfxManager::Flags::InheritParentRotation);
                 if (const Ref<SceneObject> shown = burst.Vfx()) {
                     shown->SetPosition(Position());
                     if (const auto sizing = shown->GetComponent<SeamstressNeedleDisperseVfx>())
@@ -391,8 +393,8 @@ void NeedleStichBullet::ChangeState(State toChangeTo) {
 Routine NeedleStichBullet::Warning() {
     float t = 0;
     const float rate = m_WarningDuration > 0 ? 1 / m_WarningDuration : 1000.0f;
-    const Ref<SceneObject> line = m_spriteComponent_Warning ? Ref<SceneObject>(&m_spriteComponent_Warning->GetObject())
-                                                            : nullptr;
+    const Ref<SceneObject> line =
+        m_spriteComponent_Warning ? Ref<SceneObject>(&m_spriteComponent_Warning->GetObject()) : nullptr;
     if (m_spriteComponent_Warning) m_spriteComponent_Warning->color = kWarningRed;
     if (line) line->SetLocalScale({kWarningLength, 0, 1});
     co_await NextFrame();

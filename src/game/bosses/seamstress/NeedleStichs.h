@@ -20,7 +20,6 @@ namespace TVX {
 class CollisionResponse;
 class NeedleStichBullet;
 
-
 /// The blows of the stitches: one for a needle in flight, one for a burning thread.
 class SeamstressThreadDamageInfo : public Asset {
 public:

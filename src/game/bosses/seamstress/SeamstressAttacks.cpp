@@ -51,7 +51,8 @@ void SeamstressController::AI_FireAttackPattern(int index, float fWaitBeforeFiri
     Play("conjure_start");
     if (m_myCombatEntity) m_myCombatEntity->SetShadowTrail(false, 0);
     if (m_BulletHellController)
-        m_BulletHellController->FireBulletHell(index, [this] { AI_FireAttackPattern_End(); }, fWaitBeforeFiring);
+        m_BulletHellController->FireBulletHell(
+            index, [this] { AI_FireAttackPattern_End(); }, fWaitBeforeFiring);
 }
 
 void SeamstressController::AI_FireAttackPattern_End() {

@@ -42,7 +42,8 @@ REGISTER_TYPE(SeamstressController);
 
 void SeamstressController::Describe(Type<SeamstressController>& type) {
     type.Field("m_transfromFlyTowardsLocation_TopLeft", &SeamstressController::m_transfromFlyTowardsLocation_TopLeft)
-        .Field("m_transfromFlyTowardsLocation_TopCenter", &SeamstressController::m_transfromFlyTowardsLocation_TopCenter)
+        .Field("m_transfromFlyTowardsLocation_TopCenter",
+               &SeamstressController::m_transfromFlyTowardsLocation_TopCenter)
         .Field("m_transfromFlyTowardsLocation_TopRight", &SeamstressController::m_transfromFlyTowardsLocation_TopRight)
         .Field("m_transfromFlyTowardsLocation_CenterLeft",
                &SeamstressController::m_transfromFlyTowardsLocation_CenterLeft)
@@ -69,8 +70,7 @@ void SeamstressController::Describe(Type<SeamstressController>& type) {
         .Field("sfx_NeedleHunterHit_Dazed_Begin", &SeamstressController::sfx_NeedleHunterHit_Dazed_Begin)
         .Field("sfx_NeedleHunterHit_Dazed_End", &SeamstressController::sfx_NeedleHunterHit_Dazed_End)
         .Field("mShieldTimer", &SeamstressController::mShieldTimer)
-        .Field("mHowLongToWaitBeforeFiringNeedleHunter",
-               &SeamstressController::mHowLongToWaitBeforeFiringNeedleHunter)
+        .Field("mHowLongToWaitBeforeFiringNeedleHunter", &SeamstressController::mHowLongToWaitBeforeFiringNeedleHunter)
         .Field("_NormalAttackUsedBeforeNeedleHunter", &SeamstressController::_NormalAttackUsedBeforeNeedleHunter)
         .Field("m_curveEaseInOut", &SeamstressController::m_curveEaseInOut)
         .Field("m_BulletHellController", &SeamstressController::m_BulletHellController)
@@ -166,7 +166,8 @@ Routine SeamstressController::WaitThenStartAI() {
 
 void SeamstressController::StartAI() {
     // She fights overhead: the camera keeps her in view with the players.
-    if (m_myCombatEntity) m_myCombatEntity->CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Both);
+    if (m_myCombatEntity)
+        m_myCombatEntity->CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Both);
     m_Corutine_AI = StartRoutine(RunningAIV3());
 }
 
@@ -256,8 +257,7 @@ void SeamstressController::SetCanBeHurt(bool bCanBeHurt, bool bForceTurnOffUnatt
 // Flights
 
 void SeamstressController::FlyToTopCenter(Ref<SceneObject> inTransformGoto, float inSpeed,
-                                          std::function<void()> inActionFinish,
-                                          MoveAnimationType inMoveAnimationType) {
+                                          std::function<void()> inActionFinish, MoveAnimationType inMoveAnimationType) {
     if (_CoFlyToTop.IsRunning() || !inTransformGoto || !m_myCombatEntity) return;
     m_fFlyToTopCenterSpeed = inSpeed;
     m_vec3FlyingStartPos = m_myCombatEntity->Position();
@@ -516,10 +516,10 @@ void SeamstressController::SetReflectorShield(bool bEnable) {
     blocker->SetActive(bEnable);
     if (bEnable) {
         if (effects && m_Template_VFX_ReflectorShield) {
-            m_vfxObject_Shield = effects->Play(m_Template_VFX_ReflectorShield, *blocker,
-                                               VfxManager::Flags::InheritParentPosition |
-                                                   VfxManager::Flags::InheritParentRotation |
-                                                   VfxManager::Flags::UpdateRotation);
+            m_vfxObject_Shield =
+                effects->Play(m_Template_VFX_ReflectorShield, *blocker,
+                              VfxManager::Flags::InheritParentPosition | VfxManager::Flags::InheritParentRotation |
+                                  VfxManager::Flags::UpdateRotation);
         }
         PlayAt(sfx_Sheid_Activate);
         return;

@@ -203,7 +203,6 @@ private:
     Routine WaitForFlight();
     Routine WaitForPattern();
     Routine WaitForStitches();
-
 };
 
 } // namespace TVX
