@@ -57,6 +57,9 @@ void SeamstressEnitity::Check() {
     if (!mTVX_EventToCallWhenDead) fail("the Seamstress needs mTVX_EventToCallWhenDead, the flag of her defeat");
     if (!m_hurtBox || !m_hurtBox_WhenUnattackable) fail("the Seamstress needs both of her hurt boxes");
     CheckClips(SeamstressClips());
+    // Without these two events the needle is never thrown, and she never leaves the floor after her cyclone.
+    CheckClips({}, "needlehunter", "AI_FireReflector_Now");
+    CheckClips({}, "needlecyclone", "FlyBackToTop");
 }
 
 void SeamstressEnitity::Start() {
