@@ -336,11 +336,14 @@ void NeedleStichBullet::ChangeState(State toChangeTo) {
         case State::WarningBeforeShooting: {
             setThread(kWhite);
             if (effects && m_Template_Thread_Warning) {
+                // Turned before it starts, since its particles keep the way that it faced when they came out.
                 const VfxObject warning =
-                    effects->PlayInWorld(m_Template_Thread_Warning, VfxManager::Flags::FireAndForget, Position());
+                    effects->PlayInWorld(m_Template_Thread_Warning, VfxManager::Flags::None, Position(), false);
                 const Vec3 angles = GetObject().Rotation();
                 if (const Ref<SceneObject> shown = warning.Vfx())
                     shown->SetRotation({Normalised(angles.x), Normalised(angles.y), Normalised(angles.z) - 90});
+                if (const Ref<SceneObject> shown = warning.Vfx()) shown->SetActive(true);
+                warning.UnpauseVfx();
             }
             PlaySound(sfx_thread_intro_warning, Position());
             _running = StartRoutine(Warning());

@@ -82,7 +82,7 @@ void Seamstress_SchoolgirlSpawning::SpawnSchoolgirl(Vec3 pos, int facing) {
     girl->PlayAnimation(kPassiveIdle, 0);
     if (!_VFX_SpotLight) return;
     if (const Ref<VfxManager> effects = VfxManager::Get()) {
-        const VfxObject light = effects->PlayInWorld(_VFX_SpotLight, VfxManager::Flags::FireAndForget, pos);
+        const VfxObject light = effects->PlayInWorld(_VFX_SpotLight, VfxManager::Flags::None, pos);
         VfxHelper::SetSortProxy(light);
     }
 }
