@@ -394,5 +394,38 @@ TEST_F(SeamstressTest, OutOfTheAirHerDefeatPlaysOutOnceAndSheStaysBeaten) {
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
 }
 
+TEST_F(SeamstressTest, TheStatesThatNoPathReachesStillPlayOutWhenEntered) {
+    Hover();
+    // A hit taken during a pattern stops the pattern.
+    fight->AI_FireAttackPattern(0, 0);
+    boss->ChangeState<SeamstressGetHit_Air_DuringBulletHell>(100);
+    RunFrames(2);
+    EXPECT_TRUE(In<SeamstressGetHit_Air_DuringBulletHell>());
+    RunSeconds(3);
+    EXPECT_TRUE(fight->m_AI_FireBulletHellPattern) << "stopped, the pattern never calls its end";
+    fight->m_AI_FireBulletHellPattern = false;
+
+    // The plain defeat turns her hurt boxes off and ends in its loop.
+    boss->ChangeState<SeamstressDefeat_start>(100);
+    RunFrames(2);
+    EXPECT_FALSE(fight->m_hurtBox->IsEnabled());
+    EXPECT_TRUE(RunUntil([&] { return In<SeamstressDefeat_loop>(); }, 3)) << State();
+
+    // A fall takes away her rise, and an attack on the floor leaves her dazed.
+    boss->EntityPhysics.Velocity.y = 5;
+    boss->ChangeState<SeamstressFall>(100);
+    RunFrames(2);
+    EXPECT_LE(boss->EntityPhysics.Velocity.y, 0);
+    boss->SetPosition({0, 0, SeamstressController::kLaneDepth});
+    boss->EntityPhysics.Gravity = {0, -9.8f, 0};
+    RunFrames(2);
+    boss->SetCurrentMove(boss->GetMoveDescription("needlecyclone"));
+    boss->ChangeState<SeamstressAttack>(100);
+    RunFrames(2);
+    EXPECT_TRUE(In<SeamstressAttack>());
+    EXPECT_EQ(boss->CurrentAnimName, "needlecyclone");
+    EXPECT_TRUE(RunUntil([&] { return In<SeamstressStandingDazed>(); }, 4)) << State();
+}
+
 } // namespace
 } // namespace TVX
