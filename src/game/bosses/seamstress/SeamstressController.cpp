@@ -594,4 +594,24 @@ Routine SeamstressController::CoFlyBackToTop(MoveAnimationType inMoveAnimationty
     SetReflectorShield(false);
 }
 
+Routine SeamstressController::AirHitAndFall() {
+    co_await NextFrame();
+    while (!AnimationDone()) co_await NextFrame();
+    if (!m_myCombatEntity) co_return;
+    if (m_myCombatEntity->Stamina() <= 0) {
+        m_myCombatEntity->ChangeState<SeamstressLie>(-1);
+        co_return;
+    }
+    Play("gethitfloating_getup");
+    co_await NextFrame();
+    while (!AnimationDone()) co_await NextFrame();
+    m_myCombatEntity->ChangeState<SeamstressStandingDazed>(-1);
+    StartCurrentlyInGroundStundMode();
+}
+
+Routine SeamstressController::HitByBulletReflect_Reaction() {
+    Log::Info("HitByBulletReflect_Reaction play animation here");
+    co_await Seconds(m_fAirStunByReflectorBullet);
+}
+
 } // namespace TVX

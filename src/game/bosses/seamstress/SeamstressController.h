@@ -55,6 +55,9 @@ public:
     void StopFlyLoop();
     void ContinueFlyLoop();
     void HitByBulletReflect() {}
+    /// Older ways down that nothing starts: a fall played out by the director, and a stun in the air.
+    Routine AirHitAndFall();
+    Routine HitByBulletReflect_Reaction();
 
     // Flights
     void FlyToTopCenter(Ref<SceneObject> inTransformGoto, float inSpeed, std::function<void()> inActionFinish,
