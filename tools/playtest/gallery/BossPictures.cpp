@@ -6,6 +6,10 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/durgan/DurganDebrisController.h"
+#include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/durgan/DurganRock.h"
+#include "game/bosses/durgan/DurganStates.h"
 #include "game/bosses/seamstress/NeedleStichs.h"
 #include "game/bosses/seamstress/SeamstressController.h"
 #include "game/bosses/seamstress/SeamstressEntity.h"
@@ -87,6 +91,42 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
 }
 
+/// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
+void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    DurganEntity& durgan = dynamic_cast<DurganEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Durgan-" + name);
+    };
+    const auto rock = [&](bool landed) {
+        const auto& rocks = durgan.m_DebrisController->Rocks();
+        return std::ranges::any_of(
+            rocks, [&](const Ref<DurganRock>& one) { return one->IsOn() && one->HasLanded() == landed; });
+    };
+    if (phase == 2) {
+        durgan.SetAttempt_BigBreath();
+        shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
+        game.RunSeconds(1);
+        gallery.Shoot("boss-Durgan-inhale-rain");
+        game.RunUntil(
+            "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
+        return;
+    }
+    // The show's own slam is over by now; the next is struck in view of the players.
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+    if (const Ref<CombatEntity> player = RefillPlayers()) durgan.PlaceBody(player->Position() + Vec3{3, 0, 0});
+    durgan.SetAttempt_Worldbreaker();
+    shootWhen("slam", [&] { return durgan.Fsm->IsCurrentState<Durgan_WorldBreaker>() && durgan.IsRainRunning(); });
+    shootWhen("falling", [&] { return rock(false); });
+    shootWhen("landed", [&] { return rock(true); });
+    RefillPlayers();
+    shootWhen("carry", [&] { return durgan.IsCarryingPickupObject(); });
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+}
+
 /// Her bullets, her stitches as they warn and as they burn, her shield and needle, her pincushions, her stun and her
 /// cyclone. Her own routines are stopped, so that each picture shows one attack.
 void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
@@ -153,6 +193,7 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         game.RunSeconds(kPhaseChangeSeconds);
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+        if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
         if (phase == 1 && fight.name == "Seamstress") ShootSeamstressAttacks(gallery, *boss);
     }
     const Ref<CombatEntity> player = RefillPlayers();
