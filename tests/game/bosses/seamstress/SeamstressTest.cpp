@@ -298,6 +298,33 @@ TEST_F(SeamstressTest, HerSchedulesRunInOrderAndHerSpiralNeverStopsTwiceAtOnePla
     }
 }
 
+TEST_F(SeamstressTest, EveryAttackOfHerLaterPhasesEndsAndLetsHerGoOn) {
+    Hover();
+    player->mCannotGetHit = true;
+    SeamstressController& she = *fight;
+    const std::vector<std::pair<std::string_view, std::function<Routine()>>> attacks{
+        {"stitches and pincushions", [&] { return she.AI_Attack_NeedleTheadingV1(true, true); }},
+        {"snake", [&] { return she.AI_Attack_SnakeV1(true); }},
+        {"blast on the wing", [&] { return she.AI_Attack_BlastV2(true); }},
+        {"spiral", [&] { return she.AI_Attack_SpiralV1(true); }},
+        {"two volleys of seekers", [&] { return she.AI_Attack_FiveSeakersV2(true); }},
+        {"stitches and four pincushions", [&] { return she.AI_Attack_NeedleTheadingV2(); }},
+        {"flower", [&] { return she.AI_Attack_FlowerV2(); }},
+        {"spiral and pincushions", [&] { return she.AI_Attack_SpiralV2(); }},
+        {"blasts over stitches", [&] { return she.AI_Attack_BlastV3(); }},
+        {"seekers", [&] { return she.AI_Attack_FiveSeakersV3(); }},
+        {"three snakes", [&] { return she.AI_Attack_SnakeV2(); }},
+        {"burst on the wing", [&] { return she.AI_Attack_BurstV2(); }},
+        {"sweep", [&] { return she.AI_Attack_SpiralV2_A(); }},
+    };
+    for (const auto& [name, attack] : attacks) {
+        she.mCorutine_CurrentAI_Attack = she.StartRoutine(attack());
+        EXPECT_TRUE(RunUntil([&] { return !she.mCorutine_CurrentAI_Attack.IsRunning(); }, 60)) << name;
+        EXPECT_FALSE(she.m_AI_FlytoTop || she.m_AI_FireBulletHellPattern || she.m_AI_NeedleStichs) << name;
+        FloatingChasingObjectManager::DestroyAllProjectiles();
+    }
+}
+
 TEST_F(SeamstressTest, SchoolgirlsComeInPairsEveryFewAttacksAndNeverWhileOneIsLeft) {
     Seamstress_SchoolgirlSpawning& spawner = *fight->_schoolgirlSpawning;
     const auto girls = [] {
