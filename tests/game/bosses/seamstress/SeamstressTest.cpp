@@ -421,6 +421,25 @@ TEST_F(SeamstressTest, OutOfTheAirHerDefeatPlaysOutOnceAndSheStaysBeaten) {
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
 }
 
+TEST_F(SeamstressTest, APausePressedDuringHerSlowMotionKnockOutLeavesTimeRight) {
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    Hover();
+    boss->m_HealthPhase = Count(boss->healthByValue());
+    boss->SetStamina(1);
+    Hit(10);
+    RunFrames(2);
+    ASSERT_LT(Time::Scale(), 1);
+    // The players' controls are off for the knock-out, so a press of the pause button changes nothing.
+    VirtualPad pad(0);
+    pad.Press("Start");
+    RunSeconds(0.6f);
+    EXPECT_GT(Time::Scale(), 0);
+    pad.Press("Start");
+    ASSERT_TRUE(RunUntil([&] { return In<SeamstressBoss_DefeatLoop>(); }, 20)) << State();
+    EXPECT_EQ(Time::Scale(), 1) << "normal speed once she has landed";
+}
+
 TEST_F(SeamstressTest, TheStatesThatNoPathReachesStillPlayOutWhenEntered) {
     Hover();
     // A hit taken during a pattern stops the pattern.
