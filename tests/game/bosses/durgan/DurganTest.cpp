@@ -94,6 +94,14 @@ protected:
         return rock;
     }
 
+    /// Like LandRock, with him kept off the rock until it lies there.
+    Ref<DurganRock> LandRockUnseen(Vec3 site) {
+        boss->m_DebrisController = nullptr;
+        const Ref<DurganRock> rock = LandRock(site);
+        boss->m_DebrisController = debris;
+        return rock;
+    }
+
     static inline bool coop = false;
     Ref<DurganEntity> boss;
     Ref<Player> player;
@@ -424,6 +432,49 @@ TEST_F(DurganTest, AStrikeOnHisWayToARockSendsHimBackToTheRock) {
     ASSERT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>(); }, 1));
     EXPECT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_Durgan_GoToRock>(); }, 3))
         << boss->FsmAIBrain->GetCurrentState();
+}
+
+TEST_F(DurganTest, NoForcedAttackBreaksOffHisLift) {
+    // On a grab spot he is about to lift the rock, and a forced attack is refused; a step away it is taken.
+    for (const bool onSpot : {true, false}) {
+        StandAt(1, {-3, 0, -3});
+        const Ref<DurganRock> rock = LandRockUnseen({3, 0, -4.6f});
+        boss->PlaceBody(rock->mLocations[0]->Position() + Vec3{onSpot ? 0 : -1.5f, 0, 0});
+        boss->bCanUseForceAttack = true;
+        boss->ForceAttack(EnemyAttackType::Quick);
+        RunFrames(1);
+        EXPECT_EQ(boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>(), !onSpot) << "on the spot: " << onSpot;
+        rock->RemoveRock(false);
+        RunSeconds(2);
+    }
+
+    // Stepping into his way makes him shove, unless he is lifting a rock.
+    const Ref<SceneObject> shove = boss->GetObject().FindChild("ShoveArea");
+    ASSERT_TRUE(shove);
+    for (const bool lifting : {true, false}) {
+        StandAt(1, {-3, 0, -3});
+        const Ref<DurganRock> rock = LandRockUnseen({3, 0, -4.6f});
+        boss->PlaceBody(rock->mLocations[0]->Position() + Vec3{lifting ? 0 : -3.0f, 0, 0});
+        boss->bWorldBreaker_Operating = true;
+        boss->bEnableAIChangeState = false;
+        boss->AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(999);
+        ASSERT_TRUE(RunUntilKeepingPlayer(
+            [&] { return lifting ? In<EnemyPickupObject>() : boss->AI_IsCurrentState<AI_Durgan_GoToRock>(); }, 3))
+            << boss->Fsm->GetCurrentState();
+        bool shoved = false;
+        static_cast<void>(RunUntil(
+            [&] {
+                boss->bCanUseForceAttack = true;
+                player->SetStamina(player->StartingStamina);
+                player->GetObject().SetPosition(shove->Position());
+                shoved = shoved || boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>();
+                return shoved || (lifting && !In<EnemyPickupObject>());
+            },
+            1));
+        EXPECT_EQ(shoved, !lifting) << "lifting: " << lifting;
+        boss->DestroyAllRocks();
+        RunSeconds(2);
+    }
 }
 
 TEST_F(DurganTest, HisOwnLiftHoldsTheRockASecondAndThrowsIt) {
