@@ -155,6 +155,7 @@ bool DurganEntity::StepRockCarrying() {
         (idleBrain && m_DebrisController && m_DebrisController->GetClosestLocation(Position()))) {
         bEnableAIChangeState = false;
         ForceGoToRock(-1);
+        return true;
     }
     if (!IsCarryingPickupObject()) return false;
     const bool carrying = Fsm->IsCurrentState<Durgan_PickupRock>() || Fsm->IsCurrentState<Durgan_RockIdle>() ||
