@@ -421,6 +421,36 @@ TEST_F(DurganTest, AFarGrabSpotIsReachedByALeapThatLandsExactlyOnIt) {
     EXPECT_TRUE(RunUntilKeepingPlayer([&] { return boss->IsCarryingPickupObject(); }, 6)) << "and he lifts it";
 }
 
+TEST_F(DurganTest, AJumpZoneSendsHimLeapingOnlyWhenHeFacesItsWayAndIsFree) {
+    struct Case {
+        int facing;
+        bool cycle;
+        bool leaps;
+    };
+    // The zone at the yard's left end sends him back in when he walks into it facing left.
+    for (const Case& row : {Case{1, false, false}, Case{-1, true, false}, Case{-1, false, true}}) {
+        StandAt(1, {-8, 0, -3});
+        boss->AIBrain_SetEnable(false);
+        boss->_AlwaysFaceTarget = false;
+        boss->bWorldBreaker_Operating = row.cycle;
+        bool leapt = false;
+        static_cast<void>(RunUntilKeepingPlayer(
+            [&] {
+                boss->Facing.SetFacingFromSign(row.facing);
+                leapt =
+                    leapt || boss->AI_IsCurrentState<AI_SuperJump>() || boss->FsmAIBrain->IsNextState<AI_SuperJump>();
+                return leapt;
+            },
+            0.5f, {4, 0, -3}));
+        EXPECT_EQ(leapt, row.leaps) << "facing " << row.facing << ", cycle " << row.cycle;
+        boss->bWorldBreaker_Operating = false;
+        boss->_AlwaysFaceTarget = true;
+        boss->AIBrain_SetEnable(true);
+        boss->AI_ChangeState_NonStandard<AI_Idle>(999999);
+        RunSeconds(3);
+    }
+}
+
 TEST_F(DurganTest, AStrikeOnHisWayToARockSendsHimBackToTheRock) {
     StandAt(1, {0, 0, -3.1f});
     const Ref<DurganRock> rock = debris->Rocks().front();
