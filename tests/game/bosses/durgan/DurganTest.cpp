@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/physics/RigidBody.h"
 #include "game/GameTest.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
@@ -287,6 +288,32 @@ TEST_F(DurganTest, RubbleIsNeverMadeWhereNoFloorPointWasFound) {
     EXPECT_FALSE(debris->RandomSmallRock());
     RunFrames(2);
     EXPECT_TRUE(Scenes::FindAll<DurganStage_SmallRockObject>().empty());
+}
+
+TEST_F(DurganTest, APlayerCarriesABigRockAtHalfSpeedAndThrowsItLevelAlongTheirLane) {
+    StandAt(0, {6, 0, -3});
+    const Ref<DurganRock> lying = LandRockUnseen({-4, 0, -4.6f});
+    player->GetObject().SetPosition({-5, 0, -4.6f});
+    lying->m_RockPickupLocation->GetComponent<DurganRockLocationPickup>()->Pickup(*player);
+    const auto rock = player->PickupObject().As<DurganStage_BigRockObject>();
+    ASSERT_TRUE(rock);
+    EXPECT_FALSE(lying->IsOn()) << "a lying rock is lifted once";
+    EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 0.5f);
+    EXPECT_EQ(BigRockWatcher::FindInstance()->GetTotalObjectCount(), 1);
+    RunSeconds(1);
+
+    player->Facing.FaceLeft();
+    rock->Throw(false, false);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 1);
+    EXPECT_FLOAT_EQ(rock->ThrowGravityScale, 5);
+    const Vec3 launch = rock->GetRigidBody()->Velocity();
+    EXPECT_NEAR(launch.x, -rock->ThrowSpeed, 0.5f) << "level along the facing";
+    const float depth = rock->Position().z;
+    RunFrames(6);
+    ASSERT_TRUE(rock);
+    EXPECT_FLOAT_EQ(rock->Position().z, depth) << "in the thrower's lane";
+    EXPECT_LT(rock->GetRigidBody()->Velocity().y, launch.y) << "and falling";
 }
 
 TEST_F(DurganTest, EachOfHisAttacksHurtsAPlayerStandingInIt) {
