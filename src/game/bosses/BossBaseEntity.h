@@ -7,11 +7,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Routine.h"
 #include "game/bosses/IBoss.h"
+#include "game/bosses/SubBossBaseEntity.h"
 #include "game/enemies/EnemyEnitity.h"
 
 namespace engine {
+class AnimationClip;
 class TargetGroup;
-}
+} // namespace engine
 
 namespace TVX {
 
@@ -44,6 +46,8 @@ public:
     virtual void PlayDefeatedState();
     /// Runs inside the hit that reached a threshold, once m_HealthPhase names the phase that begins.
     virtual void HealthBelowChange() {}
+    /// What the boss is doing, as its fight names it: the body's state, unless the fight runs on something else.
+    virtual std::string FightStateName() const;
     /// Whether the room's camera keeps the boss in view from the start; fights that steer the camera themselves say no.
     virtual bool CameraFollowsFromTheStart() const { return true; }
 
@@ -68,6 +72,12 @@ public:
     /// The final boss's slow motion at its last threshold.
     void DeathEventVeduzo_Phase4(const SharedDamageInfo& info);
     bool IsFinalPhaseSlowDownRunning() const { return _corutinePhaseChangeVeduzo_ToLastPhase.IsRunning(); }
+
+    /// For the content check of any fighter of a fight: fails unless it has each state, and each of `mustEnd` ends.
+    static void CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,
+                                  std::span<const std::string_view> mustEnd = {});
+    /// The first clip of that state on any layer, or none.
+    static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
 
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
@@ -115,8 +125,5 @@ private:
     RoutineHandle _corutinePhaseChangeVeduzo_ToLastPhase;
     bool bAllPlayerDead = false;
 };
-
-/// The base of the bosses that a fight meets on the way to its main one.
-class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
 
 } // namespace TVX

@@ -2,14 +2,21 @@
 
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/doded/DODED_Controller.h"
+#include "game/bosses/doded/DODED_Entity.h"
+#include "game/bosses/doded/DODED_States.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganStates.h"
+#include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
+#include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -86,6 +93,48 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
 }
 
+/// The step of DODED's show, which the pictures wait for by skipping the steps before it.
+void SkipToStep(Playtest& game, DODED_Controller& show, const std::string& name) {
+    game.RunUntil(
+        name,
+        [&] {
+            if (show.CurrentState() && show.CurrentState()->StateName == name) return true;
+            show.NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
+/// A song with its notes on the strings, the axe in flight, a riff's notes and the portal's ring.
+void ShootDODEDAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    DODED_Controller& show = *dynamic_cast<DODED_Entity&>(boss).Controller();
+    Playtest& game = gallery.game;
+    const auto shootAfter = [&](const std::string& step, float seconds, const std::string& name) {
+        RefillPlayers();
+        SkipToStep(game, show, step);
+        game.RunSeconds(seconds);
+        gallery.Shoot("boss-DODED-" + name);
+    };
+    shootAfter("Song", 5, "song");
+    shootAfter("Chase", 0.3f, "axe");
+    shootAfter("Riff", 0.9f, "riff");
+    shootAfter("PortalRing", 0.6f, "portal");
+}
+
+/// DODED can only be hurt in some steps of the show.
+void OpenToTheLastBlow(Playtest& game, BossBaseEntity& boss) {
+    const auto doded = Ref<BossBaseEntity>(&boss).As<DODED_Entity>();
+    if (!doded) return;
+    game.RunUntil(
+        "an opening",
+        [&] {
+            if (doded->CanBeDamaged && !doded->m_ChangingPhase) return true;
+            doded->Controller()->NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
 /// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
 void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     DurganEntity& durgan = dynamic_cast<DurganEntity&>(boss);
@@ -127,25 +176,94 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
 }
 
+/// Each threshold in turn, each phase's own attacks, and the last blow.
+void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    for (size_t phase = 1; phase <= boss.healthByValue().size(); ++phase) {
+        RefillPlayers();
+        boss.SetStamina(boss.healthByValue()[phase - 1]);
+        boss.CheckForHealthChange();
+        game.RunSeconds(kPhaseChangeSeconds);
+        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
+        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
+        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, boss);
+        if (fight.name == "Durgan") ShootDurganAttacks(gallery, boss, phase);
+    }
+    OpenToTheLastBlow(game, boss);
+    const Ref<CombatEntity> player = RefillPlayers();
+    boss.DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss.Stamina() + 1, 0.0f));
+    game.RunUntil(
+        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
+    gallery.Shoot(prefix + "knockout");
+}
+
+/// The twins take their blows through their bodies: the tornado, the rage wheel, the fallen twin's angel and its
+/// lasers, and the blow on the angel that ends it.
+void ShootTwins(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    auto& twins = dynamic_cast<DeravaDizUdavBossEntity&>(boss);
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    const Ref<SubBossBaseEntity> zudove = twins.Body(DeravaDizUdavBossEntity::Twin::Zudove);
+    const Ref<SubBossBaseEntity> duza = twins.Body(DeravaDizUdavBossEntity::Twin::Duza);
+    const Ref<DeravaDizUdavAngel> angel = twins.Angel();
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot(prefix + name);
+    };
+    const auto strikeTo = [&](SubBossBaseEntity& body, int pool) {
+        RefillPlayers();
+        twins.DoDamage(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() - pool, 0.0f),
+                       body);
+    };
+    strikeTo(*zudove, twins.healthByValue().at(0));
+    shootWhen("tornado-windup", [&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); });
+    shootWhen("tornado", [&] { return zudove->GetAnimator()->StateName(0) == "ZudoveDoubleTornadoSpin"; });
+    game.RunUntil(
+        "the tornado's end", [&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, kLongestWait);
+    gallery.Shoot(prefix + "phase1");
+    strikeTo(*duza, twins.healthByValue().at(1));
+    game.RunUntil(
+        "the rage wheel", [&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, kLongestWait);
+    // Once the camera has come back down from the leap to the players.
+    game.RunSeconds(1.5f);
+    gallery.Shoot(prefix + "ragewheel");
+    game.RunUntil(
+        "the wheel's end", [&] { return !duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 60);
+    game.RunSeconds(2);
+    gallery.Shoot(prefix + "phase2");
+    strikeTo(*zudove, twins.healthByValue().at(2));
+    shootWhen("fall", [&] { return twins.IsOnPhase4(); });
+    shootWhen("angel", [&] {
+        return angel->GetObject().ActiveInHierarchy() && angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>();
+    });
+    RefillPlayers();
+    angel->DoLaserEyes();
+    shootWhen("eyelaser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserEyes>(); });
+    game.RunSeconds(0.6f);
+    gallery.Shoot(prefix + "eyelaser-fired");
+    angel->DoLaserMouth(false);
+    game.RunUntil(
+        "the mouth laser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserMouth>(); }, kLongestWait);
+    game.RunSeconds(0.7f);
+    gallery.Shoot(prefix + "mouthlaser");
+    game.RunUntil(
+        "the angel's hover", [&] { return angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>(); }, kLongestWait);
+    angel->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() + 1, 0.0f));
+    shootWhen("knockout", [] { return Time::Scale() < 1; });
+    shootWhen("home", [&] { return angel->Fsm->IsCurrentState<ZADAngel_GoBackIntoBody>(); });
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
     const std::string prefix = fmt::format("boss-{}-", fight.name);
     gallery.Shoot(prefix + "phase0");
-    for (size_t phase = 1; phase <= boss->healthByValue().size(); ++phase) {
-        RefillPlayers();
-        boss->SetStamina(boss->healthByValue()[phase - 1]);
-        boss->CheckForHealthChange();
-        game.RunSeconds(kPhaseChangeSeconds);
-        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
-        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
-        if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
+    if (fight.name == "DeravaDizUdav") {
+        ShootTwins(gallery, fight, *boss);
+    } else {
+        ShootPhasesAndKnockout(gallery, fight, *boss);
     }
-    const Ref<CombatEntity> player = RefillPlayers();
-    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
-    game.RunUntil(
-        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
-    gallery.Shoot(prefix + "knockout");
     game.RunUntil(
         "the closing conversation", [] { return Portraits()->IsPlaying; }, kLongestWait);
     game.RunSeconds(1);

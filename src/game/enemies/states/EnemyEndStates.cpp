@@ -92,7 +92,9 @@ void EnemyPassiveIdle_Transition::OnEnter() {
 }
 
 void EnemyPassiveIdle_Transition::OnFixedUpdate() {
-    if (IsAnimFinished()) ChangeState<EnemyIdle>();
+    if (!IsAnimFinished()) return;
+    if (Self().IsCarryingPickupObject()) return ChangeState<EnemyObjectCarryIdle>();
+    ChangeState<EnemyIdle>();
 }
 
 void Boss_DefeatStart::OnEnter() {
@@ -156,6 +158,7 @@ void BossTauntAfterAllPlayerDeath::OnUpdate() {
     Self().bEnableAIChangeState = true;
     // Someone came back without the room reloading: without this the boss's idle would start the taunt again.
     if (const auto boss = Enemy().As<BossBaseEntity>()) boss->ClearAllPlayerDead();
+    if (const auto twin = Enemy().As<SubBossBaseEntity>()) twin->ClearAllPlayerDead();
     ChangeState<EnemyIdle>();
 }
 
