@@ -41,8 +41,10 @@ struct Watch {
     void Step(const BossBaseEntity& boss) {
         entered.insert(boss.FightStateName());
         // A fight of several bodies enters its states on them.
-        for (const Ref<SubBossBaseEntity>& body : Scenes::FindAll<SubBossBaseEntity>())
-            entered.insert(ShortName(body->Fsm->GetCurrentState()));
+        for (const Ref<SubBossBaseEntity>& body : Scenes::FindAll<SubBossBaseEntity>()) {
+            const std::string& qualified = body->Fsm->GetCurrentState();
+            entered.insert(qualified.substr(qualified.rfind('.') + 1));
+        }
         phases = std::max(phases, boss.m_HealthPhase + 1);
         const Ref<EventManager> events = EventManager::instance();
         if (boss._TVXEvent_OnDeath && events && events->GetEventTimesFired(boss._TVXEvent_OnDeath) > 0) defeated = true;
