@@ -316,6 +316,35 @@ TEST_F(DurganTest, APlayerCarriesABigRockAtHalfSpeedAndThrowsItLevelAlongTheirLa
     EXPECT_LT(rock->GetRigidBody()->Velocity().y, launch.y) << "and falling";
 }
 
+TEST_F(DurganTest, HeThrowsABigRockDownAtWhereHisTargetIsHeading) {
+    StandAt(0, {4, 0, -3});
+    const Ref<DurganStage_BigRockObject> rock =
+        Instantiate(Assets::Load<Template>("props/yard/CarriedRock"), Vec3{4, 3, -3})
+            ->GetComponent<DurganStage_BigRockObject>();
+    rock->SetTargetBeforeThrow(player);
+    player->GetObject().SetPosition({-2, 0, -3});
+    RunFrames(2);
+    const Vec3 still = rock->GetDirectionOfWhereItShouldFlyTowards();
+    EXPECT_NEAR(glm::length(still), 1, 1e-4f);
+    EXPECT_LT(still.y, 0) << "down at the floor";
+    EXPECT_LT(still.x, 0) << "towards the player";
+    EXPECT_NEAR(still.z, 0, 1e-4f);
+
+    // Running across the lanes, she is aimed at ahead of where she stands.
+    VirtualPad pad(0);
+    pad.Move({0, 1});
+    RunSeconds(0.3f);
+    player->GetObject().SetPosition({-2, 0, -3});
+    RunFrames(1);
+    const Vec3 running = rock->GetDirectionOfWhereItShouldFlyTowards();
+    const float heading = player->EntityPhysics.PredragVelocity.z;
+    pad.ReleaseAll();
+    ASSERT_GT(std::abs(heading), 0.5f) << "she runs";
+    EXPECT_GT(running.z * heading, 0) << "ahead of her";
+    EXPECT_GT(std::abs(running.z), 0.05f);
+    rock->GetObject().Destroy();
+}
+
 TEST_F(DurganTest, EachOfHisAttacksHurtsAPlayerStandingInIt) {
     struct Case {
         const char* attack;
