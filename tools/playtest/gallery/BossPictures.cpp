@@ -14,6 +14,8 @@
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganStates.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
@@ -176,6 +178,49 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
 }
 
+/// Her phase change on the door, and in each form the tricks of that form.
+void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    Playtest& game = gallery.game;
+    VeduzoEntity& veduzo = dynamic_cast<VeduzoEntity&>(boss);
+    const std::string prefix = "boss-Veduzo-";
+    if (phase == 1) {
+        game.RunUntil(
+            "the summon", [&] { return veduzo.IsSummoning(); }, kLongestWait);
+        game.RunSeconds(2);
+        gallery.Shoot(prefix + "door");
+    }
+    // Without guards to wait for, her change may be over by now.
+    const auto changed = [&] { return veduzo.CurrentForm() == veduzo.mPhaseChangeSettings_Current.mForm; };
+    game.RunUntil(
+        "her new form", [&] { return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed(); }, kLongestWait);
+    if (veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>()) {
+        game.RunSeconds(0.3f);
+        gallery.Shoot(fmt::format("{}change{}", prefix, phase));
+    }
+    game.RunUntil(
+        "her return to the fight", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    const auto shootTrick = [&]<class State>(std::string_view name, float after) {
+        RefillPlayers();
+        veduzo.ChangeState<State>(99999);
+        game.RunSeconds(after);
+        gallery.Shoot(prefix + std::string(name));
+        game.RunUntil(
+            "the trick's end", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    };
+    switch (phase) {
+        case 1: shootTrick.template operator()<Veduzo_RabbitMarage_TeleportOut>("mirage", 1.5f); break;
+        case 2:
+            shootTrick.template operator()<Veduzo_FishRain_JumpingUp>("fishrain", 1);
+            shootTrick.template operator()<Veduzo_FishStream>("stream", 2.4f);
+            break;
+        case 3:
+            shootTrick.template operator()<Veduzo_DragonInferno>("inferno", 1.2f);
+            shootTrick.template operator()<Veduzo_DragonFireWall>("firewall", 0.9f);
+            break;
+        default: break;
+    }
+}
+
 /// Each threshold in turn, each phase's own attacks, and the last blow.
 void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
     Playtest& game = gallery.game;
@@ -189,9 +234,13 @@ void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
         if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, boss);
         if (fight.name == "Durgan") ShootDurganAttacks(gallery, boss, phase);
+        if (fight.name == "Veduzo") ShootVeduzoPhase(gallery, boss, phase);
     }
     OpenToTheLastBlow(game, boss);
     const Ref<CombatEntity> player = RefillPlayers();
+    // Armour would soak up the finishing blow.
+    boss.ArmorHitPoint_Overall = 0;
+    boss.ArmorHitPoint_DuringAnimation = 0;
     boss.DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss.Stamina() + 1, 0.0f));
     game.RunUntil(
         "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
