@@ -112,8 +112,10 @@ protected:
     /// Plays the death effect where the last hit landed.
     void PlayDeathHitVfx();
 
-private:
+    /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+
+private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);
 
     int nOverrideDamageCount = 0;

@@ -14,12 +14,19 @@
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganStates.h"
+#include "game/bosses/seamstress/NeedleStichs.h"
+#include "game/bosses/seamstress/SeamstressController.h"
+#include "game/bosses/seamstress/SeamstressEntity.h"
+#include "game/bosses/seamstress/SeamstressStates.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -153,6 +160,11 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
         game.RunSeconds(1);
         gallery.Shoot("boss-Durgan-inhale-rain");
+        // Whoever is dragged up to him is caught and held.
+        if (const Ref<CombatEntity> player = RefillPlayers())
+            player->GetObject().SetPosition(durgan.Position() +
+                                            Vec3{0.8f * static_cast<float>(durgan.Facing.FacingSign()), 0, 0});
+        shootWhen("hold", [&] { return durgan.Fsm->IsCurrentState<EnemyMasterIdle>(); });
         game.RunUntil(
             "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
         return;
@@ -171,6 +183,103 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
 }
 
+/// Her phase change on the door, and in each form the tricks of that form.
+void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    Playtest& game = gallery.game;
+    VeduzoEntity& veduzo = dynamic_cast<VeduzoEntity&>(boss);
+    const std::string prefix = "boss-Veduzo-";
+    if (phase == 1) {
+        game.RunUntil(
+            "the summon", [&] { return veduzo.IsSummoning(); }, kLongestWait);
+        game.RunSeconds(2);
+        gallery.Shoot(prefix + "door");
+    }
+    // Without guards to wait for, her change may be over by now.
+    const auto changed = [&] { return veduzo.CurrentForm() == veduzo.mPhaseChangeSettings_Current.mForm; };
+    game.RunUntil(
+        "her new form", [&] { return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed(); }, kLongestWait);
+    if (veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>()) {
+        game.RunSeconds(0.3f);
+        gallery.Shoot(fmt::format("{}change{}", prefix, phase));
+    }
+    game.RunUntil(
+        "her return to the fight", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    const auto shootTrick = [&]<class State>(std::string_view name, float after) {
+        RefillPlayers();
+        veduzo.ChangeState<State>(99999);
+        game.RunSeconds(after);
+        gallery.Shoot(prefix + std::string(name));
+        game.RunUntil(
+            "the trick's end", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    };
+    switch (phase) {
+        case 1: shootTrick.template operator()<Veduzo_RabbitMarage_TeleportOut>("mirage", 1.5f); break;
+        case 2:
+            shootTrick.template operator()<Veduzo_FishRain_JumpingUp>("fishrain", 1);
+            shootTrick.template operator()<Veduzo_FishStream>("stream", 2.4f);
+            break;
+        case 3:
+            shootTrick.template operator()<Veduzo_DragonInferno>("inferno", 1.2f);
+            shootTrick.template operator()<Veduzo_DragonFireWall>("firewall", 0.9f);
+            break;
+        default: break;
+    }
+}
+
+/// Her bullets, her stitches as they warn and as they burn, her shield and needle, her pincushions, her stun and her
+/// cyclone. Her own routines are stopped, so that each picture shows one attack.
+void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    SeamstressEnitity& seamstress = dynamic_cast<SeamstressEnitity&>(boss);
+    SeamstressController& fight = *seamstress.seamstressController;
+    Playtest& game = gallery.game;
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Seamstress-" + name);
+    };
+    game.RunUntil(
+        "her first flight", [&] { return !seamstress._StartOfFight_CanNotBeHit && !fight.m_AI_FlytoTop; },
+        kLongestWait);
+    fight.StopAI();
+    fight.HitStart_StopCorutine();
+    fight.m_CurrentAttackPhase.Stop();
+    fight.AI_FireAttackPattern(3, 0);
+    game.RunSeconds(1.5f);
+    gallery.Shoot("boss-Seamstress-flower");
+    game.RunUntil(
+        "the pattern's end", [&] { return !fight.m_AI_FireBulletHellPattern; }, kLongestWait);
+    RefillPlayers();
+    fight.AI_FireNeedleStich();
+    const NeedleStichsController& stitches = *fight.m_needleStichsController;
+    const auto stitchIn = [&](int index, NeedleStichBullet::State state) {
+        return
+            [&stitches, index, state] { return stitches.GetAllNeedleStichBullet().at(index)->CurrentState() == state; };
+    };
+    game.RunUntil("a stitch's warning", stitchIn(2, NeedleStichBullet::State::WarningBeforeShooting), kLongestWait);
+    game.RunSeconds(0.5f);
+    gallery.Shoot("boss-Seamstress-stitch-warning");
+    shootWhen("stitches-burning", stitchIn(4, NeedleStichBullet::State::CurrentlyOnFire));
+    game.RunUntil(
+        "the stitches' end", [&] { return !fight.m_AI_NeedleStichs; }, kLongestWait);
+    RefillPlayers();
+    fight.m_FloatingChasingObjectManager_CreateFour->SpawnOnAllPosition();
+    fight.AI_FireReflector();
+    game.RunSeconds(1);
+    gallery.Shoot("boss-Seamstress-shield");
+    shootWhen("needle", [&] { return seamstress.CurrentAnimName == "needlehunter" && seamstress.IsAnimFinished(); });
+    game.RunUntil(
+        "the needle's end", [&] { return !fight.m_AI_FireReflector; }, kLongestWait);
+    RefillPlayers();
+    fight.HitStart();
+    fight.HitByBulletReflect_OnCall();
+    shootWhen("stunned", [&] { return seamstress.Fsm->IsCurrentState<SeamstressStandingDazed>(); });
+    shootWhen("cyclone", [&] {
+        return seamstress.CurrentAnimName == "needlecyclone" && seamstress.GetPercentIntoTheAnimation() > 0.5f;
+    });
+    game.RunUntil(
+        "the flight back", [&] { return !fight._InDamageGroundPhase; }, kLongestWait);
+    fight.StartAI();
+}
+
 /// Each threshold in turn, each phase's own attacks, and the last blow.
 void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
     Playtest& game = gallery.game;
@@ -184,12 +293,17 @@ void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
         if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, boss);
         if (fight.name == "Durgan") ShootDurganAttacks(gallery, boss, phase);
+        if (fight.name == "Veduzo") ShootVeduzoPhase(gallery, boss, phase);
+        if (phase == 1 && fight.name == "Seamstress") ShootSeamstressAttacks(gallery, boss);
     }
     OpenToTheLastBlow(game, boss);
     const Ref<CombatEntity> player = RefillPlayers();
+    // Armour would soak up the finishing blow.
+    boss.ArmorHitPoint_Overall = 0;
+    boss.ArmorHitPoint_DuringAnimation = 0;
     boss.DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss.Stamina() + 1, 0.0f));
     game.RunUntil(
-        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
+        "the knock-out", [] { return Time::Scale() < 1; }, kLongestWait);
     gallery.Shoot(prefix + "knockout");
 }
 
