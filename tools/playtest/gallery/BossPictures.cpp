@@ -6,8 +6,13 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/roveru/RoveruEntity.h"
+#include "game/bosses/roveru/RoveruForceField.h"
+#include "game/bosses/roveru/RoveruMatterCrusher.h"
+#include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
+#include "game/combat/moves/CharacterDescription.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -82,6 +87,39 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
 }
 
+/// Her ring as it spins, her walls as they close and her worm as it crawls, each started as her brain would.
+void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    RoveruEntity& roveru = dynamic_cast<RoveruEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto perform = [&](const std::string& move, const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(
+            "her calm",
+            [&] { return roveru.Fsm->IsCurrentState<EnemyIdle>() || roveru.Fsm->IsCurrentState<EnemyWalk>(); },
+            kLongestWait);
+        RefillPlayers();
+        // Her brain would choose for itself in the meantime.
+        roveru.AIBrain_SetEnable(false);
+        roveru._roveruForceFieldObjectCircle->ForceStop();
+        roveru.SetCurrentMove(roveru.CharacterDescription->FindMove(move));
+        roveru.ChangeToAttackState();
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Roveru-" + name);
+        roveru.AIBrain_SetEnable(true);
+    };
+    perform("RoveruRing", "ring", [&] {
+        return roveru._roveruForceFieldObjectCircle->CurrentState() == RoveruForceFieldObjectCircle::State::Spinning;
+    });
+    perform("RoveruCrusher", "walls", [&] {
+        return roveru._roveruMatterCrusherController->CrusherState() ==
+               RoveruMatterCrusherController::eCrusherState::Slam;
+    });
+    // The worm crawls across the roof towards players who keep their distance.
+    roveru.PlaceBody({-4, RoveruEntity::kStandingHeight, -3});
+    for (const Ref<CombatEntity>& player : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true))
+        player->GetObject().SetPosition({5, RoveruEntity::kStandingHeight, -2});
+    perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
@@ -94,6 +132,7 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         game.RunSeconds(kPhaseChangeSeconds);
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
+        if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, *boss);
     }
     const Ref<CombatEntity> player = RefillPlayers();
     boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
