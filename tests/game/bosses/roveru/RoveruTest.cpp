@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
+#include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/bosses/roveru/RoveruEntity.h"
 #include "game/bosses/roveru/RoveruForceField.h"
@@ -9,13 +10,18 @@
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 
 namespace TVX {
 namespace {
@@ -25,6 +31,11 @@ class RoveruTest : public GameTest {
 protected:
     void SetUp() override {
         Boot();
+        // The phone's tutorial cards have been read; a card up would hold a pause open.
+        for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+            EventManager::instance()->CallEvent(
+                Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+        if (coop) GlobalSettings::instance()->SetSinglePlayer(false);
         EnterRoof();
     }
 
@@ -73,6 +84,12 @@ protected:
 
     Ref<RoveruEntity> boss;
     Ref<Player> player;
+    bool coop = false;
+};
+
+class RoveruCoopTest : public RoveruTest {
+protected:
+    RoveruCoopTest() { coop = true; }
 };
 
 TEST_F(RoveruTest, HerQuickButtonTeleportsOnceInTheFirstPhaseTwiceInTheSecondAndThriceInTheLast) {
@@ -411,6 +428,87 @@ TEST_F(RoveruTest, BeatenSheGetsUpOnceMoreInTheMiddleAndTheFightEndsByTheLift) {
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<RoveruEntity>());
     EXPECT_TRUE(Scenes::FindObject("AfterFight")->ActiveSelf());
+}
+
+TEST_F(RoveruTest, LosingAndContinuingStartsTheWholeFightAgain) {
+    VirtualPad pad(0);
+    // Deep into her last phase, ring up and walls out.
+    StandAt(boss->healthByValue()[1] + 5);
+    boss->m_HealthPhase = 1;
+    Hit(20);
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruPhaseChangeStorm>(); }, 8));
+    boss->_roveruForceFieldObjectCircle->SummonObjects(false);
+    boss->_roveruMatterCrusherController->StartMatterCrusher(2);
+    PlayerDeathManager::instance()->Die(player);
+    ASSERT_TRUE(RunUntil([] { return UI_ContinueOrExit::instance()->IsEnabled(); }, 3));
+    RunSeconds(0.3f);
+    pad.Press("Jump");
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1 && GameState::CurrentState == GameStates::Playing; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !boss; }, 5)) << "the roof is loaded afresh";
+    EnterRoof();
+    EXPECT_EQ(boss->Stamina(), boss->StartingStamina);
+    EXPECT_EQ(boss->m_HealthPhase, 0);
+    EXPECT_FALSE(boss->m_bPhaseChange);
+    EXPECT_FALSE(boss->_roveruForceFieldObjectCircle->IsCurrentlyActive());
+    EXPECT_FALSE(boss->_roveruMatterCrusherController->IsActive());
+    EXPECT_EQ(boss->_roveruStormController->animator()->StateName(), "RoveruCalm");
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(player->mCannotGetHit);
+}
+
+TEST_F(RoveruTest, APauseDuringAPhaseChangeHoldsItAndItEndsAsUsualAfterwards) {
+    VirtualPad pad(0);
+    StandAt(boss->healthByValue()[0] + 5);
+    boss->AIBrain_SetEnable(true);
+    Hit(20);
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruPhaseChangeWait>(); }, 8));
+    pad.Press("Start");
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 2));
+    RunSeconds(3);
+    EXPECT_TRUE(In<RoveruPhaseChangeWait>()) << "no game time passes while paused";
+    pad.Press("Start");
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1 && GameState::CurrentState == GameStates::Playing; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return boss->FsmAIBrain->IsEnabled() && !boss->mCannotGetHit; }, 4))
+        << boss->Fsm->GetCurrentState();
+    EXPECT_FALSE(Locked());
+}
+
+TEST_F(RoveruCoopTest, APlayerWhoQuitsWhileTheWallsAndTheWormCloseOnThemLeavesNothingBehind) {
+    const Ref<Player> second = PlayerManager::FindInstance()->PlayerTwo();
+    ASSERT_TRUE(second);
+    const Ref<RoveruMatterCrusherController> crusher = boss->_roveruMatterCrusherController;
+    const Ref<RoveruWormChiController> worm = boss->_roveruWormChiController;
+    StandAt(Healthy(), {0, RoveruEntity::kStandingHeight, -5});
+    player->GetObject().SetPosition({-4, RoveruEntity::kStandingHeight, -2});
+    second->GetObject().SetPosition({4, RoveruEntity::kStandingHeight, -3});
+    crusher->StartMatterCrusher(2);
+    ASSERT_TRUE(crusher->Wall(1, true)) << "a pair for each player in her last phase";
+    // The worm goes for the second player.
+    Random.Foretell({0.99f});
+    worm->StartWormChi({-6, RoveruEntity::kStandingHeight, -5}, 2);
+    ASSERT_EQ(worm->TargetPlayer(), second);
+    RunFrames(10);
+    crusher->SlamMatterCrusher();
+    PlayerManager::FindInstance()->PlayerQuit(1);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(crusher->Wall(1, true));
+    EXPECT_FALSE(crusher->Wall(1, false));
+    EXPECT_TRUE(worm->IsActive()) << "the worm goes on the way it was going";
+    ASSERT_TRUE(RunUntil([&] { return !crusher->IsActive(); }, 3));
+    worm->BurstWormChi();
+    ASSERT_TRUE(RunUntil([&] { return worm->Mines().empty(); }, 3));
+    // A second player who joins in the middle of her ring is simply in the next attack.
+    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+    boss->m_HealthPhase = 2;
+    boss->_roveruForceFieldObjectCircle->SummonObjects(false);
+    VirtualPad padTwo(1);
+    padTwo.Press("QuickAttack");
+    ASSERT_TRUE(RunUntil([] { return PlayerManager::FindInstance()->PlayerTwo() != nullptr; }, 2));
+    boss->_roveruForceFieldObjectCircle->StartSpinning();
+    RunSeconds(0.5f);
+    crusher->StartMatterCrusher(2);
+    EXPECT_TRUE(crusher->Wall(1, true));
+    EXPECT_EQ(boss->_roveruForceFieldObjectCircle->GetNumberOfActiveObjects(), 6);
 }
 
 } // namespace
