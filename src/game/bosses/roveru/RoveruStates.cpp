@@ -362,7 +362,10 @@ void RoveruPhaseChangeEnd::OnExit() {
 // Defeat and taunt
 
 void RoveruDefeatGetup::OnFixedUpdate() {
-    if (!IsAnimFinished()) return;
+    if (IsAnimFinished()) Defeat_StartAnimation();
+}
+
+void RoveruDefeatGetup::Defeat_StartAnimation() const {
     Boss().PlaceBody(RoveruEntity::kCentre);
     ChangeState<Boss_DefeatStart>(kDefeatPriority);
 }

@@ -271,6 +271,7 @@ protected:
 class RoveruDefeatGetup : public RoveruState {
 public:
     void OnFixedUpdate() override;
+    void Defeat_StartAnimation() const;
 
 protected:
     std::string_view AnimSuffix() const override { return "Getup"; }
