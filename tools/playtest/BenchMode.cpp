@@ -1,16 +1,18 @@
 #include "playtest/BenchMode.h"
 
 #include "playtest/FightBench.h"
+#include "playtest/LoadBench.h"
 #include "playtest/PhysicsBench.h"
 #include "playtest/SortBench.h"
 
 namespace playtest {
 
 void RunBench(Playtest& game) {
-    game.RunFrames();
+    BenchFirstFrame(game);
     BenchPhysics(game);
     BenchSorting(game);
     BenchFight(game);
+    BenchRoomChanges(game);
 }
 
 } // namespace playtest

@@ -16,6 +16,7 @@
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/UI_TutorialSlideIn.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -38,6 +39,10 @@ const std::array<InputAction, 7> kButtons{"Jump",  "QuickAttack", "HeavyAttack",
 const InputAction kPause("Start");
 /// A held button stays down for this many more choices, a second or so.
 constexpr int kHoldingActs = 6;
+/// Time that has stood still this long has the monkeys look for the way out, as a player who is done with a menu
+/// would: back, back and pause, between their other presses.
+constexpr float kLeaveAfterSeconds = 10;
+const std::array<InputAction, 3> kWayOut{"SpecialAttack", "SpecialAttack", "Start"};
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -57,7 +62,7 @@ public:
     Monkey(Playtest& game, RandomStream& dice, Tally& tally, int player)
         : _game(game), _dice(dice), _tally(tally), _player(player) {}
 
-    void Act() {
+    void Act(bool leaving) {
         VirtualPad& pad = _game.Pad(_player);
         // Doors, counters and carried things want the button held: now and then a monkey leans on it a while.
         if (_holdingActs > 0) {
@@ -65,6 +70,11 @@ public:
             return;
         }
         pad.ReleaseAll();
+        if (leaving && (_leavingActs++ % 2 == 0)) {
+            pad.Press(kWayOut.at(static_cast<size_t>(_leavingActs / 2) % kWayOut.size()));
+            return;
+        }
+        if (!leaving) _leavingActs = 0;
         const float roll = _dice.Value();
         if (roll > 0.4f && roll < 0.43f) {
             pad.Hold("QuickAttack");
@@ -90,6 +100,7 @@ private:
     Tally& _tally;
     int _player;
     int _holdingActs = 0;
+    int _leavingActs = 0;
 };
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
@@ -138,8 +149,15 @@ std::string DescribeStandstill() {
     if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing())
         said += ", the reward screen is up";
     if (StoreOpen()) said += ", a store is open";
-    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance(); phones && phones->Open())
-        said += ", the phones are out";
+    if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) {
+        if (phones->Open()) said += ", the phones are out";
+        if (phones->CurrentlyAnimatingPhone()) said += ", a phone is closing";
+        for (int slot = 0; slot < 2; ++slot) {
+            const Ref<UI_PhoneDisplayManager> phone = phones->Phone(slot);
+            if (phone && phone->IsOpen()) said += fmt::format(", phone {} is up", slot + 1);
+            if (phone && phone->MapOpen()) said += fmt::format(", phone {} shows the world map", slot + 1);
+        }
+    }
     for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
         if (card->Open) said += ", a tutorial card is up";
     }
@@ -158,6 +176,9 @@ public:
                                   DescribeStandstill()));
         }
     }
+
+    /// The monkeys have had time stand still long enough to want out.
+    bool WantOut() const { return _stillFrames >= RoundToInt(kLeaveAfterSeconds * kFramesPerSecond); }
 
 private:
     int _stillFrames = 0;
@@ -180,7 +201,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
     StallWatch stalls;
     for (int frame = 0; frame < frames;) {
         const bool wasFilled = SecondSlotFilled();
-        for (Monkey& monkey : monkeys) monkey.Act();
+        for (Monkey& monkey : monkeys) monkey.Act(stalls.WantOut());
         if (players == 2) MaybeQuit(dice, tally);
         const int actFrames = RoundToInt(dice.Range(kShortestAct, 3 * kShortestAct) * kFramesPerSecond);
         for (int i = 0; i < actFrames && frame < frames; ++i, ++frame) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
@@ -86,7 +87,13 @@ Playtest::Playtest(const Settings& settings)
 }
 
 void Playtest::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) _engine->RunFrame();
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        _engine->RunFrame();
+        _longestFrameMs =
+            std::max(_longestFrameMs,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void Playtest::RunSeconds(float seconds) {

@@ -39,6 +39,8 @@ public:
     explicit Playtest(const Settings& settings);
 
     void RunFrames(int count = 1);
+    /// The longest single frame run since the last call, in wall-clock milliseconds.
+    double TakeLongestFrameMs() { return std::exchange(_longestFrameMs, 0); }
     void RunSeconds(float seconds);
     /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
     void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
@@ -66,6 +68,7 @@ private:
     LogSubscription _log;
     std::optional<Engine> _engine;
     std::array<std::optional<VirtualPad>, Input::kPlayerCount> _pads;
+    double _longestFrameMs = 0;
 };
 
 } // namespace playtest

@@ -13,7 +13,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/states/EnemyEndStates.h"
-#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
@@ -102,13 +102,7 @@ void BossOutroWhenScreenFilled::OnDestroy() {
 }
 
 Routine BossOutroWhenScreenFilled::CoWaitTilReady() {
-    co_await EndOfFrame();
-    float waited = 0;
-    while (!UI_DialogSystem::instance()) {
-        co_await EndOfFrame();
-        waited += Time::DeltaTime();
-    }
-    if (_waitTime - waited > 0) co_await Seconds(_waitTime - waited);
+    co_await WaitForTicker(_waitTime);
     if (const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance()) {
         announcer->OnOutroScreenFilledUp.Add(this, &BossOutroWhenScreenFilled::OnOutroScreenFilledUpCallback);
     }

@@ -21,6 +21,7 @@ public:
     /// The first call plays the conversation; later ones do nothing.
     void ForcePlay();
     void OnPlayPortraits();
+    bool HasPlayed() const { return portraitPlayed; }
 
 private:
     void Start() override;

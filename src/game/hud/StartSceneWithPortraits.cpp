@@ -55,6 +55,16 @@ Ref<UI_PortraitDialogSystem> FindPortraitSystem() {
 
 } // namespace
 
+Routine WaitForTicker(float waitTime) {
+    co_await EndOfFrame();
+    float waited = 0;
+    while (!UI_DialogSystem::instance()) {
+        co_await EndOfFrame();
+        waited += Time::DeltaTime();
+    }
+    if (waited < waitTime) co_await Seconds(waitTime - waited);
+}
+
 void ActionToPlayDuringVO::Describe(Type<ActionToPlayDuringVO>& type) {
     type.Field("VO_ID", &ActionToPlayDuringVO::VO_ID).Field("m_EventToCall", &ActionToPlayDuringVO::m_EventToCall);
 }
@@ -140,13 +150,7 @@ void StartSceneWithPortraits::OnPlayersLoaded() {
 }
 
 Routine StartSceneWithPortraits::WaitAndPlay() {
-    co_await EndOfFrame();
-    float waited = 0;
-    while (!UI_DialogSystem::instance()) {
-        co_await EndOfFrame();
-        waited += Time::DeltaTime();
-    }
-    if (waited < waitTime) co_await Seconds(waitTime - waited);
+    co_await WaitForTicker(waitTime);
     OnPlayPortraits();
 }
 
@@ -253,13 +257,7 @@ void PostBossBattleSceneWithPortraits::ForcePlay() {
 }
 
 Routine PostBossBattleSceneWithPortraits::WaitAndPlay() {
-    co_await EndOfFrame();
-    float waited = 0;
-    while (!UI_DialogSystem::instance()) {
-        co_await EndOfFrame();
-        waited += Time::DeltaTime();
-    }
-    if (waited < waitTime) co_await Seconds(waitTime - waited);
+    co_await WaitForTicker(waitTime);
     OnPlayPortraits();
 }
 

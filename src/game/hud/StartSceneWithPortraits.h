@@ -24,6 +24,10 @@ struct DialogLine;
 /// One script for each playable character, in their order. Player one's character chooses the version played.
 using ScriptsByLead = std::array<Ref<Data_DialogScript>, static_cast<size_t>(PlayerCharacters::Count)>;
 
+/// Waits for the end of this frame and for the dialog ticker, then for what is left of `waitTime` seconds of game
+/// time, counting the wait for the ticker as part of it.
+Routine WaitForTicker(float waitTime);
+
 /// A scene's reaction to the lines whose voice path holds `VO_ID`; an empty one hears every line.
 struct ActionToPlayDuringVO {
     static void Describe(Type<ActionToPlayDuringVO>& type);

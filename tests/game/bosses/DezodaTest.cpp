@@ -5,6 +5,7 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
@@ -144,6 +145,23 @@ TEST_F(DezodaTest, AChargeOrALeapThatAStrongerStateOutranksIsGivenUpWithHerBrain
         EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << leap;
         ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>() || In<EnemyWalk>(); }, 3)) << boss->Fsm->GetCurrentState();
     }
+}
+
+TEST_F(DezodaTest, BehindTheOutroWipeEveryoneTakesTheirMarkAndOnlyThenDoesTheClosingTalkBegin) {
+    boss->m_HealthPhase = 2;
+    StandAt(5, {3, 0, -2.25f});
+    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), 50, 0.0f));
+    ASSERT_TRUE(boss->IsDead);
+    const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
+    bool covered = false;
+    announcer->OnOutroScreenFilledUp.Add([&] { covered = true; });
+    const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+    ASSERT_TRUE(RunUntil([&] { return covered; }, 15)) << "the wipe never covered the screen";
+    EXPECT_FALSE(portraits->IsPlaying) << "the closing talk waits for the wipe";
+    RunFrames(1);
+    EXPECT_NEAR(player->GetObject().Position().x, Scenes::FindObject("Outro")->FindChild("One")->Position().x, 0.01f);
+    EXPECT_TRUE(In<BossPostBattle>()) << boss->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 3)) << "the closing talk follows the wipe";
 }
 
 using DezodaBeatenTest = GameTest;

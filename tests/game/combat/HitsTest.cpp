@@ -74,6 +74,8 @@ TEST_F(HitsTest, DamageFollowsMultipliersOverridesArmorAndBlocks) {
         {"an index past the table is none", [&] { overridden(7, 7); }, 10},
         {"armor absorbs", [&] { victim->SetArmorHitPoint_Max(1, true); }, 0},
         {"and wears out", [&] { victim->SetToAnimArmorHitPoint(1), Jab(); }, 10},
+        {"an animation's armour ends with it",
+         [&] { victim->SetToAnimArmorHitPoint(9999), victim->PlayAnimation(victim->ClassName + "Idle"); }, 10},
         {"a block holds", [&] { victim->IsBlocking = true; }, 0},
         {"not from behind", [&] { victim->IsBlocking = true, victim->Facing.FaceRight(); }, 10},
         {"nor against the unblockable", [&] { victim->IsBlocking = true, attacker->SetUnblockable(true); }, 10},

@@ -1,3 +1,11 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/assets/Assets.h"
 #include "game/GameTest.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -195,6 +203,48 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldSaveAndTheNextSaveTriesAgain) {
     EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered", 9), 0);
     Save();
     EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), 2);
+}
+
+/// Writes the slot again and again, each time one step on, the way the game writes its save file, until it is killed.
+[[noreturn]] void SaveForever(const fs::path& file, uint32_t from) try {
+    for (uint32_t step = from;; ++step) {
+        SaveFileTable table;
+        table.Set("Slot_0_saveKeySlotBossesClobbered", step);
+        const SharedList<std::string> moments = MakeList<std::string>();
+        // As long as a played slot's list, so that a write takes a while.
+        for (int i = 0; i < 500; ++i) moments->push_back(fmt::format("GameObject: Crate{} | Scene: Step{}", i, step));
+        table.Set("Slot_0_saveKeySlotMoments", moments);
+        WriteFileAtomically(file, table.ToBytes());
+    }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "the writer stopped: {}\n", error.what());
+    std::_Exit(1);
+}
+
+TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSaveThatTheNextStartLoads) {
+    std::mt19937 dice(11);
+    uint32_t seen = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) SaveForever(File(), seen + 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 100000)(dice)));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        if (!fs::exists(File())) continue;
+        const SaveFileTable onDisk = OnDisk();
+        const auto step = onDisk.Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered");
+        const SharedList<std::string> moments = onDisk.Get<SharedList<std::string>>("Slot_0_saveKeySlotMoments");
+        ASSERT_EQ(moments->size(), 500) << "kill " << kill;
+        EXPECT_EQ(moments->back(), fmt::format("GameObject: Crate499 | Scene: Step{}", step)) << "kill " << kill;
+        EXPECT_GE(step, seen);
+        seen = step;
+    }
+    ASSERT_GT(seen, 0) << "no write ever finished";
+    Boot();
+    ChooseSlot(0);
+    EXPECT_EQ(State().BossesClobbered, seen);
+    EXPECT_EQ(State().Moments()->size(), 500);
 }
 
 TEST_F(SavingTest, NewGamePlusKeepsTheCharactersAndTheCollections) {

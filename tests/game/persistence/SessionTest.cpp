@@ -8,6 +8,8 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/persistence/session/SaveNotices.h"
 #include "game/persistence/session/SessionManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -54,6 +56,41 @@ TEST_F(SessionTest, SaveAndExitWritesThePlayTimeOfRoomsAloneAndTheNextRunResumes
     EXPECT_EQ(SaveScene::GetDoor(), "DoorHall");
     EXPECT_NEAR(SessionManager::instance()->TimePlayedThisRun(), 5, 0.3f);
 }
+
+/// Writes a slot whose resume point and belongings name what this version of the game does not have, and goes on
+/// with it: the players must come into some room and move.
+class UnknownSaveTest : public SessionTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnknownSaveTest, ASaveThatNamesARoomDoorOrThingsThatDoNotExistStillPlays) {
+    const auto [room, door] = GetParam();
+    PlayEarlierRun([&] {
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        SaveScene::Set(room, door);
+        Saved().EquippedItems.Get(0)->push_back("NoSuchEarring");
+        Saved().PlayerInventory.Get(0)->push_back({"NoSuchSnack", InventoryItemTypes::Useable, MakeList({1})});
+        Saved().QuestInventory()->push_back({"NoSuchQuest", InventoryItemTypes::Quest, MakeList({1, 0})});
+        Saved().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Boot();
+    ChooseSlot(0);
+    EnterScene("LoadFromSave");
+    ASSERT_TRUE(RunUntil(
+        [] { return !SceneLoader::instance()->_isSceneLoading && Scenes::ActiveName() != "LoadFromSave"; }, 20));
+    ASSERT_TRUE(RunUntil([] { return PlayerManager::Instance()->PlayerOne(); }, 5))
+        << "nobody to play in " << Scenes::ActiveName();
+    VirtualPad pad(0);
+    const Vec3 start = PlayerManager::Instance()->PlayerOne()->Position();
+    pad.Move({1, 0});
+    RunSeconds(1);
+    EXPECT_GT(PlayerManager::Instance()->PlayerOne()->Position().x, start.x + 0.5f) << "the player cannot move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, UnknownSaveTest,
+                         ::testing::Values(std::pair{"World_9_Nowhere", "DoorToNowhere"},
+                                           std::pair{"World_1_Corridor", "DoorToNowhere"}));
 
 TEST_F(SessionTest, ASlotEnteredAfterTheCreditsKeepsItsOwnTimesAndNewGamePlusRestartsTheRun) {
     Boot();

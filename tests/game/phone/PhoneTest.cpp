@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,40 @@ TEST_F(PhoneTest, StartPausesOnThePhoneAndStartAgainRestartsTime) {
     Press(0, "Start", 0.6f);
     EXPECT_EQ(PageOf(0), "Character") << "a later opening keeps the page";
     EXPECT_FALSE(PhoneOf(0).ScreenManager->Transitioner()->FadingOut()) << "and uncovers the phone's screen";
+}
+
+TEST_F(PhoneTest, APadPulledOutAndPluggedBackInAMenuOrInPlayLeavesTheGameGoingOn) {
+    // In the phone, with a button held: the phone answers the pad that comes back.
+    Press(0, "Start", 0.6f);
+    ASSERT_TRUE(phones->Open());
+    padOne->Hold("Block");
+    padOne.reset();
+    RunSeconds(1);
+    padOne.emplace(0);
+    Press(0, "Start", 0);
+    ASSERT_TRUE(ReachPlaying()) << "the phone did not close for the pad plugged back in";
+
+    // In play, walking: the player stops, and walks again with the pad back.
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    padOne->Move({1, 0});
+    RunSeconds(0.3f);
+    padOne.reset();
+    RunSeconds(0.5f);
+    const float stoppedAt = player->Position().x;
+    RunSeconds(0.5f);
+    EXPECT_NEAR(player->Position().x, stoppedAt, 0.01f) << "a pulled-out pad left its stick held";
+    padOne.emplace(0);
+    padOne->Move({-1, 0});
+    RunSeconds(0.5f);
+    EXPECT_LT(player->Position().x, stoppedAt - 0.5f);
+
+    // The window changing size in play.
+    Screen::SetResolution(960, 540, false);
+    RunSeconds(0.3f);
+    Screen::SetResolution(1280, 720, false);
+    RunSeconds(0.3f);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {

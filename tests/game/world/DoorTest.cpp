@@ -48,6 +48,28 @@ TEST_F(DoorTest, AHeldButtonTakesThePlayerToTheTargetDoorAndSavesItAsTheResumePo
     EXPECT_EQ(SaveScene::GetDoor(), "ToCorridor");
 }
 
+TEST_F(DoorTest, ADoorInReachShowsTheButtonToHoldAndHidesItWhenLockedOrLeft) {
+    Enter(false);
+    RunSeconds(2.5f);
+    Door& door = *DoorNamed("ToDetention");
+    const Ref<WorldText> prompt = door.GetObject().FindChild("Sign/Prompt/Button")->GetComponent<WorldText>();
+    ASSERT_TRUE(prompt);
+    const Vec3 at = door.GetObject().Position();
+    PlayerAt(0)->SetPosition({at.x + 0.8f, 0, at.z});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(prompt->GetObject().ActiveInHierarchy());
+    EXPECT_THAT(prompt->GetText(), testing::HasSubstr("sprite"));
+    EXPECT_GT(prompt->GetColor().a, 0.9f);
+
+    door.ToggleCanEnter(false);
+    RunFrames(2);
+    EXPECT_FALSE(prompt->GetObject().ActiveInHierarchy()) << "a locked door shows its padlock only";
+    door.ToggleCanEnter(true);
+    PlayerAt(0)->SetPosition({at.x + 6, 0, at.z});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(prompt->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(DoorTest, ADoorStaysShutForItsCooldownAndForEveryLockUntilEachIsUndone) {
     Enter(false);
     HoldAt(0, "ToDetention", 0.8f);
@@ -87,7 +109,8 @@ TEST_F(DoorTest, InCoopTheCountdownCountsDownFromNineAndThenTakesTheWaitingPlaye
     Enter(true);
     RunSeconds(2.5f);
     HoldAt(0, "ToCanteen", 0.8f);
-    const TextField& label = *DoorNamed("ToCanteen")->GetObject().FindChild("Countdown")->GetComponent<WorldText>();
+    const TextField& label =
+        *DoorNamed("ToCanteen")->GetObject().FindChild("Countdown/Label")->GetComponent<WorldText>();
     EXPECT_EQ(label.GetText(), "9");
     RunSeconds(5);
     EXPECT_EQ(label.GetText(), "4");

@@ -11,6 +11,8 @@ void CombatEntity::PlayAnimation(std::string_view animName, float time) {
     if (mAnimatorSwap) mAnimatorSwap->SetAnimatorControllerBaseOnAnimationName(animName, ClassName);
     CurrentAnimName = animName;
     AnimMover.StartAnimation();
+    // The armour that a clip gives itself lasts only as long as that clip.
+    ArmorHitPoint_DuringAnimation = 0;
 
     // With no layer of its own, an unknown state is asked of layer 0, which reports it by name.
     _animator->SetLayerWeight(CurrentAnimLayer, 0);

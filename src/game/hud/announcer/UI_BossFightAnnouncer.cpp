@@ -23,6 +23,8 @@ namespace {
 constexpr int kOnTopPriority = 999;
 /// How often the announcer looks for the camera that it shakes.
 constexpr float kCameraSearchTime = 0.5f;
+/// The announcer's state that wipes the screen black and clear again at the end of a fight.
+constexpr std::string_view kOutroState = "Outro";
 /// How long the KO stays after time has started again.
 constexpr float kKOTailTime = 2;
 
@@ -87,11 +89,27 @@ void UI_BossFightAnnouncer::CallAnnouncer(enumAnnouncer announcement) {
 }
 
 void UI_BossFightAnnouncer::ForcePortraits() {
+    const Ref<UI_BossFightAnnouncer> announcer = FindInstance();
+    if (announcer && announcer->StartOutroWipe()) return;
+    ShowPortraits();
+}
+
+void UI_BossFightAnnouncer::ShowPortraits() {
     if (const Ref<PostBossBattleSceneWithPortraits> portraits = Scenes::Find<PostBossBattleSceneWithPortraits>()) {
         portraits->ForcePlay();
     } else {
         Log::Error("No Portraits");
     }
+}
+
+bool UI_BossFightAnnouncer::StartOutroWipe() {
+    if (!mAnimator || !mAnimator->HasState(kOutroState)) return false;
+    const Ref<PostBossBattleSceneWithPortraits> portraits = Scenes::Find<PostBossBattleSceneWithPortraits>();
+    if (!portraits || portraits->HasPlayed() || mOutroFor == portraits) return false;
+    mOutroFor = portraits;
+    mAnimator->Play(kOutroState, 0, 0.0f);
+    StartRoutine(PlayOutro());
+    return true;
 }
 
 const VS_CharData* UI_BossFightAnnouncer::GetCharData(const std::string& name) const {

@@ -18,6 +18,7 @@ class Sprite;
 namespace TVX {
 
 class BossBaseEntity;
+class PostBossBattleSceneWithPortraits;
 
 /// The portrait and name of one character on the VS screen.
 struct VS_CharData {
@@ -45,7 +46,8 @@ public:
     /// A boss's death blow marks the KO as coming before it calls it, and waits while it plays.
     void PlayKo_ZoomInCamera() { PlayingKO = true; }
     bool IsPlayingKO() const { return PlayingKO; }
-    /// Shows the closing portraits of a beaten boss.
+    /// Shows the closing portraits of a beaten boss. When the announcer has its outro, the wipe plays first: the
+    /// room stages its outro behind it, and the portraits follow once the screen is clear again.
     static void ForcePortraits();
     void _ANIMATION_OnOutroScreenFilledUp() { OnOutroScreenFilledUp.Invoke(); }
     Routine PlayOutro();
@@ -67,6 +69,8 @@ private:
     Routine PlayKO();
     Routine LinkCamera();
     static void ShowOnTop(SceneObject& effect);
+    static void ShowPortraits();
+    bool StartOutroWipe();
 
     Ref<Image> mUI;
     Ref<Animator> mAnimator;
@@ -90,6 +94,8 @@ private:
     Ref<BossBaseEntity> currBoss;
     float OldTimeScale = 1;
     bool PlayingKO = false;
+    /// The closing conversation that the outro wipe has been played for, so that its end shows it at once.
+    Ref<PostBossBattleSceneWithPortraits> mOutroFor;
 };
 
 } // namespace TVX

@@ -50,6 +50,11 @@ Routine LoadFromSaveScene::LoadScene() {
     if (SaveScene::Get().empty()) {
         SaveScene::Set(kFirstRoom, SaveScene::GetDoor());
         PersistentData::Instance()->TimePlayedThisRun = 0;
+    } else if (!loader->FindTVXScene(SaveScene::Get())) {
+        // A room that this version of the game does not have would send the players to the main menu, and every
+        // continue after that back there again.
+        Log::Warning("The saved room {} does not exist, so the slot goes on from the first room", SaveScene::Get());
+        SaveScene::Set(kFirstRoom, "");
     }
     const std::string scene = SaveScene::Get();
     RoomSwitch::instance()->SetRoomDoor(scene, SaveScene::GetDoor());

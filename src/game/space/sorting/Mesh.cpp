@@ -35,6 +35,7 @@ void Mesh::updateMesh() {
         }
     }
     BuildPlanes();
+    ++m_version;
 }
 
 std::vector<Vec2> Mesh::ColliderOutline() const {

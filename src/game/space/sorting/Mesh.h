@@ -26,6 +26,8 @@ public:
     const std::vector<Plane>& planes() const { return m_planes; }
     /// It does not follow its collider by itself.
     void updateMesh();
+    /// Counts the changes of `verts` and `planes`.
+    uint32_t Version() const { return m_version; }
 
     Vec3 extrudeDir{-1, 0, 1};
     float extrudeMin = 0;
@@ -42,6 +44,7 @@ private:
 
     std::vector<Vec3> m_verts;
     std::vector<Plane> m_planes;
+    uint32_t m_version = 0;
 };
 
 } // namespace TwoP5

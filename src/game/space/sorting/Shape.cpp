@@ -1,6 +1,7 @@
 #include "game/space/sorting/Shape.h"
 
 #include "engine/types/Type.h"
+#include "game/space/sorting/SortRules.h"
 
 namespace TwoP5 {
 
@@ -21,6 +22,36 @@ std::vector<int> Shape::GetTriangleIndex() const {
         for (int k = 1; k <= n - 2; ++k) indices.insert(indices.end(), {cap, cap + k, cap + k + 1});
     }
     return indices;
+}
+
+const Shape::InWorld& Shape::World() const {
+    const SceneObject& object = GetObject();
+    const Mesh* mesh = m_mesh;
+    const uint32_t meshVersion = mesh ? mesh->Version() : 0;
+    if (mesh == m_worldMesh && meshVersion == m_worldMeshVersion && object.PlacementVersion() == m_worldPlacement &&
+        !m_world.verts.empty()) {
+        return m_world;
+    }
+    m_worldMesh = mesh;
+    m_worldMeshVersion = meshVersion;
+    m_worldPlacement = object.PlacementVersion();
+
+    const Mat3& basis = object.Basis();
+    const Vec3 origin = object.Position();
+    // A point p of the world stands at inverse(basis) * (p - origin) in the object's space.
+    const Mat3 toWorldNormal = glm::transpose(glm::inverse(basis));
+    m_world.verts.clear();
+    for (const Vec3& vertex : verts()) m_world.verts.push_back(origin + basis * vertex);
+    m_world.planes.clear();
+    m_world.normals.clear();
+    m_world.edgeOn.clear();
+    for (const Plane& plane : planes()) {
+        const Vec3 normal = toWorldNormal * plane.normal;
+        m_world.planes.push_back({normal, plane.distance + glm::dot(normal, origin)});
+        m_world.normals.push_back(object.TransformDirection(plane.normal));
+        m_world.edgeOn.push_back(Sorter::IsEdgeOn(basis * plane.normal));
+    }
+    return m_world;
 }
 
 } // namespace TwoP5

@@ -16,11 +16,29 @@ public:
     /// The prism's sides, near cap and far cap, as indices into `verts`.
     std::vector<int> GetTriangleIndex() const;
 
+    /// The prism where its object stands, for comparing it with others. Each plane of `planes` measures the same
+    /// distances as in the object's space, scale included, from a point given in the world.
+    struct InWorld {
+        std::vector<Vec3> verts;
+        std::vector<Plane> planes;
+        /// Each plane's normal turned into the world, as a direction.
+        std::vector<Vec3> normals;
+        /// Each plane seen edge-on by the viewer.
+        std::vector<bool> edgeOn;
+    };
+    /// Worked out again only after its object or mesh has changed.
+    const InWorld& World() const;
+
 protected:
     void Start() override;
 
 private:
     Ref<Mesh> m_mesh;
+    mutable InWorld m_world;
+    /// What `m_world` was worked out from.
+    mutable const Mesh* m_worldMesh = nullptr;
+    mutable uint32_t m_worldMeshVersion = 0;
+    mutable uint32_t m_worldPlacement = 0;
 };
 
 } // namespace TwoP5

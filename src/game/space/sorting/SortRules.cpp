@@ -19,17 +19,6 @@ bool FacesViewer(Vec3 normal) {
     return glm::dot(normal, s_viewDir) <= 0;
 }
 
-/// Valid until the next call.
-std::span<const Vec3> VerticesInSpaceOf(const SceneObject& space, const Shape& shape) {
-    static std::vector<Vec3> vertices;
-    const Mat3 toSpace = glm::inverse(space.Basis());
-    const Mat3 basis = toSpace * shape.GetObject().Basis();
-    const Vec3 origin = toSpace * (shape.Position() - space.Position());
-    vertices.clear();
-    for (const Vec3& vertex : shape.verts()) vertices.push_back(origin + basis * vertex);
-    return vertices;
-}
-
 } // namespace
 
 int Compare(const Sortable::NodeProperties& first, const Sortable::NodeProperties& second) {
@@ -43,14 +32,15 @@ int Compare(const Sortable::NodeProperties& first, const Sortable::NodePropertie
 }
 
 int Compare(Vec3 pos, const Shape& shape) {
-    const Vec3 local = shape.GetObject().InverseTransformPoint(pos);
-    Separation best{-FLT_MAX, {}};
-    for (const Plane& plane : shape.planes()) {
-        const float distance = plane.DistanceTo(local);
-        if (distance > best.dist) best = {distance, plane.normal};
-    }
+    const Shape::InWorld& sides = shape.World();
+    float furthest = -FLT_MAX;
     // Turned into the world, or the shadow of a fighter who faces left would have its front and back swapped.
-    return FacesViewer(shape.GetObject().TransformDirection(best.normal)) ? -1 : 1;
+    Vec3 normal{};
+    for (size_t i = 0; i < sides.planes.size(); ++i) {
+        const float distance = sides.planes[i].DistanceTo(pos);
+        if (distance > furthest) furthest = distance, normal = sides.normals[i];
+    }
+    return FacesViewer(normal) ? -1 : 1;
 }
 
 int Compare(const Shape& a, const Shape& b) {
@@ -60,19 +50,23 @@ int Compare(const Shape& a, const Shape& b) {
     return FacesViewer(ofB.normal) ? -1 : 1;
 }
 
+bool IsEdgeOn(Vec3 normal) {
+    return std::abs(glm::dot(normal, s_viewDir)) < kEdgeOn;
+}
+
 Separation LowerSupportMax(const Shape& a, const Shape& b) {
-    const SceneObject& space = a.GetObject();
-    const std::span<const Vec3> vertices = VerticesInSpaceOf(space, b);
-    const std::span<const Plane> planes = a.planes();
+    const Shape::InWorld& sides = a.World();
+    const std::vector<Vec3>& vertices = b.World().verts;
     Separation best{-FLT_MAX, {}};
-    for (auto plane = planes.rbegin(); plane != planes.rend(); ++plane) {
+    for (size_t i = sides.planes.size(); i-- > 0;) {
+        const Plane& plane = sides.planes[i];
         float gap = FLT_MAX;
-        for (const Vec3& vertex : vertices) gap = std::min(gap, plane->DistanceTo(vertex));
+        for (const Vec3& vertex : vertices) gap = std::min(gap, plane.DistanceTo(vertex));
         if (gap <= best.dist) continue;
-        if (gap >= 0 && std::abs(glm::dot(space.Basis() * plane->normal, s_viewDir)) < kEdgeOn) continue;
-        best = {gap, vertices.empty() ? Vec3() : plane->normal};
+        if (gap >= 0 && sides.edgeOn[i]) continue;
+        best = {gap, vertices.empty() ? Vec3() : sides.normals[i]};
     }
-    return {best.dist, space.TransformDirection(best.normal)};
+    return best;
 }
 
 } // namespace TwoP5::Sorter

@@ -18,6 +18,9 @@ struct Separation {
     Vec3 normal;
 };
 
+/// Whether the viewer sees a face with this normal, given in the world, edge-on.
+bool IsEdgeOn(Vec3 normal);
+
 /// The face of `a` that best separates `b` from it, among those that the viewer does not see edge-on.
 Separation LowerSupportMax(const Shape& a, const Shape& b);
 

@@ -1,0 +1,76 @@
+#include "playtest/LoadBench.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/scenes/SceneLoader.h"
+
+namespace playtest {
+namespace {
+
+/// The growth is measured between these room changes.
+constexpr int kSettledChange = 20;
+constexpr int kLastChange = 200;
+
+/// From /proc: the process's start counts clock ticks since the machine's.
+double SecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    // The fields after the program's name, which is in parentheses, start at the third.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    constexpr int kStartTimeField = 22;
+    std::string field;
+    for (int number = 3; number <= kStartTimeField; ++number) fields >> field;
+    const double startedAt = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = 0;
+    uptimeFile >> uptime;
+    return uptime - startedAt;
+}
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
+}
+
+std::vector<std::string> Rooms() {
+    std::vector<std::string> names;
+    for (const TVX::SceneLoader::Row& row : TVX::SceneLoader::instance()->Scenes()) {
+        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
+    }
+    return names;
+}
+
+} // namespace
+
+void BenchFirstFrame(Playtest& game) {
+    game.RunFrames();
+    Rendering::DrawNow();
+    game.report["first_frame_ms"] = SecondsSinceProcessStart() * 1000;
+}
+
+void BenchRoomChanges(Playtest& game) {
+    const std::vector<std::string> rooms = Rooms();
+    if (rooms.empty()) return game.Fail("no rooms to go through");
+    double longest = 0;
+    double settled = 0;
+    for (int change = 1; change <= kLastChange; ++change) {
+        game.TakeLongestFrameMs();
+        game.EnterScene(rooms[static_cast<size_t>(change) % rooms.size()]);
+        longest = std::max(longest, game.TakeLongestFrameMs());
+        if (change == kSettledChange) settled = ResidentMegabytes();
+    }
+    game.report["room_load_ms"] = longest;
+    game.report["growth_mb"] = ResidentMegabytes() - settled;
+    game.EnterScene("MainMenu");
+}
+
+} // namespace playtest
