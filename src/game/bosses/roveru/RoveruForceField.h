@@ -22,6 +22,8 @@ public:
 
     static void Describe(Type<RoveruForceFieldObjectCircle>& type);
 
+    /// For the content check: the pool must fill a ring of six besides its first spot.
+    void Check() override;
     void SummonObjects(bool three);
     void StartSpinning();
     void PrepairToFire() { currentState = State::PrepairToFire; }
@@ -72,7 +74,6 @@ public:
 
 private:
     void Awake() override;
-    void Check() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

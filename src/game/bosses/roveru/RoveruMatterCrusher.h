@@ -24,6 +24,8 @@ public:
 
     static void Describe(Type<RoveruMatterCrusherController>& type);
 
+    /// For the content check: its walls find it by its object's name.
+    void Check() override;
     void StartMatterCrusher(int phase);
     void SlamMatterCrusher();
     /// Removes every wall in play, and the controller rests.
@@ -48,7 +50,6 @@ private:
         Vec3 meeting{};
     };
 
-    void Check() override;
     void Update() override;
     void OnDisable() override { DestroyAllWalls(); }
 

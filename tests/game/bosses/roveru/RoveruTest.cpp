@@ -511,5 +511,33 @@ TEST_F(RoveruCoopTest, APlayerWhoQuitsWhileTheWallsAndTheWormCloseOnThemLeavesNo
     EXPECT_EQ(boss->_roveruForceFieldObjectCircle->GetNumberOfActiveObjects(), 6);
 }
 
+TEST_F(RoveruTest, TheContentCheckRefusesWhatWouldHangHerFight) {
+    EXPECT_NO_THROW(boss->Check());
+    EXPECT_NO_THROW(boss->_roveruForceFieldObjectCircle->Check());
+    EXPECT_NO_THROW(boss->_roveruMatterCrusherController->Check());
+    struct Case {
+        std::string_view content;
+        std::string_view refusal;
+    };
+    for (const Case& row :
+         {Case{"RoveruEntity: {m_PercentageOfHealth: [75, 50, 25], sfx_PhaseChange: [event:/SFX/boss/roveru/start, "
+               "event:/SFX/boss/roveru/phase, event:/SFX/boss/roveru/phase, "
+               "event:/SFX/boss/roveru/storm, event:/SFX/boss/roveru/defeat]}",
+               "exactly two health thresholds"},
+          Case{"RoveruEntity: {mAllAttackToIgnore: [Special]}", "three entries"}}) {
+        const Ref<SceneObject> copy = Spawn(fmt::format("{{extends: fighters/Roveru, {}}}", row.content));
+        EXPECT_THAT([&] { copy->GetComponent<RoveruEntity>()->Check(); },
+                    ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr(std::string(row.refusal))))
+            << row.content;
+        copy->Destroy();
+    }
+    const Ref<SceneObject> ring = Spawn(R"({RoveruForceFieldObjectCircle: {_ScaleExpand: [1, 1, 1]}})");
+    EXPECT_THAT([&] { ring->GetComponent<RoveruForceFieldObjectCircle>()->Check(); },
+                ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("seven objects")));
+    const Ref<SceneObject> crusher = Spawn(R"({name: Crusher, RoveruMatterCrusherController: {}})");
+    EXPECT_THAT([&] { crusher->GetComponent<RoveruMatterCrusherController>()->Check(); },
+                ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("named RoveruMatterCrusher")));
+}
+
 } // namespace
 } // namespace TVX
