@@ -9,6 +9,7 @@
 #include "game/bosses/roveru/RoveruEntity.h"
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
+#include "game/bosses/roveru/RoveruStates.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
@@ -106,6 +107,13 @@ void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
         gallery.Shoot("boss-Roveru-" + name);
         roveru.AIBrain_SetEnable(true);
     };
+    perform("RoveruStrikeLast", "teleport", [&] {
+        return roveru.Fsm->IsCurrentState<RoveruTeleportIn_Normal>() ||
+               roveru.Fsm->IsCurrentState<RoveruTeleportIn_To_TK_Attack_Phase3>();
+    });
+    perform("RoveruDrop", "drop", [&] {
+        return roveru.Fsm->IsCurrentState<RoveruSuperHeroLandingAttack_Falling>() && roveru.Position().y < 6;
+    });
     perform("RoveruRing", "ring", [&] {
         return roveru._roveruForceFieldObjectCircle->CurrentState() == RoveruForceFieldObjectCircle::State::Spinning;
     });
