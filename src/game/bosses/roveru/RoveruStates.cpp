@@ -313,6 +313,15 @@ void RoveruPhaseChange::OnExit() {
     boss.mCannotGetHit = false;
     boss.CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Players);
     ReleasePlayers();
+    if (!IsNextInSequence()) EndPhaseChange();
+}
+
+bool RoveruPhaseChange::IsNextInSequence() const {
+    return IsNextState<RoveruPhaseChangeWait>();
+}
+
+bool RoveruPhaseChangeStorm::IsNextInSequence() const {
+    return IsNextState<RoveruPhaseChangeStormWait>();
 }
 
 void RoveruPhaseChangeStorm::Next() const {
@@ -339,6 +348,15 @@ void RoveruPhaseChangeWait::Next() const {
 void RoveruPhaseChangeWait::OnExit() {
     RoveruPhaseChangeBase::OnExit();
     ReleasePlayers();
+    if (!IsNextInSequence()) EndPhaseChange();
+}
+
+bool RoveruPhaseChangeWait::IsNextInSequence() const {
+    return IsNextState<RoveruPhaseChangeEnd>();
+}
+
+bool RoveruPhaseChangeStormWait::IsNextInSequence() const {
+    return IsNextState<RoveruPhaseChangeStormEnd>();
 }
 
 void RoveruPhaseChangeStormWait::Next() const {

@@ -208,7 +208,10 @@ class RoveruPhaseChangeBase : public RoveruNamedState {
 protected:
     void EnterLocked() const;
     void ReleasePlayers() const;
+    /// What the last state gives back on leaving. A sequence cut short, as by a fall into a drop, gives it back
+    /// at once, or her brain would stay off until her next phase change.
     void EndPhaseChange() const;
+    virtual bool IsNextInSequence() const { return true; }
 };
 
 class RoveruPhaseChange : public RoveruPhaseChangeBase {
@@ -220,6 +223,7 @@ public:
 protected:
     std::string_view ClipName() const override { return "RoveruPhaseChange"; }
     virtual void Next() const;
+    bool IsNextInSequence() const override;
 };
 
 class RoveruPhaseChangeWait : public RoveruPhaseChangeBase {
@@ -233,6 +237,7 @@ public:
 protected:
     std::string_view ClipName() const override { return "RoveruPhaseChange_Loop"; }
     virtual void Next() const;
+    bool IsNextInSequence() const override;
 
 private:
     float fTimeCount = 0;
@@ -252,12 +257,14 @@ class RoveruPhaseChangeStorm : public RoveruPhaseChange {
 protected:
     std::string_view ClipName() const override { return "RoveruPhaseChangeStorm"; }
     void Next() const override;
+    bool IsNextInSequence() const override;
 };
 
 class RoveruPhaseChangeStormWait : public RoveruPhaseChangeWait {
 protected:
     std::string_view ClipName() const override { return "RoveruPhaseChangeStorm_Loop"; }
     void Next() const override;
+    bool IsNextInSequence() const override;
 };
 
 class RoveruPhaseChangeStormEnd : public RoveruPhaseChangeEnd {

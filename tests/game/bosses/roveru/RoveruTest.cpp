@@ -407,6 +407,18 @@ TEST_F(RoveruTest, APitFallDropsHerBackFromTheSkyAndCostsNothingDuringAPhaseChan
     boss->m_bPhaseChange = true;
     boss->FallIntoPit(1, 50);
     EXPECT_EQ(boss->Stamina(), Healthy() - 50);
+
+    // A fall in the middle of a phase change cuts it short, and gives back what its last state would have.
+    StandAt(boss->healthByValue()[0] + 5);
+    boss->AIBrain_SetEnable(true);
+    Hit(20);
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruPhaseChange>(); }, 8)) << boss->Fsm->GetCurrentState();
+    boss->FallIntoPit(1, 50);
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruSuperHeroLandingAttack_Start>(); }, 1));
+    EXPECT_TRUE(boss->FsmAIBrain->IsEnabled()) << "her brain is back";
+    EXPECT_FALSE(Locked());
+    ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>(); }, 6));
+    EXPECT_FALSE(boss->mCannotGetHit);
 }
 
 TEST_F(RoveruTest, BeatenSheGetsUpOnceMoreInTheMiddleAndTheFightEndsByTheLift) {
