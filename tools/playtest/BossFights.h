@@ -65,6 +65,11 @@ inline const std::array kFights{
            "RoveruPhaseChangeStormEnd",
            "RoveruDefeatGetup",
            "RoveruTauntAfterAttack"}},
+    Fight{"Durgan",
+          "World_3_BossDurgan",
+          {"Durgan_WorldBreaker", "Durgan_BigBreathStart", "Durgan_BigBreathLoop", "Durgan_BigBreathEnd",
+           "Durgan_TauntAfterAttack", "Durgan_PhaseChange", "Durgan_PhaseChangeWait", "Durgan_PhaseChangeEnd",
+           "Durgan_PickupRock", "Durgan_RockIdle", "Durgan_RockThrow", "Durgan_SuperJumpToRock"}},
 };
 
 inline const Fight* FindFight(std::string_view name) {

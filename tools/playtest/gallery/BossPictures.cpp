@@ -6,6 +6,10 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/durgan/DurganDebrisController.h"
+#include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/durgan/DurganRock.h"
+#include "game/bosses/durgan/DurganStates.h"
 #include "game/bosses/roveru/RoveruEntity.h"
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
@@ -128,6 +132,42 @@ void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
     perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
 }
 
+/// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
+void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    DurganEntity& durgan = dynamic_cast<DurganEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Durgan-" + name);
+    };
+    const auto rock = [&](bool landed) {
+        const auto& rocks = durgan.m_DebrisController->Rocks();
+        return std::ranges::any_of(
+            rocks, [&](const Ref<DurganRock>& one) { return one->IsOn() && one->HasLanded() == landed; });
+    };
+    if (phase == 2) {
+        durgan.SetAttempt_BigBreath();
+        shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
+        game.RunSeconds(1);
+        gallery.Shoot("boss-Durgan-inhale-rain");
+        game.RunUntil(
+            "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
+        return;
+    }
+    // The show's own slam is over by now; the next is struck in view of the players.
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+    if (const Ref<CombatEntity> player = RefillPlayers()) durgan.PlaceBody(player->Position() + Vec3{3, 0, 0});
+    durgan.SetAttempt_Worldbreaker();
+    shootWhen("slam", [&] { return durgan.Fsm->IsCurrentState<Durgan_WorldBreaker>() && durgan.IsRainRunning(); });
+    shootWhen("falling", [&] { return rock(false); });
+    shootWhen("landed", [&] { return rock(true); });
+    RefillPlayers();
+    shootWhen("carry", [&] { return durgan.IsCarryingPickupObject(); });
+    game.RunUntil(
+        "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
@@ -141,6 +181,7 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
         if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, *boss);
+        if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
     }
     const Ref<CombatEntity> player = RefillPlayers();
     boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));

@@ -1,5 +1,7 @@
 #include "game/bosses/durgan/DurganGroundProjectile.h"
 
+#include <cmath>
+
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
@@ -20,18 +22,28 @@ void DurganGroundProjectile::FixedUpdate() {
     if (fTimerBeforeDisburse <= 0) GetObject().Destroy();
 }
 
+void DurganGroundProjectile::ReverseDirection() {
+    const float yaw = std::fmod(std::fmod(GetObject().Rotation().y, 360.0f) + 360.0f, 360.0f);
+    const Vec3 turned{0, std::fmod(yaw + 180, 360.0f), 0};
+    GetObject().SetRotation(turned);
+    if (_vfxBody) _vfxBody.Vfx()->SetRotation(turned);
+    const Vec3 v = Velocity();
+    SetVelocity(-v.x, v.y, v.z);
+}
+
+void DurganGroundProjectile::ChangeDirectionZ(bool bUpBack) {
+    const Vec3 v = Velocity();
+    SetVelocity(v.x, v.y, bUpBack ? std::abs(v.z) : -std::abs(v.z));
+}
+
 void DurganGroundProjectile::OnTriggerEnter(Collider& other) {
     const std::string& name = other.Name();
-    const Vec3 v = Velocity();
     if (name == "LeftCollision" || name == "RightCollision") {
-        const Vec3 turned = GetObject().Rotation() + Vec3{0, 180, 0};
-        GetObject().SetRotation(turned);
-        if (_vfxBody) _vfxBody.Vfx()->SetRotation(turned);
-        SetVelocity(-v.x, v.y, v.z);
+        ReverseDirection();
     } else if (name == "FrontCollision") {
-        SetVelocity(v.x, v.y, std::abs(v.z));
+        ChangeDirectionZ(true);
     } else if (name == "FarBackCollision") {
-        SetVelocity(v.x, v.y, -std::abs(v.z));
+        ChangeDirectionZ(false);
     } else {
         return;
     }

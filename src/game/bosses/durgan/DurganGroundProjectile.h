@@ -4,12 +4,16 @@
 
 namespace TVX {
 
-/// A wave that runs along the ground, turns at the room's walls and breaks up after a while. It strikes at any depth.
+/// A wave that runs along the ground, turns at the room's walls and breaks up after a while. Like any projectile it
+/// strikes only those in its lane.
 class DurganGroundProjectile : public BulletProjectiles {
 public:
     static void Describe(Type<DurganGroundProjectile>& type);
 
-    bool CheckZPosition() const override { return false; }
+    /// Turns it about, upright, and sends it back the way it came along x.
+    void ReverseDirection();
+    /// Sends it away from the viewer when `bUpBack`, towards the viewer otherwise.
+    void ChangeDirectionZ(bool bUpBack);
 
 protected:
     void FixedUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
+#include "game/bosses/durgan/DurganEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
@@ -245,7 +246,12 @@ void AI_DoAttack_QuickCombo::OnUpdate() {
     // The combo goes on for as long as its swings land.
     if (enemy.AnimBreakoutEnabled && enemy.HasHitTarget) DoAttack();
     if (nFrameSinceLastAttack <= kFramesBeforeComboEnds) return;
-    if (enemy.IsAnimFinished() || enemy.Fsm->IsCurrentState<EnemyClimb>()) ReadRoleAgain();
+    if (!enemy.IsAnimFinished() && !enemy.Fsm->IsCurrentState<EnemyClimb>()) return;
+    // A foreman who struck out on his way to a rock goes back to it; no role is read while his brain is held.
+    if (const auto foreman = Ref<EnemyEnitity>(&enemy).As<DurganEntity>();
+        foreman && foreman->AIGoToRockAgainAfterAttack())
+        return;
+    ReadRoleAgain();
 }
 
 void AI_DoAttack_QuickCombo::Chase(Ref<CombatEntity> target) {
