@@ -363,6 +363,23 @@ TEST_F(RoveruTest, TheWormsMinesBurstOneAfterAnotherFromTheOneTouchedAndHurtWhoe
     EXPECT_FALSE(boss->mCannotGetHit);
 }
 
+TEST_F(RoveruTest, ABurstBeforeAnyMineIsLaidStillEndsHerWormAtOnce) {
+    const Ref<RoveruWormChiController> worm = boss->_roveruWormChiController;
+    StandAt(Healthy());
+    boss->ChangeState<RoveruWormChi_Loop>(99999);
+    RunFrames(2);
+    worm->StartWormChi(boss->Position(), 0);
+    ASSERT_TRUE(worm->IsActive());
+    ASSERT_TRUE(worm->Mines().empty());
+    worm->BurstWormChi();
+    EXPECT_FALSE(worm->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruWormChi_End>() || In<EnemyIdle>(); }, 1))
+        << boss->Fsm->GetCurrentState();
+    // A second burst, with the chain over, asks for nothing more.
+    worm->BurstWormChi();
+    EXPECT_FALSE(worm->IsExploding());
+}
+
 TEST_F(RoveruTest, TheWormsLateEndNeverPullsHerOutOfHerDefeatOrHerPhaseChange) {
     const Ref<RoveruWormChiController> worm = boss->_roveruWormChiController;
     for (const bool beaten : {false, true}) {
