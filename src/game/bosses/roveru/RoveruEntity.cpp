@@ -67,13 +67,6 @@ void RoveruEntity::Describe(Type<RoveruEntity>& type) {
 
 // Life
 
-void RoveruEntity::Awake() {
-    BossBaseEntity::Awake();
-    // The band she lands in is the roof's own, whatever is authored.
-    _SuperHeroLanding_ZRange = {-6, -0.5f};
-    _SuperHeroLanding_X_OutwardRange = {7, 6.5f};
-}
-
 void RoveruEntity::Check() {
     BossBaseEntity::Check();
     const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };

@@ -24,7 +24,6 @@ public:
     static void Describe(Type<RoveruEntity>& type);
 
     // Life
-    void Awake() override;
     void Check() override;
     void Update() override;
 
@@ -75,7 +74,7 @@ public:
     float _Teleport_XDistanceAway_Normal = 3;
     float _SuperHeroLanding_DelayBeforeFalling = 2;
     float _SuperHeroLanding_FallSpeed = 2;
-    /// Lower and upper bound of the depth at which she may land.
+    /// Lower and upper bound of the depth at which she may land: the roof's own, so not authored.
     Vec2 _SuperHeroLanding_ZRange{-6, -0.5f};
     /// Half the roof's width at the lower and at the upper bound of that depth.
     Vec2 _SuperHeroLanding_X_OutwardRange{7, 6.5f};
