@@ -10,6 +10,8 @@
 #include "game/core/variables/GameState.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "playtest/FightingBot.h"
 
 namespace playtest {
@@ -20,7 +22,8 @@ struct Run {
     int players;
 };
 
-/// The canteen's arena, played by the bots alone: the lock closes, the waves come and are beaten, the lock opens.
+/// An arena of the first district, played by the bots alone: the lock closes, the waves come and are beaten, the lock
+/// opens.
 class ArenaBotTest : public ::testing::TestWithParam<Run> {
 protected:
     void SetUp() override {
@@ -38,27 +41,37 @@ protected:
 
     void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
 
-    static bool Cleared() {
-        return TVX::EventManager::instance()->GetEventCalled(
-            Assets::Load<TVX::TVX_Event>("flags/story/CanteenCleared"));
+    static bool Cleared(std::string_view flag) {
+        return TVX::EventManager::instance()->GetEventCalled(Assets::Load<TVX::TVX_Event>(flag));
+    }
+
+    /// The bots play `scene` until its arena's flag fires, and nobody may fall. The players may be put where its fight
+    /// starts, since the bots only fight.
+    void Win(std::string_view scene, std::string_view flag, std::optional<Vec3> start = {}) {
+        game->EnterScene(scene);
+        if (start) {
+            for (const Ref<TVX::Player>& player : TVX::PlayerManager::Instance()->Players()) {
+                if (player) player->SetPosition(*start);
+            }
+        }
+        // The main menu leaves the game paused; character select would set it playing on the way in.
+        TVX::GameState::CurrentState = TVX::GameStates::Playing;
+        std::vector<FightingBot> bots;
+        for (int player = 0; player < GetParam().players; ++player) bots.emplace_back(*game, player);
+        constexpr int kMostFrames = 60 * 60 * 4;
+        for (int frame = 0; frame < kMostFrames && !Cleared(flag); ++frame) {
+            for (FightingBot& bot : bots) bot.Step();
+            game->RunFrames();
+        }
+        EXPECT_TRUE(Cleared(flag));
+        for (FightingBot& bot : bots) EXPECT_TRUE(bot.Self()) << "a player fell";
     }
 
     std::optional<Playtest> game;
 };
 
 TEST_P(ArenaBotTest, TheBotsWinTheCanteen) {
-    game->EnterScene("World_1_Canteen");
-    // The main menu leaves the game paused; character select would set it playing on the way in.
-    TVX::GameState::CurrentState = TVX::GameStates::Playing;
-    std::vector<FightingBot> bots;
-    for (int player = 0; player < GetParam().players; ++player) bots.emplace_back(*game, player);
-    constexpr int kMostFrames = 60 * 60 * 4;
-    for (int frame = 0; frame < kMostFrames && !Cleared(); ++frame) {
-        for (FightingBot& bot : bots) bot.Step();
-        game->RunFrames();
-    }
-    EXPECT_TRUE(Cleared());
-    for (FightingBot& bot : bots) EXPECT_TRUE(bot.Self()) << "a player fell";
+    Win("World_1_Canteen", "flags/story/CanteenCleared");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ArenaBotTest,
@@ -67,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ArenaBotTest,
                          [](const auto& info) {
                              return fmt::format("Seed{}With{}", info.param.seed, info.param.players);
                          });
+
+/// The front gate's arena, whose first to fight are the hall monitors who stand by the doors until the principal
+/// speaks. Two bots win it on every seed; one alone, like a player alone, sometimes needs another go.
+using FrontGateBotTest = ArenaBotTest;
+
+TEST_P(FrontGateBotTest, TheBotsWinTheFrontGate) {
+    Win("World_1_FrontGate", "flags/story/FrontGateCleared", Vec3{4, 0, -2.5f});
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FrontGateBotTest,
+                         ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{4, 2}, Run{5, 2}),
+                         [](const auto& info) { return fmt::format("Seed{}With2", info.param.seed); });
 
 } // namespace
 } // namespace playtest

@@ -334,6 +334,8 @@ void EnemyEnitity::OnPickupObject(TVX::PickupObject& object) {
 
 void EnemyEnitity::SceneTransitionPickup(TVX::PickupObject& object) {
     CombatEntity::SceneTransitionPickup(object);
+    // One armed while it sits out the start keeps sitting; it takes the weapon up as it wakes.
+    if (_StartAsPassiveIdle) return;
     ChangeState<EnemyObjectCarryIdle>(10);
 }
 

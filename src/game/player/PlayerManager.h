@@ -72,8 +72,10 @@ public:
     float battleFanfareDuration() const { return std::max(_battleFanfareDuration, 0.0f); }
     void SetBattleFanfareDuration(float seconds) { _battleFanfareDuration = std::max(seconds, 0.0f); }
 
-    // What an enemy's move conditions ask.
-    Ref<Player> GetOtherPlayer(const Player& /*player*/) const { return nullptr; } // UNBUILT
+    /// For a caller that holds the player itself rather than a reference to it.
+    Ref<Player> GetOtherPlayer(const Player& player) const {
+        return &player == PlayerOne().Get() ? PlayerTwo() : PlayerOne();
+    }
 
     std::array<Ref<Player>, 2> m_players;
     /// After every scene-load spawn, with both slots.

@@ -87,6 +87,19 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
+TEST_F(EnemyBodyTest, AQuickPressOverAFoeThatLiesAtItsFeetIsAStomp) {
+    // The sparring foe goes down where it stands; a foe that can no longer be hit there gets the jab.
+    attacker->IsLying = true;
+    for (const bool groundHittable : {true, false}) {
+        attacker->CanBeGroundhit = groundHittable;
+        Pad().Quick = true;
+        RunFrames(2);
+        Pad().Quick = false;
+        EXPECT_EQ(enemy->CurrentAnimName, groundHittable ? "MaleThugStomp" : "MaleThugJab");
+        EXPECT_TRUE(WaitFor<EnemyIdle>());
+    }
+}
+
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
     JabRecord().StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
     LandJab();

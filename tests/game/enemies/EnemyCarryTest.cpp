@@ -40,5 +40,20 @@ TEST_F(EnemyCarryTest, ACarrierWhoseLoadIsGoneGoesBackToItsFeet) {
     EXPECT_TRUE(WaitFor<EnemyIdle>(0.2f)) << enemy->Fsm->GetCurrentState();
 }
 
+TEST_F(EnemyCarryTest, ASleeperArmedAsItStartsSleepsOnAndTakesItsWeaponUpAsItWakes) {
+    const Ref<EnemyEnitity> sleeper = Spawn(R"(
+        extends: fighters/MaleThug
+        position: [3, 0, -2]
+        EnemyEnitity: {_StartAsPassiveIdle: true}
+        EnemyWeaponController: {_ForceSpawnWithWeapon: true})")
+                                          ->GetComponent<EnemyEnitity>();
+    RunSeconds(1);
+    ASSERT_TRUE(sleeper->IsCarryingPickupObject());
+    EXPECT_TRUE(sleeper->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>()) << sleeper->Fsm->GetCurrentState();
+    sleeper->TransitionToActiveIdle();
+    EXPECT_TRUE(RunUntil([&] { return sleeper->Fsm->IsCurrentState<EnemyObjectCarryIdle>(); }, 3))
+        << sleeper->Fsm->GetCurrentState();
+}
+
 } // namespace
 } // namespace TVX

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/NPCBrainStates.h"
@@ -69,6 +71,36 @@ TEST_F(NPCTest, AStrollerWalksTheWayItFacesAndTurnsBackAfterStopping) {
     stroll.OnExit();
     EXPECT_EQ(Pad().HorizontalDir, 0);
     EXPECT_EQ(npc->_NPC_DirectionToWalk, -1);
+}
+
+/// Statue Square as the game loads it, with its shoppers.
+class NPCRoomTest : public GameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        ChooseSlot(0);
+        EnterScene("World_4_StatueSquare");
+    }
+};
+
+TEST_F(NPCRoomTest, ShoppersCrossTheSquareFromStopToStopAndNeverShareOne) {
+    const std::vector<Ref<NPCEntity>> shoppers{Get<NPCEntity>("WindowShopper"), Get<NPCEntity>("DayTripper")};
+    std::set<const NPC_WayPoint_SingleLocation*> reached;
+    bool shared = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const NPC_WayPoint_SingleLocation* first = shoppers[0]->_NPC_Destination;
+            shared |= first && first == shoppers[1]->_NPC_Destination.Get();
+            for (const Ref<NPCEntity>& shopper : shoppers) {
+                const Ref<NPC_WayPoint_SingleLocation> stop = shopper->_NPC_Destination;
+                const Vec3 apart = stop ? stop->GetObject().Position() - shopper->Position() : Vec3{99};
+                if (std::abs(apart.x) < 0.5f && std::abs(apart.z) < 0.5f) reached.insert(stop);
+            }
+            return reached.size() >= 3;
+        },
+        60))
+        << reached.size() << " stops reached";
+    EXPECT_FALSE(shared);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/enemies/SpawningTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -69,6 +70,44 @@ TEST_F(WakeUpTriggerTest, APlayerWalkingIntoTheVolumeWakesTheGroupOnce) {
     RunSeconds(1);
     EXPECT_THAT(Sitting(), IsEmpty());
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+/// A room of the city as the game loads it, with its first player.
+class RoomWakeUpTest : public GameTest {
+protected:
+    void Enter(std::string_view scene) {
+        Boot();
+        ChooseSlot(0);
+        EnterScene(scene);
+        player = PlayerManager::Instance()->PlayerOne();
+    }
+
+    static bool Sits(std::string_view path) {
+        return Get<EnemyEnitity>(path)->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>();
+    }
+
+    Ref<Player> player;
+};
+
+TEST_F(RoomWakeUpTest, TheHallMonitorsAtTheGateStandToWhenThePrincipalSpeaks) {
+    Enter("World_1_FrontGate");
+    RunSeconds(1);
+    ASSERT_TRUE(Sits("GateCrashers/HallMonitors/Sash") && Sits("GateCrashers/HallMonitors/Whistle"));
+    // Out past the bus stop: the arena starts, and with it the intercom.
+    player->SetPosition({4, 0, -2.5f});
+    EXPECT_TRUE(RunUntil([] { return !Sits("GateCrashers/HallMonitors/Sash"); }, 6));
+    EXPECT_FALSE(Sits("GateCrashers/HallMonitors/Whistle"));
+}
+
+TEST_F(RoomWakeUpTest, TheLookoutsInTheBackStreetsComeDownOnceTwoOfTheCrewAreBeaten) {
+    Enter("World_3_BackStreets");
+    RunSeconds(1);
+    Get<EnemyEnitity>("Loiterers/Collector")->GetObject().DestroyNow();
+    RunFrames(2);
+    EXPECT_TRUE(Sits("Lookouts/Lookout")) << "one is not enough";
+    Get<EnemyEnitity>("Loiterers/Enforcer")->GetObject().DestroyNow();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Sits("Lookouts/Lookout") || Sits("Lookouts/Runner"));
 }
 
 } // namespace

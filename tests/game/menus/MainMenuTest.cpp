@@ -23,6 +23,9 @@ TEST_P(MainMenuRoadTest, LeadsFromTheLegalScreenIntoDetention) {
     const Device device = GetParam();
     Boot();
     ASSERT_TRUE(ReachScreen("Title"));
+    // Arrows point at the start line, the choice in hand; no console profile shows on this platform.
+    EXPECT_TRUE(RunUntil([&] { return Child("Title", "Start/Arrows").ActiveSelf(); }, 1));
+    EXPECT_FALSE(Child("Title", "Profile").ActiveSelf());
 
     if (device == Device::Touch) {
         Tap(Child("Title", "TapCatcher"));
@@ -44,6 +47,7 @@ TEST_P(MainMenuRoadTest, LeadsFromTheLegalScreenIntoDetention) {
         Accept(device);
     }
     ASSERT_TRUE(ReachScreen("Character"));
+    EXPECT_TRUE(Child("Character", "OnePlayerTag").ActiveSelf() && !Child("Character", "TwoPlayerTag").ActiveSelf());
     if (device == Device::Touch) {
         Tap(Child("Character", "Cast/Ridoze/Select"));
     } else {
@@ -131,6 +135,20 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     RunSeconds(0.3f);
     Back(Device::Gamepad);
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
+    Boot();
+    ToModeSelect();
+    Step(Device::Gamepad, {1, 0});
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    EXPECT_TRUE(screen.FindChild("TwoPlayerTag")->ActiveSelf());
+    EXPECT_FALSE(screen.FindChild("OnePlayerTag")->ActiveSelf());
 }
 
 TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {

@@ -118,5 +118,23 @@ TEST_F(FlagsTest, TheSummaryAchievementCompletesWithAllThirtyTwoOthers) {
     EXPECT_EQ(tracker.GetAchievementPercentComplete(AchievementList::TenParries), 0);
 }
 
+TEST_F(FlagsTest, EachArenaWonAndEachSetPieceSeenThroughInAnyRoomGivesItsAward) {
+    EnterScene("World_1_FrontGate");
+    AchievementTracker& tracker = *AchievementTracker::Instance();
+    const auto progress = [&](AchievementList award) { return tracker.GetAchievementPercentComplete(award); };
+    flags->CallEvent(Flag("ParkCleared"));
+    flags->CallEvent(Assets::Load<TVX_Event>("flags/quests/BurgerForDivuzComplete"));
+    EXPECT_EQ(progress(AchievementList::SceneAward05), 1);
+    EXPECT_EQ(progress(AchievementList::SceneAward30), 1);
+    EXPECT_EQ(progress(AchievementList::SceneAward03), 0) << "the canteen has not been won";
+
+    // The statue counts its pieces, and is whole only with the third.
+    const Ref<TVX_Event> piece = Assets::Load<TVX_Event>("flags/errands/StatuePieceFound");
+    flags->CallEvents({piece, piece});
+    EXPECT_EQ(progress(AchievementList::SceneAward20), 0);
+    flags->CallEvent(piece);
+    EXPECT_EQ(progress(AchievementList::SceneAward20), 1);
+}
+
 } // namespace
 } // namespace TVX

@@ -210,6 +210,26 @@ TEST_F(PlayerTest, WalkingIntoAGroggyFoeGrabsItAndAHeavyPressThrowsIt) {
     EXPECT_FALSE(player->Puppet.InPuppet());
 }
 
+TEST_F(PlayerTest, AFoeHeldFromBehindGoesOverTheShoulderOnHeavy) {
+    for (const bool behind : {false, true}) {
+        StartRound();
+        attacker->GetObject().DestroyNow();
+        victim->IsGroggy = true;
+        victim->SetPosition({player->Position().x + 1.3f, 0.02f, -2});
+        player->Facing.FaceRight();
+        behind ? victim->Facing.FaceRight() : victim->Facing.FaceLeft();
+        pad->Move({1, 0});
+        ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
+        pad->Move({});
+        RunFrames(2);
+        Tap("HeavyAttack");
+        RunFrames(2);
+        EXPECT_EQ(player->CurrentMove()->MoveName(), behind ? "RidozeMasterBackThrow" : "RidozeMasterThrow");
+        victim->PlayAnimation("SchoolBoySlaveThrow");
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    }
+}
+
 TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOnTheFloor) {
     victim->SetPosition({6, 0, -4});
     const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}")->GetComponent<Weapon>();
@@ -314,6 +334,34 @@ TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack
     ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
     EXPECT_EQ(player->Stamina(), player->StartingStamina / 2);
     EXPECT_EQ(player->Special(), 0);
+}
+
+TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
+    const Ref<Player> partner = AddPartner({1.2f, 0, -2});
+    partner->Facing.FaceLeft();
+    engine::VirtualPad partnerPad(1);
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
+            1000);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+
+    // Out of reach the button is a jab; within it, a stomp that pushes the angel down.
+    partner->SetPosition({player->Position().x + 2.5f, 0.02f, player->Position().z});
+    RunFrames(2);
+    partnerPad.Press("QuickAttack");
+    RunFrames(3);
+    EXPECT_EQ(partner->CurrentAnimName, "ZodirQuick1");
+    RunSeconds(1);
+
+    partner->SetPosition({player->Position().x + 0.6f, 0.02f, player->Position().z});
+    RunFrames(2);
+    const float climbed = player->_PlayerDying_Counter;
+    partnerPad.Press("QuickAttack");
+    RunFrames(3);
+    EXPECT_EQ(partner->CurrentAnimName, "ZodirStomp");
+    RunSeconds(0.5f);
+    EXPECT_LT(player->_PlayerDying_Counter, climbed);
 }
 
 TEST_F(PlayerTest, InADoorwayNothingHitsOrDropsThePlayerAndSpecialStepsBackOut) {

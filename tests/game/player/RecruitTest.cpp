@@ -102,6 +102,35 @@ TEST_F(RecruitTest, AnAssistJumpsInBesideThePlayerAndTheRecruitCoolsDownAfterItL
     EXPECT_TRUE(RunUntil([&] { return recruit->State == PlayerRecruit::RecruitState::Idle; }, 2));
 }
 
+TEST_F(RecruitTest, AnAssistStrikesAsItComesDownAndLeavesByItself) {
+    recruit->SetRecruit(EnemyClassType::MaleThug, 3, 0, enumDifficultyType::Normal,
+                        CharacterVariationTypes::Variation1);
+    // The thug stands still just beyond where the assist comes down.
+    thug->FsmAIBrain->SetEnabled(false);
+    thug->_AISetting->Blocking_Percentage = 0; // a blocked blow would prove nothing
+    const float side = static_cast<float>(player->Facing.FacingSign());
+    const Vec3 at = player->Position();
+    thug->GetObject().SetPosition({at.x + 2.3f * side, at.y, at.z});
+    RunFrames(2);
+    const int before = thug->Stamina();
+    recruit->DoAssistAttack();
+    const Ref<EnemyEnitity> assist = recruit->_EnemySummon;
+    ASSERT_TRUE(assist);
+
+    bool struck = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            struck |= assist && assist->Fsm->IsCurrentState<EnemyAttack>();
+            return !assist;
+        },
+        5))
+        << "an assist that has landed waits for nothing";
+    EXPECT_TRUE(struck);
+    EXPECT_LT(thug->Stamina(), before);
+    RunFrames(2);
+    EXPECT_EQ(recruit->State, PlayerRecruit::RecruitState::OnCooldown);
+}
+
 TEST_F(RecruitTest, ThePanelFollowsTheAssistAndStartsTheCooldownOnceForTheTimeLeft) {
     using enum PlayerRecruit::RecruitState;
     UI_HUD_Player& panel = *UI_HUDManager::Instance()->GetPlayerHud(0);

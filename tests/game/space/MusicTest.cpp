@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "game/GameTest.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/space/audio/LevelMusic.h"
 #include "game/space/audio/TVXAudio.h"
 
@@ -93,6 +95,22 @@ TEST_F(MusicTest, TheSchoolsRoomsPlayTheirOwnTunesAndTheCanteenCalmsDownOnceWon)
     }
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/CanteenCleared"));
     EnterScene("World_1_Canteen");
+    EXPECT_EQ(music->SongName(), "school01");
+}
+
+TEST_F(MusicTest, OnTheRoadOutOfTheFrontGateTheSchoolsTuneGivesWayToMidtowns) {
+    EnterScene("World_1_FrontGate");
+    EXPECT_EQ(music->SongName(), "school01");
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    const auto walkTo = [&](float x) {
+        player->SetPosition({x, 0, -2.5f});
+        RunFrames(3);
+    };
+    for (const float x : {10.5f, 11.5f, 12.8f}) walkTo(x);
+    RunSeconds(1.5f);
+    EXPECT_EQ(music->SongName(), "midtown01");
+    for (const float x : {11.5f, 10.2f}) walkTo(x);
+    RunSeconds(1.5f);
     EXPECT_EQ(music->SongName(), "school01");
 }
 

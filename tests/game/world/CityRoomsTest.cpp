@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/WorldText.h"
 #include "game/GameTest.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
@@ -270,6 +271,22 @@ TEST_F(CityRoomsTest, EachDistrictHidesOneLostCat) {
         cats[SceneLoader::GetCurrentWorld()] += Count(Scenes::FindAll<ScaredyCatEntity>(Inactive::Include));
     }
     EXPECT_EQ(cats, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+}
+
+TEST_F(CityRoomsTest, AFoundCatShowsHowManyAreHomeForAMoment) {
+    Start("World_1_FrontGate", false);
+    const Ref<SceneObject> cat = Scenes::FindObject("ScaredyCatGate");
+    PlayerAt(0)->SetPosition(cat->Position());
+    ASSERT_TRUE(RunUntil([&] { return cat->FindChild("Tally") && cat->FindChild("Tally")->ActiveSelf(); }, 2));
+    EXPECT_EQ(cat->FindChild("Tally")->GetComponent<WorldText>()->GetText(), "1/6");
+    RunSeconds(3);
+    EXPECT_FALSE(cat->FindChild("Tally")) << "the tally clears away";
+
+    // Found, it is gone from the room for good.
+    EnterScene("World_1_Canteen");
+    EnterScene("World_1_FrontGate");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Scenes::FindAll<ScaredyCatEntity>(Inactive::Include).empty());
 }
 
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {

@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_InputSystem.h"
@@ -89,7 +91,13 @@ void ShootMenus(Gallery& gallery) {
             ShootQuestion(gallery, menu, screen, "ConfirmDelete", "File-delete");
             ShootQuestion(gallery, menu, screen, "ConfirmNewGame", "File-new-game-plus");
         }
-        if (screen == "Character") ShootQuestion(gallery, menu, screen, "TwoPlayerNotice", "Character-two-players");
+        if (screen == "Character") {
+            // The notice comes up once two are to play, which the screen's corner says as well.
+            const Ref<BoolVariable> twoPlaying = Assets::Load<BoolVariable>("boot/variables/MultiplayerActive");
+            twoPlaying->SetValue(true);
+            ShootQuestion(gallery, menu, screen, "TwoPlayerNotice", "Character-two-players");
+            twoPlaying->SetValue(false);
+        }
         if (screen == "File") ShootAreYouSure(gallery, menu);
     }
 

@@ -92,7 +92,9 @@ void EnemyPassiveIdle_Transition::OnEnter() {
 }
 
 void EnemyPassiveIdle_Transition::OnFixedUpdate() {
-    if (IsAnimFinished()) ChangeState<EnemyIdle>();
+    if (!IsAnimFinished()) return;
+    if (Self().IsCarryingPickupObject()) return ChangeState<EnemyObjectCarryIdle>();
+    ChangeState<EnemyIdle>();
 }
 
 void Boss_DefeatStart::OnEnter() {
