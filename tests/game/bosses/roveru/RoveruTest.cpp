@@ -278,6 +278,28 @@ TEST_F(RoveruTest, TheRingSpinsHurtsOnceAPieceBreaksAtABlowAndStopsWhenNothingIs
     EXPECT_FALSE(boss->CanFireForceField());
 }
 
+TEST_F(RoveruTest, TheLunchTraysAppleHealsWhoeverTakesItAndTheTrayGoesWithIt) {
+    const Ref<RoveruForceFieldObjectCircle> ring = boss->_roveruForceFieldObjectCircle;
+    StandAt(Healthy(), {0, RoveruEntity::kStandingHeight, -2.5f});
+    ring->SummonObjects(true);
+    const Ref<RoveruForceFieldObject_Single_Damage> tray = ring->Spots()[0];
+    const Ref<RoveruForceFieldObject_Apple> lunch = tray->GetComponent<RoveruForceFieldObject_Apple>();
+    ASSERT_TRUE(lunch && lunch->ActiveApple());
+    const Ref<SceneObject> apple = lunch->ActiveApple();
+    player->SetStamina(player->StartingStamina / 2);
+    const int before = player->Stamina();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            player->GetObject().SetPosition(tray->Position() - Vec3(0, 1.1f, 0));
+            return !tray->GetObject().ActiveSelf();
+        },
+        4));
+    EXPECT_GT(player->Stamina(), before);
+    RunFrames(2);
+    EXPECT_FALSE(apple) << "the apple is gone with its tray";
+    EXPECT_EQ(ring->GetNumberOfActiveObjects(), 2);
+}
+
 TEST_F(RoveruTest, TheRingFiresOnlyAfterItHasSpunLongEnoughAndThenFliesOutUntilFarAway) {
     const Ref<RoveruForceFieldObjectCircle> ring = boss->_roveruForceFieldObjectCircle;
     StandAt(Healthy(), {0, RoveruEntity::kStandingHeight, -2.5f});
