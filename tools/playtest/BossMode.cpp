@@ -26,12 +26,6 @@ using namespace TVX;
 constexpr float kStallSeconds = 30;
 constexpr int kFramesPerMinute = 60 * 60;
 
-/// The state's class name without its namespace.
-std::string ShortName(const std::string& qualified) {
-    const size_t dot = qualified.rfind('.');
-    return dot == std::string::npos ? qualified : qualified.substr(dot + 1);
-}
-
 bool PromptOpen() {
     const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
     return prompt && prompt->IsEnabled();
@@ -45,7 +39,7 @@ struct Watch {
     int restarts = 0;
 
     void Step(const BossBaseEntity& boss) {
-        entered.insert(ShortName(boss.Fsm->GetCurrentState()));
+        entered.insert(boss.FightStateName());
         phases = std::max(phases, boss.m_HealthPhase + 1);
         const Ref<EventManager> events = EventManager::instance();
         if (boss._TVXEvent_OnDeath && events && events->GetEventTimesFired(boss._TVXEvent_OnDeath) > 0) defeated = true;

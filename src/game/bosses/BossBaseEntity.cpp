@@ -84,6 +84,12 @@ void BossBaseEntity::Check() {
     if (_PlayBlinkingDefeat) fail("a beaten boss must lie, not blink out");
 }
 
+std::string BossBaseEntity::FightStateName() const {
+    const std::string& qualified = Fsm->GetCurrentState();
+    const size_t dot = qualified.rfind('.');
+    return dot == std::string::npos ? qualified : qualified.substr(dot + 1);
+}
+
 void BossBaseEntity::CheckClips(std::span<const std::string_view> states, std::string_view state,
                                 std::string_view neededEvent) const {
     const Ref<Animator> animator = GetComponent<Animator>();

@@ -44,6 +44,8 @@ public:
     virtual void PlayDefeatedState();
     /// Runs inside the hit that reached a threshold, once m_HealthPhase names the phase that begins.
     virtual void HealthBelowChange() {}
+    /// What the boss is doing, as its fight names it: the body's state, unless the fight runs on something else.
+    virtual std::string FightStateName() const;
     /// Whether the room's camera keeps the boss in view from the start; fights that steer the camera themselves say no.
     virtual bool CameraFollowsFromTheStart() const { return true; }
 

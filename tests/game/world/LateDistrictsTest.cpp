@@ -313,9 +313,8 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 
 TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
     Enter("World_4_StatueSquare");
-    for (const auto& [scene, arena, door] :
-         {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"},
-          std::tuple{"World_5_Pier", "Soundcheck", "ToStage"}, std::tuple{"World_6_LaserVault", "", "ToSecurity"}}) {
+    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"},
+                                             std::tuple{"World_6_LaserVault", "", "ToSecurity"}}) {
         SCOPED_TRACE(door);
         if (std::string_view(arena).empty())
             EnterScene(scene);
@@ -328,6 +327,16 @@ TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
         EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
         EXPECT_EQ(Scenes::ActiveName(), scene);
     }
+}
+
+TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {
+    Enter("World_5_Boardwalk");
+    EnterWon("World_5_Pier", "Soundcheck");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToStage"));
+    HoldButton(0, 1.5f);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_5_BossDODED"; }, 5));
 }
 
 } // namespace

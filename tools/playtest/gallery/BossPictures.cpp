@@ -6,6 +6,9 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/doded/DODED_Controller.h"
+#include "game/bosses/doded/DODED_Entity.h"
+#include "game/bosses/doded/DODED_States.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
@@ -132,6 +135,48 @@ void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
     perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
 }
 
+/// The step of DODED's show, which the pictures wait for by skipping the steps before it.
+void SkipToStep(Playtest& game, DODED_Controller& show, const std::string& name) {
+    game.RunUntil(
+        name,
+        [&] {
+            if (show.CurrentState() && show.CurrentState()->StateName == name) return true;
+            show.NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
+/// A song with its notes on the strings, the axe in flight, a riff's notes and the portal's ring.
+void ShootDODEDAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    DODED_Controller& show = *dynamic_cast<DODED_Entity&>(boss).Controller();
+    Playtest& game = gallery.game;
+    const auto shootAfter = [&](const std::string& step, float seconds, const std::string& name) {
+        RefillPlayers();
+        SkipToStep(game, show, step);
+        game.RunSeconds(seconds);
+        gallery.Shoot("boss-DODED-" + name);
+    };
+    shootAfter("Song", 5, "song");
+    shootAfter("Chase", 0.3f, "axe");
+    shootAfter("Riff", 0.9f, "riff");
+    shootAfter("PortalRing", 0.6f, "portal");
+}
+
+/// DODED can only be hurt in some steps of the show.
+void OpenToTheLastBlow(Playtest& game, BossBaseEntity& boss) {
+    const auto doded = Ref<BossBaseEntity>(&boss).As<DODED_Entity>();
+    if (!doded) return;
+    game.RunUntil(
+        "an opening",
+        [&] {
+            if (doded->CanBeDamaged && !doded->m_ChangingPhase) return true;
+            doded->Controller()->NEXTSTATE();
+            return false;
+        },
+        kLongestWait);
+}
+
 /// His slam and the rain, a big rock coming down and lying, his lift, and in his last phase his inhale.
 void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     DurganEntity& durgan = dynamic_cast<DurganEntity&>(boss);
@@ -181,8 +226,10 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
         if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, *boss);
+        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, *boss);
         if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
     }
+    OpenToTheLastBlow(game, *boss);
     const Ref<CombatEntity> player = RefillPlayers();
     boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
     game.RunUntil(
