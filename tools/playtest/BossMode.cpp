@@ -26,6 +26,11 @@ using namespace TVX;
 constexpr float kStallSeconds = 30;
 constexpr int kFramesPerMinute = 60 * 60;
 
+/// A state's name without its namespace.
+std::string StateName(const std::string& qualified) {
+    return qualified.substr(qualified.rfind('.') + 1);
+}
+
 bool PromptOpen() {
     const Ref<UI_ContinueOrExit> prompt = UI_ContinueOrExit::FindInstance();
     return prompt && prompt->IsEnabled();
@@ -40,6 +45,9 @@ struct Watch {
 
     void Step(const BossBaseEntity& boss) {
         entered.insert(boss.FightStateName());
+        // A fight of several bodies enters its states on them.
+        for (const Ref<SubBossBaseEntity>& body : Scenes::FindAll<SubBossBaseEntity>())
+            entered.insert(StateName(body->Fsm->GetCurrentState()));
         phases = std::max(phases, boss.m_HealthPhase + 1);
         const Ref<EventManager> events = EventManager::instance();
         if (boss._TVXEvent_OnDeath && events && events->GetEventTimesFired(boss._TVXEvent_OnDeath) > 0) defeated = true;

@@ -6,12 +6,14 @@
 #include "engine/base/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scenes.h"
+#include "game/bosses/SubBossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/space/sorting/SpriteComponent.h"
 
 namespace playtest {
 namespace {
@@ -54,7 +56,15 @@ bool IsStriking(const CombatEntity& fighter) {
 }
 
 bool IsStanding(const CombatEntity& fighter) {
-    return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0;
+    // A fighter with no body on show (a fight's unseen director) is nobody to walk up to.
+    const bool shown = fighter.CharacterSprite && fighter.CharacterSprite->GetObject().ActiveInHierarchy();
+    return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0 && shown;
+}
+
+/// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
+bool IsWorthStriking(const CombatEntity& fighter) {
+    const auto* twin = dynamic_cast<const TVX::SubBossBaseEntity*>(&fighter);
+    return IsStanding(fighter) && !fighter.mCannotGetHit && !fighter.IsLying && !(twin && twin->_NoDamageTaken);
 }
 
 } // namespace
@@ -75,16 +85,20 @@ Ref<CombatEntity> FightingBot::Foe() const {
     const Ref<CombatEntity> self = Self();
     const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
     if (!self || !registry) return nullptr;
-    Ref<CombatEntity> nearest;
-    float nearestDistance = INFINITY;
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
-        const float distance = glm::distance(enemy->Position(), self->Position());
-        if (IsStanding(*enemy) && distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
+    // The nearest that is worth a blow, else the nearest standing, whom it waits beside.
+    for (const auto& wanted : {IsWorthStriking, IsStanding}) {
+        Ref<CombatEntity> nearest;
+        float nearestDistance = INFINITY;
+        for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+            const float distance = glm::distance(enemy->Position(), self->Position());
+            if (wanted(*enemy) && distance < nearestDistance) {
+                nearest = enemy;
+                nearestDistance = distance;
+            }
         }
+        if (nearest) return nearest;
     }
-    return nearest;
+    return nullptr;
 }
 
 bool FightingBot::FightUntilClear(float seconds) {

@@ -92,23 +92,39 @@ std::string BossBaseEntity::FightStateName() const {
 
 void BossBaseEntity::CheckClips(std::span<const std::string_view> states, std::string_view state,
                                 std::string_view neededEvent) const {
-    const Ref<Animator> animator = GetComponent<Animator>();
-    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
-    const auto find = [&](std::string_view name) -> Ref<AnimationClip> {
-        if (!controller) return nullptr;
-        for (const auto& layer : controller->layers) {
-            const auto found = layer.indices.find(name);
-            if (found != layer.indices.end()) return layer.states[found->second].motions.at(0).clip;
-        }
-        return nullptr;
-    };
-    for (const std::string_view name : states) {
-        if (!find(name)) GetObject().Source().Fail(fmt::format("the boss has no animation state '{}'", name));
-    }
+    CheckFighterClips(*this, states);
     if (state.empty()) return;
-    const Ref<AnimationClip> clip = find(state);
+    const Ref<AnimationClip> clip = FindStateClip(*this, state);
     if (!clip || std::ranges::count(clip->Events(), neededEvent, &ClipEvent::MethodName) == 0)
         GetObject().Source().Fail(fmt::format("'{}' needs the event {}", state, neededEvent));
+}
+
+Ref<AnimationClip> BossBaseEntity::FindStateClip(const Component& fighter, std::string_view state) {
+    const Ref<Animator> animator = fighter.GetComponent<Animator>();
+    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
+    if (!controller) return nullptr;
+    for (const auto& layer : controller->layers) {
+        const auto found = layer.indices.find(state);
+        if (found != layer.indices.end()) return layer.states[found->second].motions.at(0).clip;
+    }
+    return nullptr;
+}
+
+void BossBaseEntity::CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,
+                                       std::span<const std::string_view> mustEnd) {
+    for (const std::string_view name : states) {
+        if (!FindStateClip(fighter, name))
+            fighter.GetObject().Source().Fail(fmt::format("the boss has no animation state '{}'", name));
+    }
+    // A state that waits for its clip to finish never ends on a loop.
+    for (const std::string_view name : mustEnd) {
+        const Ref<AnimationClip> clip = FindStateClip(fighter, name);
+        if (!clip) {
+            fighter.GetObject().Source().Fail(fmt::format("the boss has no animation state '{}'", name));
+        } else if (clip->Loops()) {
+            fighter.GetObject().Source().Fail(fmt::format("the boss's '{}' must end, not loop", name));
+        }
+    }
 }
 
 void BossBaseEntity::LateUpdate() {

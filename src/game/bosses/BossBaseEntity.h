@@ -7,11 +7,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Routine.h"
 #include "game/bosses/IBoss.h"
+#include "game/bosses/SubBossBaseEntity.h"
 #include "game/enemies/EnemyEnitity.h"
 
 namespace engine {
+class AnimationClip;
 class TargetGroup;
-}
+} // namespace engine
 
 namespace TVX {
 
@@ -71,6 +73,12 @@ public:
     void DeathEventVeduzo_Phase4(const SharedDamageInfo& info);
     bool IsFinalPhaseSlowDownRunning() const { return _corutinePhaseChangeVeduzo_ToLastPhase.IsRunning(); }
 
+    /// For the content check of any fighter of a fight: fails unless it has each state, and each of `mustEnd` ends.
+    static void CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,
+                                  std::span<const std::string_view> mustEnd = {});
+    /// The first clip of that state on any layer, or none.
+    static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
     void ClearAllPlayerDead() { bAllPlayerDead = false; }
@@ -104,8 +112,10 @@ protected:
     /// Plays the death effect where the last hit landed.
     void PlayDeathHitVfx();
 
-private:
+    /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+
+private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);
 
     int nOverrideDamageCount = 0;
@@ -117,8 +127,5 @@ private:
     RoutineHandle _corutinePhaseChangeVeduzo_ToLastPhase;
     bool bAllPlayerDead = false;
 };
-
-/// The base of the bosses that a fight meets on the way to its main one.
-class SubBossBaseEntity : public EnemyEnitity {}; // UNBUILT
 
 } // namespace TVX

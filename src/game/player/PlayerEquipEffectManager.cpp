@@ -7,7 +7,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
-#include "game/bosses/BossBaseEntity.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/combat/weapons/Weapon.h"
@@ -51,7 +50,8 @@ std::string CurrentSongName() {
 
 bool IsBeatableEnemy(CombatEntity& victim) {
     const Ref<EnemyEnitity> enemy = Ref(&victim).As<EnemyEnitity>();
-    return enemy && !enemy.As<BossBaseEntity>() && !enemy->IsRecruitAssist();
+    // A twin's body is a boss's too: felled outright, it would never take another blow for the shared health.
+    return enemy && !enemy->IsBoss() && !enemy->IsRecruitAssist();
 }
 
 } // namespace

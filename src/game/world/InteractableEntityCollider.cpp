@@ -125,6 +125,8 @@ void InteractableEntityCollider::OnTriggerEnter(Collider& other) {
     if (!item) return;
     std::erase_if(_stays,
                   [](const Stay& stay) { return !IsLiveEntity(stay.interactable) || !stay.interactable->IsActive(); });
+    // Only a player uses fixtures: for an enemy beside a door or a counter the hint would only swallow its jab.
+    if (PromptPlayer() < 0 && !IsPickup(item)) return;
     if (!MayReachWeapon(other.GetObject())) return;
 
     _stays.push_back({&other, item});

@@ -5,7 +5,9 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/enemies/BrainTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/persistence/items/Data_WeaponItem.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/WeaponSpawnManager.h"
 
 namespace TVX {
 namespace {
@@ -97,6 +99,43 @@ TEST_F(EnemyWeaponTest, AReachPassesOverWhatItsKindMayNotCarry) {
     PadOf(*thug).DoInput(EnemyInput::typeOfInput::Quick, 0);
     EXPECT_TRUE(RunUntil([&] { return thug->IsCarryingPickupObject(); }, 1));
     EXPECT_EQ(thug->PickupObject().Get(), bat.Get());
+}
+
+TEST_F(EnemyWeaponTest, AWeaponThatAnotherLetFallIsInReachAndADoorIsNot) {
+    const Ref<EnemyEnitity> thug = crowd.back();
+    Spawn(fmt::format("extends: objects/Door\nposition: [{}, 0, {}]\nwith: {{ToScene: World_1_Corridor}}",
+                      thug->Position().x, thug->Position().z));
+    RunFrames(3);
+    EXPECT_FALSE(thug->Input()->InInteractRange) << "a door is for players";
+
+    // A bat that has been carried lies, once let fall, where carried things come to rest.
+    const Ref<EnemyEnitity> other = crowd.front();
+    WeaponSpawnManager::Instance()->SpawnWeaponAndAttachToEnemy(enumWeapon::BaseballBat, *other);
+    RunFrames(2);
+    const Ref<PickupObject> bat = other->PickupObject();
+    ASSERT_TRUE(bat);
+    other->DropPickupObject();
+    RunSeconds(1);
+    bat->GetObject().SetPosition(thug->Position());
+    ASSERT_TRUE(RunUntil([&] { return thug->Input()->InInteractRange; }, 2));
+    PadOf(*thug).DoInput(EnemyInput::typeOfInput::Quick, 0);
+    EXPECT_TRUE(RunUntil([&] { return thug->PickupObject().Get() == bat.Get(); }, 2));
+}
+
+TEST_F(EnemyWeaponTest, AKindThatCarriesOverheadReachesForAChairOnTheFloor) {
+    const Ref<EnemyEnitity> wrestler = Spawn(R"(
+        extends: fighters/Wrestler
+        position: [-5, 0, -3]
+        EnemyWeaponController: {_PercentToSpawnWithWeapon: 0})")
+                                           ->GetComponent<EnemyEnitity>();
+    RunFrames(3);
+    wrestler->AIBrain_SetEnable(false);
+    const Ref<Weapon> chair = Lay("MetalChair", wrestler->Position());
+    ASSERT_TRUE(RunUntil([&] { return wrestler->Input()->InInteractRange; }, 2));
+    PadOf(*wrestler).DoInput(EnemyInput::typeOfInput::Quick, 0);
+    EXPECT_TRUE(RunUntil([&] { return wrestler->Fsm->IsCurrentState<EnemyObjectCarryIdle>(); }, 2))
+        << wrestler->Fsm->GetCurrentState();
+    EXPECT_EQ(wrestler->PickupObject().Get(), chair.Get());
 }
 
 } // namespace

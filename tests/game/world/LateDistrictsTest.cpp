@@ -313,8 +313,7 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 
 TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
     Enter("World_4_StatueSquare");
-    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"},
-                                             std::tuple{"World_6_LaserVault", "", "ToSecurity"}}) {
+    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"}}) {
         SCOPED_TRACE(door);
         if (std::string_view(arena).empty())
             EnterScene(scene);
@@ -327,6 +326,19 @@ TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
         EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
         EXPECT_EQ(Scenes::ActiveName(), scene);
     }
+}
+
+TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
+    Enter("World_6_LaserVault");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToSecurity"));
+    HoldButton(0);
+    ASSERT_TRUE(RunUntil([] {
+        return Scenes::ActiveName() == "World_6_BossVeduzo" && !SceneLoader::instance()->_isSceneLoading;
+    })) << "still in "
+        << Scenes::ActiveName();
+    EXPECT_EQ(SaveScene::GetDoor(), "ToVault");
 }
 
 TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {

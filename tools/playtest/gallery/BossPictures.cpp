@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
@@ -18,6 +19,11 @@
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoStates.h"
+#include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
+#include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
 #include "game/combat/moves/CharacterDescription.h"
@@ -213,28 +219,142 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         "the rock cycle's end", [&] { return !durgan.IsDoingWorldBreaker(); }, kLongestWait * 2);
 }
 
+/// Her phase change on the door, and in each form the tricks of that form.
+void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
+    Playtest& game = gallery.game;
+    VeduzoEntity& veduzo = dynamic_cast<VeduzoEntity&>(boss);
+    const std::string prefix = "boss-Veduzo-";
+    if (phase == 1) {
+        game.RunUntil(
+            "the summon", [&] { return veduzo.IsSummoning(); }, kLongestWait);
+        game.RunSeconds(2);
+        gallery.Shoot(prefix + "door");
+    }
+    // Without guards to wait for, her change may be over by now.
+    const auto changed = [&] { return veduzo.CurrentForm() == veduzo.mPhaseChangeSettings_Current.mForm; };
+    game.RunUntil(
+        "her new form", [&] { return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed(); }, kLongestWait);
+    if (veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>()) {
+        game.RunSeconds(0.3f);
+        gallery.Shoot(fmt::format("{}change{}", prefix, phase));
+    }
+    game.RunUntil(
+        "her return to the fight", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    const auto shootTrick = [&]<class State>(std::string_view name, float after) {
+        RefillPlayers();
+        veduzo.ChangeState<State>(99999);
+        game.RunSeconds(after);
+        gallery.Shoot(prefix + std::string(name));
+        game.RunUntil(
+            "the trick's end", [&] { return veduzo.Fsm->IsCurrentState<EnemyIdle>(); }, kLongestWait);
+    };
+    switch (phase) {
+        case 1: shootTrick.template operator()<Veduzo_RabbitMarage_TeleportOut>("mirage", 1.5f); break;
+        case 2:
+            shootTrick.template operator()<Veduzo_FishRain_JumpingUp>("fishrain", 1);
+            shootTrick.template operator()<Veduzo_FishStream>("stream", 2.4f);
+            break;
+        case 3:
+            shootTrick.template operator()<Veduzo_DragonInferno>("inferno", 1.2f);
+            shootTrick.template operator()<Veduzo_DragonFireWall>("firewall", 0.9f);
+            break;
+        default: break;
+    }
+}
+
+/// Each threshold in turn, each phase's own attacks, and the last blow.
+void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    for (size_t phase = 1; phase <= boss.healthByValue().size(); ++phase) {
+        RefillPlayers();
+        boss.SetStamina(boss.healthByValue()[phase - 1]);
+        boss.CheckForHealthChange();
+        game.RunSeconds(kPhaseChangeSeconds);
+        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
+        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
+        if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, boss);
+        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, boss);
+        if (fight.name == "Durgan") ShootDurganAttacks(gallery, boss, phase);
+        if (fight.name == "Veduzo") ShootVeduzoPhase(gallery, boss, phase);
+    }
+    OpenToTheLastBlow(game, boss);
+    const Ref<CombatEntity> player = RefillPlayers();
+    // Armour would soak up the finishing blow.
+    boss.ArmorHitPoint_Overall = 0;
+    boss.ArmorHitPoint_DuringAnimation = 0;
+    boss.DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss.Stamina() + 1, 0.0f));
+    game.RunUntil(
+        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
+    gallery.Shoot(prefix + "knockout");
+}
+
+/// The twins take their blows through their bodies: the tornado, the rage wheel, the fallen twin's angel and its
+/// lasers, and the blow on the angel that ends it.
+void ShootTwins(Gallery& gallery, const Fight& fight, BossBaseEntity& boss) {
+    auto& twins = dynamic_cast<DeravaDizUdavBossEntity&>(boss);
+    Playtest& game = gallery.game;
+    const std::string prefix = fmt::format("boss-{}-", fight.name);
+    const Ref<SubBossBaseEntity> zudove = twins.Body(DeravaDizUdavBossEntity::Twin::Zudove);
+    const Ref<SubBossBaseEntity> duza = twins.Body(DeravaDizUdavBossEntity::Twin::Duza);
+    const Ref<DeravaDizUdavAngel> angel = twins.Angel();
+    const auto shootWhen = [&](const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot(prefix + name);
+    };
+    const auto strikeTo = [&](SubBossBaseEntity& body, int pool) {
+        RefillPlayers();
+        twins.DoDamage(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() - pool, 0.0f),
+                       body);
+    };
+    strikeTo(*zudove, twins.healthByValue().at(0));
+    shootWhen("tornado-windup", [&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); });
+    shootWhen("tornado", [&] { return zudove->GetAnimator()->StateName(0) == "ZudoveDoubleTornadoSpin"; });
+    game.RunUntil(
+        "the tornado's end", [&] { return zudove->Fsm->IsCurrentState<EnemyGroggy>(); }, kLongestWait);
+    gallery.Shoot(prefix + "phase1");
+    strikeTo(*duza, twins.healthByValue().at(1));
+    game.RunUntil(
+        "the rage wheel", [&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, kLongestWait);
+    // Once the camera has come back down from the leap to the players.
+    game.RunSeconds(1.5f);
+    gallery.Shoot(prefix + "ragewheel");
+    game.RunUntil(
+        "the wheel's end", [&] { return !duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 60);
+    game.RunSeconds(2);
+    gallery.Shoot(prefix + "phase2");
+    strikeTo(*zudove, twins.healthByValue().at(2));
+    shootWhen("fall", [&] { return twins.IsOnPhase4(); });
+    shootWhen("angel", [&] {
+        return angel->GetObject().ActiveInHierarchy() && angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>();
+    });
+    RefillPlayers();
+    angel->DoLaserEyes();
+    shootWhen("eyelaser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserEyes>(); });
+    game.RunSeconds(0.6f);
+    gallery.Shoot(prefix + "eyelaser-fired");
+    angel->DoLaserMouth(false);
+    game.RunUntil(
+        "the mouth laser", [&] { return angel->Fsm->IsCurrentState<ZADAngel_FireLaserMouth>(); }, kLongestWait);
+    game.RunSeconds(0.7f);
+    gallery.Shoot(prefix + "mouthlaser");
+    game.RunUntil(
+        "the angel's hover", [&] { return angel->Fsm->IsCurrentState<ZADAngel_WaitAtLocation>(); }, kLongestWait);
+    angel->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(RefillPlayers()), twins.Stamina() + 1, 0.0f));
+    shootWhen("knockout", [] { return Time::Scale() < 1; });
+    shootWhen("home", [&] { return angel->Fsm->IsCurrentState<ZADAngel_GoBackIntoBody>(); });
+}
+
 void ShootFight(Gallery& gallery, const Fight& fight) {
     Playtest& game = gallery.game;
     const Ref<BossBaseEntity> boss = EnterFight(gallery, fight);
     const std::string prefix = fmt::format("boss-{}-", fight.name);
     gallery.Shoot(prefix + "phase0");
-    for (size_t phase = 1; phase <= boss->healthByValue().size(); ++phase) {
-        RefillPlayers();
-        boss->SetStamina(boss->healthByValue()[phase - 1]);
-        boss->CheckForHealthChange();
-        game.RunSeconds(kPhaseChangeSeconds);
-        gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
-        if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, *boss);
-        if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, *boss);
-        if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, *boss);
-        if (fight.name == "Durgan") ShootDurganAttacks(gallery, *boss, phase);
+    if (fight.name == "DeravaDizUdav") {
+        ShootTwins(gallery, fight, *boss);
+    } else {
+        ShootPhasesAndKnockout(gallery, fight, *boss);
     }
-    OpenToTheLastBlow(game, *boss);
-    const Ref<CombatEntity> player = RefillPlayers();
-    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), boss->Stamina() + 1, 0.0f));
-    game.RunUntil(
-        "the knock-out", [] { return Time::Scale() == 0; }, kLongestWait);
-    gallery.Shoot(prefix + "knockout");
     game.RunUntil(
         "the closing conversation", [] { return Portraits()->IsPlaying; }, kLongestWait);
     game.RunSeconds(1);

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
@@ -67,6 +68,8 @@ bool AI_MoveToAttackRange::CanUseAttack(int inAttackType) const {
 
 void AI_MoveToAttackRange::GetRandomAttack() {
     EnemyEnitity& enemy = *Enemy();
+    // The conjuror's kinds depend on what of hers is still on the floor.
+    if (const Ref<VeduzoEntity> veduzo = Ref(&enemy).As<VeduzoEntity>()) veduzo->SetAttackToIgnore();
     BuildAttackList(*enemy._AISetting);
     if (enemy.IsCarryingPickupObject()) {
         mAttackType = AttackType::Weapon_Attack_Multiple;

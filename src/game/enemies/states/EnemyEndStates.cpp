@@ -158,6 +158,7 @@ void BossTauntAfterAllPlayerDeath::OnUpdate() {
     Self().bEnableAIChangeState = true;
     // Someone came back without the room reloading: without this the boss's idle would start the taunt again.
     if (const auto boss = Enemy().As<BossBaseEntity>()) boss->ClearAllPlayerDead();
+    if (const auto twin = Enemy().As<SubBossBaseEntity>()) twin->ClearAllPlayerDead();
     ChangeState<EnemyIdle>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/enemies/states/EnemyLocomotionStates.h"
 
 #include "engine/physics/RigidBody.h"
+#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/space/navigation/EnemyNavMeshAgent.h"
@@ -45,6 +46,12 @@ void StopBody(EnemyEnitity& enemy) {
 
 } // namespace
 
+std::string EnemyIdle::EnterAnim() const {
+    // The conjuror's idle and walk are those of her current form.
+    if (const Ref<VeduzoEntity> veduzo = Owner().As<VeduzoEntity>()) return veduzo->GetIdleName();
+    return EnemyStates::EnterAnim();
+}
+
 void EnemyIdle::OnEnter() {
     EnemyStates::OnEnter();
     EnemyEnitity& enemy = Self();
@@ -75,6 +82,11 @@ void EnemyIdle::OnUpdate() {
         }
     }
     enemy.CheckFall();
+}
+
+std::string EnemyWalk::EnterAnim() const {
+    if (const Ref<VeduzoEntity> veduzo = Owner().As<VeduzoEntity>()) return veduzo->GetWalkName();
+    return EnemyStates::EnterAnim();
 }
 
 void EnemyWalk::OnEnter() {

@@ -6,6 +6,7 @@ namespace TVX {
 
 class EnemyIdle : public EnemyStates {
 public:
+    std::string EnterAnim() const override;
     void OnEnter() override;
     void OnUpdate() override;
 
@@ -15,6 +16,7 @@ protected:
 
 class EnemyWalk : public EnemyStates {
 public:
+    std::string EnterAnim() const override;
     void OnEnter() override;
     void OnUpdate() override;
 
@@ -28,6 +30,7 @@ private:
 
 class EnemyRun : public EnemyWalk {
 public:
+    std::string EnterAnim() const override { return EnemyStates::EnterAnim(); }
     void OnEnter() override;
     void OnUpdate() override;
 
