@@ -106,6 +106,11 @@ TEST_F(RoveruTest, HerQuickButtonTeleportsOnceInTheFirstPhaseTwiceInTheSecondAnd
             },
             1);
         EXPECT_TRUE(entered) << phase << boss->Fsm->GetCurrentState();
+        // The last phase's strike comes in once, goes out again, and comes in as the second phase's does.
+        if (phase > 0) {
+            EXPECT_TRUE(RunUntil([&] { return In<RoveruTeleportIn_To_TK_Attack_Phase2>(); }, 3))
+                << phase << boss->Fsm->GetCurrentState();
+        }
     }
 }
 
