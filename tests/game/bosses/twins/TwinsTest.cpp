@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/bosses/veduzo/FishRain.h"
@@ -168,6 +169,10 @@ TEST_F(TwinsTest, TheDoubleTornadoHopsAtThePlayerAndHurtsAndThenTheTwinsLandApar
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); }, 15))
         << zudove->Fsm->GetCurrentState();
     EXPECT_FALSE(duza->GetObject().ActiveSelf()) << "Duza spins inside her brother";
+    const Ref<Animator> animator = zudove->GetAnimator();
+    EXPECT_EQ(animator->StateName(0), "ZudoveDoubleTornadoAttacking_first") << "the first hop winds up longer";
+    EXPECT_TRUE(RunUntil([&] { return animator->StateName(0) == "ZudoveDoubleTornadoAttacking"; }, 4))
+        << "and the later ones wind up again, shorter";
     ASSERT_TRUE(RunUntil([&] { return player->Stamina() < health; }, 8)) << "a player in its way is hurt";
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlEnd>(); }, 10));
     EXPECT_TRUE(duza->GetObject().ActiveSelf());
