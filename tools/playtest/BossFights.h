@@ -98,6 +98,14 @@ inline const std::array kFights{
            "VeduzoJumpFromDoorToPlayer",
            "VeduzoChangeFormLong",
            "EnemyWallJumpMove"}},
+    Fight{"Seamstress",
+          "World_4_BossSeamstress",
+          {"SeamstressIdle", "SeamstressGetHit", "SeamstressGetHit_InAir", "SeamstressGetHit_Air_DuringBulletHell",
+           "SeamstressBlownback", "SeamstressKnockdown", "SeamstressLie", "SeamstressGetup", "SeamstressDefeat_start",
+           "SeamstressDefeat_loop", "SeamstressStandingDazed", "SeamstressFall", "SeamstressAttack",
+           "SeamstressBoss_DefeatStart", "SeamstressBoss_DefeatLoop", "SeamstressGetHit_HitInAirToFall",
+           "SeamstressGetHit_HitInAirToFall_Falling", "SeamstressGetHit_HitInAirToFall_Landing",
+           "SeamstressGetHit_HitInAirToFall_Getup"}},
 };
 
 inline const Fight* FindFight(std::string_view name) {

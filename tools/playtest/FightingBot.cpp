@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scenes.h"
+#include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/CombatEntity.h"
@@ -44,6 +45,9 @@ constexpr int kPressesPerHeavy = 4;
 constexpr float kChargeSpeed = 4;
 constexpr float kChargeReachX = 6;
 constexpr float kChargeLane = 0.8f;
+/// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
+constexpr float kOverhead = 1.2f;
+constexpr float kNearApexSpeed = 3;
 
 int SignOf(float value) {
     return value < 0 ? -1 : 1;
@@ -53,6 +57,12 @@ int SignOf(float value) {
 bool IsStriking(const CombatEntity& fighter) {
     const Ref<SceneObject> box = fighter.GetObject().FindChild("HitBox");
     return box && box->ActiveSelf();
+}
+
+/// A boss that flies above it by itself, not one thrown up by a blow nor one standing on something.
+bool IsFlyingOverhead(const CombatEntity& self, const CombatEntity& foe) {
+    return dynamic_cast<const TVX::BossBaseEntity*>(&foe) && !foe.IsGrounded && foe.Fsm &&
+           !TVX::BodyStates::IsFlying(*foe.Fsm) && foe.Position().y - self.Position().y > kOverhead;
 }
 
 bool IsStanding(const CombatEntity& fighter) {
@@ -224,12 +234,25 @@ void FightingBot::Strike(const CombatEntity& foe) {
         return;
     }
     pad.Move({});
+    if (IsFlyingOverhead(*self, foe)) return StrikeOverhead(*self);
     if (--_framesToNextPress > 0) return;
     _framesToNextPress = kFramesBetweenPresses;
     if (++_presses % kPressesPerHeavy == 0) {
         pad.Press("HeavyAttack");
     } else {
         pad.Press("QuickAttack");
+    }
+}
+
+void FightingBot::StrikeOverhead(const CombatEntity& self) {
+    VirtualPad& pad = _game.Pad(_player);
+    if (--_framesToNextPress > 0) return;
+    if (self.IsGrounded) {
+        pad.Press("Jump");
+        _framesToNextPress = kFramesBetweenPresses;
+    } else if (self.EntityPhysics.Velocity.y < kNearApexSpeed) {
+        pad.Press("QuickAttack");
+        _framesToNextPress = kFramesBetweenPresses;
     }
 }
 

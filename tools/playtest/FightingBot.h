@@ -45,6 +45,8 @@ private:
     /// Tilts the stick towards that point until it is within reach in x and in lane.
     void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX);
     void Strike(const TVX::CombatEntity& foe);
+    /// Jumps at a boss in the air, and swings near the top of the jump.
+    void StrikeOverhead(const TVX::CombatEntity& self);
     void Guard(bool held);
 
     Playtest& _game;

@@ -311,23 +311,6 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
     }
 }
 
-TEST_F(LateDistrictsTest, TheBossesDoorsStayShut) {
-    Enter("World_4_StatueSquare");
-    for (const auto& [scene, arena, door] : {std::tuple{"World_4_FashionHouse", "Showroom", "ToAtelier"}}) {
-        SCOPED_TRACE(door);
-        if (std::string_view(arena).empty())
-            EnterScene(scene);
-        else
-            EnterWon(scene, arena);
-        HoldBackEnemies();
-        RunSeconds(kDoorsOpen);
-        ASSERT_TRUE(WalkToDoor(door));
-        HoldButton(0, 1.5f);
-        EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
-        EXPECT_EQ(Scenes::ActiveName(), scene);
-    }
-}
-
 TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
     Enter("World_6_LaserVault");
     HoldBackEnemies();
@@ -349,6 +332,20 @@ TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {
     ASSERT_TRUE(WalkToDoor("ToStage"));
     HoldButton(0, 1.5f);
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_5_BossDODED"; }, 5));
+}
+
+TEST_F(LateDistrictsTest, TheAtelierDoorLeadsToTheSeamstressAndBackToTheShowroom) {
+    Enter("World_4_StatueSquare");
+    EnterWon("World_4_FashionHouse", "Showroom");
+    HoldBackEnemies();
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToAtelier"));
+    HoldButton(0, 1.5f);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_4_BossSeamstress"; }, 10));
+    const Ref<Door> back = Get<Door>("ToFashionHouse");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetDoorData().ToScene, "World_4_FashionHouse");
+    EXPECT_EQ(back->GetDoorData().ToDoor, "ToAtelier");
 }
 
 } // namespace

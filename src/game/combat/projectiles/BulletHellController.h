@@ -51,6 +51,7 @@ public:
     void ForceTurnOffMuzzle() { SetMuzzle(false); }
 
     const std::vector<Ref<BulletProjectiles>>& Pool() const { return _pool; }
+    int PatternCount() const { return static_cast<int>(mAllPattern.size()); }
 
 private:
     void Awake() override;
