@@ -12,8 +12,9 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/devtools/GameplayTweaks.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/UI_ContinueOrExit.h"
 #include "playtest/BossFights.h"
 #include "playtest/FightingBot.h"
@@ -70,6 +71,17 @@ private:
     int _stillFrames = 0;
 };
 
+/// Keeps every standing player at full health, so that a bot lives through the fight while its blows count as
+/// they would for anyone: the boss's phases and attacks all come round.
+void KeepPlayersAlive() {
+    const Ref<PlayerManager> manager = PlayerManager::FindInstance();
+    if (!manager) return;
+    for (const Ref<Player>& player : manager->Players()) {
+        if (player && player->Stamina() > 0 && player->Stamina() < player->StartingStamina)
+            player->SetStamina(player->StartingStamina);
+    }
+}
+
 void StartPlayers(int players) {
     if (players != 2) return;
     GlobalSettings::instance()->SetSinglePlayer(false);
@@ -94,7 +106,6 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
         kStallSeconds);
     StartPlayers(settings.players);
-    if (settings.assist) GameplayTweaks::instance()->X10PlayerDamage = true;
     game.EnterScene(fight->scene);
 
     std::vector<FightingBot> bots;
@@ -113,6 +124,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
         }
         wasOpen = PromptOpen();
         game.RunFrames();
+        if (settings.assist) KeepPlayersAlive();
         if (const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>()) watch.Step(*boss);
         const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();
