@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/BossPhaseCondition.h"
+#include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/Team.h"
 #include "game/combat/projectiles/BulletProjectiles.h"
@@ -77,6 +78,10 @@ void EnterTrigger_AttackArea::OnTriggerEnter(Collider& other) {
     const Ref<Team> otherTeam = other.GetComponent<Team>();
     if (!otherTeam) return Log::Error("Missing other Team");
     if (otherTeam->TeamType == mTeam->TeamType) return Log::Info("SameTeam do not do anything");
+    // The foreman lifting a rock, or about to, lets whoever comes near be.
+    if (const auto foreman = mEnemyEntity.As<DurganEntity>();
+        foreman && (foreman->IsCarryingPickupObject() || foreman->StandsOnGrabSpot()))
+        return;
     mEnemyEntity->ForceAttack(mAttackType);
 }
 

@@ -426,7 +426,8 @@ public:
     void AI_SetAttackDetailToUse(const AISetting::AttackDetails* details);
     /// Aggressive only while no other attacker of the target is.
     void SetIsAggressive();
-    virtual void OnPlayerDeathCallback() {} // UNBUILT
+    /// Told whenever a player dies. Ordinary enemies take no notice; bosses check whether everybody is down.
+    virtual void OnPlayerDeathCallback() {}
 };
 
 } // namespace TVX

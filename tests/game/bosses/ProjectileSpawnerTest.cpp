@@ -4,6 +4,7 @@
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/Team.h"
 #include "game/combat/projectiles/BulletProjectiles.h"
+#include "game/core/scenes/SceneLoader.h"
 
 namespace TVX {
 namespace {
@@ -77,6 +78,26 @@ TEST_F(ProjectileSpawnerTest, AFanFiresEveryEntryFromItsOwnPointOrTheFansAndSkip
     }
     std::ranges::sort(xs);
     EXPECT_EQ(xs, (std::vector<float>{-1, 0}));
+}
+
+TEST_F(ProjectileSpawnerTest, APropSwitchedOffLeavesItsProjectileBehindButNotDuringASceneChange) {
+    for (const bool loading : {false, true}) {
+        const Ref<SceneObject> prop = Spawn(R"(
+            position: [1, 0, -2]
+            Team: {TeamType: Enemy}
+            DurganProjectileController: {m_Template_Projectile: projectiles/kinds/Brick, vec3_velocity: [-4, 0, 0]}
+            TriggerProjectileOnDisable: {})");
+        RunFrames(1);
+        SceneLoader::instance()->_isSceneLoading = loading;
+        prop->SetActive(false);
+        SceneLoader::instance()->_isSceneLoading = false;
+        const Ref<SceneObject> shot = prop->GetComponent<DurganProjectileController>()->MyCreatedBullet();
+        EXPECT_EQ(shot != nullptr, !loading) << "loading: " << loading;
+        if (!shot) continue;
+        EXPECT_EQ(shot->GetComponent<Team>()->TeamType, TeamType::Enemy) << "the prop's side";
+        EXPECT_FLOAT_EQ(shot->GetComponent<BulletProjectiles>()->Velocity().x, -4) << "facing right, as authored";
+        shot->Destroy();
+    }
 }
 
 } // namespace

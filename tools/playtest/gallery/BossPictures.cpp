@@ -160,6 +160,11 @@ void ShootDurganAttacks(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
         shootWhen("inhale", [&] { return durgan.Fsm->IsCurrentState<Durgan_BigBreathLoop>(); });
         game.RunSeconds(1);
         gallery.Shoot("boss-Durgan-inhale-rain");
+        // Whoever is dragged up to him is caught and held.
+        if (const Ref<CombatEntity> player = RefillPlayers())
+            player->GetObject().SetPosition(durgan.Position() +
+                                            Vec3{0.8f * static_cast<float>(durgan.Facing.FacingSign()), 0, 0});
+        shootWhen("hold", [&] { return durgan.Fsm->IsCurrentState<EnemyMasterIdle>(); });
         game.RunUntil(
             "the inhale's end", [&] { return !durgan.bBigBreath_Operating; }, kLongestWait);
         return;

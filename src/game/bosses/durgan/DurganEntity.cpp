@@ -43,6 +43,8 @@ constexpr float kPullDeadZoneX = 1;
 constexpr float kPullDeadZoneZ = 0.25f;
 constexpr float kRestartAntiAirDelay = 3;
 constexpr float kLieTimeAtDeath = 60;
+/// Within this of a grab spot, in x and in z, he stands on it.
+constexpr float kOnGrabSpot = 0.5f;
 constexpr std::string_view kSmallRockVolume = "Durgan_SmallRock_BigBreath";
 
 bool IsBigRock(const Ref<IAttacking>& attacker) {
@@ -153,6 +155,7 @@ bool DurganEntity::StepRockCarrying() {
         (idleBrain && m_DebrisController && m_DebrisController->GetClosestLocation(Position()))) {
         bEnableAIChangeState = false;
         ForceGoToRock(-1);
+        return true;
     }
     if (!IsCarryingPickupObject()) return false;
     const bool carrying = Fsm->IsCurrentState<Durgan_PickupRock>() || Fsm->IsCurrentState<Durgan_RockIdle>() ||
@@ -502,6 +505,13 @@ void DurganEntity::Attempt_SuperJump(int direction) {
         return;
     if (!IsFree() || m_bPhaseChange || bWorldBreaker_Operating) return;
     PerformSuperJump(direction);
+}
+
+bool DurganEntity::StandsOnGrabSpot() const {
+    const Ref<SceneObject> spot = m_DebrisController ? m_DebrisController->GetClosestLocation(Position()) : nullptr;
+    if (!spot) return false;
+    const Vec3 d = glm::abs(spot->Position() - Position());
+    return d.x <= kOnGrabSpot && d.z <= kOnGrabSpot;
 }
 
 // The inhale

@@ -70,6 +70,8 @@ public:
     /// Clears the yard: the rocks on the ground and every big rock in someone's hands.
     void DestroyAllRocks();
     void Attempt_SuperJump(int direction);
+    /// Whether he stands on a grab spot of a rock on the ground, where he is about to lift it.
+    bool StandsOnGrabSpot() const;
 
     // The inhale
     void Start_BigBreath();

@@ -14,7 +14,7 @@ REGISTER_TYPE(Tobiru_Tornado_Projectile, DurganGroundProjectile);
 
 void DurganGroundProjectile::Describe(Type<DurganGroundProjectile>& type) {
     type.Field("fTimerBeforeDisburse", &DurganGroundProjectile::fTimerBeforeDisburse)
-        .Field("_vfxWall", &DurganGroundProjectile::_vfxWall);
+        .Field("mTemplate_VFXWhenHitWall", &DurganGroundProjectile::mTemplate_VFXWhenHitWall);
 }
 
 void DurganGroundProjectile::FixedUpdate() {
@@ -47,8 +47,9 @@ void DurganGroundProjectile::OnTriggerEnter(Collider& other) {
     } else {
         return;
     }
-    if (_vfxWall) {
-        const VfxObject wall = VfxManager::Get()->PlayInWorld(_vfxWall, VfxManager::Flags::FireAndForget, Position());
+    if (mTemplate_VFXWhenHitWall) {
+        const VfxObject wall =
+            VfxManager::Get()->PlayInWorld(mTemplate_VFXWhenHitWall, VfxManager::Flags::FireAndForget, Position());
         if (wall) wall.Vfx()->SetRotation(GetObject().Rotation());
     }
 }

@@ -20,7 +20,7 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
     float fTimerBeforeDisburse = 10;
-    Ref<Template> _vfxWall;
+    Ref<Template> mTemplate_VFXWhenHitWall;
 };
 
 /// A tornado that strikes whoever stands in it again and again, ten times a second.

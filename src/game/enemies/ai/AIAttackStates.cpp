@@ -2,7 +2,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
+#include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
+#include "game/bosses/durgan/DurganStates.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/ai/AIStates.h"
@@ -268,6 +270,18 @@ void AI_DoAttack_QuickCombo::Chase(Ref<CombatEntity> target) {
         return;
     }
     EnemyInput()->Move(SignOf(dx), std::abs(dz) >= kDepthToChase ? SignOf(dz) : 0);
+}
+
+void AI_DoAttack_ForwardHeavy::OnUpdate() {
+    const Ref<EnemyEnitity> enemy = Enemy();
+    const auto foreman = enemy.As<DurganEntity>();
+    // The foreman's brain is held during his rock cycle, so the role could not be read again: he would stand here.
+    if (foreman && !IsClimbing() && enemy->IsAnimFinished() && foreman->m_DebrisController &&
+        foreman->m_DebrisController->GetClosestLocation(foreman->Position())) {
+        ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
+        return;
+    }
+    AI_DoAttack_Press::OnUpdate();
 }
 
 // Jumping attacks, stepped with physics

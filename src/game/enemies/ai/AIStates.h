@@ -242,7 +242,11 @@ public:
 };
 
 class AI_DoAttack_Heavy : public AI_DoAttack_Press<EnemyInput::typeOfInput::Heavy, false> {};
-class AI_DoAttack_ForwardHeavy : public AI_DoAttack_Press<EnemyInput::typeOfInput::Heavy, true> {};
+/// The foreman, once it has played, goes back to fetching a rock when one lies about.
+class AI_DoAttack_ForwardHeavy : public AI_DoAttack_Press<EnemyInput::typeOfInput::Heavy, true> {
+public:
+    void OnUpdate() override;
+};
 class AI_DoAttack_Special : public AI_DoAttack_Press<EnemyInput::typeOfInput::Special, false> {};
 class AI_DoAttack_ForwardSpecial : public AI_DoAttack_Press<EnemyInput::typeOfInput::Special, true> {};
 

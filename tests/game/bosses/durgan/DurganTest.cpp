@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/physics/RigidBody.h"
 #include "game/GameTest.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
@@ -91,6 +92,14 @@ protected:
         const Ref<DurganRock> rock = debris->Rocks().front();
         rock->StartDrop(site, true, true);
         EXPECT_TRUE(RunUntilKeepingPlayer([&] { return rock->HasLanded(); }, 8));
+        return rock;
+    }
+
+    /// Like LandRock, with him kept off the rock until it lies there.
+    Ref<DurganRock> LandRockUnseen(Vec3 site) {
+        boss->m_DebrisController = nullptr;
+        const Ref<DurganRock> rock = LandRock(site);
+        boss->m_DebrisController = debris;
         return rock;
     }
 
@@ -281,6 +290,61 @@ TEST_F(DurganTest, RubbleIsNeverMadeWhereNoFloorPointWasFound) {
     EXPECT_TRUE(Scenes::FindAll<DurganStage_SmallRockObject>().empty());
 }
 
+TEST_F(DurganTest, APlayerCarriesABigRockAtHalfSpeedAndThrowsItLevelAlongTheirLane) {
+    StandAt(0, {6, 0, -3});
+    const Ref<DurganRock> lying = LandRockUnseen({-4, 0, -4.6f});
+    player->GetObject().SetPosition({-5, 0, -4.6f});
+    lying->m_RockPickupLocation->GetComponent<DurganRockLocationPickup>()->Pickup(*player);
+    const auto rock = player->PickupObject().As<DurganStage_BigRockObject>();
+    ASSERT_TRUE(rock);
+    EXPECT_FALSE(lying->IsOn()) << "a lying rock is lifted once";
+    EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 0.5f);
+    EXPECT_EQ(BigRockWatcher::FindInstance()->GetTotalObjectCount(), 1);
+    RunSeconds(1);
+
+    player->Facing.FaceLeft();
+    rock->Throw(false, false);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(player->MovementSpeedModifier, 1);
+    EXPECT_FLOAT_EQ(rock->ThrowGravityScale, 5);
+    const Vec3 launch = rock->GetRigidBody()->Velocity();
+    EXPECT_NEAR(launch.x, -rock->ThrowSpeed, 0.5f) << "level along the facing";
+    const float depth = rock->Position().z;
+    RunFrames(6);
+    ASSERT_TRUE(rock);
+    EXPECT_FLOAT_EQ(rock->Position().z, depth) << "in the thrower's lane";
+    EXPECT_LT(rock->GetRigidBody()->Velocity().y, launch.y) << "and falling";
+}
+
+TEST_F(DurganTest, HeThrowsABigRockDownAtWhereHisTargetIsHeading) {
+    StandAt(0, {4, 0, -3});
+    const Ref<DurganStage_BigRockObject> rock =
+        Instantiate(Assets::Load<Template>("props/yard/CarriedRock"), Vec3{4, 3, -3})
+            ->GetComponent<DurganStage_BigRockObject>();
+    rock->SetTargetBeforeThrow(player);
+    player->GetObject().SetPosition({-2, 0, -3});
+    RunFrames(2);
+    const Vec3 still = rock->GetDirectionOfWhereItShouldFlyTowards();
+    EXPECT_NEAR(glm::length(still), 1, 1e-4f);
+    EXPECT_LT(still.y, 0) << "down at the floor";
+    EXPECT_LT(still.x, 0) << "towards the player";
+    EXPECT_NEAR(still.z, 0, 1e-4f);
+
+    // Running across the lanes, she is aimed at ahead of where she stands.
+    VirtualPad pad(0);
+    pad.Move({0, 1});
+    RunSeconds(0.3f);
+    player->GetObject().SetPosition({-2, 0, -3});
+    RunFrames(1);
+    const Vec3 running = rock->GetDirectionOfWhereItShouldFlyTowards();
+    const float heading = player->EntityPhysics.PredragVelocity.z;
+    pad.ReleaseAll();
+    ASSERT_GT(std::abs(heading), 0.5f) << "she runs";
+    EXPECT_GT(running.z * heading, 0) << "ahead of her";
+    EXPECT_GT(std::abs(running.z), 0.05f);
+    rock->GetObject().Destroy();
+}
+
 TEST_F(DurganTest, EachOfHisAttacksHurtsAPlayerStandingInIt) {
     struct Case {
         const char* attack;
@@ -413,6 +477,36 @@ TEST_F(DurganTest, AFarGrabSpotIsReachedByALeapThatLandsExactlyOnIt) {
     EXPECT_TRUE(RunUntilKeepingPlayer([&] { return boss->IsCarryingPickupObject(); }, 6)) << "and he lifts it";
 }
 
+TEST_F(DurganTest, AJumpZoneSendsHimLeapingOnlyWhenHeFacesItsWayAndIsFree) {
+    struct Case {
+        int facing;
+        bool cycle;
+        bool leaps;
+    };
+    // The zone at the yard's left end sends him back in when he walks into it facing left.
+    for (const Case& row : {Case{1, false, false}, Case{-1, true, false}, Case{-1, false, true}}) {
+        StandAt(1, {-8, 0, -3});
+        boss->AIBrain_SetEnable(false);
+        boss->_AlwaysFaceTarget = false;
+        boss->bWorldBreaker_Operating = row.cycle;
+        bool leapt = false;
+        static_cast<void>(RunUntilKeepingPlayer(
+            [&] {
+                boss->Facing.SetFacingFromSign(row.facing);
+                leapt =
+                    leapt || boss->AI_IsCurrentState<AI_SuperJump>() || boss->FsmAIBrain->IsNextState<AI_SuperJump>();
+                return leapt;
+            },
+            0.5f, {4, 0, -3}));
+        EXPECT_EQ(leapt, row.leaps) << "facing " << row.facing << ", cycle " << row.cycle;
+        boss->bWorldBreaker_Operating = false;
+        boss->_AlwaysFaceTarget = true;
+        boss->AIBrain_SetEnable(true);
+        boss->AI_ChangeState_NonStandard<AI_Idle>(999999);
+        RunSeconds(3);
+    }
+}
+
 TEST_F(DurganTest, AStrikeOnHisWayToARockSendsHimBackToTheRock) {
     StandAt(1, {0, 0, -3.1f});
     const Ref<DurganRock> rock = debris->Rocks().front();
@@ -424,6 +518,49 @@ TEST_F(DurganTest, AStrikeOnHisWayToARockSendsHimBackToTheRock) {
     ASSERT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>(); }, 1));
     EXPECT_TRUE(RunUntil([&] { return boss->AI_IsCurrentState<AI_Durgan_GoToRock>(); }, 3))
         << boss->FsmAIBrain->GetCurrentState();
+}
+
+TEST_F(DurganTest, NoForcedAttackBreaksOffHisLift) {
+    // On a grab spot he is about to lift the rock, and a forced attack is refused; a step away it is taken.
+    for (const bool onSpot : {true, false}) {
+        StandAt(1, {-3, 0, -3});
+        const Ref<DurganRock> rock = LandRockUnseen({3, 0, -4.6f});
+        boss->PlaceBody(rock->mLocations[0]->Position() + Vec3{onSpot ? 0 : -1.5f, 0, 0});
+        boss->bCanUseForceAttack = true;
+        boss->ForceAttack(EnemyAttackType::Quick);
+        RunFrames(1);
+        EXPECT_EQ(boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>(), !onSpot) << "on the spot: " << onSpot;
+        rock->RemoveRock(false);
+        RunSeconds(2);
+    }
+
+    // Stepping into his way makes him shove, unless he is lifting a rock.
+    const Ref<SceneObject> shove = boss->GetObject().FindChild("ShoveArea");
+    ASSERT_TRUE(shove);
+    for (const bool lifting : {true, false}) {
+        StandAt(1, {-3, 0, -3});
+        const Ref<DurganRock> rock = LandRockUnseen({3, 0, -4.6f});
+        boss->PlaceBody(rock->mLocations[0]->Position() + Vec3{lifting ? 0 : -3.0f, 0, 0});
+        boss->bWorldBreaker_Operating = true;
+        boss->bEnableAIChangeState = false;
+        boss->AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(999);
+        ASSERT_TRUE(RunUntilKeepingPlayer(
+            [&] { return lifting ? In<EnemyPickupObject>() : boss->AI_IsCurrentState<AI_Durgan_GoToRock>(); }, 3))
+            << boss->Fsm->GetCurrentState();
+        bool shoved = false;
+        static_cast<void>(RunUntil(
+            [&] {
+                boss->bCanUseForceAttack = true;
+                player->SetStamina(player->StartingStamina);
+                player->GetObject().SetPosition(shove->Position());
+                shoved = shoved || boss->AI_IsCurrentState<AI_DoAttack_QuickCombo>();
+                return shoved || (lifting && !In<EnemyPickupObject>());
+            },
+            1));
+        EXPECT_EQ(shoved, !lifting) << "lifting: " << lifting;
+        boss->DestroyAllRocks();
+        RunSeconds(2);
+    }
 }
 
 TEST_F(DurganTest, HisOwnLiftHoldsTheRockASecondAndThrowsIt) {
