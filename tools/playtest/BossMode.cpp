@@ -5,7 +5,8 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/devtools/GameplayTweaks.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
 #include "playtest/BossFights.h"
 
@@ -22,6 +23,17 @@ void StartPlayers(int players) {
     Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
 }
 
+/// Keeps every standing player at full health, so that a bot lives through the fight while its blows count as
+/// they would for anyone: the boss's phases and attacks all come round.
+void KeepPlayersAlive() {
+    const Ref<PlayerManager> manager = PlayerManager::FindInstance();
+    if (!manager) return;
+    for (const Ref<Player>& player : manager->Players()) {
+        if (player && player->Stamina() > 0 && player->Stamina() < player->StartingStamina)
+            player->SetStamina(player->StartingStamina);
+    }
+}
+
 } // namespace
 
 void RunBoss(Playtest& game, const BossSettings& settings) {
@@ -31,7 +43,6 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
         StallWatch::kStallSeconds);
     StartPlayers(settings.players);
-    if (settings.assist) GameplayTweaks::instance()->X10PlayerDamage = true;
     game.EnterScene(fight->scene);
 
     BossBot bot(game, settings.players);
@@ -41,6 +52,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
     for (int frame = 0; frame < frames && leftFor.empty(); ++frame) {
         bot.Step();
         game.RunFrames();
+        if (settings.assist) KeepPlayersAlive();
         bot.Watch();
         const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();

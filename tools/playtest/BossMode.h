@@ -10,7 +10,7 @@ struct BossSettings {
     /// The fight, by its boss's class name.
     std::string name;
     int players = 1;
-    /// Lets the bot's blows count ten times over, through the developers' switch.
+    /// Keeps the bots at full health; their blows count as anyone's, so no phase or attack is cut short.
     bool assist = false;
     /// Game minutes before the fight counts as stuck.
     float minutes = 12;

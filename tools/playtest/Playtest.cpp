@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "engine/base/Random.h"
@@ -15,6 +17,21 @@ namespace playtest {
 namespace {
 
 constexpr size_t kMostFailuresReported = 20;
+
+struct ByDesign {
+    std::string_view message;
+    std::string_view reason;
+};
+
+/// The errors that the game logs by design in ordinary play. They fail no run.
+constexpr std::array kLoggedByDesign{
+    ByDesign{"Having trouble finding teleportation area",
+             "Roveru teleports beside a player who has stepped off the roof's edge; she lands on that player's x"},
+};
+
+bool IsLoggedByDesign(std::string_view message) {
+    return std::ranges::any_of(kLoggedByDesign, [&](const ByDesign& known) { return known.message == message; });
+}
 
 /// FNV-1a.
 class Digest {
@@ -54,7 +71,7 @@ Json FighterStates() {
 
 Playtest::Playtest(const Settings& settings)
     : _log([this](LogLevel level, std::string_view message) {
-          if (level == LogLevel::Error) Fail(message);
+          if (level == LogLevel::Error && !IsLoggedByDesign(message)) Fail(message);
       }) {
     EngineOptions options = TVX::GameOptions();
     options.seed = settings.seed;

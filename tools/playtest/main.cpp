@@ -60,7 +60,7 @@ Json Main(int argc, char** argv) {
                                  [&](Playtest& game) { RunBoss(game, boss); });
     bossMode->add_option("NAME", boss.name, "The boss, such as Dezoda")->required();
     bossMode->add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
-    bossMode->add_flag("--assist", boss.assist, "Let the bots' blows count ten times over");
+    bossMode->add_flag("--assist", boss.assist, "Keep the bots at full health");
     bossMode->add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
         ->check(CLI::PositiveNumber);
     CampaignSettings campaign;

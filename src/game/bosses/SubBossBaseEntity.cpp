@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/veduzo/FishRain.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -46,6 +47,7 @@ void SubBossBaseEntity::Describe(Type<SubBossBaseEntity>& type) {
         .Field("_DoubleTornado_BounceAmount", &SubBossBaseEntity::_DoubleTornado_BounceAmount)
         .Field("_Transform_RageWheel_Air", &SubBossBaseEntity::_Transform_RageWheel_Air)
         .Field("_RageWheel_AnimationCurve", &SubBossBaseEntity::_RageWheel_AnimationCurve)
+        .Field("_FishRainController", &SubBossBaseEntity::_FishRainController)
         .Field("_RageWheel_LoopAmount", &SubBossBaseEntity::_RageWheel_LoopAmount)
         .Field("_sceneObject_agro_loop", &SubBossBaseEntity::_sceneObject_agro_loop)
         .Field("_vfx_OtherDefeatedLoop", &SubBossBaseEntity::_vfx_OtherDefeatedLoop)
@@ -243,7 +245,8 @@ void SubBossBaseEntity::PlayDizzySfx() const {
 }
 
 void SubBossBaseEntity::Duza_FireWaterRain() {
-    // UNBUILT: the volley of fish, thrown by the arena's rain controller at the ball's place in its round.
+    // Where the ball is in its round picks the corners that the two fish are thrown at.
+    if (_FishRainController) _FishRainController->FireFishRain_ZAD(_RageWheel_CurrentTime, Position());
 }
 
 void SubBossBaseEntity::Duza_RageWheel_StartLoop_sfx() {

@@ -10,6 +10,7 @@
 namespace TVX {
 
 class DeravaDizUdavBossEntity;
+class FishRainController;
 
 /// One of the twin bodies. It fights with the ordinary enemy machinery, but its health is the controller's shared
 /// pool: every hit it takes is forwarded there, and its own stamina stays topped up. It also holds the marks, curves
@@ -70,6 +71,8 @@ public:
     /// Its height is the peak of the jump.
     Ref<SceneObject> _Transform_RageWheel_Air;
     Curve _RageWheel_AnimationCurve;
+    /// Throws Duza's fish while the ball rolls.
+    Ref<FishRainController> _FishRainController;
     int _RageWheel_LoopAmount = 5;
     /// The ball's place on its path, 0 to 1.
     float _RageWheel_CurrentTime = 0;

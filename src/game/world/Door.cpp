@@ -254,6 +254,7 @@ bool Door::UsesAlternative() const {
 }
 
 void Door::ChangeRoom(float overrideFadeTime, bool irisInTransition) {
+    OnLeaving();
     const DoorData& chosen = UsesAlternative() ? DoorData_Alternative : _doorData;
     const PlayerManager& players = *PlayerManager::Instance();
     PlayerDeathManager& deaths = *PlayerDeathManager::instance();

@@ -85,6 +85,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    /// Runs as the players go through, by whichever way they were sent.
+    virtual void OnLeaving() {}
 
 private:
     Routine CooldownCountdown();

@@ -15,6 +15,15 @@ void Door_ToCredit::Describe(Type<Door_ToCredit>& type) {
 }
 
 void Door_ToCredit::ForcePlayerLeave(float _overrideFateTime, bool _irisInTransistion) {
+    PrepareCredits();
+    Door::ForcePlayerLeave(_overrideFateTime, _irisInTransistion);
+}
+
+void Door_ToCredit::OnLeaving() {
+    PrepareCredits();
+}
+
+void Door_ToCredit::PrepareCredits() {
     PersistentData::Instance()->SetShowNewGameOptions(true);
     UI_ScreenCredits::ShowExtras = true;
     if (const Ref<SceneLoader> loader = SceneLoader::instance(); loader && !_CinimaticToPlay.empty()) {
@@ -24,7 +33,6 @@ void Door_ToCredit::ForcePlayerLeave(float _overrideFateTime, bool _irisInTransi
             credits->CinematicWatched = false;
         }
     }
-    Door::ForcePlayerLeave(_overrideFateTime, _irisInTransistion);
 }
 
 void CreditsScreenResetCreditsDoor::Start() {

@@ -13,7 +13,14 @@ public:
 
     void ForcePlayerLeave(float _overrideFateTime, bool _irisInTransistion) override;
 
+protected:
+    /// Walked through later on, it leads to the same credits: without their extras the resume point would be the
+    /// credits themselves, and the save would open on them for good.
+    void OnLeaving() override;
+
 private:
+    void PrepareCredits();
+
     /// Played before the credits; none when empty.
     std::string _CinimaticToPlay;
 };

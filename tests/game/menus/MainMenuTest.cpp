@@ -1,5 +1,8 @@
+#include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/TextField.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
@@ -262,6 +265,39 @@ TEST_F(FrontEndTest, DismissingAQuestionEndsItsNotice) {
     EXPECT_TRUE(question.DisplayingNotice());
     question.DismissPopUp();
     EXPECT_FALSE(question.DisplayingNotice());
+}
+
+TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
+    Boot();
+    ToModeSelect();
+    SceneObject& screen = Menu().GetNextScreen("Mode")->GetObject();
+    SceneObject& next = *screen.FindChild("Next");
+    const Image& plate = *next.GetComponent<Image>();
+    const Graphic& caption = *next.FindChild("Label")->GetComponent<Graphic>();
+    const Image& cursor = *next.FindChild("Cursor")->GetComponent<Image>();
+    const Color cream = *Color::Parse("#fff6df");
+
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    ASSERT_EQ(Cursor()->Name(), "Next");
+    EXPECT_EQ(plate.GetSprite(), Assets::Load<Sprite>("art/ui/widgets/ButtonSelected"));
+    EXPECT_EQ(caption.GetColor(), kWhite);
+    EXPECT_EQ(plate.GetMaterial()->color, kWhite);
+    EXPECT_TRUE(cursor.GetObject().ActiveSelf());
+
+    Step(Device::Gamepad, {-1, 0});
+    ASSERT_EQ(Cursor()->Name(), "Options");
+    EXPECT_EQ(plate.GetSprite(), Assets::Load<Sprite>("art/ui/widgets/ButtonNormal"));
+    EXPECT_EQ(caption.GetColor(), cream);
+    EXPECT_EQ(plate.GetMaterial()->color, cream);
+    // The cursor keeps its own look through both.
+    EXPECT_EQ(cursor.GetMaterial(), Material::Default());
+    EXPECT_EQ(next.FindChild("Label")->GetComponent<Graphic>()->GetMaterial(), Material::Default())
+        << "a caption takes the colour, not the material";
+
+    // One hovered as its screen opens is asked before its first frame.
+    const Ref<SceneObject> fresh = Spawn("extends: ui/menus/MenuButton");
+    fresh->GetComponent<UI_InputSelectable>()->OnHover.Invoke();
+    EXPECT_EQ(fresh->FindChild("Label")->GetComponent<Graphic>()->GetColor(), kWhite);
 }
 
 } // namespace

@@ -14,6 +14,11 @@
 #include "game/bosses/durgan/DurganEntity.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganStates.h"
+#include "game/bosses/roveru/RoveruEntity.h"
+#include "game/bosses/roveru/RoveruForceField.h"
+#include "game/bosses/roveru/RoveruMatterCrusher.h"
+#include "game/bosses/roveru/RoveruStates.h"
+#include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/bosses/seamstress/NeedleStichs.h"
 #include "game/bosses/seamstress/SeamstressController.h"
 #include "game/bosses/seamstress/SeamstressEntity.h"
@@ -25,6 +30,7 @@
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/hits/DamageInfo.h"
+#include "game/combat/moves/CharacterDescription.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -98,6 +104,46 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
     shootWhen("landing", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_Landing>(); });
     game.RunUntil(
         "the meteor's end", [&] { return !dezoda.mbMeteorAttack; }, kLongestWait);
+}
+
+/// Her ring as it spins, her walls as they close and her worm as it crawls, each started as her brain would.
+void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
+    RoveruEntity& roveru = dynamic_cast<RoveruEntity&>(boss);
+    Playtest& game = gallery.game;
+    const auto perform = [&](const std::string& move, const std::string& name, const std::function<bool()>& moment) {
+        game.RunUntil(
+            "her calm",
+            [&] { return roveru.Fsm->IsCurrentState<EnemyIdle>() || roveru.Fsm->IsCurrentState<EnemyWalk>(); },
+            kLongestWait);
+        RefillPlayers();
+        // Her brain would choose for itself in the meantime.
+        roveru.AIBrain_SetEnable(false);
+        roveru._roveruForceFieldObjectCircle->ForceStop();
+        roveru.SetCurrentMove(roveru.CharacterDescription->FindMove(move));
+        roveru.ChangeToAttackState();
+        game.RunUntil(name, moment, kLongestWait);
+        gallery.Shoot("boss-Roveru-" + name);
+        roveru.AIBrain_SetEnable(true);
+    };
+    perform("RoveruStrikeLast", "teleport", [&] {
+        return roveru.Fsm->IsCurrentState<RoveruTeleportIn_Normal>() ||
+               roveru.Fsm->IsCurrentState<RoveruTeleportIn_To_TK_Attack_Phase3>();
+    });
+    perform("RoveruDrop", "drop", [&] {
+        return roveru.Fsm->IsCurrentState<RoveruSuperHeroLandingAttack_Falling>() && roveru.Position().y < 6;
+    });
+    perform("RoveruRing", "ring", [&] {
+        return roveru._roveruForceFieldObjectCircle->CurrentState() == RoveruForceFieldObjectCircle::State::Spinning;
+    });
+    perform("RoveruCrusher", "walls", [&] {
+        return roveru._roveruMatterCrusherController->CrusherState() ==
+               RoveruMatterCrusherController::eCrusherState::Slam;
+    });
+    // The worm crawls across the roof towards players who keep their distance.
+    roveru.PlaceBody({-4, RoveruEntity::kStandingHeight, -3});
+    for (const Ref<CombatEntity>& player : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true))
+        player->GetObject().SetPosition({5, RoveruEntity::kStandingHeight, -2});
+    perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
 }
 
 /// The step of DODED's show, which the pictures wait for by skipping the steps before it.
@@ -291,6 +337,7 @@ void ShootPhasesAndKnockout(Gallery& gallery, const Fight& fight, BossBaseEntity
         game.RunSeconds(kPhaseChangeSeconds);
         gallery.Shoot(fmt::format("{}phase{}", prefix, phase));
         if (phase == 1 && fight.name == "Dezoda") ShootDezodaAttacks(gallery, boss);
+        if (phase == 2 && fight.name == "Roveru") ShootRoveruAttacks(gallery, boss);
         if (phase == 1 && fight.name == "DODED") ShootDODEDAttacks(gallery, boss);
         if (fight.name == "Durgan") ShootDurganAttacks(gallery, boss, phase);
         if (fight.name == "Veduzo") ShootVeduzoPhase(gallery, boss, phase);

@@ -247,6 +247,9 @@ void DODED_Controller::CheckAxeRoutes(const std::function<void(const std::string
             const std::vector<Ref<DODED_State>>& states = sequence.States;
             for (size_t i = 0; i < states.size(); ++i) {
                 if (!states[i] || states[i]->State != Kind::AxeSpin) continue;
+                // A trip back to the deck from the throw itself would leave the axe to end one of its steps.
+                if (states[i]->HasGuitar)
+                    fail(fmt::format("'{}' throws the guitar, so it does not hold it", states[i]->StateName));
                 size_t next = i + 1;
                 while (next < states.size() && states[next] && states[next]->State == Kind::Dash) ++next;
                 if (static_cast<int>(next - i - 1) > routePoints)

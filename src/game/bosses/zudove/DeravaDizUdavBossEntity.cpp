@@ -110,6 +110,8 @@ void DeravaDizUdavBossEntity::Check() {
         Body(Twin::Duza)->ClassName != "Duza") {
         fail("the twins' first body is Zudove and the second Duza");
     }
+    if (Body(Twin::Duza) && !Body(Twin::Duza)->_FishRainController)
+        fail("Duza throws her fish from the room's rain controller, which she needs");
     if (!_Angel) fail("the twins need their angel");
     if (_Angel && _Angel->GetObject().ActiveSelf()) fail("the angel waits, inactive, until it rises");
     if (!_RageWheel_Spline || !_RageWheel_Spline->loop) fail("the rage wheel needs a closed path");

@@ -151,6 +151,8 @@ void Zudove_DoubleTornado_Attacking::OnEnter() {
     _firstTarget = true;
     _target = nullptr;
     PickTargetAndHop();
+    // The first hop winds up longer than the rest, so that the players see the tornado coming.
+    body.PlayAnimation(body.ClassName + std::string(kFirstWindUp), 0);
 }
 
 bool Zudove_DoubleTornado_Attacking::WindingUp() const {

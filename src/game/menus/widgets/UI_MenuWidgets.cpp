@@ -215,7 +215,9 @@ void UI_GraphicMaterialSetter::Describe(Type<UI_GraphicMaterialSetter>& type) {
         .Method("SetSelectedMaterial", &UI_GraphicMaterialSetter::SetSelectedMaterial);
 }
 
-void UI_GraphicMaterialSetter::Start() {
+void UI_GraphicMaterialSetter::GatherGraphics() {
+    if (_gathered) return;
+    _gathered = true;
     _graphics = GetComponentsInChildren<Graphic>(Inactive::Include);
     std::erase_if(_graphics, [](const Ref<Graphic>& graphic) {
         return graphic->GetComponentInParent<UI_GraphicMaterialSetter_Ignore>(Inactive::Include) != nullptr;
@@ -224,6 +226,8 @@ void UI_GraphicMaterialSetter::Start() {
 
 void UI_GraphicMaterialSetter::SetMaterial(Ref<Material> material) {
     if (!material) return;
+    // A button hovered as its screen opens is asked before its first frame.
+    GatherGraphics();
     for (const Ref<Graphic>& graphic : _graphics) {
         if (const Ref<TextField> text = graphic.As<TextField>()) {
             text->SetColor(material->color);

@@ -184,11 +184,13 @@ public:
     void SetSelectedMaterial() { SetMaterial(_selectedMaterial); }
 
 private:
-    void Start() override;
+    void Start() override { GatherGraphics(); }
+    void GatherGraphics();
 
     Ref<Material> _defaultMaterial;
     Ref<Material> _selectedMaterial;
     std::vector<Ref<Graphic>> _graphics;
+    bool _gathered = false;
 };
 
 /// Keeps the graphics of its object and those below out of a material setter's reach.

@@ -288,6 +288,19 @@ TEST_F(DODEDTest, TheThrownAxeFliesTheRouteAndItsReturnEndsTheWait) {
     EXPECT_FALSE(show->SpawnedSpinningAxe()) << "caught";
 }
 
+TEST_F(DODEDTest, AThresholdCrossedDuringTheThrowWaitsUntilTheAxeIsCaught) {
+    ASSERT_TRUE(SkipTo("Throw"));
+    doded->SetStamina(doded->healthByValue().front());
+    doded->CheckForHealthChange();
+    ASSERT_TRUE(doded->m_ChangingPhase);
+    ASSERT_TRUE(WaitFor("Chase", 1)) << "DODED goes after the axe first";
+    ASSERT_TRUE(WaitFor("Catch", 5));
+    ASSERT_TRUE(WaitFor("Winded", 2));
+    EXPECT_FALSE(show->SpawnedSpinningAxe());
+    RunSeconds(State("Winded")->TimeInState - 0.2f);
+    EXPECT_EQ(Step(), "Winded") << "no axe comes back to cut the trip to the deck short";
+}
+
 /// Puts a prop of the show where player one stands, as the show would.
 using PutInPlace = std::function<void(Player&, DODED_Controller&)>;
 

@@ -1,8 +1,11 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
+#include "game/bosses/veduzo/FishRain.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
+#include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
@@ -166,6 +169,10 @@ TEST_F(TwinsTest, TheDoubleTornadoHopsAtThePlayerAndHurtsAndThenTheTwinsLandApar
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<Zudove_DoubleTornado_Attacking>(); }, 15))
         << zudove->Fsm->GetCurrentState();
     EXPECT_FALSE(duza->GetObject().ActiveSelf()) << "Duza spins inside her brother";
+    const Ref<Animator> animator = zudove->GetAnimator();
+    EXPECT_EQ(animator->StateName(0), "ZudoveDoubleTornadoAttacking_first") << "the first hop winds up longer";
+    EXPECT_TRUE(RunUntil([&] { return animator->StateName(0) == "ZudoveDoubleTornadoAttacking"; }, 4))
+        << "and the later ones wind up again, shorter";
     ASSERT_TRUE(RunUntil([&] { return player->Stamina() < health; }, 8)) << "a player in its way is hurt";
     ASSERT_TRUE(RunUntil([&] { return zudove->Fsm->IsCurrentState<ZAD_DoubleTornado_TwirlEnd>(); }, 10));
     EXPECT_TRUE(duza->GetObject().ActiveSelf());
@@ -219,6 +226,53 @@ TEST_F(TwinsTest, TheRageWheelRollsItsLapsFlatteningWhoeverIsOnItsPathAndThrowsT
     EXPECT_FALSE(duza->_sceneObject_agro_loop->ActiveSelf());
     EXPECT_FALSE(zudove->mCannotGetHit || duza->mCannotGetHit);
     EXPECT_TRUE(zudove->_AlwaysFaceTarget && duza->_AlwaysFaceTarget);
+}
+
+TEST_F(TwinsTest, TheRollingBallThrowsPairsOfFishAtTheFloorsPointsByItsPlaceInTheRound) {
+    twins->_Debug_DoNotUseSpecialAttack = false;
+    duza->_RageWheel_LoopAmount = 1;
+    const int fullHealth = player->Stamina();
+    const Ref<FishRainController> rain = duza->_FishRainController;
+    ASSERT_TRUE(rain);
+    // Out of the way of the ball and of the points that the fish are thrown at.
+    player->GetObject().SetPosition({-6, 0, -3});
+    twins->StartRageWheel();
+    ASSERT_TRUE(RunUntil([&] { return duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 15));
+    EXPECT_TRUE(RunUntil([&] { return rain->IsAnyBulletsActive(); }, 3)) << "the rolling clip throws a volley";
+    ASSERT_TRUE(RunUntil([&] { return !duza->Fsm->IsCurrentState<Duza_RageWheel_BallRolling>(); }, 15));
+    RunSeconds(4);
+    rain->StopAllBullets();
+
+    // Thrown from the middle of the floor, where she stands, each pair lands on two of the four points around her and
+    // hurts whoever stands there.
+    struct Case {
+        float roundTime;
+        std::string_view struck;
+        std::string_view spared;
+    };
+    ASSERT_TRUE(RunUntil([&] { return duza->Fsm->IsCurrentState<EnemyIdle>(); }, 10)) << duza->Fsm->GetCurrentState();
+    CombatEnitityMainManager::GetInstance(false)->TurnEnableAllAIOnEnemies(false, true);
+    for (const Case& c :
+         {Case{0.1f, "Fight/Rain/Top", "Fight/Rain/Bottom"}, Case{0.25f, "Fight/Rain/Right", "Fight/Rain/Left"},
+          Case{0.6f, "Fight/Rain/Left", "Fight/Rain/Right"}, Case{0.8f, "Fight/Rain/Bottom", "Fight/Rain/Top"}}) {
+        for (const bool standsThere : {true, false}) {
+            duza->_AlwaysFaceTarget = false;
+            duza->GetObject().SetPosition({0, 0, -3});
+            const Vec3 spot = Scenes::FindObject(standsThere ? c.struck : c.spared)->Position();
+            player->SetStamina(fullHealth);
+            player->GetObject().SetPosition(spot);
+            RunFrames(2);
+            const int health = player->Stamina();
+            duza->_RageWheel_CurrentTime = c.roundTime;
+            duza->Duza_FireWaterRain();
+            EXPECT_TRUE(rain->IsAnyBulletsActive());
+            EXPECT_EQ(RunUntil([&] { return player->Stamina() < health; }, 2), standsThere)
+                << c.roundTime << (standsThere ? ": a fish lands on " : ": no fish lands on ")
+                << (standsThere ? c.struck : c.spared);
+            RunSeconds(2);
+            rain->StopAllBullets();
+        }
+    }
 }
 
 class TwinsFallTest : public TwinsTest, public testing::WithParamInterface<Twin> {};

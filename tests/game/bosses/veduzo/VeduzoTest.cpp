@@ -149,12 +149,21 @@ TEST_F(VeduzoTest, SheTeleportsToATargetMoreThanFourAwayAndAHitDuringItGivesHerB
     ASSERT_TRUE(RunUntil([&] { return In<VeduzoTeleportIn>(); }, 2));
     EXPECT_NEAR(boss->Position().x, 4.01f - 1, 0.05f) << "one unit short, on the side she came from";
 
-    StandAs(Forms::Normal, 0, {0, 0, -2.25f});
-    boss->StartTeleport(VeduzoEntity::WhatToDoAfterTeleportOut::ChaseTarget);
-    ASSERT_TRUE(RunUntil([&] { return In<VeduzoTeleportOut>(); }, 1));
-    EXPECT_FALSE(boss->bEnableAIChangeState);
-    boss->ReactGetHit();
-    EXPECT_TRUE(boss->bEnableAIChangeState) << "a hit that ends the teleport must not leave her idle for good";
+    // A blow that lands as she vanishes or as she appears must not leave her idle for good.
+    for (const bool appearing : {false, true}) {
+        StandAs(Forms::Normal, 0, {0, 0, -2.25f});
+        player->GetObject().SetPosition({2, 0, -2.25f});
+        boss->mTarget = player;
+        boss->StartTeleport(VeduzoEntity::WhatToDoAfterTeleportOut::ChaseTarget);
+        ASSERT_TRUE(RunUntil([&] { return appearing ? In<VeduzoTeleportIn>() : In<VeduzoTeleportOut>(); }, 2))
+            << appearing;
+        EXPECT_FALSE(boss->bEnableAIChangeState);
+        Hit(10);
+        ASSERT_TRUE(RunUntil([&] { return In<EnemyGetHit>(); }, 1)) << appearing;
+        EXPECT_TRUE(boss->bEnableAIChangeState) << appearing;
+        ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>() || In<EnemyWalk>(); }, 3)) << appearing;
+        EXPECT_TRUE(boss->bEnableAIChangeState) << "and keeps it once the blow is over " << appearing;
+    }
 }
 
 TEST_F(VeduzoTest, FishRainThrowsARingOfEightThatBouncesTwiceAndAFullPoolLosesTheExtraShots) {
@@ -388,6 +397,21 @@ TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEnd
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("Cinematics"); }, 10)) << "the ending plays first";
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Credits"; }, 40)) << Scenes::ActiveName();
     EXPECT_FALSE(SceneLoader::instance()->GetCreditScene()->HasIntroCinematic) << "the credits clear it";
+}
+
+TEST_F(VeduzoBeatenTest, WalkingThroughTheStageDoorLaterLeadsToTheSameEndingAndDoesNotLeaveTheSaveInTheCredits) {
+    Boot();
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/VeduzoDefeated"));
+    EnterScene("World_6_BossVeduzo");
+    const Ref<Door> door = Get<Door>("ToRoof");
+    ASSERT_TRUE(RunUntil([&] { return door->InitialCooldownComplete(); }, 5));
+    bool entered = false;
+    door->Interact(*PlayerManager::FindInstance()->PlayerOne(), entered);
+    EXPECT_TRUE(SceneLoader::instance()->GetCreditScene()->HasIntroCinematic) << "the ending plays first";
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Credits"; }, 40)) << Scenes::ActiveName();
+    ASSERT_TRUE(RunUntil([] { return !SaveScene::Get().empty(); }, 5));
+    EXPECT_EQ(SaveScene::Get(), "World_6_TowerEntrance") << "a continue must not open on the credits again";
+    EXPECT_EQ(SaveScene::GetDoor(), "DoorLobby");
 }
 
 } // namespace
