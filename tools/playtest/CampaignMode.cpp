@@ -54,6 +54,11 @@ constexpr float kSlipThroughDistance = 3;
 constexpr int kFramesBetweenAnswers = 12;
 constexpr int kMostCursorSteps = 40;
 constexpr int kFramesOfATilt = 2;
+/// A street fight in which the player stays within this of one place, and the foe loses nothing, for this long, is
+/// a standoff; the players then walk on and leave street fights alone for a while.
+constexpr float kStandoffRoom = 0.5f;
+constexpr int kFramesOfAStandoff = 5 * 60;
+constexpr int kFramesToLeaveStreetFights = 15 * 60;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -431,8 +436,11 @@ private:
         const Ref<CombatEntity> foe = _fighters.front().Foe();
         const Ref<CombatEntity> self = _fighters.front().Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
-        const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX;
+        // Where the middle of the floor throws them back, they keep walking along the wall instead.
+        const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
+                          !_travel.KeepingToTheWall() && !LeavingStreetFights();
         if (foe && self && (ScreenLock::Instance() || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
+            if (!ScreenLock::Instance()) WatchStreetFight(*self, foe);
             _travel.Interrupt();
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
@@ -443,6 +451,28 @@ private:
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
         _travel.SetGoals(goals);
         _travel.Step();
+    }
+
+    bool LeavingStreetFights() {
+        if (_leaveStreetFightsFrames <= 0) return false;
+        --_leaveStreetFightsFrames;
+        return true;
+    }
+
+    /// A street fight in which neither the player moves nor the foe loses stamina for a while is a standoff across
+    /// something that stands between them: the players walk on, and leave street fights alone for a while.
+    void WatchStreetFight(const CombatEntity& self, const Ref<CombatEntity>& foe) {
+        const bool progress = foe != _streetFoe || foe->Stamina() != _streetFoeStamina ||
+                              glm::distance(self.Position(), _streetFightFrom) > kStandoffRoom;
+        if (progress) {
+            _streetFoe = foe;
+            _streetFoeStamina = foe->Stamina();
+            _streetFightFrom = self.Position();
+            _standoffFrames = 0;
+        } else if (++_standoffFrames > kFramesOfAStandoff) {
+            _standoffFrames = 0;
+            _leaveStreetFightsFrames = kFramesToLeaveStreetFights;
+        }
     }
 
     void WatchTheBoss() {
@@ -466,6 +496,11 @@ private:
     std::optional<int> _actsAtStart;
     int _answerWait = 0;
     int _lastProgress = 0;
+    Ref<CombatEntity> _streetFoe;
+    int _streetFoeStamina = 0;
+    Vec3 _streetFightFrom{};
+    int _standoffFrames = 0;
+    int _leaveStreetFightsFrames = 0;
 };
 
 } // namespace

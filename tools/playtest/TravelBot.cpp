@@ -34,7 +34,8 @@ constexpr int kFramesToHold = 150;
 constexpr int kFramesToGiveUpOnAShutDoor = 20 * 60;
 /// A player that has not moved for this long, though it walks, is caught on something and jumps.
 constexpr int kFramesCaught = 45;
-constexpr int kFramesOfADetour = 90;
+constexpr int kFramesOfADetour = 240;
+constexpr float kPastTheObstacle = 2.5f;
 constexpr float kDetourPace = 0.3f;
 constexpr float kMiddleOfTheFloorZ = -2.5f;
 constexpr float kWallLaneZ = -0.7f;
@@ -79,9 +80,11 @@ TravelBot::TravelBot(Playtest& game, int players)
     : _game(game),
       _players(players),
       _lastPositions(players),
+      _lastBodies(players),
       _stillFrames(players),
       _detourFrames(players),
-      _detourFromZ(players) {}
+      _detourFromZ(players),
+      _detourFromX(players) {}
 
 void TravelBot::SetGoals(std::set<std::string> scenes) {
     if (scenes == _goals) return;
@@ -210,14 +213,21 @@ bool TravelBot::Approach(int player, const Door& door) {
         (backWall || _keepToTheWall.contains(_room)) && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
     Vec2 stick(wallFirst ? 0 : Towards(apart.x), Towards(apart.z));
     const bool there = stick == Vec2();
-    // Caught on something, it strikes at it, in case it breaks, and goes round it by the middle of the floor.
+    // Caught on something, it strikes at it, in case it breaks, and goes round it by the other half of the floor:
+    // there first, then on along it until it is well past where it was caught.
     if (_detourFrames.at(player) > 0) {
         --_detourFrames.at(player);
-        stick = {Towards(apart.x) * kDetourPace, here.z < _detourFromZ.at(player) ? 1.0f : -1.0f};
+        const float across = _detourFromZ.at(player) - here.z;
+        const bool over = std::abs(across) < kCloseEnough;
+        stick = {Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across)};
+        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle) _detourFrames.at(player) = 0;
     }
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 
+    // A new body, as a restart after a lost fight brings at the room's start, has not been thrown anywhere.
+    if (_lastBodies.at(player) != self.Get()) _lastPositions.at(player) = Vec3();
+    _lastBodies.at(player) = self.Get();
     const float moved = glm::distance(here, _lastPositions.at(player));
     // Put somewhere else in the same room, as a guard who throws the players out does: this room's floor is not to
     // be crossed by the middle.
@@ -226,11 +236,14 @@ bool TravelBot::Approach(int player, const Door& door) {
     _lastPositions.at(player) = here;
     _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
     if (_stillFrames.at(player) > kFramesCaught) {
+        // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
+        _keepToTheWall.erase(_room);
         pad.Press("QuickAttack");
         _stillFrames.at(player) = 0;
         _detourFrames.at(player) = kFramesOfADetour;
         // Across the floor: from the back half to the front, from the front half to the back.
         _detourFromZ.at(player) = here.z < kMiddleOfTheFloorZ ? kMiddleOfTheFloorZ + 1 : kMiddleOfTheFloorZ - 1;
+        _detourFromX.at(player) = here.x;
     }
     return there;
 }

@@ -11,6 +11,7 @@
 
 namespace TVX {
 class Door;
+class Player;
 } // namespace TVX
 
 namespace playtest {
@@ -34,6 +35,10 @@ public:
 
     /// The lead player is this near the door that it makes for: near enough to slip through rather than fight.
     bool NearDoor(float distance) const;
+
+    /// This room's floor has thrown the players back when they crossed its middle, so they keep to the wall and
+    /// do not stop there for street fights.
+    bool KeepingToTheWall() const { return _keepToTheWall.contains(_room); }
 
     /// Why it cannot go on, once it cannot: the way is shut, or there is none that it knows of. Empty while it can.
     const std::string& Stuck() const { return _stuck; }
@@ -69,10 +74,14 @@ private:
     int _shutFrames = 0;
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
+    /// The body that each player had then: a restart after a lost fight brings a new one, somewhere else.
+    std::vector<const TVX::Player*> _lastBodies;
     std::vector<int> _stillFrames;
     std::vector<int> _detourFrames;
     /// The depth that a detour goes past, to the other half of the floor.
     std::vector<float> _detourFromZ;
+    /// Where it was caught, which a detour goes well past.
+    std::vector<float> _detourFromX;
     /// Rooms whose floor has thrown the players back when they crossed its middle.
     std::set<std::string> _keepToTheWall;
 };
