@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
@@ -46,6 +47,7 @@ namespace {
 using namespace TVX;
 
 constexpr int kFramesPerMinute = 60 * 60;
+constexpr int kActs = 6;
 /// A foe this near in x is fought before the walk goes on.
 constexpr float kFightReachX = 9;
 /// This near the door that it makes for, the bot goes through rather than fight.
@@ -53,6 +55,8 @@ constexpr float kSlipThroughDistance = 3;
 /// Menus and pop-ups are answered at this pace, so that each press is seen as its own.
 constexpr int kFramesBetweenAnswers = 12;
 constexpr int kMostCursorSteps = 40;
+/// Each step of the credits takes input only after two seconds.
+constexpr int kFramesBetweenCreditsPresses = 150;
 constexpr int kFramesOfATilt = 2;
 /// A street fight in which the player stays within this of one place, and the foe loses nothing, for this long, is
 /// a standoff; the players then walk on and leave street fights alone for a while.
@@ -114,6 +118,13 @@ int ActsComplete() {
     return acts ? acts->LastActCompleted() : 0;
 }
 
+bool FlagFired(std::string_view path) {
+    const Ref<EventManager> events = EventManager::instance();
+    return events && events->GetEventTimesFired(Assets::Load<TVX_Event>(path)) > 0;
+}
+
+bool BonusBossBeaten() { return FlagFired("flags/story/BonusBossBeaten"); }
+
 std::optional<PlayerCharacters> CharacterNamed(const std::string& name) {
     const std::optional<PlayerCharacters> character = ParseEnum<PlayerCharacters>(name);
     return character == PlayerCharacters::Count ? std::nullopt : character;
@@ -143,9 +154,17 @@ public:
         VirtualPad& pad = _game.Pad(0);
         pad.ReleaseAll();
         // A question or a notice takes the answer that it offers first.
-        const auto confirms = Scenes::FindAll<UI_Confirm>();
-        if (std::ranges::any_of(confirms, [](const Ref<UI_Confirm>& confirm) { return confirm->IsShown(); }))
+        for (const Ref<UI_Confirm>& confirm : Scenes::FindAll<UI_Confirm>()) {
+            if (!confirm->IsShown()) continue;
+            // On a finished slot the file screen asks whether to start new game plus or to play on.
+            const Ref<UI_ConfirmOption> hovered = confirm->HoveredOption();
+            const std::string_view wanted = _settings.newGamePlus ? "Yes" : "No";
+            if (confirm->GetObject().Name() == "ConfirmNewGame" && hovered && hovered->GetObject().Name() != wanted) {
+                constexpr std::array<Vec2, 4> kTilts{Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)};
+                return pad.Move(kTilts.at(_tilts++ % kTilts.size()));
+            }
             return pad.Press("Jump");
+        }
         if (screen == "Mode") return ChooseMode(*menu);
         if (screen == "Character") return ChooseCharacter(*menu);
         // The title waits for Start; the file screen's first card starts or goes on with the first slot.
@@ -214,6 +233,7 @@ private:
     const CampaignSettings& _settings;
     int _wait = 0;
     int _steps = 0;
+    size_t _tilts = 0;
     std::string _gaveUp;
 };
 
@@ -239,6 +259,8 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
 struct Journey {
     Json scenes = Json::array();
     Json bosses = Json::array();
+    /// Each time the credits came, which ending they gave: "final", or "bonus" once the bonus boss has fallen.
+    Json endings = Json::array();
     bool credits = false;
     int frames = 0;
     std::string stoppedAt;
@@ -290,6 +312,29 @@ std::string StateHash() {
     return fmt::format("{:016x}", digest.Value());
 }
 
+/// What new game plus is to keep of player one's character and of the slot, and what it is to clear.
+Json SlotSnapshot(PlayerCharacters character) {
+    const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
+    const Ref<EventManager> events = EventManager::instance();
+    if (!slot || !events) return {};
+    const auto done = std::ranges::count_if(*slot->Achievements, [](const Achievement& achievement) {
+        return achievement.PercentComplete >= 1;
+    });
+    return {{"scene", Scenes::ActiveName()},
+            {"new_game_plus", slot->IsNewGamePlus},
+            {"level", slot->Level.Get(character)},
+            {"experience", slot->TotalExperience.Get(character)},
+            {"money", slot->Money.Get(character)},
+            {"moves", Count(*slot->AcquiredMoves.Get(character))},
+            {"seen_scenes", Count(*slot->SeenScenes())},
+            {"achievements", done},
+            {"games_beaten", events->GetHasBeatenGameTimes()},
+            {"flags", Count(*slot->EventSystemDataValues())},
+            {"acts", ActsComplete()},
+            {"bus_stops", slot->GetNumberOfUnlockedBusStops()},
+            {"quest_items", Count(*slot->QuestInventory())}};
+}
+
 /// Runs one act of the game in a process of its own, from the save in the run's user folder, and returns its report.
 Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings) {
     // The shell that runs the command has a /proc/self of its own.
@@ -298,6 +343,7 @@ Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings)
                                       program.string(), game.report["seed"].get<uint64_t>(), game.UserFolder().string(),
                                       settings.players, settings.minutes);
     if (settings.hard) command += " --hard";
+    if (settings.bonus) command += " --bonus";
     if (!settings.character.empty()) command += fmt::format(" --character '{}'", settings.character);
     if (!settings.until.empty()) command += fmt::format(" --until '{}'", settings.until);
     const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -319,6 +365,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
         if (last.is_discarded() || !last.contains("ok")) return game.Fail("an act's process gave no report");
         for (const Json& scene : last["scenes"]) journey.Enter(scene);
         for (const Json& boss : last["bosses"]) journey.bosses.push_back(boss);
+        for (const Json& ending : last["endings"]) journey.endings.push_back(ending);
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
@@ -329,6 +376,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
         previousActs = acts;
     }
     game.report.update({{"credits", last["credits"]},
+                        {"endings", journey.endings},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -370,6 +418,7 @@ public:
             _game.Fail(fmt::format("stopped in {} short of {}: {}", _journey.stoppedAt,
                                    _settings.until.empty() ? "the credits" : _settings.until, _journey.why));
         _game.report.update({{"credits", _journey.credits},
+                             {"endings", _journey.endings},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},
@@ -389,9 +438,20 @@ private:
     }
 
     bool IsOver(const std::string& scene) {
-        if (Settled() && (scene.starts_with("World_") || scene == "Credits") && _journey.Enter(scene))
-            _lastProgress = _journey.frames;
-        if (scene == "Credits") return _journey.credits = true;
+        const bool entered = Settled() && (scene.starts_with("World_") || scene == "Credits") && _journey.Enter(scene);
+        if (entered && scene == "Credits") {
+            _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
+            _beforeNewGamePlus = SlotSnapshot(PlayerOne());
+        }
+        // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus.
+        if (scene == "Credits" && (_settings.bonus ? BonusBossBeaten() : !_settings.newGamePlus))
+            return _journey.credits = true;
+        if (_settings.newGamePlus && !_beforeNewGamePlus.empty() && InPlay()) {
+            _game.report["new_game_plus"] = {{"at_the_credits", _beforeNewGamePlus},
+                                             {"after", SlotSnapshot(PlayerOne())}};
+            return _journey.credits = true;
+        }
+        if (entered) _lastProgress = _journey.frames;
         if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
             return Stop("reached the scene it was sent to");
@@ -424,6 +484,7 @@ private:
             _answerWait = kFramesBetweenAnswers;
             return _game.Pad(0).Press("Jump");
         }
+        if (scene == "Credits") return WatchTheCredits();
         if (ContinuePromptOpen() || boss) {
             _travel.Interrupt();
             if (!_bossBot) _bossBot = std::make_unique<BossBot>(_game, _settings.players);
@@ -449,8 +510,23 @@ private:
         std::set<std::string> goals = MarkedRooms();
         if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1)
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+        // With every act done and nothing left on the map, what is left is the bell, and the credits after it.
+        if (goals.empty() && ActsComplete() >= kActs) goals.insert("Credits");
         _travel.SetGoals(goals);
         _travel.Step();
+    }
+
+    /// The credits go on by a press at each of their steps, the last of which returns to the title.
+    void WatchTheCredits() {
+        VirtualPad& pad = _game.Pad(0);
+        if (--_answerWait == kFramesBetweenAnswers / 2) pad.ReleaseAll();
+        if (_answerWait > 0) return;
+        _answerWait = kFramesBetweenCreditsPresses;
+        pad.Press("Jump");
+    }
+
+    PlayerCharacters PlayerOne() const {
+        return CharacterNamed(_settings.character).value_or(PlayerCharacters::Ridoze);
     }
 
     bool LeavingStreetFights() {
@@ -501,6 +577,7 @@ private:
     Vec3 _streetFightFrom{};
     int _standoffFrames = 0;
     int _leaveStreetFightsFrames = 0;
+    Json _beforeNewGamePlus;
 };
 
 } // namespace

@@ -17,6 +17,10 @@ struct CampaignSettings {
     bool restartEachAct = false;
     /// Plays from the save until the next act is complete, then quits: one process of a run that restarts.
     bool oneAct = false;
+    /// After the first ending, plays on from the slot: the bonus fight, then the credits again.
+    bool bonus = false;
+    /// After the credits, starts new game plus on the slot and stops in its first room, reporting what it kept.
+    bool newGamePlus = false;
     /// Game minutes after which the run counts as stuck.
     float minutes = 150;
 };

@@ -47,6 +47,12 @@ constexpr float kChargeReachX = 6;
 constexpr float kChargeLane = 0.8f;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
+/// Moving less than this a frame for this long while it walks, it is caught on something.
+constexpr float kCaughtStep = 0.005f;
+constexpr int kFramesCaught = 40;
+constexpr int kFramesGoingRound = 60;
+constexpr int kFramesOfAJump = 20;
+constexpr float kMiddleOfTheFloorZ = -2.5f;
 constexpr float kNearApexSpeed = 3;
 
 int SignOf(float value) {
@@ -219,11 +225,28 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
 }
 
 void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
-    const Vec3 apart = goal - self.Position();
+    const Vec3 here = self.Position();
+    const Vec3 apart = goal - here;
     const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
     // Up on the stick is away from the viewer, which is +z.
-    const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
-    _game.Pad(_player).Move({x, y});
+    float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
+    VirtualPad& pad = _game.Pad(_player);
+    // Walking without getting anywhere, it is caught on something: it jumps, and goes by the other half of the floor
+    // for a while.
+    const bool walking = x != 0 || y != 0;
+    _caughtFrames = walking && _lastSelfPosition && glm::distance(here, *_lastSelfPosition) < kCaughtStep
+                        ? _caughtFrames + 1
+                        : 0;
+    _lastSelfPosition = here;
+    if (_caughtFrames > kFramesCaught) {
+        _caughtFrames = 0;
+        _roundFrames = kFramesGoingRound;
+        _roundZ = here.z < kMiddleOfTheFloorZ ? 1.0f : -1.0f;
+        pad.Press("Jump");
+    }
+    // The jump goes where it was making for, up onto whatever it was caught on; the rest of the way round does not.
+    if (_roundFrames > 0 && --_roundFrames < kFramesGoingRound - kFramesOfAJump) y = _roundZ;
+    pad.Move({x, y});
 }
 
 void FightingBot::Strike(const CombatEntity& foe) {

@@ -60,6 +60,12 @@ private:
     Ref<TVX::PickupObject> _fetching;
     int _fetchFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
+    /// Where its fighter stood when it last steered, and for how long it has not got anywhere since.
+    std::optional<Vec3> _lastSelfPosition;
+    int _caughtFrames = 0;
+    /// Frames left of going round what caught it, by the other half of the floor.
+    int _roundFrames = 0;
+    float _roundZ = 0;
 };
 
 } // namespace playtest

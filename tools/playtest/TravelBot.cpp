@@ -7,6 +7,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/persistence/flags/ActTracker.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
@@ -40,6 +41,11 @@ constexpr float kDetourPace = 0.3f;
 constexpr float kMiddleOfTheFloorZ = -2.5f;
 constexpr float kWallLaneZ = -0.7f;
 constexpr float kThrownBack = 3;
+
+int ActsComplete() {
+    const Ref<TVX::ActTracker> acts = TVX::ActTracker::FindInstance();
+    return acts ? acts->LastActCompleted() : 0;
+}
 
 float Towards(float apart) {
     if (std::abs(apart) <= kCloseEnough) return 0;
@@ -116,7 +122,7 @@ void TravelBot::Look() {
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
-        exits.push_back({door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door)});
+        exits.push_back({door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete()});
     _rooms[room] = std::move(exits);
 }
 
@@ -172,12 +178,17 @@ Ref<Door> TravelBot::Choose() {
     if (const std::optional<std::string> door = FirstDoorTowards(isGoal))
         return TVX::PlayerManager::FindDoorFromName(*door);
     if (const Ref<Door> untried = BestUntried()) return untried;
-    // No untried door here: go to the nearest room that has one.
-    const auto hasUntried = [this](const std::string& scene) {
+    // No untried door here: go to the nearest room that has one, or one that was shut before the last act ended; a
+    // room of the goals' district last seen before then may have changed as well.
+    const int district = _goals.empty() ? 0 : DistrictOf(*_goals.begin());
+    const auto hasUntried = [this, district](const std::string& scene) {
         const auto known = _rooms.find(scene);
         if (known == _rooms.end()) return true;
-        return std::ranges::any_of(known->second,
-                                   [this](const Exit& exit) { return exit.open && !_rooms.contains(exit.toScene); });
+        const bool stale = DistrictOf(scene) == district &&
+                           std::ranges::all_of(known->second, [](const Exit& exit) { return exit.acts < ActsComplete(); });
+        return stale || std::ranges::any_of(known->second, [this](const Exit& exit) {
+                   return (exit.open || exit.acts < ActsComplete()) && !_rooms.contains(exit.toScene);
+               });
     };
     if (const std::optional<std::string> door = FirstDoorTowards(hasUntried))
         return TVX::PlayerManager::FindDoorFromName(*door);

@@ -50,6 +50,8 @@ private:
         std::string door;
         std::string toScene;
         bool open = false;
+        /// The acts complete when it was last seen: a door seen shut may have opened with an act since.
+        int acts = 0;
     };
 
     /// Notes the doors of the room that the players stand in.

@@ -73,6 +73,10 @@ Json Main(int argc, char** argv) {
     campaignMode->add_flag("--restart-each-act", campaign.restartEachAct,
                            "Quit after each act and play the next in a new process, from the save");
     campaignMode->add_flag("--one-act", campaign.oneAct, "Play from the save until the next act is complete");
+    campaignMode->add_flag("--bonus", campaign.bonus,
+                           "After the first ending, play on through the bonus fight to the credits again");
+    campaignMode->add_flag("--new-game-plus", campaign.newGamePlus,
+                           "After the credits, start new game plus on the slot and stop in its first room");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
