@@ -123,7 +123,9 @@ bool FlagFired(std::string_view path) {
     return events && events->GetEventTimesFired(Assets::Load<TVX_Event>(path)) > 0;
 }
 
-bool BonusBossBeaten() { return FlagFired("flags/story/BonusBossBeaten"); }
+bool BonusBossBeaten() {
+    return FlagFired("flags/story/BonusBossBeaten");
+}
 
 std::optional<PlayerCharacters> CharacterNamed(const std::string& name) {
     const std::optional<PlayerCharacters> character = ParseEnum<PlayerCharacters>(name);
@@ -317,9 +319,8 @@ Json SlotSnapshot(PlayerCharacters character) {
     const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
     const Ref<EventManager> events = EventManager::instance();
     if (!slot || !events) return {};
-    const auto done = std::ranges::count_if(*slot->Achievements, [](const Achievement& achievement) {
-        return achievement.PercentComplete >= 1;
-    });
+    const auto done = std::ranges::count_if(
+        *slot->Achievements, [](const Achievement& achievement) { return achievement.PercentComplete >= 1; });
     return {{"scene", Scenes::ActiveName()},
             {"new_game_plus", slot->IsNewGamePlus},
             {"level", slot->Level.Get(character)},

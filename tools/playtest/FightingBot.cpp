@@ -139,6 +139,9 @@ void FightingBot::Step() {
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;
+    // A boss's floor is open: what stops its fighter there is the boss, which it goes on at as it is.
+    _fightingABoss =
+        dynamic_cast<const TVX::BossBaseEntity*>(foe.Get()) || dynamic_cast<const TVX::SubBossBaseEntity*>(foe.Get());
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
     switch (plan) {
@@ -233,10 +236,9 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
     VirtualPad& pad = _game.Pad(_player);
     // Walking without getting anywhere, it is caught on something: it jumps, and goes by the other half of the floor
     // for a while.
-    const bool walking = x != 0 || y != 0;
-    _caughtFrames = walking && _lastSelfPosition && glm::distance(here, *_lastSelfPosition) < kCaughtStep
-                        ? _caughtFrames + 1
-                        : 0;
+    const bool walking = (x != 0 || y != 0) && !_fightingABoss;
+    _caughtFrames =
+        walking && _lastSelfPosition && glm::distance(here, *_lastSelfPosition) < kCaughtStep ? _caughtFrames + 1 : 0;
     _lastSelfPosition = here;
     if (_caughtFrames > kFramesCaught) {
         _caughtFrames = 0;

@@ -63,6 +63,7 @@ private:
     /// Where its fighter stood when it last steered, and for how long it has not got anywhere since.
     std::optional<Vec3> _lastSelfPosition;
     int _caughtFrames = 0;
+    bool _fightingABoss = false;
     /// Frames left of going round what caught it, by the other half of the floor.
     int _roundFrames = 0;
     float _roundZ = 0;

@@ -184,8 +184,9 @@ Ref<Door> TravelBot::Choose() {
     const auto hasUntried = [this, district](const std::string& scene) {
         const auto known = _rooms.find(scene);
         if (known == _rooms.end()) return true;
-        const bool stale = DistrictOf(scene) == district &&
-                           std::ranges::all_of(known->second, [](const Exit& exit) { return exit.acts < ActsComplete(); });
+        const bool stale = DistrictOf(scene) == district && std::ranges::all_of(known->second, [](const Exit& exit) {
+                               return exit.acts < ActsComplete();
+                           });
         return stale || std::ranges::any_of(known->second, [this](const Exit& exit) {
                    return (exit.open || exit.acts < ActsComplete()) && !_rooms.contains(exit.toScene);
                });

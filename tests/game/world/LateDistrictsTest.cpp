@@ -316,8 +316,8 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 }
 
 TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
-    Enter("World_6_LaserVault");
-    HoldBackEnemies();
+    Enter("World_6_Lobby");
+    EnterWon("World_6_LaserVault", "NightWatch");
     RunSeconds(kDoorsOpen);
     ASSERT_TRUE(WalkToDoor("ToSecurity"));
     HoldButton(0);
@@ -326,6 +326,33 @@ TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
     })) << "still in "
         << Scenes::ActiveName();
     EXPECT_EQ(SaveScene::GetDoor(), "ToVault");
+}
+
+TEST_F(LateDistrictsTest, TheRoundDoorLeadsToTheRoofFromTheLastActsEndUntilTheChiefExecutiveIsBeaten) {
+    Enter("World_6_Lobby");
+    EnterWon("World_6_LaserVault", "NightWatch");
+    CompleteActs(5);
+    const auto fire = [](std::string_view flag) { EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag)); };
+    const auto through = [&](std::string_view room, std::string_view door, std::string_view to) {
+        EnterScene(room);
+        HoldBackEnemies();
+        RunSeconds(kDoorsOpen);
+        ASSERT_TRUE(WalkToDoor(door)) << door << " in " << room;
+        HoldButton(0);
+        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == to && !SceneLoader::instance()->_isSceneLoading; }))
+            << door << " of " << room << " led to " << Scenes::ActiveName();
+    };
+    through("World_6_LaserVault", "ToSecurity", "World_6_BossVeduzo");
+    EXPECT_FALSE(Scenes::FindObject("ToBonus"));
+    fire("flags/story/Act6Complete");
+    through("World_6_LaserVault", "ToBonus", "World_6_BossRoveru");
+    // Her defeat gives the bonus boss's flag; the way back down comes out of the round door, which leads to the
+    // theatre again, and its stage door to the credits.
+    fire("flags/story/RoveruDefeated");
+    through("World_6_BossRoveru", "ToVault", "World_6_LaserVault");
+    EXPECT_EQ(SaveScene::GetDoor(), "ToSecurity");
+    EXPECT_TRUE(Scenes::FindObject("ToSecurity"));
+    EXPECT_FALSE(Scenes::FindObject("ToBonus"));
 }
 
 TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {
