@@ -316,7 +316,7 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 }
 
 TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
-    Enter("World_6_Lobby");
+    Enter("World_6_LaserVault");
     EnterWon("World_6_LaserVault", "NightWatch");
     RunSeconds(kDoorsOpen);
     ASSERT_TRUE(WalkToDoor("ToSecurity"));
