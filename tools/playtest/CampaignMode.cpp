@@ -58,11 +58,13 @@ constexpr int kMostCursorSteps = 40;
 /// Each step of the credits takes input only after two seconds.
 constexpr int kFramesBetweenCreditsPresses = 150;
 constexpr int kFramesOfATilt = 2;
-/// A street fight in which the player stays within this of one place, and the foe loses nothing, for this long, is
-/// a standoff; the players then walk on and leave street fights alone for a while.
+/// A fight in which the player stays within this of one place, and the foe loses nothing, for this long, is a
+/// standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
+/// closes in on the foe.
 constexpr float kStandoffRoom = 0.5f;
 constexpr int kFramesOfAStandoff = 5 * 60;
 constexpr int kFramesToLeaveStreetFights = 15 * 60;
+constexpr int kFramesOfClosingIn = 90;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -132,6 +134,35 @@ std::optional<PlayerCharacters> CharacterNamed(const std::string& name) {
     return character == PlayerCharacters::Count ? std::nullopt : character;
 }
 
+PlayerCharacters PlayerOne(const CampaignSettings& settings) {
+    return CharacterNamed(settings.character).value_or(PlayerCharacters::Ridoze);
+}
+
+/// What new game plus is to keep of player one's character and of a slot, and what it is to clear.
+Json SlotSnapshot(SlotData slot, PlayerCharacters character) {
+    Json flags = Json::array();
+    int acts = 0;
+    for (const EventSystemDataValue& record : *slot.EventSystemDataValues()) {
+        flags.push_back(record.EventName);
+        if (record.EventName.starts_with("Act") && record.EventName.ends_with("Complete")) ++acts;
+    }
+    const auto done = std::ranges::count_if(
+        *slot.Achievements, [](const Achievement& achievement) { return achievement.PercentComplete >= 1; });
+    return {{"new_game_plus", slot.IsNewGamePlus},
+            {"resume_scene", slot.SaveScene()},
+            {"level", slot.Level.Get(character)},
+            {"experience", slot.TotalExperience.Get(character)},
+            {"money", slot.Money.Get(character)},
+            {"moves", Count(*slot.AcquiredMoves.Get(character))},
+            {"seen_scenes", Count(*slot.SeenScenes())},
+            {"achievements", done},
+            {"acts", acts},
+            {"flags", flags},
+            {"moments", Count(*slot.Moments())},
+            {"bus_stops", slot.GetNumberOfUnlockedBusStops()},
+            {"quest_items", Count(*slot.QuestInventory())}};
+}
+
 /// The front end, by the first pad: the title, the game's mode, the first save slot and the character.
 class FrontEnd {
 public:
@@ -139,6 +170,8 @@ public:
 
     /// Why it cannot get into the game, once it cannot.
     const std::string& GaveUp() const { return _gaveUp; }
+    /// Once it has started new game plus: what the slot held before.
+    const std::optional<Json>& SlotBeforeNewGamePlus() const { return _slotBefore; }
 
     void Step() {
         const Ref<SceneObject> object = Scenes::FindObject("Menu");
@@ -161,10 +194,14 @@ public:
             // On a finished slot the file screen asks whether to start new game plus or to play on.
             const Ref<UI_ConfirmOption> hovered = confirm->HoveredOption();
             const std::string_view wanted = _settings.newGamePlus ? "Yes" : "No";
-            if (confirm->GetObject().Name() == "ConfirmNewGame" && hovered && hovered->GetObject().Name() != wanted) {
+            const bool newGamePlus = confirm->GetObject().Name() == "ConfirmNewGame";
+            if (newGamePlus && hovered && hovered->GetObject().Name() != wanted) {
                 constexpr std::array<Vec2, 4> kTilts{Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)};
                 return pad.Move(kTilts.at(_tilts++ % kTilts.size()));
             }
+            // The slot as the file holds it, before new game plus clears it.
+            if (newGamePlus && _settings.newGamePlus && !_slotBefore)
+                _slotBefore = SlotSnapshot(SlotData::Load(0, PersistentData::SaveFileName()), PlayerOne(_settings));
             return pad.Press("Jump");
         }
         if (screen == "Mode") return ChooseMode(*menu);
@@ -237,6 +274,7 @@ private:
     int _steps = 0;
     size_t _tilts = 0;
     std::string _gaveUp;
+    std::optional<Json> _slotBefore;
 };
 
 /// Once a second, for --verbose: what holds the game, what the bot sees and where the players are.
@@ -312,28 +350,6 @@ std::string StateHash() {
         }
     }
     return fmt::format("{:016x}", digest.Value());
-}
-
-/// What new game plus is to keep of player one's character and of the slot, and what it is to clear.
-Json SlotSnapshot(PlayerCharacters character) {
-    const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
-    const Ref<EventManager> events = EventManager::instance();
-    if (!slot || !events) return {};
-    const auto done = std::ranges::count_if(
-        *slot->Achievements, [](const Achievement& achievement) { return achievement.PercentComplete >= 1; });
-    return {{"scene", Scenes::ActiveName()},
-            {"new_game_plus", slot->IsNewGamePlus},
-            {"level", slot->Level.Get(character)},
-            {"experience", slot->TotalExperience.Get(character)},
-            {"money", slot->Money.Get(character)},
-            {"moves", Count(*slot->AcquiredMoves.Get(character))},
-            {"seen_scenes", Count(*slot->SeenScenes())},
-            {"achievements", done},
-            {"games_beaten", events->GetHasBeatenGameTimes()},
-            {"flags", Count(*slot->EventSystemDataValues())},
-            {"acts", ActsComplete()},
-            {"bus_stops", slot->GetNumberOfUnlockedBusStops()},
-            {"quest_items", Count(*slot->QuestInventory())}};
 }
 
 /// Runs one act of the game in a process of its own, from the save in the run's user folder, and returns its report.
@@ -440,18 +456,18 @@ private:
 
     bool IsOver(const std::string& scene) {
         const bool entered = Settled() && (scene.starts_with("World_") || scene == "Credits") && _journey.Enter(scene);
-        if (entered && scene == "Credits") {
-            _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
-            _beforeNewGamePlus = SlotSnapshot(PlayerOne());
+        if (entered && scene == "Credits") _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
+        // New game plus, once started, is looked at in its first room.
+        const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
+        if (_frontEnd.SlotBeforeNewGamePlus() && !_game.report.contains("new_game_plus") && InPlay() && slot) {
+            _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
+                                             {"after", SlotSnapshot(*slot, PlayerOne())}};
         }
-        // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus.
-        if (scene == "Credits" && (_settings.bonus ? BonusBossBeaten() : !_settings.newGamePlus))
-            return _journey.credits = true;
-        if (_settings.newGamePlus && !_beforeNewGamePlus.empty() && InPlay()) {
-            _game.report["new_game_plus"] = {{"at_the_credits", _beforeNewGamePlus},
-                                             {"after", SlotSnapshot(PlayerOne())}};
-            return _journey.credits = true;
-        }
+        // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus and through
+        // it.
+        const bool last = _settings.bonus ? BonusBossBeaten()
+                                          : !_settings.newGamePlus || _frontEnd.SlotBeforeNewGamePlus().has_value();
+        if (scene == "Credits" && last) return _journey.credits = true;
         if (entered) _lastProgress = _journey.frames;
         if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
@@ -502,8 +518,8 @@ private:
         const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
                           !_travel.KeepingToTheWall() && !LeavingStreetFights();
         if (foe && self && (ScreenLock::Instance() || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
-            if (!ScreenLock::Instance()) WatchStreetFight(*self, foe);
             _travel.Interrupt();
+            if (WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
@@ -526,9 +542,7 @@ private:
         pad.Press("Jump");
     }
 
-    PlayerCharacters PlayerOne() const {
-        return CharacterNamed(_settings.character).value_or(PlayerCharacters::Ridoze);
-    }
+    PlayerCharacters PlayerOne() const { return playtest::PlayerOne(_settings); }
 
     bool LeavingStreetFights() {
         if (_leaveStreetFightsFrames <= 0) return false;
@@ -536,20 +550,35 @@ private:
         return true;
     }
 
-    /// A street fight in which neither the player moves nor the foe loses stamina for a while is a standoff across
-    /// something that stands between them: the players walk on, and leave street fights alone for a while.
-    void WatchStreetFight(const CombatEntity& self, const Ref<CombatEntity>& foe) {
-        const bool progress = foe != _streetFoe || foe->Stamina() != _streetFoeStamina ||
-                              glm::distance(self.Position(), _streetFightFrom) > kStandoffRoom;
+    /// A fight in which neither the player moves nor the foe loses stamina for a while is a standoff across
+    /// something that stands between them. In the street the players walk on, and leave street fights alone for a
+    /// while; in an arena player one goes right up to the foe, jumping, and true when it does so this frame.
+    bool WatchFight(const CombatEntity& self, const Ref<CombatEntity>& foe) {
+        if (_closingInFrames > 0) return --_closingInFrames > 0;
+        const bool progress = foe != _fightFoe || foe->Stamina() != _fightFoeStamina ||
+                              glm::distance(self.Position(), _fightFrom) > kStandoffRoom;
         if (progress) {
-            _streetFoe = foe;
-            _streetFoeStamina = foe->Stamina();
-            _streetFightFrom = self.Position();
+            _fightFoe = foe;
+            _fightFoeStamina = foe->Stamina();
+            _fightFrom = self.Position();
             _standoffFrames = 0;
-        } else if (++_standoffFrames > kFramesOfAStandoff) {
-            _standoffFrames = 0;
-            _leaveStreetFightsFrames = kFramesToLeaveStreetFights;
+            return false;
         }
+        if (++_standoffFrames <= kFramesOfAStandoff) return false;
+        _standoffFrames = 0;
+        if (!ScreenLock::Instance()) {
+            _leaveStreetFightsFrames = kFramesToLeaveStreetFights;
+            return false;
+        }
+        _closingInFrames = kFramesOfClosingIn;
+        _game.Pad(0).ReleaseAll();
+        _game.Pad(0).Press("Jump");
+        return true;
+    }
+
+    void BreakTheStandoff(const CombatEntity& self, const CombatEntity& foe) {
+        const Vec3 apart = foe.Position() - self.Position();
+        _game.Pad(0).Move(glm::length(Vec2(apart.x, apart.z)) > 0.1f ? glm::normalize(Vec2(apart.x, apart.z)) : Vec2());
     }
 
     void WatchTheBoss() {
@@ -573,12 +602,12 @@ private:
     std::optional<int> _actsAtStart;
     int _answerWait = 0;
     int _lastProgress = 0;
-    Ref<CombatEntity> _streetFoe;
-    int _streetFoeStamina = 0;
-    Vec3 _streetFightFrom{};
+    Ref<CombatEntity> _fightFoe;
+    int _fightFoeStamina = 0;
+    Vec3 _fightFrom{};
     int _standoffFrames = 0;
+    int _closingInFrames = 0;
     int _leaveStreetFightsFrames = 0;
-    Json _beforeNewGamePlus;
 };
 
 } // namespace

@@ -19,7 +19,8 @@ struct CampaignSettings {
     bool oneAct = false;
     /// After the first ending, plays on from the slot: the bonus fight, then the credits again.
     bool bonus = false;
-    /// After the credits, starts new game plus on the slot and stops in its first room, reporting what it kept.
+    /// Starts new game plus where the file screen offers it, after the credits or on a finished slot, and plays it
+    /// to the credits; reports what the slot held before and in new game plus's first room.
     bool newGamePlus = false;
     /// Game minutes after which the run counts as stuck.
     float minutes = 150;

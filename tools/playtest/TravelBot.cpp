@@ -116,13 +116,15 @@ void TravelBot::Look() {
     const std::string& room = Scenes::ActiveName();
     if (room != _room) {
         _room = room;
+        ++_visits;
         _heading = nullptr;
         _shutFrames = 0;
         std::ranges::fill(_lastPositions, Vec3());
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
-        exits.push_back({door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete()});
+        exits.push_back(
+            {door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits});
     _rooms[room] = std::move(exits);
 }
 
@@ -178,8 +180,8 @@ Ref<Door> TravelBot::Choose() {
     if (const std::optional<std::string> door = FirstDoorTowards(isGoal))
         return TVX::PlayerManager::FindDoorFromName(*door);
     if (const Ref<Door> untried = BestUntried()) return untried;
-    // No untried door here: go to the nearest room that has one, or one that was shut before the last act ended; a
-    // room of the goals' district last seen before then may have changed as well.
+    // No untried door here: go to the nearest room that has one, or one that was shut before the last act ended or,
+    // into a goal, on an earlier visit; a room of the goals' district last seen before the act may have changed too.
     const int district = _goals.empty() ? 0 : DistrictOf(*_goals.begin());
     const auto hasUntried = [this, district](const std::string& scene) {
         const auto known = _rooms.find(scene);
@@ -188,7 +190,9 @@ Ref<Door> TravelBot::Choose() {
                                return exit.acts < ActsComplete();
                            });
         return stale || std::ranges::any_of(known->second, [this](const Exit& exit) {
-                   return (exit.open || exit.acts < ActsComplete()) && !_rooms.contains(exit.toScene);
+                   const bool mayHaveOpened =
+                       exit.acts < ActsComplete() || (_goals.contains(exit.toScene) && exit.visit < _visits);
+                   return (exit.open || mayHaveOpened) && !_rooms.contains(exit.toScene);
                });
     };
     if (const std::optional<std::string> door = FirstDoorTowards(hasUntried))

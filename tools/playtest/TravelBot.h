@@ -52,6 +52,8 @@ private:
         bool open = false;
         /// The acts complete when it was last seen: a door seen shut may have opened with an act since.
         int acts = 0;
+        /// The visit to its room in which it was last seen: a door into a goal, shut then, may be open now.
+        int visit = 0;
     };
 
     /// Notes the doors of the room that the players stand in.
@@ -71,6 +73,8 @@ private:
     std::map<std::string, std::vector<Exit>> _rooms;
     std::string _stuck;
     std::string _room;
+    /// Rooms entered so far.
+    int _visits = 0;
     Ref<TVX::Door> _heading;
     int _holdFrames = 0;
     int _shutFrames = 0;

@@ -76,7 +76,7 @@ Json Main(int argc, char** argv) {
     campaignMode->add_flag("--bonus", campaign.bonus,
                            "After the first ending, play on through the bonus fight to the credits again");
     campaignMode->add_flag("--new-game-plus", campaign.newGamePlus,
-                           "After the credits, start new game plus on the slot and stop in its first room");
+                           "Start new game plus where the file screen offers it, and play it to the credits");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
