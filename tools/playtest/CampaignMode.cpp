@@ -60,11 +60,12 @@ constexpr int kFramesBetweenCreditsPresses = 150;
 constexpr int kFramesOfATilt = 2;
 /// A fight in which the player stays within this of one place, and the foe loses nothing, for this long, is a
 /// standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
-/// closes in on the foe.
-constexpr float kStandoffRoom = 0.5f;
+/// goes round to the foe.
+constexpr float kStandoffRoom = 2;
 constexpr int kFramesOfAStandoff = 5 * 60;
 constexpr int kFramesToLeaveStreetFights = 15 * 60;
-constexpr int kFramesOfClosingIn = 90;
+constexpr int kFramesOfClosingIn = 150;
+constexpr float kMiddleOfTheFloorZ = -2.75f;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -552,14 +553,16 @@ private:
 
     /// A fight in which neither the player moves nor the foe loses stamina for a while is a standoff across
     /// something that stands between them. In the street the players walk on, and leave street fights alone for a
-    /// while; in an arena player one goes right up to the foe, jumping, and true when it does so this frame.
+    /// while; in an arena player one goes right up to the foe, and true while it does so.
     bool WatchFight(const CombatEntity& self, const Ref<CombatEntity>& foe) {
         if (_closingInFrames > 0) return --_closingInFrames > 0;
-        const bool progress = foe != _fightFoe || foe->Stamina() != _fightFoeStamina ||
-                              glm::distance(self.Position(), _fightFrom) > kStandoffRoom;
-        if (progress) {
-            _fightFoe = foe;
-            _fightFoeStamina = foe->Stamina();
+        // A blow that lands is progress; the nearest foe may change from one frame to the next, which is not.
+        const bool hit = foe == _fightFoe && foe->Stamina() < _fightFoeStamina;
+        _fightFoe = foe;
+        _fightFoeStamina = foe->Stamina();
+        // Jumping on the spot, or stepping aside and back, goes nowhere.
+        const Vec3 moved = self.Position() - _fightFrom;
+        if (hit || glm::length(Vec2(moved.x, moved.z)) > kStandoffRoom) {
             _fightFrom = self.Position();
             _standoffFrames = 0;
             return false;
@@ -570,15 +573,20 @@ private:
             _leaveStreetFightsFrames = kFramesToLeaveStreetFights;
             return false;
         }
+        Log::Info("campaign: a standoff with {}; player one goes round to it", foe->GetObject().Name());
         _closingInFrames = kFramesOfClosingIn;
         _game.Pad(0).ReleaseAll();
-        _game.Pad(0).Press("Jump");
         return true;
     }
 
+    /// What stands between them stands against the back wall, as a room's furniture does: player one goes round it
+    /// by the middle of the floor, then up to the foe.
     void BreakTheStandoff(const CombatEntity& self, const CombatEntity& foe) {
-        const Vec3 apart = foe.Position() - self.Position();
-        _game.Pad(0).Move(glm::length(Vec2(apart.x, apart.z)) > 0.1f ? glm::normalize(Vec2(apart.x, apart.z)) : Vec2());
+        const Vec3 here = self.Position();
+        const bool roundTheFront = _closingInFrames > kFramesOfClosingIn / 2;
+        const Vec3 to = roundTheFront ? Vec3(foe.Position().x, 0, kMiddleOfTheFloorZ) : foe.Position();
+        const Vec2 apart(to.x - here.x, to.z - here.z);
+        _game.Pad(0).Move(glm::length(apart) > 0.1f ? glm::normalize(apart) : Vec2());
     }
 
     void WatchTheBoss() {
