@@ -142,6 +142,7 @@ void FightingBot::Step() {
     // A boss's floor is open: what stops its fighter there is the boss, which it goes on at as it is.
     _fightingABoss =
         dynamic_cast<const TVX::BossBaseEntity*>(foe.Get()) || dynamic_cast<const TVX::SubBossBaseEntity*>(foe.Get());
+    if (_jumpFrames > 0 && --_jumpFrames == 0) pad.Hold("Jump", false);
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
     switch (plan) {
@@ -244,7 +245,9 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
         _caughtFrames = 0;
         _roundFrames = kFramesGoingRound;
         _roundZ = here.z < kMiddleOfTheFloorZ ? 1.0f : -1.0f;
-        pad.Press("Jump");
+        // Held, for the whole height of the jump.
+        pad.Hold("Jump", true);
+        _jumpFrames = kFramesOfAJump;
     }
     // The jump goes where it was making for, up onto whatever it was caught on; the rest of the way round does not.
     if (_roundFrames > 0 && --_roundFrames < kFramesGoingRound - kFramesOfAJump) y = _roundZ;

@@ -66,6 +66,8 @@ private:
     bool _fightingABoss = false;
     /// Frames left of going round what caught it, by the other half of the floor.
     int _roundFrames = 0;
+    /// Frames left of holding the button for a jump.
+    int _jumpFrames = 0;
     float _roundZ = 0;
 };
 
