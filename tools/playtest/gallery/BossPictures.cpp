@@ -144,6 +144,18 @@ void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
     for (const Ref<CombatEntity>& player : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true))
         player->GetObject().SetPosition({5, RoveruEntity::kStandingHeight, -2});
     perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
+    // A bolt of her storm at the point nearest the players: first the crackle where it will fall, then the strike.
+    RoveruStormController& storm = *roveru._roveruStormController;
+    const std::vector<Ref<SceneObject>> points = storm._lightningSpawnPoints;
+    const Vec3 players{5, RoveruEntity::kStandingHeight, -2};
+    storm._lightningSpawnPoints = {*std::ranges::min_element(
+        points, {}, [&](const Ref<SceneObject>& point) { return glm::length(point->Position() - players); })};
+    storm.PlayLightning(1);
+    game.RunSeconds(0.4f);
+    gallery.Shoot("boss-Roveru-storm-mark");
+    game.RunSeconds(0.4f);
+    gallery.Shoot("boss-Roveru-storm-bolt");
+    storm._lightningSpawnPoints = points;
 }
 
 /// The step of DODED's show, which the pictures wait for by skipping the steps before it.

@@ -442,6 +442,35 @@ TEST_F(RoveruTest, WithoutATargetTheWormsHeadKeepsItsWay) {
     EXPECT_GT(worm->Trail()->Position().x, x + 1) << "it goes on towards where the player was";
 }
 
+TEST_F(RoveruTest, EachBoltOfTheStormCracklesWhereItWillFallThenKnocksDownWhoeverStaysThere) {
+    const Ref<RoveruStormController> storm = boss->_roveruStormController;
+    StandAt(Healthy(), {6.5f, RoveruEntity::kStandingHeight, -5.8f});
+    std::vector<Ref<SceneObject>> onThePad;
+    for (const Ref<SceneObject>& point : storm->_lightningSpawnPoints) {
+        if (point && std::abs(point->Position().y - RoveruEntity::kStandingHeight) < 0.01f) onThePad.push_back(point);
+    }
+    ASSERT_GE(onThePad.size(), 4u) << "most bolts fall where the players fight";
+    for (const Ref<SceneObject>& point : onThePad) {
+        storm->_lightningSpawnPoints = {point};
+        for (const bool stays : {false, true}) {
+            ASSERT_TRUE(RunUntil([&] { return !player->IsLying && player->IsGrounded; }, 5));
+            player->GetObject().SetPosition(point->Position());
+            RunFrames(2);
+            const int before = player->Stamina();
+            storm->PlayLightning(1);
+            RunSeconds(0.5f);
+            EXPECT_EQ(player->Stamina(), before) << "the mark comes first";
+            if (!stays) {
+                player->GetObject().SetPosition(point->Position() + Vec3(1.5f, 0, 0));
+                RunSeconds(1);
+                EXPECT_EQ(player->Stamina(), before) << "a step aside is enough";
+                continue;
+            }
+            EXPECT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 0.6f)) << point->Name();
+        }
+    }
+}
+
 TEST_F(RoveruTest, APitFallDropsHerBackFromTheSkyAndCostsNothingDuringAPhaseChange) {
     StandAt(Healthy());
     boss->FallIntoPit(1, 50);
