@@ -249,6 +249,25 @@ TEST_F(RoveruTest, HerTeleportStrikeHurtsThePlayerSheAppearsBeside) {
     EXPECT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 2));
 }
 
+TEST_F(RoveruTest, BlowsRainedOnHerGetupOrHerVanishingNeverHoldBackHerTeleportStrike) {
+    player->GetObject().SetPosition({-1, RoveruEntity::kStandingHeight, -3});
+    const auto pummelledUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3 * kFramesPerSecond; frame += 6) {
+            if (done()) return true;
+            Hit(5, ReactionType::Normal);
+            RunFrames(6);
+        }
+        return done();
+    };
+    StandAt(Healthy());
+    boss->ChangeState<EnemyGetup>(99999);
+    EXPECT_TRUE(pummelledUntil([&] { return In<RoveruTeleportIn_Normal>(); })) << boss->Fsm->GetCurrentState();
+    StandAt(Healthy());
+    Perform("RoveruStrike");
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruTeleportOut_Normal>(); }, 1));
+    EXPECT_TRUE(pummelledUntil([&] { return In<RoveruTeleportIn_Normal>(); })) << boss->Fsm->GetCurrentState();
+}
+
 TEST_F(RoveruTest, TheRingSpinsHurtsOnceAPieceBreaksAtABlowAndStopsWhenNothingIsLeft) {
     const Ref<RoveruForceFieldObjectCircle> ring = boss->_roveruForceFieldObjectCircle;
     StandAt(Healthy(), {0, RoveruEntity::kStandingHeight, -2.5f});
