@@ -32,6 +32,7 @@
 #include "game/combat/hits/DamageInfo.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/hazards/FloatingChasingEntity.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -318,6 +319,17 @@ void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
     shootWhen("stitches-burning", stitchIn(4, NeedleStichBullet::State::CurrentlyOnFire));
     game.RunUntil(
         "the stitches' end", [&] { return !fight.m_AI_NeedleStichs; }, kLongestWait);
+    RefillPlayers();
+    // A pincushion swelling beside a player, just before it bursts.
+    fight.m_FloatingChasingObjectManager->SpawnOnAllPosition();
+    game.RunFrames(2);
+    const Ref<FloatingChasingEntity> cushion = Scenes::Find<FloatingChasingEntity>();
+    const Ref<CombatEntity> player = CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true).front();
+    cushion->GetObject().SetPosition(player->Position() + Vec3(0.5f, 1, 0));
+    shootWhen("pincushion-swelling", [&] {
+        return cushion->CurrentAnimName == "PincushionExplode" && cushion->GetPercentIntoTheAnimation() > 0.35f;
+    });
+    FloatingChasingObjectManager::DestroyAllProjectiles();
     RefillPlayers();
     fight.m_FloatingChasingObjectManager_CreateFour->SpawnOnAllPosition();
     fight.AI_FireReflector();
