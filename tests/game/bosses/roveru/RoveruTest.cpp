@@ -619,6 +619,7 @@ TEST_F(RoveruTest, TheContentCheckRefusesWhatWouldHangHerFight) {
     EXPECT_NO_THROW(boss->Check());
     EXPECT_NO_THROW(boss->_roveruForceFieldObjectCircle->Check());
     EXPECT_NO_THROW(boss->_roveruMatterCrusherController->Check());
+    EXPECT_NO_THROW(boss->_roveruStormController->Check());
     struct Case {
         std::string_view content;
         std::string_view refusal;
@@ -641,6 +642,9 @@ TEST_F(RoveruTest, TheContentCheckRefusesWhatWouldHangHerFight) {
     const Ref<SceneObject> crusher = Spawn(R"({name: Crusher, RoveruMatterCrusherController: {}})");
     EXPECT_THAT([&] { crusher->GetComponent<RoveruMatterCrusherController>()->Check(); },
                 ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("named RoveruMatterCrusher")));
+    const Ref<SceneObject> storm = Spawn(R"({RoveruStormController: {_lightningVFX: effects/fight/HitHeavy}})");
+    EXPECT_THAT([&] { storm->GetComponent<RoveruStormController>()->Check(); },
+                ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("needs a Hazard")));
 }
 
 } // namespace
