@@ -516,12 +516,14 @@ TEST_F(RoveruTest, APitFallDropsHerBackFromTheSkyAndCostsNothingDuringAPhaseChan
 TEST_F(RoveruTest, BeatenSheGetsUpOnceMoreInTheMiddleAndTheFightEndsByTheLift) {
     StandAt(50);
     boss->m_HealthPhase = 2;
+    boss->_roveruStormController->BeginStorm();
     Hit(200);
     ASSERT_TRUE(RunUntil([&] { return In<RoveruDefeatGetup>(); }, 12))
         << boss->Fsm->GetCurrentState() << boss->IsCurrentlyLieState() << Time::Scale() << boss->Stamina();
     ASSERT_TRUE(RunUntil([&] { return In<Boss_DefeatStart>() || In<Boss_DefeatLoop>(); }, 4));
     EXPECT_NEAR(boss->Position().x, 0, 0.01f);
     EXPECT_EQ(EventManager::instance()->GetEventTimesFired(Assets::Load<TVX_Event>("flags/story/RoveruDefeated")), 1);
+    EXPECT_EQ(boss->_roveruStormController->animator()->StateName(), "RoveruCalm") << "her storm passes with her";
     const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
     ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 12));
     portraits->FullSkip();
