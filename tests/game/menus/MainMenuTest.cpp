@@ -178,6 +178,29 @@ TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {
     EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire());
 }
 
+TEST_F(FrontEndTest, AModeChoiceHoldsThroughAVisitToTheOptionsAndOnToAnotherSlot) {
+    Boot();
+    ToModeSelect();
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {1, 0});
+    ASSERT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {-1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Options"));
+    Back(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Mode"));
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    Step(Device::Gamepad, {1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    EXPECT_EQ(PersistentData::Instance()->CurrentFileSlot(), 1);
+    EXPECT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+}
+
 TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
     PlayEarlierRun([this] {
         ToModeSelect();
