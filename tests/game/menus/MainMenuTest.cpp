@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/MenuFixture.h"
@@ -225,6 +226,21 @@ TEST_F(FrontEndTest, AVolumeSliderLightsUpWhileItsRowIsSelected) {
     EXPECT_NEAR(rows.FindChild("Rows/Music/Volume")->GetComponent<Slider>()->NormalizedValue(),
                 GlobalSettings::instance()->Volumes().Music, 1e-4f)
         << "the slider keeps the volume's own range";
+}
+
+TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
+    Boot();
+    ToModeSelect();
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {-1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Options"));
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {1, 0});
+    ASSERT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    const std::string prompt =
+        Menu().GetNextScreen("Options")->GetObject().FindChild("Prompts")->GetComponent<TextField>()->GetText();
+    EXPECT_NE(prompt.find(Localizer::instance()->GetTranslatedKey("LBL_EDIT_OR_SELECT")), std::string::npos) << prompt;
 }
 
 TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
