@@ -101,6 +101,19 @@ TEST_F(DebugMenuTest, F1OpensItPausedAndAPadTogglesALiveSwitch) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
+    OpenByKey();
+    ASSERT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+    Press("Jump");
+    EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapter1");
+    Press("SpecialAttack");
+    EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+    EXPECT_TRUE(menu->Open);
+    Press("SpecialAttack");
+    EXPECT_FALSE(menu->Open);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
     PickCharacters();
     menu->OpenMenu();
