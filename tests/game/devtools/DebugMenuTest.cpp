@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/HitstopManager.h"
@@ -112,6 +113,18 @@ TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
     Press("SpecialAttack");
     EXPECT_FALSE(menu->Open);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugMenuTest, TheLongestRowUnfoldsWithinTheView) {
+    OpenByKey();
+    GoToRow("GameplayTweaks");
+    Press("Jump");
+    RunSeconds(0.5f);
+    RectTransform& view = RectTransform::Of(*Scenes::FindObject("DebugMenu")->FindChild("Panel/View"));
+    const float bottom = view.LocalToScreen(view.Area().Min()).y;
+    const Ref<UI_DebugMenu_ValueHolder> last = RowOf("GameplayTweaks")->ValueHolders().back();
+    RectTransform& entry = RectTransform::Of(last->GetObject());
+    EXPECT_GE(entry.LocalToScreen(entry.Area().Min()).y, bottom) << last->ParameterName() << " is cut off";
 }
 
 TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
