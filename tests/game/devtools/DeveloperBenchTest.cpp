@@ -11,8 +11,10 @@
 #include "game/core/util/UI2DFloatyText.h"
 #include "game/devtools/Player_test.h"
 #include "game/devtools/UI_Watermark.h"
+#include "game/persistence/inventory/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/world/InteractEntity_DropV2.h"
 
 namespace TVX {
 namespace {
@@ -76,6 +78,12 @@ protected:
         EnterScene("Workbench");
     }
 
+    /// Clicks one of the bench's tool buttons.
+    void TapButton(std::string_view path) {
+        RectTransform& button = RectTransform::Of(*Scenes::FindObject("BenchCanvas/Tools")->FindChild(path));
+        Click(button.LocalToScreen(button.Area().Center()));
+    }
+
     void Click(Vec2 screenPoint) {
         VirtualFinger mouse(Pointer::kMouse);
         mouse.Tap(screenPoint);
@@ -130,11 +138,36 @@ TEST_F(WorkbenchTest, AScorePopsUpOverAndOverAndEachDriftsAwayAndGoes) {
     EXPECT_EQ(scores(), 1u) << "the next has come meanwhile";
 }
 
+TEST_F(WorkbenchTest, TheCoinButtonScattersARowAndTheRollButtonFillsTheBenchUntilItIsFull) {
+    const auto coins = [] {
+        std::vector<float> xs;
+        for (const Ref<InteractEntity_DropV2>& coin : Scenes::FindAll<InteractEntity_DropV2>())
+            xs.push_back(coin->GetObject().Position().x);
+        std::ranges::sort(xs);
+        return xs;
+    };
+    const float x = Scenes::FindObject("CoinRow")->Position().x;
+    const size_t before = coins().size();
+    TapButton("Upper/Coins");
+    const std::vector<float> scattered = coins();
+    ASSERT_EQ(scattered.size(), before + 6) << "three coins, twice over";
+    const std::vector<float> expected{x, x, x + 1, x + 1, x + 3, x + 3};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(scattered[i], expected[i], 0.1f) << i;
+
+    const PlayerInventory& bench = *Get<PlayerInventory>("Bench");
+    const auto rolls = [&] {
+        return std::ranges::count_if(bench.Items(), [](const auto& slot) { return slot != nullptr; });
+    };
+    for (int press = 1; press <= bench.MaxItemCount() + 1; ++press) {
+        TapButton("Upper/Item");
+        EXPECT_EQ(rolls(), std::min(press, bench.MaxItemCount())) << "after press " << press;
+    }
+}
+
 TEST_F(WorkbenchTest, TheFontButtonBoilsTheCaptionsDownToEachCharacterOnce) {
     const Ref<FontAssetGenerator_DuplicateCharacterRemover> characters =
         Assets::Load<FontAssetGenerator_DuplicateCharacterRemover>("ui/bench/TitleCharacters");
-    RectTransform& button = RectTransform::Of(*Scenes::FindObject("BenchCanvas/Tools/Lower/Font"));
-    Click(button.LocalToScreen(button.Area().Center()));
+    TapButton("Lower/Font");
     EXPECT_EQ(characters->_removedInfo, "PLAY OTINSCREDQU");
 }
 
