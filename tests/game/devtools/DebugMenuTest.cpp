@@ -127,6 +127,22 @@ TEST_F(DebugMenuTest, TheLongestRowUnfoldsWithinTheView) {
     EXPECT_GE(entry.LocalToScreen(entry.Area().Min()).y, bottom) << last->ParameterName() << " is cut off";
 }
 
+TEST_F(DebugMenuTest, AFoldWithLessInsideThanItsLeastHeightKeepsThatHeight) {
+    LoadScene(R"(
+        Row:
+          RectTransform: {size: [300, 10]}
+          UI_DebugMenu_OpenDropdown: {_mask: Mask, _container: Mask/Inside, _openTime: 0.2, _minHeight: 52}
+          children:
+            Mask:
+              RectTransform: {size: [300, 10]}
+              children: {Inside: {RectTransform: {size: [300, 20]}}}
+    )");
+    Get<UI_DebugMenu_OpenDropdown>("Row")->ToggleDropdown(true);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Row")).Size().y, 52);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Mask")).Size().y, 52);
+}
+
 TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
     PickCharacters();
     menu->OpenMenu();
