@@ -10,6 +10,7 @@
 #include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
+#include "game/enemies/ai/Debug_EnemyEntity_Text.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -141,6 +142,23 @@ TEST_F(DebugMenuTest, AFoldWithLessInsideThanItsLeastHeightKeepsThatHeight) {
     RunFrames(30);
     EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Row")).Size().y, 52);
     EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Mask")).Size().y, 52);
+}
+
+TEST_F(DebugMenuTest, AFightersRowSwitchesItsLabelAndWhetherItCanBeHit) {
+    EnterScene("World_1_Corridor");
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_Option> row = RowOf(player->GetObject().Name());
+    ASSERT_TRUE(row);
+    std::vector<std::string> listed;
+    for (const Ref<UI_DebugMenu_ValueHolder>& entry : row->ValueHolders()) listed.push_back(entry->ParameterName());
+    EXPECT_THAT(listed, testing::ElementsAre("mDebug_TurnOnText", "DEBUG_ForceStun", "_CanNotGetHit"));
+    EntryOf(*row, "_CanNotGetHit")->SetValue();
+    EXPECT_TRUE(player->mCannotGetHit);
+    EntryOf(*row, "mDebug_TurnOnText")->SetValue();
+    menu->CloseMenu();
+    RunFrames(2);
+    EXPECT_TRUE(player->GetObject().GetComponentInChildren<Debug_EnemyEntity_Text>()) << "its own label is up";
 }
 
 TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
