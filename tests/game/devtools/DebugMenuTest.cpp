@@ -282,6 +282,27 @@ TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Canteen"; }));
 }
 
+TEST_F(DebugMenuTest, EverySceneOfTheListLoads) {
+    const auto list = [] {
+        return Scenes::FindObject("DebugMenu")
+            ->FindChild("Panel/View/List/Scenes")
+            ->GetComponent<UI_DebugMenu_SceneOptionLoader>();
+    };
+    menu->OpenMenu();
+    const size_t count = list()->Entries().size();
+    ASSERT_GT(count, 30u);
+    for (size_t i = 0; i < count; ++i) {
+        menu->OpenMenu();
+        const Ref<UI_DebugMenu_ValueHolder> entry = list()->Entries()[i];
+        const std::string name = entry->ParameterName();
+        entry->SetValue();
+        EXPECT_FALSE(menu->Open);
+        EXPECT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == name && !SceneLoader::instance()->_isSceneLoading; }, 30))
+            << name << ", still in " << Scenes::ActiveName();
+    }
+}
+
 TEST_F(DebugMenuTest, AStoreShortcutOpensItsTestStoreForThePlayerPresentOrStaysShut) {
     menu->OpenMenu();
     menu->OpenEquipStore();
