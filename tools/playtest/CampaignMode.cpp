@@ -108,6 +108,21 @@ std::set<std::string> MarkedRooms() {
     return exclaimed.empty() ? questioned : exclaimed;
 }
 
+/// The room whose mark the last act took off the map: its boss's.
+std::string WhereTheStoryEnded() {
+    const Ref<MapDataManager> map = MapDataManager::Instance();
+    if (!map) return "";
+    const std::string lastAct = fmt::format("Act{}Complete", kActs);
+    for (const MapData& room : map->MapData()) {
+        for (const MapData::IconData& icon : room.Icons) {
+            if (std::ranges::any_of(icon.HideIconRequirements,
+                                    [&](const Ref<TVX_Event>& flag) { return flag && flag->Name() == lastAct; }))
+                return room.SceneName;
+        }
+    }
+    return "";
+}
+
 Ref<BossBaseEntity> BossStanding() {
     const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>();
     if (!boss || !boss->IsActiveAndEnabled()) return nullptr;
@@ -456,7 +471,9 @@ private:
     }
 
     bool IsOver(const std::string& scene) {
-        const bool entered = Settled() && (scene.starts_with("World_") || scene == "Credits") && _journey.Enter(scene);
+        // The credits count from their first frame: the run may end there.
+        const bool entered =
+            (scene == "Credits" || (Settled() && scene.starts_with("World_"))) && _journey.Enter(scene);
         if (entered && scene == "Credits") _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
         // New game plus, once started, is looked at in its first room.
         const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
@@ -468,7 +485,9 @@ private:
         // it.
         const bool last = _settings.bonus ? BonusBossBeaten()
                                           : !_settings.newGamePlus || _frontEnd.SlotBeforeNewGamePlus().has_value();
-        if (scene == "Credits" && last) return _journey.credits = true;
+        // The last credits are played out to the title, so that the save holds the finished game.
+        if (scene == "Credits" && last) _lastCredits = true;
+        if (_lastCredits && scene == "MainMenu") return _journey.credits = true;
         if (entered) _lastProgress = _journey.frames;
         if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
@@ -526,10 +545,13 @@ private:
         }
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
-        if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1)
+        if (goals.empty() && ActsComplete() >= kActs) {
+            // With every act done and nothing left on the map, what is left is the bell and the credits after it,
+            // up from where the story ended.
+            goals = {_travel.KnowsWayTo("Credits") ? std::string("Credits") : WhereTheStoryEnded()};
+        } else if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1) {
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
-        // With every act done and nothing left on the map, what is left is the bell, and the credits after it.
-        if (goals.empty() && ActsComplete() >= kActs) goals.insert("Credits");
+        }
         _travel.SetGoals(goals);
         _travel.Step();
     }
@@ -610,6 +632,7 @@ private:
     std::optional<int> _actsAtStart;
     int _answerWait = 0;
     int _lastProgress = 0;
+    bool _lastCredits = false;
     Ref<CombatEntity> _fightFoe;
     int _fightFoeStamina = 0;
     Vec3 _fightFrom{};

@@ -179,6 +179,16 @@ Ref<Door> TravelBot::Choose() {
     }
     if (const std::optional<std::string> door = FirstDoorTowards(isGoal))
         return TVX::PlayerManager::FindDoorFromName(*door);
+    // A known room whose door into a goal was shut, but may have opened since, is the likeliest way on.
+    const auto mayOpenIntoAGoal = [this](const std::string& scene) {
+        const auto known = _rooms.find(scene);
+        return known != _rooms.end() && std::ranges::any_of(known->second, [this](const Exit& exit) {
+                   return !exit.open && _goals.contains(exit.toScene) &&
+                          (exit.acts < ActsComplete() || exit.visit < _visits);
+               });
+    };
+    if (const std::optional<std::string> door = FirstDoorTowards(mayOpenIntoAGoal))
+        return TVX::PlayerManager::FindDoorFromName(*door);
     if (const Ref<Door> untried = BestUntried()) return untried;
     // No untried door here: go to the nearest room that has one, or one that was shut before the last act ended or,
     // into a goal, on an earlier visit; a room of the goals' district last seen before the act may have changed too.

@@ -33,6 +33,11 @@ public:
     /// Forgets what it was doing, as when a fight or a conversation has taken the pads.
     void Interrupt();
 
+    /// It knows a way from this room into that one by doors that it saw open.
+    bool KnowsWayTo(const std::string& scene) const {
+        return FirstDoorTowards([&](const std::string& room) { return room == scene; }).has_value();
+    }
+
     /// The lead player is this near the door that it makes for: near enough to slip through rather than fight.
     bool NearDoor(float distance) const;
 

@@ -98,5 +98,15 @@ TEST_F(ActsTest, TheOpeningPutsTheBellInTheQuestLogAndDezodasDefeatBringsItsFirs
     EXPECT_THAT(MarkedRooms(), IsEmpty());
 }
 
+TEST_F(ActsTest, TheConjurorsDefeatBeatsTheGameAndTheChiefExecutivesBeatsItAgain) {
+    EventManager& flags = *EventManager::instance();
+    EXPECT_EQ(flags.GetHasBeatenGameTimes(), 0);
+    Fire("flags/story/VeduzoDefeated");
+    EXPECT_EQ(ActTracker::instance()->LastActCompleted(), 6);
+    EXPECT_EQ(flags.GetHasBeatenGameTimes(), 1) << "the credits that follow are the first completion";
+    Fire("flags/story/RoveruDefeated");
+    EXPECT_EQ(flags.GetHasBeatenGameTimes(), 2) << "her credits are another";
+}
+
 } // namespace
 } // namespace TVX

@@ -351,8 +351,11 @@ TEST_F(LateDistrictsTest, TheRoundDoorLeadsToTheRoofFromTheLastActsEndUntilTheCh
     fire("flags/story/RoveruDefeated");
     through("World_6_BossRoveru", "ToVault", "World_6_LaserVault");
     EXPECT_EQ(SaveScene::GetDoor(), "ToSecurity");
-    EXPECT_TRUE(Scenes::FindObject("ToSecurity"));
     EXPECT_FALSE(Scenes::FindObject("ToBonus"));
+    RunSeconds(kDoorsOpen);
+    ASSERT_TRUE(WalkToDoor("ToSecurity"));
+    HoldButton(0);
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_6_BossVeduzo"; })) << "the round door stays shut";
 }
 
 TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {

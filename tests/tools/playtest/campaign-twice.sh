@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Plays the campaign three times with one seed: twice straight through, which must end in the same state, and once
 # quitting after each act and going on from the save in a new process, which must end in the same place.
-# Arguments: the playtest program, then the campaign's own options.
+# Arguments: the playtest program, the seed, then the campaign's own options.
 set -euo pipefail
 playtest=$1
+seed=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$playtest" --seed 3 campaign "${@:2}" >"$work/first.txt"
-"$playtest" --seed 3 campaign "${@:2}" >"$work/second.txt"
-"$playtest" --seed 3 campaign --restart-each-act "${@:2}" >"$work/restarting.txt"
+# A run that fails still reports, and the check below names it.
+"$playtest" --seed "$seed" campaign "${@:3}" >"$work/first.txt" || true
+"$playtest" --seed "$seed" campaign "${@:3}" >"$work/second.txt" || true
+"$playtest" --seed "$seed" campaign --restart-each-act "${@:3}" >"$work/restarting.txt" || true
 
 python3 - "$work" <<'PYTHON'
 import json, sys
@@ -19,7 +21,7 @@ for name, run in runs.items():
     print(name, json.dumps({key: run.get(key) for key in ("ok", "stopped_at", "credits", "bosses", "acts", "state_hash")}))
     assert run["ok"], f"the {name} run failed: {run.get('failures')}"
 assert runs["first"]["state_hash"] == runs["second"]["state_hash"], "one seed gave two different states"
-ending = lambda run: (run["stopped_at"], run["credits"], run["bosses"], run["acts"])
+ending = lambda run: (run["stopped_at"], run["credits"], run.get("endings"), run["bosses"], run["acts"])
 assert ending(runs["restarting"]) == ending(runs["first"]), "quitting after each act led elsewhere"
 assert runs["restarting"]["processes"] > 1, "the restarting run never restarted"
 PYTHON

@@ -11,7 +11,8 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/_savedata"
 cp "$save" "$work/_savedata/savefile.sav"
-"$playtest" --data-dir "$work" --seed "$4" campaign "${@:5}" >"$work/report.txt"
+# A run that fails still reports, and the check below names it.
+"$playtest" --data-dir "$work" --seed "$4" campaign "${@:5}" >"$work/report.txt" || true
 
 python3 - "$work/report.txt" "$check" <<'PYTHON'
 import json, sys
