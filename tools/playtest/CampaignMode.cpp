@@ -155,7 +155,9 @@ PlayerCharacters PlayerOne(const CampaignSettings& settings) {
 }
 
 /// What new game plus is to keep of player one's character and of a slot, and what it is to clear.
-Json SlotSnapshot(SlotData slot, PlayerCharacters character) {
+Json SlotSnapshot(const SlotData& saved, PlayerCharacters character) {
+    // Its accessors are for changing it.
+    SlotData slot = saved;
     Json flags = Json::array();
     int acts = 0;
     for (const EventSystemDataValue& record : *slot.EventSystemDataValues()) {
@@ -479,7 +481,7 @@ private:
         const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
         if (_frontEnd.SlotBeforeNewGamePlus() && !_game.report.contains("new_game_plus") && InPlay() && slot) {
             _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
-                                             {"after", SlotSnapshot(*slot, PlayerOne())}};
+                                             {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
         }
         // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus and through
         // it.
