@@ -87,6 +87,26 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
+TEST_F(EnemyBodyTest, AThugGetsHisBreathBackAfterAHaymakerBeforeHeThrowsTheNext) {
+    Bring("MaleThug", "", {3, 0, -2});
+    const auto heavy = [&] {
+        Pad().Heavy = true;
+        RunFrames(2);
+        Pad().Heavy = false;
+        return enemy->CurrentAnimName == "MaleThugHaymaker";
+    };
+    ASSERT_TRUE(heavy());
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_FALSE(heavy()) << "straight after the last one";
+    RunSeconds(0.8f);
+    EXPECT_TRUE(heavy()) << "once he has stood for a moment";
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    Pad().Quick = true;
+    RunFrames(2);
+    Pad().Quick = false;
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab") << "his jab is not held back";
+}
+
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
     JabRecord().StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
     LandJab();
