@@ -146,11 +146,11 @@ TEST_F(SetPiecesTest, TheStatuePaysForItsThirdPieceAndAnUnfinishedHuntStartsOver
     RunFrames(3);
     PlaceAt(0, Of("Piece2"));
     RunFrames(3);
-    EXPECT_EQ(Fired("flags/errands/StatuePieceFound"), 2);
+    EXPECT_EQ(Fired("flags/story/TVX_Event_Duvo_Bust"), 2);
     EXPECT_EQ(Collected("MayorsStatue"), 2);
 
     EnterScene("WorldPieces");
-    EXPECT_LE(Fired("flags/errands/StatuePieceFound"), 0) << "the square forgets an unfinished hunt";
+    EXPECT_LE(Fired("flags/story/TVX_Event_Duvo_Bust"), 0) << "the square forgets an unfinished hunt";
     const float before = Money(Ridoze);
     for (const char* piece : {"Piece1", "Piece2", "Piece3"}) {
         PlaceAt(0, Of(piece));
