@@ -1,7 +1,10 @@
 #include <functional>
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
 namespace {
@@ -150,6 +153,20 @@ TEST_F(EnemyBodyTest, AWalkOffALedgeFalls) {
     Pad().Move(-1, 0);
     ASSERT_TRUE(WaitFor<EnemyFall>(1)) << enemy->Fsm->GetCurrentState();
     EXPECT_TRUE(enemy->CanAirAttack);
+}
+
+TEST_F(EnemyBodyTest, APassiveEnemyWaitsInPosesOfTheirOwnAndWakesIntoItsKindsClips) {
+    Bring("Cheerleader", "EnemyEnitity: {_StartAsPassiveIdle: true, _PassiveAnimationIndex: 1}");
+    const auto controller = [&] { return enemy->GetComponent<Animator>()->Controller(); };
+    const auto shown = [&] { return enemy->CharacterSprite->sprite->Name(); };
+    RunFrames(2);
+    EXPECT_EQ(controller(), Assets::Load<AnimatorController>("fighters/enemies/Passives/Cheerleader"));
+    EXPECT_TRUE(shown().starts_with("PassiveIdle_Loop1_")) << shown();
+    enemy->TransitionToActiveIdle();
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    RunFrames(2);
+    EXPECT_EQ(controller(), Assets::Load<AnimatorController>("fighters/Cheerleader/Clips"));
+    EXPECT_TRUE(shown().starts_with("Idle_")) << shown();
 }
 
 TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
