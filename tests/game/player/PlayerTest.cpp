@@ -336,6 +336,28 @@ TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack
     EXPECT_EQ(player->Special(), 0);
 }
 
+TEST_F(PlayerTest, AFlyingBodyBowlsOverAStandingPlayerButNeverADyingOne) {
+    AddPartner({-5, 0, -4});
+    for (const bool dying : {false, true}) {
+        if (dying) {
+            // Once the invincibility of the last get-up is over.
+            ASSERT_TRUE(RunUntil([&] { return !player->mCannotGetHit; }, 5));
+            TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .GravityScale = 4}, 1000);
+            ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathFall>(); }, 4));
+        }
+        // The sparring fighter, knocked flying by a blow of its own side, sweeps through her.
+        victim->LastHitBy_NonKnockdown = victim;
+        victim->CanCauseKnockdownDomino = true;
+        victim->SetPosition(player->Position() + Vec3(0.5f, 0, 0));
+        victim->PlayAnimation("SchoolBoyFlight");
+        RunFrames(3);
+        EXPECT_EQ(player->Fsm->IsCurrentState<PlayerKnockdown>(), !dying);
+        if (!dying) ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 4));
+    }
+    EXPECT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4))
+        << "she goes on dying, and may be revived";
+}
+
 TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
     partner->Facing.FaceLeft();
