@@ -38,6 +38,10 @@ constexpr float kGuardLane = 0.5f;
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
 constexpr int kFramesToFetch = 120;
+/// Walking this many frames without getting anywhere, it jumps over what is in its way.
+constexpr int kFramesToJumpOver = 30;
+constexpr float kStuckDistance = 0.001f;
+constexpr int kJumpHeldFrames = 20;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -133,6 +137,7 @@ void FightingBot::Step() {
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;
+    if (_jumpFrames > 0 && --_jumpFrames == 0) pad.Hold("Jump", false);
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
     switch (plan) {
@@ -223,7 +228,20 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
     const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
     // Up on the stick is away from the viewer, which is +z.
     const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
-    _game.Pad(_player).Move({x, y});
+    VirtualPad& pad = _game.Pad(_player);
+    pad.Move({x, y});
+    // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
+    // it jumps over.
+    const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;
+    const bool stuck = walking && (x != 0 || y != 0) && _lastSteerPosition &&
+                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance;
+    _stuckFrames = stuck ? _stuckFrames + 1 : 0;
+    _lastSteerPosition = self.Position();
+    if (_stuckFrames < kFramesToJumpOver) return;
+    // Held, for the whole height of the jump.
+    _stuckFrames = 0;
+    _jumpFrames = kJumpHeldFrames;
+    pad.Hold("Jump", true);
 }
 
 void FightingBot::Strike(const CombatEntity& foe) {

@@ -59,6 +59,10 @@ private:
     bool _guarding = false;
     Ref<TVX::PickupObject> _fetching;
     int _fetchFrames = 0;
+    /// Where its steering last left it, and for how many frames it has steered without moving.
+    std::optional<Vec3> _lastSteerPosition;
+    int _stuckFrames = 0;
+    int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
 };
 
