@@ -427,5 +427,16 @@ TEST_F(PlayerTest, APitReturnsThePlayerToItsLastFootingLessTheDamageOrEndsIt) {
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>()) << "a pit that ends the player keeps it there";
 }
 
+TEST_F(PlayerTest, APlayerFlungIntoAPitByHerFinalBlowEndsThereWithNoAngel) {
+    AddPartner({-4, 0, -3});
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .GravityScale = 4}, 1000);
+    RunFrames(3);
+    ASSERT_TRUE(player->IsDying());
+    player->FallIntoPit(0.5f, 30);
+    RunSeconds(3);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>()) << player->Fsm->GetCurrentState();
+    EXPECT_FALSE(player->CharacterSprite->GetObject().ActiveSelf());
+}
+
 } // namespace
 } // namespace TVX
