@@ -354,6 +354,10 @@ TEST_F(PlayerTest, AFlyingBodyBowlsOverAStandingPlayerButNeverADyingOne) {
         EXPECT_EQ(player->Fsm->IsCurrentState<PlayerKnockdown>(), !dying);
         if (!dying) ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 4));
     }
+    // Nor does a shove that asks no leave of the hit rules, such as the twins' when they change places.
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}}, 0);
+    RunFrames(2);
+    EXPECT_FALSE(player->Fsm->IsCurrentState<PlayerKnockdown>());
     EXPECT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4))
         << "she goes on dying, and may be revived";
 }
