@@ -1,5 +1,6 @@
 #include "playtest/FightingBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Lists.h"
@@ -15,6 +16,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/InteractableEntityCollider.h"
 
 namespace playtest {
 namespace {
@@ -38,10 +40,12 @@ constexpr float kGuardLane = 0.5f;
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
 constexpr int kFramesToFetch = 120;
-/// Walking this many frames without getting anywhere, it jumps over what is in its way.
+/// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
 constexpr float kStuckDistance = 0.001f;
 constexpr int kJumpHeldFrames = 20;
+constexpr float kBesideX = 1.5f;
+constexpr float kBesideZ = 0.8f;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -73,6 +77,21 @@ bool IsStanding(const CombatEntity& fighter) {
     // A fighter with no body on show (a fight's unseen director) is nobody to walk up to.
     const bool shown = fighter.CharacterSprite && fighter.CharacterSprite->GetObject().ActiveInHierarchy();
     return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0 && shown;
+}
+
+/// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
+bool IsThingLyingBeside(const CombatEntity& self) {
+    return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
+        const Vec3 apart = thing->GetObject().Position() - self.Position();
+        return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+    });
+}
+
+/// What the button would take up now, from where it stands.
+bool IsNextToUse(const CombatEntity& self, const PickupObject& object) {
+    const Ref<TVX::InteractableEntityCollider> reach = self._InteractableEntityCollider;
+    const Ref<TVX::IInteractable> nearest = reach ? reach->GetHighestInteract() : nullptr;
+    return nearest && nearest.Get() == static_cast<const TVX::IInteractable*>(&object);
 }
 
 /// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
@@ -156,9 +175,11 @@ void FightingBot::Step() {
             _fetching = weapon;
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
-            Steer(*self, at, kWeaponReach);
-            if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
-                pad.Press("QuickAttack");
+            Steer(*self, at, kWeaponReach, false);
+            // A two-handed thing at rest stands in the way of its own middle: the hands take it from its side.
+            const bool atIt =
+                std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane;
+            if (atIt || IsNextToUse(*self, *weapon)) pad.Press("QuickAttack");
             break;
         }
         case Plan::LineUp: {
@@ -223,7 +244,7 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     return nullptr;
 }
 
-void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
+void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings) {
     const Vec3 apart = goal - self.Position();
     const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
     // Up on the stick is away from the viewer, which is +z.
@@ -233,8 +254,8 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
     // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
     // it jumps over.
     const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;
-    const bool stuck = walking && (x != 0 || y != 0) && _lastSteerPosition &&
-                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance;
+    const bool stuck = jumpOverThings && walking && (x != 0 || y != 0) && _lastSteerPosition &&
+                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance && IsThingLyingBeside(self);
     _stuckFrames = stuck ? _stuckFrames + 1 : 0;
     _lastSteerPosition = self.Position();
     if (_stuckFrames < kFramesToJumpOver) return;
