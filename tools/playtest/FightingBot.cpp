@@ -16,7 +16,6 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/space/sorting/SpriteComponent.h"
-#include "game/world/InteractableEntityCollider.h"
 
 namespace playtest {
 namespace {
@@ -85,13 +84,6 @@ bool IsThingLyingBeside(const CombatEntity& self) {
         const Vec3 apart = thing->GetObject().Position() - self.Position();
         return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
     });
-}
-
-/// What the button would take up now, from where it stands.
-bool IsNextToUse(const CombatEntity& self, const PickupObject& object) {
-    const Ref<TVX::InteractableEntityCollider> reach = self._InteractableEntityCollider;
-    const Ref<TVX::IInteractable> nearest = reach ? reach->GetHighestInteract() : nullptr;
-    return nearest && nearest.Get() == static_cast<const TVX::IInteractable*>(&object);
 }
 
 /// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
@@ -176,10 +168,8 @@ void FightingBot::Step() {
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
             Steer(*self, at, kWeaponReach, false);
-            // A two-handed thing at rest stands in the way of its own middle: the hands take it from its side.
-            const bool atIt =
-                std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane;
-            if (atIt || IsNextToUse(*self, *weapon)) pad.Press("QuickAttack");
+            if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
+                pad.Press("QuickAttack");
             break;
         }
         case Plan::LineUp: {
