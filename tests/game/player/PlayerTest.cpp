@@ -10,6 +10,8 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -17,6 +19,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
 
 namespace TVX {
 namespace {
@@ -262,6 +265,34 @@ TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOn
     Tap("Jump");
     RunFrames(2);
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
+}
+
+TEST_F(PlayerTest, AQuestsThingThrownAwayCountsNoLongerUntilItIsLiftedAgain) {
+    victim->SetPosition({6, 0, -4});
+    QuestManager& quests = *QuestManager::instance();
+    const Ref<Data_QuestItem> run = Assets::Load<Data_QuestItem>("items/quests/SnackRun");
+    quests.AddQuestToInventoryDirect(run);
+    // The snack is given to whoever holds the first slot.
+    PlayerManager::Instance()->m_players = {player, nullptr};
+    const auto snack = Spawn(R"({extends: objects/drops/HeavyDrop, position: [0.6, 0, -2],
+                                 InteractEntity_HeavyDrop: {_dropType: Item, _item: items/questItems/SnackForDivuz,
+                                                            IsQuestItem: true}})")
+                           ->GetComponent<InteractEntity_HeavyDrop>();
+    RunSeconds(1);
+    const auto found = [&] { return quests.GetQuestActual(run)->QuestRequirements().front().AmountCollected; };
+    for (const int lift : {1, 2}) {
+        bool used = false;
+        snack->Interact(*player, used);
+        ASSERT_TRUE(used) << lift;
+        EXPECT_EQ(found(), 1) << "lift " << lift;
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 2));
+        Tap("HeavyAttack");
+        ASSERT_TRUE(RunUntil([&] { return !player->IsCarryingPickupObject(); }, 2));
+        EXPECT_EQ(found(), 0) << "thrown away after lift " << lift;
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 2));
+        player->SetPosition(snack->Position() - Vec3(0.6f, 0, 0));
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
