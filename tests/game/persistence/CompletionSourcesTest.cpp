@@ -6,7 +6,9 @@
 #include "engine/assets/DataFolder.h"
 #include "engine/scene/internal/ObjectBuilder.h"
 #include "engine/types/TypeInfo.h"
+#include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
+#include "game/hud/UI_ItemPickup.h"
 #include "game/menus/screens/Data_FileSelect.h"
 #include "game/menus/screens/UI_ScreenCredits.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -16,7 +18,10 @@
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
+#include "game/persistence/ItemsFixture.h"
 #include "game/phone/UI_StoreScreenOpener.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_Store.h"
@@ -155,6 +160,55 @@ TEST_F(CompletionSourcesTest, EveryItemThatCompletionCountsCanBeHadInTheGame) {
     sources.erase("RocketSkates");
     sources.erase("ZodirFinalRound");
     EXPECT_THAT(Unsourced(), testing::UnorderedElementsAre("RocketSkates", "ZodirFinalRound"));
+}
+
+/// What lies in a room to be found once.
+class FoundItemsTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        EnterSlot(0);
+        SkipOpeningConversation();
+    }
+
+    static Player& One() { return *PlayerManager::Instance()->Players().at(0); }
+    static bool Shown(std::string_view path) {
+        const Ref<SceneObject> found = Scenes::FindObject(path);
+        return found && found->ActiveInHierarchy();
+    }
+};
+
+TEST_F(FoundItemsTest, TheSashIsTakenByTouchOnceAndTheCharmsWaitUntilTheTwinsAreDown) {
+    EnterScene("World_1_Corridor");
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("HallMonitorSash"));
+    One().SetPosition(Scenes::FindObject("HallMonitorSash")->Position());
+    ASSERT_TRUE(RunUntil([] { return !Shown("HallMonitorSash"); }, 3)) << "a touch takes it";
+    EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("HallMonitorSash")));
+    EnterScene("World_1_Corridor");
+    RunSeconds(1);
+    EXPECT_FALSE(Shown("HallMonitorSash")) << "it is found only once";
+
+    EnterScene("World_2_BossTwins");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shown("AfterFight/VozeviCharm")) << "not before the fight";
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/TwinsDefeated"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shown("AfterFight/VozeviCharm")) << "as the twins fall";
+    EXPECT_TRUE(Shown("AfterFight/DuzaCharm"));
+    // The act's bell piece is handed over first.
+    const Ref<UI_ItemPickup> popUp = UI_ItemPickup::Instance();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (popUp->CurrentRow() >= 0) popUp->OnPlayerTapped();
+            return !popUp->IsShowing() && Time::Scale() == 1;
+        },
+        30));
+    for (const char* charm : {"VozeviCharm", "DuzaCharm"}) {
+        One().SetPosition(Scenes::FindObject(std::string("AfterFight/") + charm)->Position());
+        ASSERT_TRUE(RunUntil([&] { return !Shown(std::string("AfterFight/") + charm); }, 3)) << charm;
+        EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item(charm))) << charm;
+    }
 }
 
 } // namespace
