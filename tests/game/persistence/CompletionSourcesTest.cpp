@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/assets/DataFolder.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/internal/ObjectBuilder.h"
 #include "engine/types/TypeInfo.h"
-#include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/menus/screens/Data_FileSelect.h"
 #include "game/menus/screens/UI_ScreenCredits.h"
+#include "game/persistence/ItemsFixture.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/Inventory_StartWithItem.h"
 #include "game/persistence/items/Data_EquipItem.h"
@@ -18,7 +19,6 @@
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
-#include "game/persistence/ItemsFixture.h"
 #include "game/phone/UI_StoreScreenOpener.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -114,7 +114,8 @@ protected:
     /// A counted item that nothing in the game gives.
     std::vector<std::string> Unsourced() const {
         std::vector<std::string> missing;
-        for (const auto& database : {fileSelect->ItemsDatabase, fileSelect->EquipsDatabase, fileSelect->MovesDatabase}) {
+        for (const auto& database :
+             {fileSelect->ItemsDatabase, fileSelect->EquipsDatabase, fileSelect->MovesDatabase}) {
             for (const Ref<Data_Item>& item : database->ItemList()) {
                 if (const auto move = item.As<Data_MovesItem>()) {
                     if (move->AutoUnlockLevel() <= kLevelCap) continue;
@@ -140,16 +141,11 @@ TEST_F(CompletionSourcesTest, EveryItemThatCompletionCountsCanBeHadInTheGame) {
 
     // The late districts' shops and the story's ends give what was missing, and each shop's list fits its screen.
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"LoyaltyCard", "World_4_Boutiques sells it"},
-        {"VictorySweatband", "World_5_Boardwalk sells it"},
-        {"FirecrackerBadge", "World_6_Lobby sells it"},
-        {"GrannysSoup", "World_1_Canteen sells it"},
-        {"HallMonitorSash", "lies in World_1_Corridor"},
-        {"VozeviCharm", "lies in World_2_BossTwins"},
-        {"DuzaCharm", "lies in World_2_BossTwins"},
-        {"ToyGlue", "MayorsStatue's reward"},
-        {"CheckedNapkin", "BurgerForDivuz's reward"},
-        {"BellClapper", "the ending's reward"},
+        {"LoyaltyCard", "World_4_Boutiques sells it"},   {"VictorySweatband", "World_5_Boardwalk sells it"},
+        {"FirecrackerBadge", "World_6_Lobby sells it"},  {"GrannysSoup", "World_1_Canteen sells it"},
+        {"HallMonitorSash", "lies in World_1_Corridor"}, {"VozeviCharm", "lies in World_2_BossTwins"},
+        {"DuzaCharm", "lies in World_2_BossTwins"},      {"ToyGlue", "MayorsStatue's reward"},
+        {"CheckedNapkin", "BurgerForDivuz's reward"},    {"BellClapper", "the ending's reward"},
         {"RocketSkates", "the bonus ending's reward"},
     };
     for (const auto& [item, source] : expected) {
