@@ -6,6 +6,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 
@@ -99,6 +100,22 @@ TEST_F(RewardTest, APadButtonOrATapGoesOnButNotUnderATutorialCard) {
     finger.Tap(Vec2(Screen::Size()) * 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !popUp->IsShowing(); }));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RewardTest, ARewardWaitsForAnOpenTravelMenuAndThenLeavesTheGameRunning) {
+    using PlayerNum = UI_BusStopMenuManager::PlayerNum;
+    UI_BusStopMenuManager& buses = *UI_BusStopMenuManager::instance();
+    buses.OpenMenu(PlayerNum::One);
+    RunFrames(2);
+    popUp->ShowItemPickupMenu({Row{nullptr, 5, Kind::XP}});
+    RunSeconds(1.5f);
+    EXPECT_EQ(popUp->CurrentRow(), -1) << "nothing opens over the travel menu";
+    EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/BackgroundDarken_ItemPickup")->Alpha(), 0);
+    buses.CloseMenu(PlayerNum::One);
+    ASSERT_TRUE(RunUntil([&] { return popUp->CurrentRow() == 0; }, 5));
+    TapThrough();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
 }
 
 /// Every pair of overlays, each opened while the other is up, must leave the game running with input live.
