@@ -5,6 +5,7 @@
 #include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/SubBossBaseEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/PostBossBattleSceneWithPortraits.h"
@@ -85,6 +86,7 @@ void StartSceneWithPortraits::Describe(Type<StartSceneWithPortraits>& type) {
         .Field("DelayBeforeCallingOnFinishPortrait", &StartSceneWithPortraits::DelayBeforeCallingOnFinishPortrait)
         .Field("OnFinishPortrait", &StartSceneWithPortraits::OnFinishPortrait)
         .Field("ClearAtEnd", &StartSceneWithPortraits::ClearAtEnd)
+        .Field("SubBossEntity", &StartSceneWithPortraits::SubBossEntity)
         .Field("door", &StartSceneWithPortraits::door)
         .Method("OnPlayPortraits", &StartSceneWithPortraits::OnPlayPortraits)
         .Method("PlayPortraits", &StartSceneWithPortraits::PlayPortraits)
@@ -144,6 +146,9 @@ void StartSceneWithPortraits::OnPlayersLoaded() {
     }
     mBossEntity = Scenes::Find<BossBaseEntity>();
     if (mBossEntity) mBossEntity->bEnableAIChangeState = false;
+    for (const Ref<SubBossBaseEntity>& body : SubBossEntity) {
+        if (body) body->SetAIChangeState(false);
+    }
     Log::Info("StartScreenWithPortraits: {0} inputs locked, boss {1}", allPlayerInput.size(),
               mBossEntity ? mBossEntity->GetObject().Name() : "none");
     StartRoutine(WaitAndPlay());
@@ -194,6 +199,9 @@ void StartSceneWithPortraits::StartBossFightNow() {
     if (mBossEntity) {
         mBossEntity->CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Players);
         mBossEntity->bEnableAIChangeState = true;
+    }
+    for (const Ref<SubBossBaseEntity>& body : SubBossEntity) {
+        if (body) body->SetAIChangeState(true);
     }
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->EnableCameraBrain(true);
     if (killMusic_OnFinish) {
