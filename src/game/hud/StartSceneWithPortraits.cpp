@@ -6,6 +6,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
+#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/PostBossBattleSceneWithPortraits.h"
@@ -273,15 +274,24 @@ void PostBossBattleSceneWithPortraits::OnPlayPortraits() {
     portraitSystem = FindPortraitSystem();
     if (!portraitSystem) return;
     portraitSystem->CurrentScript = ScriptForPlayerOne(scripts);
-    portraitSystem->PlayPortraits(true);
-    if (!levelMusicSFX_OnStart.empty()) MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
+    // Heard before the start: a conversation with nothing to play ends at once, and the players must still be led out.
     portraitSystem->OnPortraitsEnded.Add(this, &PostBossBattleSceneWithPortraits::OnPortraitsEnded);
+    portraitSystem->PlayPortraits(true);
+    if (portraitSystem->IsPlaying && !levelMusicSFX_OnStart.empty()) {
+        MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
+    }
 }
 
 Vec3 PostBossBattleSceneWithPortraits::IrisTarget() const {
     const Ref<BossBaseEntity> boss = mBossEntity ? mBossEntity : Scenes::Find<BossBaseEntity>();
-    if (!boss || !boss->CharacterSprite) return {};
-    return boss->CharacterSprite->Position();
+    if (!boss) return {};
+    // The twins' boss has no body of its own: the iris closes on the twin that took the last blow.
+    Ref<CombatEntity> drawn = boss;
+    if (const Ref<DeravaDizUdavBossEntity> twins = boss.As<DeravaDizUdavBossEntity>()) {
+        drawn = twins->GetBossThatGotHitLast_Died();
+    }
+    if (!drawn || !drawn->CharacterSprite) return {};
+    return drawn->CharacterSprite->Position();
 }
 
 void PostBossBattleSceneWithPortraits::OnPortraitsEnded() {
