@@ -52,7 +52,8 @@ bool Holds(std::string_view text, std::string_view part) {
 bool AnotherMenuIsOpen() {
     const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
     const Ref<UI_BusStopMenuManager> buses = UI_BusStopMenuManager::FindInstance();
-    return (phones && phones->Open()) || (buses && buses->Open);
+    // A phone that is putting itself away still holds time, and gives the game back when it is gone.
+    return (phones && (phones->Open() || phones->CurrentlyAnimatingPhone())) || (buses && buses->Open);
 }
 
 } // namespace
