@@ -285,12 +285,13 @@ void PostBossBattleSceneWithPortraits::OnPlayPortraits() {
 Vec3 PostBossBattleSceneWithPortraits::IrisTarget() const {
     const Ref<BossBaseEntity> boss = mBossEntity ? mBossEntity : Scenes::Find<BossBaseEntity>();
     if (!boss) return {};
-    // The twins' boss has no body of its own: the iris closes on the twin that took the last blow.
+    // The twins' boss has no body of its own: the iris closes on the twin that took the last blow while that twin is
+    // still in the room, and on the place where the boss stands after the fight once it is not.
     Ref<CombatEntity> drawn = boss;
     if (const Ref<DeravaDizUdavBossEntity> twins = boss.As<DeravaDizUdavBossEntity>()) {
-        drawn = twins->GetBossThatGotHitLast_Died();
+        if (const Ref<SubBossBaseEntity> fallen = twins->GetBossThatGotHitLast_Died()) drawn = fallen;
     }
-    if (!drawn || !drawn->CharacterSprite) return {};
+    if (!drawn->CharacterSprite) return {};
     return drawn->CharacterSprite->Position();
 }
 
