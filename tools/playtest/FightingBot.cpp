@@ -1,5 +1,6 @@
 #include "playtest/FightingBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Lists.h"
@@ -38,6 +39,12 @@ constexpr float kGuardLane = 0.5f;
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
 constexpr int kFramesToFetch = 120;
+/// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
+constexpr int kFramesToJumpOver = 30;
+constexpr float kStuckDistance = 0.001f;
+constexpr int kJumpHeldFrames = 20;
+constexpr float kBesideX = 1.5f;
+constexpr float kBesideZ = 0.8f;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -47,12 +54,6 @@ constexpr float kChargeReachX = 6;
 constexpr float kChargeLane = 0.8f;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
-/// Moving less than this a frame for this long while it walks, it is caught on something.
-constexpr float kCaughtStep = 0.005f;
-constexpr int kFramesCaught = 40;
-constexpr int kFramesGoingRound = 60;
-constexpr int kFramesOfAJump = 20;
-constexpr float kMiddleOfTheFloorZ = -2.5f;
 constexpr float kNearApexSpeed = 3;
 
 int SignOf(float value) {
@@ -75,6 +76,14 @@ bool IsStanding(const CombatEntity& fighter) {
     // A fighter with no body on show (a fight's unseen director) is nobody to walk up to.
     const bool shown = fighter.CharacterSprite && fighter.CharacterSprite->GetObject().ActiveInHierarchy();
     return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0 && shown;
+}
+
+/// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
+bool IsThingLyingBeside(const CombatEntity& self) {
+    return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
+        const Vec3 apart = thing->GetObject().Position() - self.Position();
+        return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+    });
 }
 
 /// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
@@ -139,9 +148,6 @@ void FightingBot::Step() {
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;
-    // A boss's floor is open: what stops its fighter there is the boss, which it goes on at as it is.
-    _fightingABoss =
-        dynamic_cast<const TVX::BossBaseEntity*>(foe.Get()) || dynamic_cast<const TVX::SubBossBaseEntity*>(foe.Get());
     if (_jumpFrames > 0 && --_jumpFrames == 0) pad.Hold("Jump", false);
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
@@ -161,7 +167,7 @@ void FightingBot::Step() {
             _fetching = weapon;
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
-            Steer(*self, at, kWeaponReach);
+            Steer(*self, at, kWeaponReach, false);
             if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
                 pad.Press("QuickAttack");
             break;
@@ -228,30 +234,25 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     return nullptr;
 }
 
-void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
-    const Vec3 here = self.Position();
-    const Vec3 apart = goal - here;
+void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings) {
+    const Vec3 apart = goal - self.Position();
     const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
     // Up on the stick is away from the viewer, which is +z.
-    float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
+    const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
     VirtualPad& pad = _game.Pad(_player);
-    // Walking without getting anywhere, it is caught on something: it jumps, and goes by the other half of the floor
-    // for a while.
-    const bool walking = (x != 0 || y != 0) && !_fightingABoss;
-    _caughtFrames =
-        walking && _lastSelfPosition && glm::distance(here, *_lastSelfPosition) < kCaughtStep ? _caughtFrames + 1 : 0;
-    _lastSelfPosition = here;
-    if (_caughtFrames > kFramesCaught) {
-        _caughtFrames = 0;
-        _roundFrames = kFramesGoingRound;
-        _roundZ = here.z < kMiddleOfTheFloorZ ? 1.0f : -1.0f;
-        // Held, for the whole height of the jump.
-        pad.Hold("Jump", true);
-        _jumpFrames = kFramesOfAJump;
-    }
-    // The jump goes where it was making for, up onto whatever it was caught on; the rest of the way round does not.
-    if (_roundFrames > 0 && --_roundFrames < kFramesGoingRound - kFramesOfAJump) y = _roundZ;
     pad.Move({x, y});
+    // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
+    // it jumps over.
+    const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;
+    const bool stuck = jumpOverThings && walking && (x != 0 || y != 0) && _lastSteerPosition &&
+                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance && IsThingLyingBeside(self);
+    _stuckFrames = stuck ? _stuckFrames + 1 : 0;
+    _lastSteerPosition = self.Position();
+    if (_stuckFrames < kFramesToJumpOver) return;
+    // Held, for the whole height of the jump.
+    _stuckFrames = 0;
+    _jumpFrames = kJumpHeldFrames;
+    pad.Hold("Jump", true);
 }
 
 void FightingBot::Strike(const CombatEntity& foe) {
