@@ -65,15 +65,6 @@ private:
     int _stuckFrames = 0;
     int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
-    /// Where its fighter stood when it last steered, and for how long it has not got anywhere since.
-    std::optional<Vec3> _lastSelfPosition;
-    int _caughtFrames = 0;
-    bool _fightingABoss = false;
-    /// Frames left of going round what caught it, by the other half of the floor.
-    int _roundFrames = 0;
-    /// Frames left of holding the button for a jump.
-    int _jumpFrames = 0;
-    float _roundZ = 0;
 };
 
 } // namespace playtest
