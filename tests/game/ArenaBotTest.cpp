@@ -8,6 +8,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
@@ -92,6 +93,21 @@ TEST_P(FrontGateBotTest, TheBotsWinTheFrontGate) {
 INSTANTIATE_TEST_SUITE_P(Seeds, FrontGateBotTest,
                          ::testing::Values(Run{1, 2}, Run{2, 2}, Run{3, 2}, Run{4, 2}, Run{5, 2}),
                          [](const auto& info) { return fmt::format("Seed{}With2", info.param.seed); });
+
+/// The vault's night watch, whom the alarm calls: beating them switches the laser grid off, which earns its award.
+using VaultBotTest = ArenaBotTest;
+
+TEST_P(VaultBotTest, TheBotsSwitchTheVaultGridOff) {
+    Win("World_6_LaserVault", "flags/errands/VaultGridOff", Vec3{-3, 0, -2.5f});
+    using TVX::AchievementTracker;
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(
+                  AchievementTracker::AchievementList::SceneAward24),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, VaultBotTest, ::testing::Values(Run{1, 1}, Run{1, 2}), [](const auto& info) {
+    return fmt::format("Seed{}With{}", info.param.seed, info.param.players);
+});
 
 } // namespace
 } // namespace playtest

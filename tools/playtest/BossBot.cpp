@@ -5,6 +5,7 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/menus/UI_MenuScreen.h"
@@ -15,6 +16,8 @@
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/phone/UI_StoreScreenV2.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/UI_ContinueOrExit.h"
 
 namespace playtest {
@@ -63,6 +66,15 @@ std::string DescribeStandstill() {
     }
     for (const Ref<UI_TutorialSlideIn>& card : Scenes::FindAll<UI_TutorialSlideIn>()) {
         if (card->Open) said += ", a tutorial card is up";
+    }
+    if (const Ref<GlobalSettings> settings = GlobalSettings::instance(); settings && settings->SinglePlayer())
+        said += ", one player";
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const Ref<Player> player = players->GetPlayer(slot);
+            said += player ? fmt::format(", slot {} holds {}", slot + 1, player->GetObject().Name())
+                           : fmt::format(", slot {} is empty", slot + 1);
+        }
     }
     return said;
 }

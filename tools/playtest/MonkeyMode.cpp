@@ -10,6 +10,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
 
@@ -100,10 +101,14 @@ std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
     return names;
 }
 
-/// Now and then the second player leaves, as the phone's settings let them, and comes back by the quick button.
+/// Now and then the second player leaves, as the phone's settings let them, and comes back by the quick button. The
+/// settings let a player leave the game to a partner only while that partner is still standing; alone, quitting ends
+/// the session.
 void MaybeQuit(RandomStream& dice, Tally& tally) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > 0.004f) return;
+    const Player& partner = *players->PlayerOne();
+    if (partner.IsDead || partner.IsDying() || partner.Stamina() <= 0) return;
     players->PlayerQuit(1);
     GlobalSettings::instance()->SetSinglePlayer(true);
     ++tally.quits;

@@ -27,7 +27,6 @@ float ContentLength(RectTransform& rect, Axis axis) {
 REGISTER_TYPE(LayoutGroup, UiComponent);
 REGISTER_TYPE(HorizontalLayoutGroup, LayoutGroup);
 REGISTER_TYPE(VerticalLayoutGroup, LayoutGroup);
-REGISTER_TYPE(IgnoreLayout);
 REGISTER_TYPE(ContentSizeFitter, UiComponent);
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -51,7 +50,7 @@ void LayoutGroup::SetPadding(Vec4 padding) {
 std::vector<RectTransform*> LayoutGroup::Members() const {
     std::vector<RectTransform*> members;
     for (const Ref<SceneObject>& child : GetObject().Children()) {
-        if (!child->ActiveSelf() || Enabled<IgnoreLayout>(*child)) continue;
+        if (!child->ActiveSelf()) continue;
         if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) members.push_back(rect);
     }
     return members;

@@ -52,9 +52,6 @@ public:
     VerticalLayoutGroup() : LayoutGroup(kVertical) {}
 };
 
-/// Keeps its object out of the parent's layout group.
-class IgnoreLayout : public Component {};
-
 /// Sizes its rectangle, about the pivot, to what its layout group, text or picture prefers.
 class ContentSizeFitter : public UiComponent {
 public:

@@ -33,7 +33,8 @@ void UI_DebugMenu_OpenDropdown::Update() {
     const float step = Time::UnscaledDeltaTime();
     _openTimer = std::clamp(_openTimer + (_open ? step : -step), 0.0f, _openTime);
     const float full = _container->Size().y;
-    const float height = std::clamp(full * _openCurve.Evaluate(_openTimer / _openTime), _minHeight, full);
+    // A fold whose contents are shorter than its least height keeps that height.
+    const float height = std::max(std::min(full * _openCurve.Evaluate(_openTimer / _openTime), full), _minHeight);
     const float width = _mask->Size().x;
     _mask->SetSize({width, height});
     _rect->SetSize({_rect->Size().x, height});

@@ -173,6 +173,11 @@ void UI_PhoneScreen_MapV2::OnSceneLoaded(const std::string& scene, LoadMode /*mo
 
 void UI_PhoneScreen_MapV2::OnDisable() {
     UI_MenuScreen_Phone::OnDisable();
+    // A fade cut short by the page going away would leave every button of the page swallowed: the details go with it.
+    if (_questTransitioning) {
+        CloseQuestImmediate();
+        _questTransitioning = false;
+    }
     for (const Ref<Data_QuestItem>& quest : _quests) {
         if (quest) quest->SetFullNew();
     }

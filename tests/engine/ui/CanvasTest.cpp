@@ -144,7 +144,6 @@ TEST_F(CanvasTest, GroupsLineUpTheirActiveChildren) {
     Show(R"(Column: {RectTransform: {anchor: TopLeft, size: [40, 0]}, ContentSizeFitter: {fitHeight: true},
               VerticalLayoutGroup: {padding: [1, 2, 3, 4], spacing: 5, stretchChildren: true}, children: {
               First: {RectTransform: {size: [0, 10]}},
-              Tail: {RectTransform: {size: [9, 9]}, IgnoreLayout: {}},
               Second: {RectTransform: {size: [0, 20]}, HorizontalLayoutGroup: {alignment: Right}, children: {
                 Icon: {RectTransform: {size: [6, 6]}}}}}})");
     EXPECT_EQ(OnScreen("Column"), (Rect{0, 19, 40, 41}));

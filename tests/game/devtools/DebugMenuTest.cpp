@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/HitstopManager.h"
@@ -9,6 +10,7 @@
 #include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
+#include "game/enemies/ai/Debug_EnemyEntity_Text.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -99,6 +101,64 @@ TEST_F(DebugMenuTest, F1OpensItPausedAndAPadTogglesALiveSwitch) {
     EXPECT_FALSE(menu->Open) << "back on a row closes the menu";
     EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
+    OpenByKey();
+    ASSERT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+    Press("Jump");
+    EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapter1");
+    Press("SpecialAttack");
+    EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+    EXPECT_TRUE(menu->Open);
+    Press("SpecialAttack");
+    EXPECT_FALSE(menu->Open);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DebugMenuTest, TheLongestRowUnfoldsWithinTheView) {
+    OpenByKey();
+    GoToRow("GameplayTweaks");
+    Press("Jump");
+    RunSeconds(0.5f);
+    RectTransform& view = RectTransform::Of(*Scenes::FindObject("DebugMenu")->FindChild("Panel/View"));
+    const float bottom = view.LocalToScreen(view.Area().Min()).y;
+    const Ref<UI_DebugMenu_ValueHolder> last = RowOf("GameplayTweaks")->ValueHolders().back();
+    RectTransform& entry = RectTransform::Of(last->GetObject());
+    EXPECT_GE(entry.LocalToScreen(entry.Area().Min()).y, bottom) << last->ParameterName() << " is cut off";
+}
+
+TEST_F(DebugMenuTest, AFoldWithLessInsideThanItsLeastHeightKeepsThatHeight) {
+    LoadScene(R"(
+        Row:
+          RectTransform: {size: [300, 10]}
+          UI_DebugMenu_OpenDropdown: {_mask: Mask, _container: Mask/Inside, _openTime: 0.2, _minHeight: 52}
+          children:
+            Mask:
+              RectTransform: {size: [300, 10]}
+              children: {Inside: {RectTransform: {size: [300, 20]}}}
+    )");
+    Get<UI_DebugMenu_OpenDropdown>("Row")->ToggleDropdown(true);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Row")).Size().y, 52);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*Scenes::FindObject("Mask")).Size().y, 52);
+}
+
+TEST_F(DebugMenuTest, AFightersRowSwitchesItsLabelAndWhetherItCanBeHit) {
+    EnterScene("World_1_Corridor");
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    menu->OpenMenu();
+    const Ref<UI_DebugMenu_Option> row = RowOf(player->GetObject().Name());
+    ASSERT_TRUE(row);
+    std::vector<std::string> listed;
+    for (const Ref<UI_DebugMenu_ValueHolder>& entry : row->ValueHolders()) listed.push_back(entry->ParameterName());
+    EXPECT_THAT(listed, testing::ElementsAre("mDebug_TurnOnText", "DEBUG_ForceStun", "_CanNotGetHit"));
+    EntryOf(*row, "_CanNotGetHit")->SetValue();
+    EXPECT_TRUE(player->mCannotGetHit);
+    EntryOf(*row, "mDebug_TurnOnText")->SetValue();
+    menu->CloseMenu();
+    RunFrames(2);
+    EXPECT_TRUE(player->GetObject().GetComponentInChildren<Debug_EnemyEntity_Text>()) << "its own label is up";
 }
 
 TEST_F(DebugMenuTest, EveryChangeWritesEveryEntryBackSoActionSwitchesActAgain) {
@@ -220,6 +280,27 @@ TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
     Press("Jump");
     EXPECT_FALSE(menu->Open);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Canteen"; }));
+}
+
+TEST_F(DebugMenuTest, EverySceneOfTheListLoads) {
+    const auto list = [] {
+        return Scenes::FindObject("DebugMenu")
+            ->FindChild("Panel/View/List/Scenes")
+            ->GetComponent<UI_DebugMenu_SceneOptionLoader>();
+    };
+    menu->OpenMenu();
+    const size_t count = list()->Entries().size();
+    ASSERT_GT(count, 30u);
+    for (size_t i = 0; i < count; ++i) {
+        menu->OpenMenu();
+        const Ref<UI_DebugMenu_ValueHolder> entry = list()->Entries()[i];
+        const std::string name = entry->ParameterName();
+        entry->SetValue();
+        EXPECT_FALSE(menu->Open);
+        EXPECT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == name && !SceneLoader::instance()->_isSceneLoading; }, 30))
+            << name << ", still in " << Scenes::ActiveName();
+    }
 }
 
 TEST_F(DebugMenuTest, AStoreShortcutOpensItsTestStoreForThePlayerPresentOrStaysShut) {

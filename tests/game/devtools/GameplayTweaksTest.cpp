@@ -1,10 +1,15 @@
 #include "engine/assets/Template.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/WorldText.h"
 #include "game/GameTest.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/Debug_EnemyEntity_Text.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/SaveManager_Main.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 #include "game/space/camera/GameplayCamera.h"
 
 namespace TVX {
@@ -68,6 +73,36 @@ TEST_F(GameplayTweaksTest, StunningAllStunsEveryEnemyAndSettingFalseDoesNothing)
     EXPECT_FALSE(enemy->Stun.IsForced());
     tweaks->SetPropertyValue("DebugStunAll", ValueOf(true));
     EXPECT_TRUE(enemy->Stun.IsForced());
+}
+
+TEST_F(GameplayTweaksTest, ShowingAllDebugPutsAnUprightLabelOverEveryFighterAndWeapon) {
+    EnterScene("World_1_Corridor");
+    const Ref<SceneObject> enemy = Instantiate(Assets::Load<Template>("fighters/MaleThug"), Vec3(2, 0, -2.5f));
+    const Ref<SceneObject> player = PlayerManager::Instance()->PlayerOne()->GetObject();
+    RunFrames(2);
+    const auto label = [](const Ref<SceneObject>& owner) {
+        return owner->GetComponentInChildren<Debug_EnemyEntity_Text>(Inactive::Include);
+    };
+    ASSERT_FALSE(label(enemy));
+
+    tweaks->ShowAllDebug = true;
+    RunFrames(2);
+    for (const Ref<SceneObject>& fighter : {enemy, player}) {
+        const Ref<Debug_EnemyEntity_Text> shown = label(fighter);
+        ASSERT_TRUE(shown) << fighter->Name();
+        const SceneObject& text = shown->GetObject();
+        EXPECT_EQ(text.LocalPosition(), Vec3(0, fighter->Position().z + 5.25f, 1)) << fighter->Name();
+        EXPECT_LT(glm::length(text.Rotation()), 0.01f) << "upright, whichever way " << fighter->Name() << " faces";
+    }
+    const Ref<Weapon> bat =
+        Instantiate(Assets::Load<Template>("objects/weapons/BaseballBat"), Vec3(-2, 0, -2.5f))->GetComponent<Weapon>();
+    RunFrames(2);
+    EXPECT_TRUE(bat->GetObject().GetComponentInChildren<WorldText>()) << "a weapon made meanwhile has its label";
+
+    tweaks->ShowAllDebug = false;
+    RunFrames(2);
+    EXPECT_FALSE(label(enemy));
+    EXPECT_FALSE(label(player));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextField.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/MenuFixture.h"
@@ -176,6 +178,69 @@ TEST_F(FrontEndTest, ModeChoicesOutliveTheSlotsSettingsAndARestart) {
     ASSERT_TRUE(ReachScreen("Title"));
     EXPECT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
     EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire());
+}
+
+TEST_F(FrontEndTest, AModeChoiceHoldsThroughAVisitToTheOptionsAndOnToAnotherSlot) {
+    Boot();
+    ToModeSelect();
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {1, 0});
+    ASSERT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {-1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Options"));
+    Back(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Mode"));
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    Step(Device::Gamepad, {1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    EXPECT_EQ(PersistentData::Instance()->CurrentFileSlot(), 1);
+    EXPECT_EQ(GlobalSettings::instance()->GameDifficulty(), GameDifficulties::Hard);
+}
+
+TEST_F(FrontEndTest, AVolumeSliderLightsUpWhileItsRowIsSelected) {
+    Boot();
+    ToModeSelect();
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {-1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Options"));
+    SceneObject& rows = Menu().GetNextScreen("Options")->GetObject();
+    const auto lit = [&](std::string_view row) {
+        const Color fill = rows.FindChild(fmt::format("Rows/{}/Volume/Fill", row))->GetComponent<Image>()->GetColor();
+        const bool shadow =
+            rows.FindChild(fmt::format("Rows/{}/Volume/Knob", row))->GetComponent<Shadow>()->IsEnabled();
+        EXPECT_EQ(fill == *Color::Parse("#19c2b0"), shadow) << row;
+        return shadow;
+    };
+    EXPECT_TRUE(lit("Music"));
+    EXPECT_FALSE(lit("Effects"));
+    Step(Device::Gamepad, {0, -1});
+    EXPECT_FALSE(lit("Music"));
+    EXPECT_TRUE(lit("Effects"));
+    EXPECT_NEAR(rows.FindChild("Rows/Music/Volume")->GetComponent<Slider>()->NormalizedValue(),
+                GlobalSettings::instance()->Volumes().Music, 1e-4f)
+        << "the slider keeps the volume's own range";
+}
+
+TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
+    Boot();
+    ToModeSelect();
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {-1, 0});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Options"));
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Step(Device::Gamepad, {1, 0});
+    ASSERT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    const std::string prompt =
+        Menu().GetNextScreen("Options")->GetObject().FindChild("Prompts")->GetComponent<TextField>()->GetText();
+    EXPECT_NE(prompt.find(Localizer::instance()->GetTranslatedKey("LBL_EDIT_OR_SELECT")), std::string::npos) << prompt;
 }
 
 TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {

@@ -129,7 +129,7 @@ TEST_F(FlagsTest, EachArenaWonAndEachSetPieceSeenThroughInAnyRoomGivesItsAward) 
     EXPECT_EQ(progress(AchievementList::SceneAward03), 0) << "the canteen has not been won";
 
     // The statue counts its pieces, and is whole only with the third.
-    const Ref<TVX_Event> piece = Assets::Load<TVX_Event>("flags/errands/StatuePieceFound");
+    const Ref<TVX_Event> piece = Assets::Load<TVX_Event>("flags/story/TVX_Event_Duvo_Bust");
     flags->CallEvents({piece, piece});
     EXPECT_EQ(progress(AchievementList::SceneAward20), 0);
     flags->CallEvent(piece);

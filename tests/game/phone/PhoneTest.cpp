@@ -545,6 +545,28 @@ TEST_F(CoopPhoneTest, WhenTheOnlyPhoneUpLeavesWithItsPlayerTimeStartsAgain) {
     EXPECT_FALSE(PhoneOf(1).Router().CanReceiveInput());
 }
 
+/// A finger taps a row of the quest log just as a trigger pages the phone on, so the details begin to fade in on a page
+/// that is going away. Back on that page, its buttons still answer: the player alone can close the phone from it.
+TEST_F(PhoneTest, AQuestRowTappedAsItsPageIsLeftLeavesTheQuestLogAnswering) {
+    Quests().AddQuestToInventoryDirect(Item("BringBackTheBell"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_EQ(page.ScreenName(), "Map");
+    padOne->Press("Block");
+    RunFrames(1);
+    page.SpawnedQuests().at(0)->OnTapped();
+    RunSeconds(0.6f);
+    ASSERT_NE(PageOf(0), "Map");
+
+    Press(0, "Recruit");
+    ASSERT_EQ(PageOf(0), "Map");
+    EXPECT_FALSE(page.QuestTransitioning());
+    EXPECT_FALSE(page.QuestOpen()) << "the details went with the page";
+    Press(0, "Start", 0);
+    EXPECT_TRUE(ReachPlaying()) << "the pause button closes the phone from the quest log";
+}
+
 TEST_F(CoopPhoneTest, ClosingRightAfterTheMapFoldsKeepsBothPhonesAway) {
     Press(1, "Start", 0.6f);
     Press(1, "Block");

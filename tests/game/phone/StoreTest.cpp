@@ -2,13 +2,17 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -276,6 +280,52 @@ TEST_F(StoreTest, TheDebugMenuOpensItsFourFreeStoresWithEveryRowListed) {
         Back();
         ASSERT_TRUE(ReachClosed());
     }
+}
+
+TEST_F(StoreTest, AFingerDragsTheListWithoutBuyingAndATapOnARowAsks) {
+    // More rows than the list shows at once; a developers' store scrolls them, as the dojo does.
+    Write("stores/DebugLongShelf.yaml", R"(
+        extends: stores/CornerShop
+        _itemNames: !replace [CanteenRoll, FizzyLemonade, ChiliNoodles, TreaclePudding, GrannysSoup, FortuneCookie,
+                              DinerBurger, JugglingBook, Earmuffs, SpringSocks, PiggybackBelt, MoversGloves]
+        _items: !replace []
+    )");
+    Open("stores/DebugLongShelf");
+    ASSERT_TRUE(ReachShopping(0));
+    // Touch play: the list is the finger's, not eased after a cursor.
+    pads[0].reset();
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    Settle();
+    SceneObject& frame = *store->GetObject().FindChild("List/Frame");
+    const Scrollbar& bar = *frame.FindChild("Bar")->GetComponent<Scrollbar>();
+    const Slider& grip = *frame.FindChild("Bar/Grip")->GetComponent<Slider>();
+    const auto middleOf = [](SceneObject& object) {
+        RectTransform& rect = RectTransform::Of(object);
+        return rect.LocalToScreen(rect.Area().Center());
+    };
+    const auto anyAsking = [&] {
+        return std::ranges::any_of(store->SpawnedItems(), [](const auto& row) { return row->BuyItOpen(); });
+    };
+
+    VirtualFinger finger;
+    Vec2 at = middleOf(Row(2).GetObject());
+    finger.Touch(at);
+    RunFrames(2);
+    for (int step = 0; step < 12; ++step) {
+        at.y += 20;
+        finger.MoveTo(at);
+        RunFrames(1);
+    }
+    finger.Lift();
+    RunFrames(3);
+    EXPECT_LT(bar.GetValue(), 0.99f) << "the list scrolled down";
+    EXPECT_NEAR(grip.GetValue(), bar.GetValue(), 1e-4f) << "the knob follows the bar";
+    EXPECT_FALSE(anyAsking()) << "a drag is not a tap";
+
+    VirtualFinger().Tap(middleOf(Row(3).GetObject()));
+    RunFrames(3);
+    Settle();
+    EXPECT_TRUE(Row(3).BuyItOpen());
 }
 
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {

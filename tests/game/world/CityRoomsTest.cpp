@@ -116,6 +116,14 @@ TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAnd
           {"ToSchool", "World_1_Canteen", "ToFrontGate"}});
 }
 
+TEST_F(CityRoomsTest, TheCorridorsMiddleDoorLeadsDownToTheGymAndBack) {
+    Start("World_1_Corridor", true);
+    Walk({{"ToGym", "World_1_Practice", "ToCorridor"}});
+    // The gym's sparring partners would hold the players up; these players have beaten them.
+    for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->GetObject().DestroyNow();
+    Walk({{"ToCorridor", "World_1_Corridor", "ToGym"}});
+}
+
 TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
     Start("World_2_Park", true);
     Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});

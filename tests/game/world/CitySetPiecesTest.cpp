@@ -52,7 +52,8 @@ TEST_F(CitySetPiecesTest, ASqueakWakesTheMallGuardWhoPutsThePlayerBackOnThePavem
     RunSeconds(2.5f);
     EXPECT_TRUE(CanWalk()) << "the player is left frozen after being thrown out";
 
-    // Along the wall, the tiles stay quiet and the doors open.
+    // On the way back the game shows the way along the wall, where the tiles stay quiet and the doors open.
+    RunSeconds(3.5f);
     HoldAt(0, "ToMall", 0.8f);
     EXPECT_TRUE(ArrivedIn("World_2_Freezer"));
 }

@@ -317,7 +317,7 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
 
 TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
     Enter("World_6_LaserVault");
-    HoldBackEnemies();
+    EnterWon("World_6_LaserVault", "NightWatch");
     RunSeconds(kDoorsOpen);
     ASSERT_TRUE(WalkToDoor("ToSecurity"));
     HoldButton(0);

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/player/RoomSwitch.h"
+#include "game/space/camera/CameraTarget.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/LocketTriggerDoor.h"
 #include "game/world/TutorialTrigger.h"
@@ -84,6 +85,39 @@ TEST_F(SetPiecesTest, TheGuardWakesAtTheFirstSqueakAndThrowsThePlayersOutUnlessH
     EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
 }
 
+TEST_F(SetPiecesTest, OnceThrownOutOfTheMallThePlayersAreShownTheWayAlongTheWallWhenTheyComeBack) {
+    Enter();
+    EnterScene("World_2_MallEntrance");
+    RunSeconds(1.5f);
+    const Vec3 hint = Of("MallGuard/Hint");
+    const auto canPlay = [] { return PlayerAt(0)->Input()->IsEnabled(); };
+    PlaceAt(0, hint);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(canPlay()) << "nobody has been thrown out yet: there is no way to show";
+    PlaceAt(0, {-12, 0, -2});
+
+    PlaceAt(0, Of("MallGuard/Floor/Tile3"));
+    ASSERT_TRUE(RunUntil([] { return RoomSwitch::instance()->IsChangingRoom(); }, 6)) << "thrown out";
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }, 10));
+    RunSeconds(1.5f);
+    EXPECT_EQ(Fired("flags/errands/MallThrownOut"), 1);
+    ASSERT_TRUE(canPlay());
+
+    PlaceAt(0, hint);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(canPlay()) << "the controls stop while the way is shown";
+    EXPECT_EQ(Fired("flags/errands/MallWayShown"), 1);
+    const float wall = Of("MallGuard/WayPoint").x;
+    ASSERT_TRUE(RunUntil([&] { return std::abs(Scenes::Find<CameraTarget>()->Position().x - wall) < 0.05f; }, 2))
+        << "the camera looks along the wall";
+    ASSERT_TRUE(RunUntil(canPlay, 4)) << "and then the controls come back";
+    PlaceAt(0, {-12, 0, -2});
+    RunFrames(3);
+    PlaceAt(0, hint);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(canPlay()) << "the way is shown once";
+}
+
 TEST_F(SetPiecesTest, AnOutroWithoutAClipStillFinishesAndGivesTheControlsBack) {
     Write("flags/outro.yaml", "type: TVX_Event\nMaxFires: 1\n");
     Enter();
@@ -146,11 +180,11 @@ TEST_F(SetPiecesTest, TheStatuePaysForItsThirdPieceAndAnUnfinishedHuntStartsOver
     RunFrames(3);
     PlaceAt(0, Of("Piece2"));
     RunFrames(3);
-    EXPECT_EQ(Fired("flags/errands/StatuePieceFound"), 2);
+    EXPECT_EQ(Fired("flags/story/TVX_Event_Duvo_Bust"), 2);
     EXPECT_EQ(Collected("MayorsStatue"), 2);
 
     EnterScene("WorldPieces");
-    EXPECT_LE(Fired("flags/errands/StatuePieceFound"), 0) << "the square forgets an unfinished hunt";
+    EXPECT_LE(Fired("flags/story/TVX_Event_Duvo_Bust"), 0) << "the square forgets an unfinished hunt";
     const float before = Money(Ridoze);
     for (const char* piece : {"Piece1", "Piece2", "Piece3"}) {
         PlaceAt(0, Of(piece));

@@ -32,6 +32,7 @@
 #include "game/combat/hits/DamageInfo.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/hazards/FloatingChasingEntity.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -144,6 +145,18 @@ void ShootRoveruAttacks(Gallery& gallery, BossBaseEntity& boss) {
     for (const Ref<CombatEntity>& player : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true))
         player->GetObject().SetPosition({5, RoveruEntity::kStandingHeight, -2});
     perform("RoveruWorm", "worm", [&] { return roveru._roveruWormChiController->Mines().size() >= 6; });
+    // A bolt of her storm at the point nearest the players: first the crackle where it will fall, then the strike.
+    RoveruStormController& storm = *roveru._roveruStormController;
+    const std::vector<Ref<SceneObject>> points = storm._lightningSpawnPoints;
+    const Vec3 players{5, RoveruEntity::kStandingHeight, -2};
+    storm._lightningSpawnPoints = {*std::ranges::min_element(
+        points, {}, [&](const Ref<SceneObject>& point) { return glm::length(point->Position() - players); })};
+    storm.PlayLightning(1);
+    game.RunSeconds(0.4f);
+    gallery.Shoot("boss-Roveru-storm-mark");
+    game.RunSeconds(0.4f);
+    gallery.Shoot("boss-Roveru-storm-bolt");
+    storm._lightningSpawnPoints = points;
 }
 
 /// The step of DODED's show, which the pictures wait for by skipping the steps before it.
@@ -306,6 +319,17 @@ void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
     shootWhen("stitches-burning", stitchIn(4, NeedleStichBullet::State::CurrentlyOnFire));
     game.RunUntil(
         "the stitches' end", [&] { return !fight.m_AI_NeedleStichs; }, kLongestWait);
+    RefillPlayers();
+    // A pincushion swelling beside a player, just before it bursts.
+    fight.m_FloatingChasingObjectManager->SpawnOnAllPosition();
+    game.RunFrames(2);
+    const Ref<FloatingChasingEntity> cushion = Scenes::Find<FloatingChasingEntity>();
+    const Ref<CombatEntity> player = CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true).front();
+    cushion->GetObject().SetPosition(player->Position() + Vec3(0.5f, 1, 0));
+    shootWhen("pincushion-swelling", [&] {
+        return cushion->CurrentAnimName == "PincushionExplode" && cushion->GetPercentIntoTheAnimation() > 0.35f;
+    });
+    FloatingChasingObjectManager::DestroyAllProjectiles();
     RefillPlayers();
     fight.m_FloatingChasingObjectManager_CreateFour->SpawnOnAllPosition();
     fight.AI_FireReflector();

@@ -10,6 +10,7 @@
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
 #include "game/space/sorting/SortProxy.h"
+#include "game/world/Hazard.h"
 
 namespace TVX {
 namespace {
@@ -213,6 +214,9 @@ void RoveruStormController::Awake() {
 void RoveruStormController::Check() {
     if (_stormAnimation && !GetComponent<Animator>())
         GetObject().Source().Fail("the storm plays its clip on an Animator of its own object");
+    // A bolt that is only a picture strikes nobody.
+    if (_lightningVFX && !_lightningVFX->Root().GetComponentInChildren<Hazard>(Inactive::Include))
+        GetObject().Source().Fail("the storm's bolt needs a Hazard, or it hurts nobody");
 }
 
 void RoveruStormController::BeginStorm() {

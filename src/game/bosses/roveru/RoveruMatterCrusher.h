@@ -111,6 +111,7 @@ public:
     void BeginStorm();
     void PlayLightning(int count);
     Ref<Animator> animator() const { return _animator; }
+    void Check() override;
 
     Ref<AnimationClip> _stormAnimation;
     Ref<Template> _lightningVFX;
@@ -119,7 +120,6 @@ public:
 
 private:
     void Awake() override;
-    void Check() override;
 
     Ref<Animator> _animator;
 };

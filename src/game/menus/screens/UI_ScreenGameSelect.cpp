@@ -91,11 +91,6 @@ void UI_GameSelectData::ReapplyToggledChoices() const {
     if (_toggledFriendlyFire) settings->SetFriendlyFire(*_toggledFriendlyFire);
 }
 
-void UI_GameSelectData::ForgetToggledChoices() {
-    _toggledDifficulty.reset();
-    _toggledFriendlyFire.reset();
-}
-
 REGISTER_TYPE(UI_ModeSelectChoice);
 
 void UI_ModeSelectChoice::Describe(Type<UI_ModeSelectChoice>& type) {
@@ -229,7 +224,6 @@ void UI_ScreenGameSelect::Describe(Type<UI_ScreenGameSelect>& type) {
 
 void UI_ScreenGameSelect::Reset() {
     if (_isMultiplayer) _isMultiplayer->SetValue(false);
-    if (_gameSelectData) _gameSelectData->ForgetToggledChoices();
     if (LoadRequiredAssets::HasLoaded()) ShowPrompts(nullptr);
 }
 

@@ -34,8 +34,6 @@ public:
     void ToggleFriendlyFire();
     /// Writes the toggled difficulty and friendly fire into the settings again.
     void ReapplyToggledChoices() const;
-    /// The screen is entered afresh: only toggles made from now on are remembered.
-    void ForgetToggledChoices();
 
     OptionType GameMode() const { return _gameMode; }
     OptionType GameDifficulty() const { return _gameDifficulty; }

@@ -151,6 +151,13 @@ void UI_ScreenOptions::Reset() {
     TogglePCOnlyObjects(false);
 }
 
+void UI_ScreenOptions::LocalizeStaticTexts() {
+    UI_MenuScreen::LocalizeStaticTexts();
+    // A new language chosen on this screen shows at once in its prompts too.
+    if (LoadRequiredAssets::HasLoaded() && IsActiveAndEnabled())
+        ShowPrompts(InputSystem() ? InputSystem()->CurrentSelectable(0) : nullptr);
+}
+
 void UI_ScreenOptions::TogglePCOnlyObjects(bool shown) {
     for (const Ref<SceneObject>& object : _pcOnlyArray) {
         if (object) object->SetActive(shown);

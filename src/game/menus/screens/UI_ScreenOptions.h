@@ -33,6 +33,7 @@ public:
     static void Describe(Type<UI_ScreenOptions>& type);
 
     void Reset() override;
+    void LocalizeStaticTexts() override;
     void CheckStartSelection() override;
     void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                   bool& _internalMove) override;

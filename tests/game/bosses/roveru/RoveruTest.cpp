@@ -249,6 +249,25 @@ TEST_F(RoveruTest, HerTeleportStrikeHurtsThePlayerSheAppearsBeside) {
     EXPECT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 2));
 }
 
+TEST_F(RoveruTest, BlowsRainedOnHerGetupOrHerVanishingNeverHoldBackHerTeleportStrike) {
+    player->GetObject().SetPosition({-1, RoveruEntity::kStandingHeight, -3});
+    const auto pummelledUntil = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 3 * kFramesPerSecond; frame += 6) {
+            if (done()) return true;
+            Hit(5, ReactionType::Normal);
+            RunFrames(6);
+        }
+        return done();
+    };
+    StandAt(Healthy());
+    boss->ChangeState<EnemyGetup>(99999);
+    EXPECT_TRUE(pummelledUntil([&] { return In<RoveruTeleportIn_Normal>(); })) << boss->Fsm->GetCurrentState();
+    StandAt(Healthy());
+    Perform("RoveruStrike");
+    ASSERT_TRUE(RunUntil([&] { return In<RoveruTeleportOut_Normal>(); }, 1));
+    EXPECT_TRUE(pummelledUntil([&] { return In<RoveruTeleportIn_Normal>(); })) << boss->Fsm->GetCurrentState();
+}
+
 TEST_F(RoveruTest, TheRingSpinsHurtsOnceAPieceBreaksAtABlowAndStopsWhenNothingIsLeft) {
     const Ref<RoveruForceFieldObjectCircle> ring = boss->_roveruForceFieldObjectCircle;
     StandAt(Healthy(), {0, RoveruEntity::kStandingHeight, -2.5f});
@@ -442,6 +461,35 @@ TEST_F(RoveruTest, WithoutATargetTheWormsHeadKeepsItsWay) {
     EXPECT_GT(worm->Trail()->Position().x, x + 1) << "it goes on towards where the player was";
 }
 
+TEST_F(RoveruTest, EachBoltOfTheStormCracklesWhereItWillFallThenKnocksDownWhoeverStaysThere) {
+    const Ref<RoveruStormController> storm = boss->_roveruStormController;
+    StandAt(Healthy(), {6.5f, RoveruEntity::kStandingHeight, -5.8f});
+    std::vector<Ref<SceneObject>> onThePad;
+    for (const Ref<SceneObject>& point : storm->_lightningSpawnPoints) {
+        if (point && std::abs(point->Position().y - RoveruEntity::kStandingHeight) < 0.01f) onThePad.push_back(point);
+    }
+    ASSERT_GE(onThePad.size(), 4u) << "most bolts fall where the players fight";
+    for (const Ref<SceneObject>& point : onThePad) {
+        storm->_lightningSpawnPoints = {point};
+        for (const bool stays : {false, true}) {
+            ASSERT_TRUE(RunUntil([&] { return !player->IsLying && player->IsGrounded; }, 5));
+            player->GetObject().SetPosition(point->Position());
+            RunFrames(2);
+            const int before = player->Stamina();
+            storm->PlayLightning(1);
+            RunSeconds(0.5f);
+            EXPECT_EQ(player->Stamina(), before) << "the mark comes first";
+            if (!stays) {
+                player->GetObject().SetPosition(point->Position() + Vec3(1.5f, 0, 0));
+                RunSeconds(1);
+                EXPECT_EQ(player->Stamina(), before) << "a step aside is enough";
+                continue;
+            }
+            EXPECT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 0.6f)) << point->Name();
+        }
+    }
+}
+
 TEST_F(RoveruTest, APitFallDropsHerBackFromTheSkyAndCostsNothingDuringAPhaseChange) {
     StandAt(Healthy());
     boss->FallIntoPit(1, 50);
@@ -468,12 +516,14 @@ TEST_F(RoveruTest, APitFallDropsHerBackFromTheSkyAndCostsNothingDuringAPhaseChan
 TEST_F(RoveruTest, BeatenSheGetsUpOnceMoreInTheMiddleAndTheFightEndsByTheLift) {
     StandAt(50);
     boss->m_HealthPhase = 2;
+    boss->_roveruStormController->BeginStorm();
     Hit(200);
     ASSERT_TRUE(RunUntil([&] { return In<RoveruDefeatGetup>(); }, 12))
         << boss->Fsm->GetCurrentState() << boss->IsCurrentlyLieState() << Time::Scale() << boss->Stamina();
     ASSERT_TRUE(RunUntil([&] { return In<Boss_DefeatStart>() || In<Boss_DefeatLoop>(); }, 4));
     EXPECT_NEAR(boss->Position().x, 0, 0.01f);
     EXPECT_EQ(EventManager::instance()->GetEventTimesFired(Assets::Load<TVX_Event>("flags/story/RoveruDefeated")), 1);
+    EXPECT_EQ(boss->_roveruStormController->animator()->StateName(), "RoveruCalm") << "her storm passes with her";
     const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
     ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 12));
     portraits->FullSkip();
@@ -571,6 +621,7 @@ TEST_F(RoveruTest, TheContentCheckRefusesWhatWouldHangHerFight) {
     EXPECT_NO_THROW(boss->Check());
     EXPECT_NO_THROW(boss->_roveruForceFieldObjectCircle->Check());
     EXPECT_NO_THROW(boss->_roveruMatterCrusherController->Check());
+    EXPECT_NO_THROW(boss->_roveruStormController->Check());
     struct Case {
         std::string_view content;
         std::string_view refusal;
@@ -593,6 +644,9 @@ TEST_F(RoveruTest, TheContentCheckRefusesWhatWouldHangHerFight) {
     const Ref<SceneObject> crusher = Spawn(R"({name: Crusher, RoveruMatterCrusherController: {}})");
     EXPECT_THAT([&] { crusher->GetComponent<RoveruMatterCrusherController>()->Check(); },
                 ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("named RoveruMatterCrusher")));
+    const Ref<SceneObject> storm = Spawn(R"({RoveruStormController: {_lightningVFX: effects/fight/HitHeavy}})");
+    EXPECT_THAT([&] { storm->GetComponent<RoveruStormController>()->Check(); },
+                ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr("needs a Hazard")));
 }
 
 } // namespace

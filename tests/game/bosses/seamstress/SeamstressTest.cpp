@@ -10,7 +10,9 @@
 #include "game/combat/projectiles/BulletReflectiveController.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/enemies/hazards/FloatingChasingEntity.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
+#include "game/enemies/hazards/FloatingChasingObjectStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/player/Player.h"
@@ -233,6 +235,30 @@ TEST_F(SeamstressTest, EachOfHerAttacksHurtsAPlayerWhoStandsInIt) {
         FloatingChasingObjectManager::DestroyAllProjectiles();
         ASSERT_TRUE(RunUntil([&] { return player->Stamina() > 0 && !player->IsGettingHit; }, 6)) << row.name;
         RunSeconds(1.5f);
+    }
+}
+
+TEST_F(SeamstressTest, APincushionSwellsBeforeItBurstsSoThatAPlayerWhoBacksAwayIsSpared) {
+    Hover();
+    for (const bool backsAway : {true, false}) {
+        fight->m_FloatingChasingObjectManager->SpawnOnAllPosition();
+        RunFrames(2);
+        const std::vector<Ref<FloatingChasingEntity>> cushions = Scenes::FindAll<FloatingChasingEntity>();
+        ASSERT_FALSE(cushions.empty());
+        PutPlayer({-3, 0, SeamstressController::kLaneDepth});
+        player->SetStamina(100);
+        const Ref<FloatingChasingEntity> cushion = cushions.front();
+        cushion->GetObject().SetPosition(player->Position() + Vec3(0.4f, 1, 0));
+        ASSERT_TRUE(RunUntil([&] { return cushion->Fsm->IsCurrentState<FCO_Explode>(); }, 0.5f));
+        // A moment to see it swell.
+        RunSeconds(0.2f);
+        EXPECT_EQ(player->Stamina(), 100);
+        if (backsAway) PutPlayer(player->Position() - Vec3(1.5f, 0, 0));
+        RunSeconds(1);
+        EXPECT_EQ(player->Stamina() < 100, !backsAway) << "backs away: " << backsAway;
+        FloatingChasingObjectManager::DestroyAllProjectiles();
+        ASSERT_TRUE(RunUntil([&] { return !player->IsGettingHit && !player->IsLying; }, 4));
+        RunSeconds(1);
     }
 }
 
