@@ -35,9 +35,10 @@ Number ParseNumber(const Node& node, std::string_view expected) {
 } // namespace
 
 const std::string* Intern(std::string_view text) {
-    // Files are parsed on several threads at once by the baker.
+    // Files are parsed on several threads at once by the baker. Never destroyed, since nodes in other statics may
+    // outlive any static here.
     static std::mutex guard;
-    static std::unordered_set<std::string, StringHash, std::equal_to<>> texts;
+    static auto& texts = *new std::unordered_set<std::string, StringHash, std::equal_to<>>;
     const std::scoped_lock lock(guard);
     if (const auto known = texts.find(text); known != texts.end()) return &*known;
     return &*texts.emplace(text).first;
