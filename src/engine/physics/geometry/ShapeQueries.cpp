@@ -136,9 +136,14 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
 RepeatedSweep::RepeatedSweep(const Shape& moving, const Shape& target)
     : _target(target),
       _isRound(moving.IsSphere() || target.IsSphere()),
-      _areAligned(moving.IsAlignedBox() && target.IsAlignedBox()) {
+      _areAligned(moving.IsAlignedBox() && target.IsAlignedBox()),
+      _movesABox(moving.IsBox()) {
     if (_isRound) return;
-    ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b) { _axes.push_back({axis, b.min, b.max}); });
+    // At the origin a box spans exactly minus and plus its reach.
+    const Shape centred = moving.MovedBy(-moving.Origin());
+    ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b) {
+        _axes.push_back({axis, b.min, b.max, centred.Along(axis).max});
+    });
 }
 
 std::optional<SweepHit> RepeatedSweep::From(const Shape& moving, Vec3 direction, float maxDistance) const {
@@ -149,9 +154,11 @@ std::optional<SweepHit> RepeatedSweep::From(const Shape& moving, Vec3 direction,
     Passage passage;
     for (size_t i = 0; i < _axes.size(); ++i) {
         const Axis& axis = _axes[i];
+        const float middle = glm::dot(moving.Origin(), axis.direction);
         const Interval spanned = _areAligned
                                      ? Interval{bounds.min[static_cast<int>(i)], bounds.max[static_cast<int>(i)]}
-                                     : moving.Along(axis.direction);
+                                 : _movesABox ? Interval{middle - axis.reach, middle + axis.reach}
+                                              : moving.Along(axis.direction);
         passage.Narrow(axis.direction, glm::dot(direction, axis.direction), spanned, {axis.targetMin, axis.targetMax});
     }
     return HitOf(passage, direction, maxDistance);

@@ -45,12 +45,15 @@ private:
         Vec3 direction;
         float targetMin = 0;
         float targetMax = 0;
+        /// Half the moving box's breadth along the axis, which its place does not change.
+        float reach = 0;
     };
 
     const Shape& _target;
     std::vector<Axis> _axes;
     bool _isRound = false;
     bool _areAligned = false;
+    bool _movesABox = false;
 };
 
 /// A point on the surface of `second` where the shapes touch, or nearly do. `normal` points at `first`.
