@@ -129,7 +129,7 @@ private:
     bool m_faceRight = true;
 };
 
-/// Makes a room's gameplay services when the room is loaded.
+/// Makes a scene's gameplay services as the scene is loaded.
 class GameplayLoader : public Singleton<GameplayLoader> {
 public:
     static void Describe(Type<GameplayLoader>& type);

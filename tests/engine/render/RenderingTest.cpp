@@ -68,18 +68,14 @@ TEST_F(RenderingTest, MaterialsFillScrollAddAndShade) {
         defaults: {type: Material}
         assets:
           Fill: {shader: Custom/PartTransparency, _TVXDoorFill: 0.3, _Rect: [0.5, 0, 1, 0.5]}
-          Scrolled: {_MainTex: art/Colors, mainTextureOffset: [0.5, 0]}
+          Scrolled: {mainTextureOffset: [0.5, 0]}
+          Strip: {type: Sprite, texture: art/Colors, rect: [0, 0, 2, 1], pixelsPerUnit: 1, pivot: [0, 0]}
           Glow: {blend: Additive, _Color: "#00ff00"}
           Grey: {shader: Custom/Greyscale}
           Blob: {shader: Custom/BlobShadow, _WorldSpaceOrigin: [60, 4, 6, 0], blobRadius: [8, 4]})");
     LoadScene(R"(
         Door: {scale: [1, 10, 1], SpriteRenderer: {sprite: art/White, material: looks/Fill}}
-        Water:
-          position: [10, 0]
-          MeshRenderer:
-            material: looks/Scrolled
-            mesh: {vertices: [[0, 0], [2, 0], [2, 2], [0, 2]], uvs: [[0, 0], [1, 0], [1, 1], [0, 1]],
-                   triangles: [0, 1, 2, 0, 2, 3]}
+        Water: {position: [10, 1], SpriteRenderer: {sprite: looks/Strip, material: looks/Scrolled}}
         Under: {position: [20, 0], SpriteRenderer: {sprite: art/Dot_0}}
         Glow: {position: [20, 0], SpriteRenderer: {sprite: art/White, material: looks/Glow}}
         Grey: {position: [30, 0], SpriteRenderer: {sprite: art/Dot_0, material: looks/Grey}}
@@ -266,7 +262,6 @@ TEST_F(RenderingTest, BadPicturesAreNamedAndDrawNothing) {
           Junk: {type: Texture, image: junk.png}
           Cut: {type: Sprite, texture: {image: cut.png}, pixelsPerUnit: 1}
           Outside: {type: Sprite, texture: art/Colors, rect: [1, 1, 2, 2]}
-          Holed: {type: TriangleMesh, vertices: [[0, 0]], triangles: [0, 1, 2]}
           Shiny: {type: Material, shader: Shiny})");
     StartEngine();
     const DataFolder& data = DataFolder::Get();
@@ -277,9 +272,9 @@ TEST_F(RenderingTest, BadPicturesAreNamedAndDrawNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'cut.png' is damaged")));
 
     ContentCheck::Run();
-    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("no picture '../colors.png'"), HasSubstr("not a picture"),
-                                                   HasSubstr("damaged"), HasSubstr("outside its texture"),
-                                                   HasSubstr("three vertices"), HasSubstr("Shiny")));
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(HasSubstr("no picture '../colors.png'"), HasSubstr("not a picture"),
+                                     HasSubstr("damaged"), HasSubstr("outside its texture"), HasSubstr("Shiny")));
 }
 
 } // namespace

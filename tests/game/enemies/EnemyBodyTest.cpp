@@ -1,7 +1,10 @@
 #include <functional>
 
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
 namespace {
@@ -87,6 +90,26 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
+TEST_F(EnemyBodyTest, AThugGetsHisBreathBackAfterAHaymakerBeforeHeThrowsTheNext) {
+    Bring("MaleThug", "", {3, 0, -2});
+    const auto heavy = [&] {
+        Pad().Heavy = true;
+        RunFrames(2);
+        Pad().Heavy = false;
+        return enemy->CurrentAnimName == "MaleThugHaymaker";
+    };
+    ASSERT_TRUE(heavy());
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    EXPECT_FALSE(heavy()) << "straight after the last one";
+    RunSeconds(0.8f);
+    EXPECT_TRUE(heavy()) << "once he has stood for a moment";
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    Pad().Quick = true;
+    RunFrames(2);
+    Pad().Quick = false;
+    EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab") << "his jab is not held back";
+}
+
 TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
     JabRecord().StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
     LandJab();
@@ -130,6 +153,20 @@ TEST_F(EnemyBodyTest, AWalkOffALedgeFalls) {
     Pad().Move(-1, 0);
     ASSERT_TRUE(WaitFor<EnemyFall>(1)) << enemy->Fsm->GetCurrentState();
     EXPECT_TRUE(enemy->CanAirAttack);
+}
+
+TEST_F(EnemyBodyTest, APassiveEnemyWaitsInPosesOfTheirOwnAndWakesIntoItsKindsClips) {
+    Bring("Cheerleader", "EnemyEnitity: {_StartAsPassiveIdle: true, _PassiveAnimationIndex: 1}");
+    const auto controller = [&] { return enemy->GetComponent<Animator>()->Controller(); };
+    const auto shown = [&] { return enemy->CharacterSprite->sprite->Name(); };
+    RunFrames(2);
+    EXPECT_EQ(controller(), Assets::Load<AnimatorController>("fighters/enemies/Passives/Cheerleader"));
+    EXPECT_TRUE(shown().starts_with("PassiveIdle_Loop1_")) << shown();
+    enemy->TransitionToActiveIdle();
+    ASSERT_TRUE(WaitFor<EnemyIdle>());
+    RunFrames(2);
+    EXPECT_EQ(controller(), Assets::Load<AnimatorController>("fighters/Cheerleader/Clips"));
+    EXPECT_TRUE(shown().starts_with("Idle_")) << shown();
 }
 
 TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {

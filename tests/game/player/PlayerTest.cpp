@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "game/SpawnPlayer.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/weapons/Weapon.h"
@@ -16,6 +18,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/effects/VfxLooks.h"
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
@@ -135,6 +138,25 @@ TEST_F(PlayerTest, ASpecialNeedsTheMeterAndSpendsIt) {
     EXPECT_EQ(player->Special(), 10);
     player->AddSpecial(500);
     EXPECT_EQ(player->Special(), player->MaxSpecial);
+}
+
+TEST_F(PlayerTest, TheForwardSpecialLeavesAfterimagesInTheColoursSheWears) {
+    GameplayTweaks::instance()->UnlockAllMoves = true;
+    victim->SetPosition({8, 0, -2});
+    player->Variations.SetVariation(CharacterVariationTypes::Variation2);
+    player->SetSpecial(100);
+    pad->Move({1, 0});
+    Tap("SpecialAttack");
+    pad->Move({});
+    ASSERT_GE(FramesUntil("RidozeSpecial2"), 0);
+    ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<VfxMaterialSwap>().empty(); }, 0.5f));
+    const Ref<ParticleSystem> afterimage =
+        Scenes::FindAll<VfxMaterialSwap>().front()->GetComponentInChildren<ParticleSystem>();
+    EXPECT_EQ(afterimage->GetMaterial(), player->CharacterSprite->material);
+    EXPECT_NE(player->CharacterSprite->material, Material::Default()) << "drawn in the second outfit";
+    RunSeconds(0.3f);
+    EXPECT_GT(afterimage->ParticleCount(), 1) << "left behind along the dash";
+    GameplayTweaks::instance()->UnlockAllMoves = false;
 }
 
 TEST_F(PlayerTest, AKnockdownRunsThroughTheFloorToGettingUpUnhittable) {

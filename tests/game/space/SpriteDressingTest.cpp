@@ -1,4 +1,6 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/GameTest.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/space/sprites/SpriteSequence.h"
@@ -79,6 +81,19 @@ TEST_F(SpriteDressingTest, ADropShadowLiesOnWhatIsBelowAndVanishesOverAPit) {
     ball->SetPosition({12, 6, -3.5f});
     RunFrames();
     EXPECT_EQ(shadow->color, kClear);
+}
+
+TEST_F(SpriteDressingTest, AFlyingPincushionCastsASoftShadowOnWhatIsBelowIt) {
+    Spawn("extends: rooms/Gym");
+    const auto pincushion = Spawn("{extends: hazards/Pincushion, position: [3, 4, -3]}");
+    const auto blob = pincushion->FindChild("Shadow")->FindChild("Blob");
+    const auto origin = [&] { return Vec3(blob->GetComponent<Renderer>()->GetMaterial()->worldSpaceOrigin); };
+    RunFrames(2);
+    EXPECT_EQ(blob->GetComponent<Renderer>()->GetMaterial()->shader, Shader::BlobShadow);
+    EXPECT_EQ(origin(), Vec3(3, -3, 0)) << "the floor below, where the screen shows it";
+    pincushion->SetPosition({3, 4, -1});
+    RunFrames(2);
+    EXPECT_EQ(origin(), Vec3(3, 0.25f, 0)) << "on the mats";
 }
 
 } // namespace

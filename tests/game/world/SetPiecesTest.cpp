@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/player/RoomSwitch.h"
@@ -172,6 +173,16 @@ TEST_F(SetPiecesTest, TheSixthLostCatPaysForTheHuntOnceAndFoundCatsStayFound) {
     EnterScene("WorldPieces");
     EXPECT_FALSE(Scenes::FindObject("ScaredyCatBench")) << "found in this slot";
     EXPECT_TRUE(Scenes::FindObject("ScaredyCatLamp"));
+}
+
+TEST_F(SetPiecesTest, AFoundCatsTallyStandsOverTheSpotWhereItWasDrawnAndOverEverything) {
+    Enter();
+    const Ref<SceneObject> tally = Scenes::FindObject("ScaredyCatBench")->FindChild("Tally");
+    PlaceAt(0, Of("ScaredyCatBench"));
+    ASSERT_TRUE(RunUntil([&] { return tally->ActiveInHierarchy(); }, 1));
+    RunFrames(2);
+    EXPECT_EQ(Vec2(tally->Position()), Vec2(6.5f, -3.8f + 1.4f)) << "the cat stands 3.8 in front of the wall";
+    EXPECT_GE(tally->GetComponent<Renderer>()->sortingOrder, 30000);
 }
 
 TEST_F(SetPiecesTest, TheStatuePaysForItsThirdPieceAndAnUnfinishedHuntStartsOver) {

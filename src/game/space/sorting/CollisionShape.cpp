@@ -5,7 +5,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/types/Type.h"
 
 namespace TwoP5 {
@@ -31,13 +30,6 @@ void CollisionShape::Start() {
 void CollisionShape::CalculateMesh(float widening) {
     std::vector<Vec3> vertices(verts().begin(), verts().end());
     if (widening > 0) Widen(vertices, widening);
-
-    if (const auto display = GetComponent<MeshRenderer>()) {
-        _displayedMesh = std::make_unique<TriangleMesh>();
-        _displayedMesh->vertices = vertices;
-        _displayedMesh->triangles = GetTriangleIndex();
-        display->mesh = _displayedMesh.get();
-    }
     m_meshCollider = GetComponent<MeshCollider>();
     m_meshCollider->SetVertices(std::move(vertices));
 }

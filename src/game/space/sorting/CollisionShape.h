@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/render/TriangleMesh.h"
 #include "game/space/sorting/Shape.h"
 
 namespace engine {
@@ -28,7 +25,6 @@ protected:
 private:
     Ref<MeshCollider> m_meshCollider;
     Ref<RigidBody> m_body;
-    std::unique_ptr<TriangleMesh> _displayedMesh;
 };
 
 } // namespace TwoP5
