@@ -1,5 +1,6 @@
 #include "playtest/FightingBot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Lists.h"
@@ -38,6 +39,12 @@ constexpr float kGuardLane = 0.5f;
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
 constexpr int kFramesToFetch = 120;
+/// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
+constexpr int kFramesToJumpOver = 30;
+constexpr float kStuckDistance = 0.001f;
+constexpr int kJumpHeldFrames = 20;
+constexpr float kBesideX = 1.5f;
+constexpr float kBesideZ = 0.8f;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -69,6 +76,14 @@ bool IsStanding(const CombatEntity& fighter) {
     // A fighter with no body on show (a fight's unseen director) is nobody to walk up to.
     const bool shown = fighter.CharacterSprite && fighter.CharacterSprite->GetObject().ActiveInHierarchy();
     return fighter.IsActiveAndEnabled() && !fighter.IsDead && fighter.Stamina() > 0 && shown;
+}
+
+/// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
+bool IsThingLyingBeside(const CombatEntity& self) {
+    return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
+        const Vec3 apart = thing->GetObject().Position() - self.Position();
+        return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+    });
 }
 
 /// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
@@ -133,6 +148,7 @@ void FightingBot::Step() {
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;
+    if (_jumpFrames > 0 && --_jumpFrames == 0) pad.Hold("Jump", false);
     const Plan plan = Choose(*self, *foe);
     Guard(plan == Plan::Guard);
     switch (plan) {
@@ -151,7 +167,7 @@ void FightingBot::Step() {
             _fetching = weapon;
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
-            Steer(*self, at, kWeaponReach);
+            Steer(*self, at, kWeaponReach, false);
             if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
                 pad.Press("QuickAttack");
             break;
@@ -218,12 +234,25 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     return nullptr;
 }
 
-void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX) {
+void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings) {
     const Vec3 apart = goal - self.Position();
     const float x = std::abs(apart.x) > reachX ? static_cast<float>(SignOf(apart.x)) : 0;
     // Up on the stick is away from the viewer, which is +z.
     const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
-    _game.Pad(_player).Move({x, y});
+    VirtualPad& pad = _game.Pad(_player);
+    pad.Move({x, y});
+    // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
+    // it jumps over.
+    const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;
+    const bool stuck = jumpOverThings && walking && (x != 0 || y != 0) && _lastSteerPosition &&
+                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance && IsThingLyingBeside(self);
+    _stuckFrames = stuck ? _stuckFrames + 1 : 0;
+    _lastSteerPosition = self.Position();
+    if (_stuckFrames < kFramesToJumpOver) return;
+    // Held, for the whole height of the jump.
+    _stuckFrames = 0;
+    _jumpFrames = kJumpHeldFrames;
+    pad.Hold("Jump", true);
 }
 
 void FightingBot::Strike(const CombatEntity& foe) {

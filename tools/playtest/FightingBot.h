@@ -43,7 +43,8 @@ private:
     bool IsSwingComing(const TVX::CombatEntity& self) const;
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// Tilts the stick towards that point until it is within reach in x and in lane.
-    void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX);
+    /// Walking up against something lying on the floor, it may jump over it.
+    void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings = true);
     void Strike(const TVX::CombatEntity& foe);
     /// Jumps at a boss in the air, and swings near the top of the jump.
     void StrikeOverhead(const TVX::CombatEntity& self);
@@ -59,6 +60,10 @@ private:
     bool _guarding = false;
     Ref<TVX::PickupObject> _fetching;
     int _fetchFrames = 0;
+    /// Where its steering last left it, and for how many frames it has steered without moving.
+    std::optional<Vec3> _lastSteerPosition;
+    int _stuckFrames = 0;
+    int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
 };
 

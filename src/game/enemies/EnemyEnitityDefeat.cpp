@@ -17,10 +17,8 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/persistence/achievements/AchievementTracker.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
 #include "game/persistence/items/Data_WeaponItem.h"
-#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
@@ -343,11 +341,7 @@ void EnemyEnitity::ThrowPickup(bool fromBlockPushedByPlayer) {
     // A quest's item leaves the enemy's hands as if it had never been found.
     const Ref<TVX::PickupObject> carried = PickupObject();
     const auto quest = carried ? carried->GetComponent<InteractEntity_HeavyDrop>() : nullptr;
-    if (quest && quest->QuestItem()) {
-        if (const Ref<EventManager> events = EventManager::instance())
-            events->RemoveCalledEvents(quest->OnInteractEvents());
-        QuestManager::instance()->RemoveQuestItemRequirement(*quest->QuestItem());
-    }
+    if (quest && quest->QuestItem()) quest->UndoPickup();
     CombatEntity::ThrowPickup(fromBlockPushedByPlayer);
 }
 

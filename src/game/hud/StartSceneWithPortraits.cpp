@@ -5,6 +5,8 @@
 #include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/bosses/SubBossBaseEntity.h"
+#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/PostBossBattleSceneWithPortraits.h"
@@ -85,6 +87,7 @@ void StartSceneWithPortraits::Describe(Type<StartSceneWithPortraits>& type) {
         .Field("DelayBeforeCallingOnFinishPortrait", &StartSceneWithPortraits::DelayBeforeCallingOnFinishPortrait)
         .Field("OnFinishPortrait", &StartSceneWithPortraits::OnFinishPortrait)
         .Field("ClearAtEnd", &StartSceneWithPortraits::ClearAtEnd)
+        .Field("SubBossEntity", &StartSceneWithPortraits::SubBossEntity)
         .Field("door", &StartSceneWithPortraits::door)
         .Method("OnPlayPortraits", &StartSceneWithPortraits::OnPlayPortraits)
         .Method("PlayPortraits", &StartSceneWithPortraits::PlayPortraits)
@@ -144,6 +147,9 @@ void StartSceneWithPortraits::OnPlayersLoaded() {
     }
     mBossEntity = Scenes::Find<BossBaseEntity>();
     if (mBossEntity) mBossEntity->bEnableAIChangeState = false;
+    for (const Ref<SubBossBaseEntity>& body : SubBossEntity) {
+        if (body) body->SetAIChangeState(false);
+    }
     Log::Info("StartScreenWithPortraits: {0} inputs locked, boss {1}", allPlayerInput.size(),
               mBossEntity ? mBossEntity->GetObject().Name() : "none");
     StartRoutine(WaitAndPlay());
@@ -194,6 +200,9 @@ void StartSceneWithPortraits::StartBossFightNow() {
     if (mBossEntity) {
         mBossEntity->CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Players);
         mBossEntity->bEnableAIChangeState = true;
+    }
+    for (const Ref<SubBossBaseEntity>& body : SubBossEntity) {
+        if (body) body->SetAIChangeState(true);
     }
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->EnableCameraBrain(true);
     if (killMusic_OnFinish) {
@@ -265,15 +274,25 @@ void PostBossBattleSceneWithPortraits::OnPlayPortraits() {
     portraitSystem = FindPortraitSystem();
     if (!portraitSystem) return;
     portraitSystem->CurrentScript = ScriptForPlayerOne(scripts);
-    portraitSystem->PlayPortraits(true);
-    if (!levelMusicSFX_OnStart.empty()) MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
+    // Heard before the start: a conversation with nothing to play ends at once, and the players must still be led out.
     portraitSystem->OnPortraitsEnded.Add(this, &PostBossBattleSceneWithPortraits::OnPortraitsEnded);
+    portraitSystem->PlayPortraits(true);
+    if (portraitSystem->IsPlaying && !levelMusicSFX_OnStart.empty()) {
+        MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
+    }
 }
 
 Vec3 PostBossBattleSceneWithPortraits::IrisTarget() const {
     const Ref<BossBaseEntity> boss = mBossEntity ? mBossEntity : Scenes::Find<BossBaseEntity>();
-    if (!boss || !boss->CharacterSprite) return {};
-    return boss->CharacterSprite->Position();
+    if (!boss) return {};
+    // The twins' boss has no body of its own: the iris closes on the twin that took the last blow while that twin is
+    // still in the room, and on the place where the boss stands after the fight once it is not.
+    Ref<CombatEntity> drawn = boss;
+    if (const Ref<DeravaDizUdavBossEntity> twins = boss.As<DeravaDizUdavBossEntity>()) {
+        if (const Ref<SubBossBaseEntity> fallen = twins->GetBossThatGotHitLast_Died()) drawn = fallen;
+    }
+    if (!drawn->CharacterSprite) return {};
+    return drawn->CharacterSprite->Position();
 }
 
 void PostBossBattleSceneWithPortraits::OnPortraitsEnded() {

@@ -17,6 +17,7 @@ class Data_DialogScriptDatabase;
 class Door;
 class Player;
 class PlayerInput;
+class SubBossBaseEntity;
 class TVX_Event;
 class UI_PortraitDialogSystem;
 struct DialogLine;
@@ -80,6 +81,8 @@ private:
     float DelayBeforeCallingOnFinishPortrait = -1;
     SceneEvent OnFinishPortrait;
     bool ClearAtEnd = true;
+    /// The bodies of a boss that fights in more than one, held idle with it.
+    std::vector<Ref<SubBossBaseEntity>> SubBossEntity;
     Ref<Door> door;
 
     std::vector<Ref<PlayerInput>> allPlayerInput;

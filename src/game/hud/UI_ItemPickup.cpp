@@ -16,6 +16,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/prompts/ButtonPromptText.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_EquipItem.h"
@@ -46,6 +47,13 @@ using ControllerId = GlobalInput::ControllerId;
 
 bool Holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+bool AnotherMenuIsOpen() {
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    const Ref<UI_BusStopMenuManager> buses = UI_BusStopMenuManager::FindInstance();
+    // A phone that is putting itself away still holds time, and gives the game back when it is gone.
+    return (phones && (phones->Open() || phones->CurrentlyAnimatingPhone())) || (buses && buses->Open);
 }
 
 } // namespace
@@ -186,8 +194,9 @@ Routine UI_ItemPickup::CoShowItems() {
             Localizer::instance()->GetTranslatedKey("LBL_OKAY", FontType::KOMTITA_BlackShadowR, *_okayText);
         _buttonPrompt->Show(*_okayText, std::array{ButtonPrompt{PromptType::Accept, okay}});
     }
-    // The phones stop time too: wait for them to close, and give the players a running game afterwards.
-    while (UI_PhoneManager::instance() && UI_PhoneManager::instance()->_open) {
+    // The phones and the travel menus stop time too: wait for them to close, and give the players a running game
+    // afterwards.
+    while (AnotherMenuIsOpen()) {
         _preTimeScale = 1;
         co_await Seconds(kOtherMenuPoll);
     }

@@ -146,6 +146,7 @@ void UI_PortraitDialogSystem::PlayPortraits(bool bFreezeTime, bool bClearAtEnd) 
         return;
     }
     clearAtFinish = bClearAtEnd;
+    fullSkip = false;
     IsPlaying = true;
     if (bFreezeTime) Time::SetScale(0);
     FindPlayers();
@@ -205,6 +206,7 @@ void UI_PortraitDialogSystem::ExitGameplay() {
     ShowSkipControls(false);
     // Without this the next frame would go on to the following line with the controls hidden.
     playingCinematic = false;
+    fullSkip = false;
     IsPlaying = false;
 }
 

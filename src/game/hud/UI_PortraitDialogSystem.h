@@ -36,8 +36,9 @@ public:
     /// Finishes the slide-in and typing; a second call leaves the line.
     void Skip();
     void NextPortrait();
-    /// Ends the whole conversation on the next frame.
-    void FullSkip() { fullSkip = true; }
+    /// Ends the whole conversation on the next frame. A request with no conversation playing is dropped, so that it
+    /// cannot cut the next one short.
+    void FullSkip() { fullSkip = IsPlaying; }
     /// Ends a conversation without its ending steps; time, game state and music are the caller's.
     void ExitGameplay();
     void ResetPortraits();

@@ -149,6 +149,8 @@ public:
     // Dying (PlayerDying.cpp)
 
     bool IsDying() const { return PlayerDeath.IsDying(); }
+    /// In the death states: only a revive or the end takes her out of them, and no blow throws her out.
+    bool IsDownForTheCount() const;
     void ToggleDeathAngel(bool toggle) const;
     void PlayerDying_SetAngel(float bPercentage, bool bHideAtZero);
     void PlayerDying_PlayVFX_Constance(bool bEnable);

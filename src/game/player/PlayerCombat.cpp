@@ -118,6 +118,8 @@ bool Player::BlockHit_PushBack() {
 }
 
 void Player::DeathEvent(const SharedDamageInfo& info) {
+    // Down already, she does not die a second time.
+    if (PlayerDeath.IsDying()) return;
     CombatEntity::DeathEvent(info);
     if (_playerRecruit) _playerRecruit->Reset();
     PlayerDeath.Die(info);
@@ -150,28 +152,33 @@ void Player::AddEXPFromDefeatedEnemey(EnemyEnitity& inEnemy) {
         accessories->GymShortsEffect(_playerCharacter, *this);
 }
 
+bool Player::IsDownForTheCount() const {
+    // Her fatal blow's own reaction plays out before the death states begin.
+    return PlayerDeath.IsDying() && !PlayerDeath._pendingDeath;
+}
+
 void Player::ReactGetHit() {
-    ChangeState<PlayerGetHit>(kReactionPriority);
+    if (!IsDownForTheCount()) ChangeState<PlayerGetHit>(kReactionPriority);
 }
 
 void Player::ReactKnockdown() {
-    ChangeState<PlayerKnockdown>(kReactionPriority);
+    if (!IsDownForTheCount()) ChangeState<PlayerKnockdown>(kReactionPriority);
 }
 
 void Player::ReactBlownback() {
-    ChangeState<PlayerBlownback>(kReactionPriority);
+    if (!IsDownForTheCount()) ChangeState<PlayerBlownback>(kReactionPriority);
 }
 
 void Player::ReactGroundhit() {
     if (Fsm->IsCurrentState<PlayerDeathLie_Down>()) {
         ChangeState<PlayerDeathLie_GetHit>(kGroundReactionPriority);
-    } else {
+    } else if (!IsDownForTheCount()) {
         ChangeState<PlayerGroundhit>(kGroundReactionPriority);
     }
 }
 
 void Player::ReactHeldhit() {
-    ChangeState<PlayerHeldhit>(kGroundReactionPriority);
+    if (!IsDownForTheCount()) ChangeState<PlayerHeldhit>(kGroundReactionPriority);
 }
 
 bool Player::CanWallBounce() {

@@ -18,6 +18,7 @@
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxPlayOnEnableDisable.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
 
 namespace TVX {
 namespace {
@@ -148,6 +149,9 @@ void Player::RemovePickup() {
 
 void Player::ThrowPickup(bool fromBlockPushedByPlayer) {
     const Ref<TVX::PickupObject> thrown = PickupObject();
+    // A quest's thing thrown away has to be found again.
+    if (const auto quest = thrown && thrown->IsQuestItem ? thrown->GetComponent<InteractEntity_HeavyDrop>() : nullptr)
+        quest->UndoPickup();
     CombatEntity::ThrowPickup(fromBlockPushedByPlayer);
     // A weapon on its last use hits harder when it is thrown.
     const auto weapon = thrown.As<Weapon>();

@@ -6,6 +6,7 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/sorting/SpriteComponent.h"
@@ -49,6 +50,13 @@ void InteractEntity_HeavyDrop::Update() {
     // It hops in place: nothing pushes it aside meanwhile.
     if (_rigidBody) _rigidBody->MoveTo({_spawnAnimStartPos.x, Position().y, _spawnAnimStartPos.z});
     StepHop(Time::DeltaTime(), _avatar);
+}
+
+void InteractEntity_HeavyDrop::UndoPickup() {
+    if (const Ref<EventManager> events = EventManager::instance()) events->RemoveCalledEvents(_onInteractEvents);
+    if (const Ref<Data_QuestItemRequirement> item = QuestItem())
+        QuestManager::instance()->RemoveQuestItemRequirement(*item);
+    _canPickup = false;
 }
 
 bool InteractEntity_HeavyDrop::Give(int player) {

@@ -22,6 +22,9 @@ public:
     void InitItem(const Ref<Data_Item>& item);
     /// The quest's item that it holds, if that is what it holds.
     Ref<Data_QuestItemRequirement> QuestItem() const;
+    /// Thrown out of the hands: as if it had never been found. Its events are forgotten, the quest no longer counts
+    /// its item, and the next lift gives the item again.
+    void UndoPickup();
 
 protected:
     void OnEnable() override;

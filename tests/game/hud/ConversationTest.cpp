@@ -114,6 +114,31 @@ TEST_F(ConversationTest, AConversationWithoutLinesPlaysNothingAndEndsAtOnce) {
     ExpectGameGoesOn();
 }
 
+TEST_F(ConversationTest, ASkipThatComesOnceAConversationIsOverLeavesTheNextOneAlone) {
+    for (const bool leftForTheMenu : {false, true}) {
+        SCOPED_TRACE(leftForTheMenu ? "left for the menu" : "ended by itself");
+        Play("Detention_Opening_Zodir");
+        if (leftForTheMenu) {
+            portraits->FullSkip();
+            portraits->ExitGameplay();
+            Time::SetScale(1);
+            GameState::CurrentState = GameStates::Playing;
+        } else {
+            portraits->FullSkip();
+            ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying; }, 2));
+            // The hold control's gauge fills up in the frame in which the last line ends.
+            portraits->FullSkip();
+        }
+        RunFrames(2);
+        Play("Detention_Opening_Ridoze");
+        RunSeconds(0.5f);
+        EXPECT_TRUE(portraits->IsPlaying);
+        EXPECT_EQ(portraits->CurrentLineIndex(), 0);
+        portraits->FullSkip();
+        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying; }, 2));
+    }
+}
+
 TEST_F(ConversationTest, LeavingForTheMenuMidConversationStopsItWhereItStands) {
     Play("Detention_Opening_Vadi");
     portraits->ExitGameplay();

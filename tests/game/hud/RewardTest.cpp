@@ -6,6 +6,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 
@@ -99,6 +100,51 @@ TEST_F(RewardTest, APadButtonOrATapGoesOnButNotUnderATutorialCard) {
     finger.Tap(Vec2(Screen::Size()) * 0.5f);
     ASSERT_TRUE(RunUntil([&] { return !popUp->IsShowing(); }));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// The phones and the travel menus stop time; a reward that comes meanwhile waits until they have gone.
+TEST_F(RewardTest, ARewardWaitsForAMenuThatStopsTimeAndThenLeavesTheGameRunning) {
+    using PlayerNum = UI_BusStopMenuManager::PlayerNum;
+    UI_BusStopMenuManager& buses = *UI_BusStopMenuManager::instance();
+    // The phone's first page has been read, or its tutorial card would hold the phone open.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/phone/PhoneTutorialCharacter"));
+    VirtualPad pad(0);
+    const auto pressStart = [&] {
+        pad.Press("Start");
+        RunFrames(2);
+    };
+    struct Menu {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    for (const Menu& menu : {
+             Menu{"a travel menu", [&] { buses.OpenMenu(PlayerNum::One); }, [&] { buses.CloseMenu(PlayerNum::One); }},
+             // It gives the game back only once its closing animation has ended.
+             Menu{"a phone putting itself away",
+                  [&] {
+                      pressStart();
+                      RunSeconds(0.6f);
+                      pressStart();
+                  },
+                  [] {}},
+         }) {
+        SCOPED_TRACE(menu.name);
+        menu.open();
+        RunFrames(2);
+        popUp->ShowItemPickupMenu({Row{nullptr, 5, Kind::XP}});
+        RunSeconds(0.2f);
+        EXPECT_EQ(popUp->CurrentRow(), -1) << "nothing opens over the menu";
+        EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/BackgroundDarken_ItemPickup")->Alpha(), 0);
+        menu.close();
+        ASSERT_TRUE(RunUntil([&] { return popUp->CurrentRow() == 0; }, 5));
+        RunSeconds(0.5f);
+        EXPECT_EQ(Time::Scale(), 0) << "the game stands still behind the pop-up";
+        EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+        TapThrough();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    }
 }
 
 /// Every pair of overlays, each opened while the other is up, must leave the game running with input live.

@@ -765,5 +765,44 @@ TEST_F(StoreTest, TheCornerShopIsEnteredFromTheStreetAndItsStallServesWhoeverSte
     EXPECT_TRUE(arrive("World_2_ClapperStreet"));
 }
 
+TEST_F(StoreTest, EachLateDistrictsShopSellsItsGoodsAtItsCounter) {
+    struct Shop {
+        const char* room;
+        const char* counter;
+        const char* store;
+        const char* good;
+    };
+    const std::vector<Shop> shops{
+        {"World_4_Boutiques", "Boutique", "Boutique", "LoyaltyCard"},
+        {"World_5_Boardwalk", "SurfShackCounter", "SurfShack", "PaddedShorts"},
+        {"World_6_Lobby", "Kiosk", "LobbyKiosk", "StepCounter"},
+    };
+    for (const Shop& shop : shops) {
+        EnterScene(shop.room);
+        RunSeconds(1.5f);
+        const Ref<Data_Item> good = Item(shop.good);
+        ASSERT_TRUE(good) << shop.good;
+        MoneyOf(Ridoze) = static_cast<float>(good->ItemPrice() + 7);
+        Shopper(0).SetPosition(Scenes::FindObject(shop.counter)->Position() + Vec3(0, 0, -1));
+        RunSeconds(0.3f);
+        pads[0]->Hold("QuickAttack");
+        ASSERT_TRUE(RunUntil([&] { return store->IsShowing(); }, 3)) << shop.room;
+        pads[0]->Release("QuickAttack");
+        EXPECT_EQ(store->StoreDisplayData->Name(), shop.store);
+        ASSERT_TRUE(ReachShopping(0)) << shop.room;
+        EXPECT_LE(store->SpawnedItems().size(), 9U) << "a list that does not scroll fits nine rows";
+
+        StepTo(0, RowOf(shop.good));
+        Accept();
+        Settle();
+        Accept();
+        Settle();
+        EXPECT_EQ(MoneyOf(Ridoze), 7) << shop.good;
+        EXPECT_TRUE(Inventory().InventoryContains(Ridoze, good)) << shop.good;
+        Back();
+        ASSERT_TRUE(ReachClosed()) << shop.room;
+    }
+}
+
 } // namespace
 } // namespace TVX

@@ -12,6 +12,8 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/persistence/items/Data_QuestItem.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -20,6 +22,7 @@
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/effects/VfxLooks.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "game/world/InteractEntity_HeavyDrop.h"
 
 namespace TVX {
 namespace {
@@ -286,6 +289,34 @@ TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOn
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
 }
 
+TEST_F(PlayerTest, AQuestsThingThrownAwayCountsNoLongerUntilItIsLiftedAgain) {
+    victim->SetPosition({6, 0, -4});
+    QuestManager& quests = *QuestManager::instance();
+    const Ref<Data_QuestItem> run = Assets::Load<Data_QuestItem>("items/quests/SnackRun");
+    quests.AddQuestToInventoryDirect(run);
+    // The snack is given to whoever holds the first slot.
+    PlayerManager::Instance()->m_players = {player, nullptr};
+    const auto snack = Spawn(R"({extends: objects/drops/HeavyDrop, position: [0.6, 0, -2],
+                                 InteractEntity_HeavyDrop: {_dropType: Item, _item: items/questItems/SnackForDivuz,
+                                                            IsQuestItem: true}})")
+                           ->GetComponent<InteractEntity_HeavyDrop>();
+    RunSeconds(1);
+    const auto found = [&] { return quests.GetQuestActual(run)->QuestRequirements().front().AmountCollected; };
+    for (const int lift : {1, 2}) {
+        bool used = false;
+        snack->Interact(*player, used);
+        ASSERT_TRUE(used) << lift;
+        EXPECT_EQ(found(), 1) << "lift " << lift;
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 2));
+        Tap("HeavyAttack");
+        ASSERT_TRUE(RunUntil([&] { return !player->IsCarryingPickupObject(); }, 2));
+        EXPECT_EQ(found(), 0) << "thrown away after lift " << lift;
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 2));
+        player->SetPosition(snack->Position() - Vec3(0.6f, 0, 0));
+        RunSeconds(1);
+    }
+}
+
 TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     const auto thug = Spawn("{extends: fighters/MaleThug, position: [0.9, 3, -2]}")->GetComponent<CombatEntity>();
     victim->SetPosition({6, 0, -4});
@@ -358,6 +389,32 @@ TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack
     EXPECT_EQ(player->Special(), 0);
 }
 
+TEST_F(PlayerTest, AFlyingBodyBowlsOverAStandingPlayerButNeverADyingOne) {
+    AddPartner({-5, 0, -4});
+    for (const bool dying : {false, true}) {
+        if (dying) {
+            // Once the invincibility of the last get-up is over.
+            ASSERT_TRUE(RunUntil([&] { return !player->mCannotGetHit; }, 5));
+            TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .GravityScale = 4}, 1000);
+            ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathFall>(); }, 4));
+        }
+        // The sparring fighter, knocked flying by a blow of its own side, sweeps through her.
+        victim->LastHitBy_NonKnockdown = victim;
+        victim->CanCauseKnockdownDomino = true;
+        victim->SetPosition(player->Position() + Vec3(0.5f, 0, 0));
+        victim->PlayAnimation("SchoolBoyFlight");
+        RunFrames(3);
+        EXPECT_EQ(player->Fsm->IsCurrentState<PlayerKnockdown>(), !dying);
+        if (!dying) ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 4));
+    }
+    // Nor does a shove that asks no leave of the hit rules, such as the twins' when they change places.
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}}, 0);
+    RunFrames(2);
+    EXPECT_FALSE(player->Fsm->IsCurrentState<PlayerKnockdown>());
+    EXPECT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4))
+        << "she goes on dying, and may be revived";
+}
+
 TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
     partner->Facing.FaceLeft();
@@ -425,6 +482,17 @@ TEST_F(PlayerTest, APitReturnsThePlayerToItsLastFootingLessTheDamageOrEndsIt) {
     player->FallIntoPit(0.5f, 30);
     RunSeconds(2);
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>()) << "a pit that ends the player keeps it there";
+}
+
+TEST_F(PlayerTest, APlayerFlungIntoAPitByHerFinalBlowEndsThereWithNoAngel) {
+    AddPartner({-4, 0, -3});
+    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .GravityScale = 4}, 1000);
+    RunFrames(3);
+    ASSERT_TRUE(player->IsDying());
+    player->FallIntoPit(0.5f, 30);
+    RunSeconds(3);
+    EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerFallIntoPit>()) << player->Fsm->GetCurrentState();
+    EXPECT_FALSE(player->CharacterSprite->GetObject().ActiveSelf());
 }
 
 } // namespace

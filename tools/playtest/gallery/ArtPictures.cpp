@@ -179,6 +179,7 @@ void ShootEffects(Gallery& gallery) {
 void ShootObjects(Gallery& gallery) {
     ShootContactSheet(gallery, "art/objects/weapons", "objects-weapons", true);
     ShootContactSheet(gallery, "art/objects/projectiles", "objects-projectiles", true);
+    ShootContactSheet(gallery, "art/items/icons", "objects-item-icons", true);
 }
 
 void ShootKit(Gallery& gallery) {

@@ -11,6 +11,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_BattleIntroSequence.h"
+#include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_ItemPickup.h"
@@ -25,6 +26,7 @@
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
 #include "game/player/Player.h"
@@ -154,6 +156,20 @@ void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(kFadeSeconds);
 }
 
+/// A running move, whose kind is named beside it, on the first player's card, and the dojo's notice on the second.
+void ShootMoveCards(Gallery& gallery, const std::string& suffix) {
+    UI_CombatInstructionManager& cards = *UI_CombatInstructionManager::Instance();
+    cards.ShowCombatInstruction(0, Assets::Load<Data_MovesItem>("items/moves/TobiruSlidingSweep"));
+    cards.ShowAvailableInDojo(1);
+    gallery.game.RunUntil(
+        "the cards to unfold", [&] { return cards.Card(0)->GetObject().FindChild("Move")->ActiveSelf(); }, 5);
+    gallery.game.RunSeconds(0.1f);
+    gallery.Shoot("hud-movecards-" + suffix);
+    for (const int slot : {0, 1}) cards.ClearAllCombatInstructions(slot);
+    gallery.game.RunUntil(
+        "the cards to fold", [&] { return !cards.Card(0)->Showing() && !cards.Card(1)->Showing(); }, 5);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
@@ -173,6 +189,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     ShootReward(gallery, suffix);
     ShootBusMenu(gallery, suffix);
     ShootLevelUps(gallery, suffix);
+    ShootMoveCards(gallery, suffix);
     UI_ScreenLockChains::Instance()->ShowChains();
     gallery.game.RunSeconds(1);
     UI_ScreenLockChains::Instance()->OnEnemyDied(0.3f);

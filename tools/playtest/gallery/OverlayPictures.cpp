@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/hud/cinematics/Subtitles.h"
 #include "game/persistence/session/SaveNotices.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -33,10 +35,29 @@ void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
     SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
 }
 
+/// The opening movie, which stands before the detention while it has not been seen, with its first subtitle and
+/// the hold-to-skip control.
+void ShootMovie(Gallery& gallery) {
+    gallery.game.EnterScene("World_1_Detention");
+    gallery.game.RunUntil(
+        "the movie", [] { return Scenes::ActiveName() == "Cinematics"; }, 5);
+    gallery.game.RunSeconds(3);
+    UI_SubtitlePlayer& subtitles = *Scenes::Find<UI_SubtitlePlayer>();
+    const SubtitleTrackEntry first = Assets::Load<SubtitleTrack>("subtitles/intro_bell")->subtitles.front();
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        SwitchLanguage(language);
+        subtitles.SetSubtitleText(first);
+        gallery.Shoot(fmt::format("movie-{}", EnumName(language)));
+    }
+    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    gallery.game.EnterScene("MainMenu");
+}
+
 } // namespace
 
 void ShootOverlays(Gallery& gallery) {
     gallery.game.EnterScene("MainMenu");
+    ShootMovie(gallery);
     UI_CorruptSave::instance()->Show();
     ShootInEachLanguage(gallery, "corrupt-save");
     UI_CorruptSave::instance()->Hide();

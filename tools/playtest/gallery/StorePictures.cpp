@@ -61,6 +61,9 @@ void ShootStores(Gallery& gallery) {
     ShootOpen(gallery, store, "stores/CornerShop", "store-shop-question",
               [&] { store.SpawnedItems().front()->Select(true); });
     ShootOpen(gallery, store, "stores/Dojo", "store-dojo");
+    ShootOpen(gallery, store, "stores/Boutique", "store-boutique");
+    ShootOpen(gallery, store, "stores/SurfShack", "store-surf-shack");
+    ShootOpen(gallery, store, "stores/LobbyKiosk", "store-kiosk");
 
     const Ref<SceneObject> stall = Instantiate(Assets::Load<Template>("ui/store/InlineScreen"));
     gallery.game.RunFrames(2);

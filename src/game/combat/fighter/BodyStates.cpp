@@ -16,8 +16,13 @@ bool IsInAny(const Fsm& body) {
 }
 
 template <class... States>
+bool IsEnteringAny(const Fsm& body) {
+    return (body.IsNextState<States>() || ...);
+}
+
+template <class... States>
 bool IsInOrEnteringAny(const Fsm& body) {
-    return IsInAny<States...>(body) || (body.IsNextState<States>() || ...);
+    return IsInAny<States...>(body) || IsEnteringAny<States...>(body);
 }
 
 } // namespace
@@ -111,6 +116,17 @@ void BodyStates::ReleaseToIdle(Ref<CombatEntity> fighter) {
     constexpr int kReleasePriority = 10;
     if (fighter.As<Player>()) fighter->ChangeState<PlayerIdle>(kReleasePriority);
     if (fighter.As<EnemyEnitity>()) fighter->ChangeState<EnemyIdle>(kReleasePriority);
+}
+
+void BodyStates::EndHoldOnLeaving(CombatEntity& fighter) {
+    const Fsm& body = *fighter.Fsm;
+    if (fighter.Puppet.IsMaster && !IsEnteringAny<PlayerMasterIdle, PlayerMasterAttack, PlayerMasterThrow,
+                                                  EnemyMasterIdle, EnemyMasterAttack, EnemyMasterThrow>(body)) {
+        fighter.Puppet.Break(true);
+    } else if (fighter.Puppet.IsSlave && !IsEnteringAny<PlayerSlaveIdle, PlayerHeldhit, PlayerSlaveThrow,
+                                                        EnemySlaveIdle, EnemyHeldhit, EnemySlaveThrow>(body)) {
+        fighter.Puppet.Break(false);
+    }
 }
 
 } // namespace TVX

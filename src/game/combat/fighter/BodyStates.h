@@ -48,6 +48,9 @@ bool IsAssistAirborne(const Fsm& body);
 
 /// Sends a player or an enemy that a grab has let go to its idle state.
 void ReleaseToIdle(Ref<CombatEntity> fighter);
+/// For a state of a hold that is being left, so that every way out of a hold ends it: a holder that goes anywhere but
+/// into another of its holding states lets its victim go to idle, and a victim taken out of its held states is let go.
+void EndHoldOnLeaving(CombatEntity& fighter);
 
 } // namespace BodyStates
 } // namespace TVX

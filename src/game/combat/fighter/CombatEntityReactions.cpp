@@ -12,9 +12,11 @@ constexpr Vec2 kDominoPush{20, 9};
 constexpr float kWallBounceGravityScale = 3;
 constexpr float kSlowestHighBounce = 1;
 
-bool CanBeBowledOver(const CombatEntity& victim) {
+bool CanBeBowledOver(CombatEntity& victim) {
     if (victim.IsLying || victim.Puppet.IsSlave || victim.mCannotGetHit || victim._HasBeenHitByKnockDownDomino)
         return false;
+    // Nor one that no blow may reach: a downed player would be thrown out of dying and get up again.
+    if (!victim.CanGetHit()) return false;
     const Fsm& body = *victim.Fsm;
     return !BodyStates::IsGetHit(body) && !BodyStates::IsMasterThrow(body) && !BodyStates::IsFlying(body);
 }

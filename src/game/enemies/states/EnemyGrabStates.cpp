@@ -1,5 +1,6 @@
 #include "game/enemies/states/EnemyGrabStates.h"
 
+#include "game/combat/fighter/BodyStates.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/RumbleDefs.h"
@@ -13,6 +14,15 @@ void EnemyMasterIdle::OnEnter() {
     Self().EntityPhysics.Velocity = {};
 }
 
+void EnemyMasterIdle::OnFixedUpdate() {
+    if (!Self().Puppet.IsMaster) CarryOn();
+}
+
+void EnemyMasterIdle::OnExit() {
+    EnemyStates::OnExit();
+    BodyStates::EndHoldOnLeaving(Self());
+}
+
 void EnemyMasterAttack::OnFixedUpdate() {
     EnemyEnitity& enemy = Self();
     if (!IsAnimFinished()) return;
@@ -21,9 +31,19 @@ void EnemyMasterAttack::OnFixedUpdate() {
     EndWhenFinished();
 }
 
+void EnemyMasterAttack::OnExit() {
+    EnemyAttack::OnExit();
+    BodyStates::EndHoldOnLeaving(Self());
+}
+
 void EnemyMasterThrow::OnEnter() {
     EnemyAttack::OnEnter();
     LockPad();
+}
+
+void EnemyMasterThrow::OnExit() {
+    EnemyAttack::OnExit();
+    BodyStates::EndHoldOnLeaving(Self());
 }
 
 void EnemySlaveIdle::OnEnter() {
@@ -32,9 +52,14 @@ void EnemySlaveIdle::OnEnter() {
     if (Self()._CanBeRecruted) Self().ShowCanRecruitIcon();
 }
 
+void EnemySlaveIdle::OnFixedUpdate() {
+    if (!Self().Puppet.IsSlave) CarryOn();
+}
+
 void EnemySlaveIdle::OnExit() {
     EnemyStates::OnExit();
     Self().DestroyCanRecruitIcon();
+    BodyStates::EndHoldOnLeaving(Self());
 }
 
 void EnemySlaveThrow::OnEnter() {
@@ -63,6 +88,11 @@ void EnemySlaveThrow::OnFixedUpdate() {
     ChangeState<EnemyFall>();
 }
 
+void EnemySlaveThrow::OnExit() {
+    EnemyStates::OnExit();
+    BodyStates::EndHoldOnLeaving(Self());
+}
+
 void EnemyHeldhit::OnEnter() {
     EnemyGetHit::OnEnter();
     LockPad();
@@ -71,6 +101,11 @@ void EnemyHeldhit::OnEnter() {
 
 void EnemyHeldhit::OnFixedUpdate() {
     if (IsAnimFinished()) ChangeState<EnemySlaveIdle>();
+}
+
+void EnemyHeldhit::OnExit() {
+    EnemyGetHit::OnExit();
+    BodyStates::EndHoldOnLeaving(Self());
 }
 
 std::string EnemyCarryState::EnterAnim() const {
@@ -103,13 +138,6 @@ bool EnemyCarryState::CarryDecision(bool walking) const {
     return true;
 }
 
-void EnemyCarryState::LeaveEmptyHanded() const {
-    // The load is gone; unless something else moves the body on, it would stand frozen until hit.
-    if (!Self().Fsm->GetNextState().empty()) return;
-    if (IsGrounded()) return SetOnGroundNextState();
-    ChangeState<EnemyFall>();
-}
-
 void EnemyPickupObject::OnEnter() {
     EnemyCarryState::OnEnter();
     Self().antiInfinite.Reset();
@@ -127,7 +155,7 @@ void EnemyPickupObject::OnExit() {
 }
 
 void EnemyObjectCarryIdle::OnUpdate() {
-    if (!CarryDecision(false)) LeaveEmptyHanded();
+    if (!CarryDecision(false)) CarryOn();
 }
 
 void EnemyObjectCarryWalk::OnEnter() {
@@ -136,7 +164,7 @@ void EnemyObjectCarryWalk::OnEnter() {
 }
 
 void EnemyObjectCarryWalk::OnUpdate() {
-    if (!CarryDecision(true)) LeaveEmptyHanded();
+    if (!CarryDecision(true)) CarryOn();
 }
 
 void EnemyObjectCarryRun::OnUpdate() {
@@ -163,7 +191,7 @@ void EnemyObjectThrow::OnFixedUpdate() {
 
 void EnemyObjectSwing::OnFixedUpdate() {
     EnemyEnitity& enemy = Self();
-    if (!enemy.IsCarryingPickupObject()) return LeaveEmptyHanded();
+    if (!enemy.IsCarryingPickupObject()) return CarryOn();
     if (enemy.Fsm->IsPreviousState<EnemyObjectCarryRun>()) {
         enemy.addingVelocityPerFrame.x += enemy.WalkRunSpeed() * static_cast<float>(enemy.Facing.FacingSign());
     }

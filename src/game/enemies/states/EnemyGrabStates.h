@@ -7,10 +7,13 @@ namespace TVX {
 
 class ThrowMoveDescription;
 
-/// Holding a grabbed fighter, until an attack or the grab's end moves it on.
+/// Holding a grabbed fighter, until an attack or the grab's end moves it on. A hold that has ended without a blow or
+/// a throw (the victim taken from the hands) lets it go back to its feet.
 class EnemyMasterIdle : public EnemyStates {
 public:
     void OnEnter() override;
+    void OnFixedUpdate() override;
+    void OnExit() override;
 
 protected:
     std::string_view AnimSuffix() const override { return "MasterIdle"; }
@@ -20,17 +23,21 @@ protected:
 class EnemyMasterAttack : public EnemyAttack {
 public:
     void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
 class EnemyMasterThrow : public EnemyAttack {
 public:
     void OnEnter() override;
+    void OnExit() override;
 };
 
-/// Held by another fighter.
+/// Held by another fighter. A hold that its holder has ended without a throw (its break move, a blow that floors it,
+/// its hands taken by something else) lets it go back to its feet, or it would hang there for good.
 class EnemySlaveIdle : public EnemyStates {
 public:
     void OnEnter() override;
+    void OnFixedUpdate() override;
     void OnExit() override;
 
 protected:
@@ -42,6 +49,7 @@ class EnemySlaveThrow : public EnemyStates {
 public:
     void OnEnter() override;
     void OnFixedUpdate() override;
+    void OnExit() override;
 
 private:
     Ref<ThrowMoveDescription> masterMove;
@@ -52,6 +60,7 @@ class EnemyHeldhit : public EnemyGetHit {
 public:
     void OnEnter() override;
     void OnFixedUpdate() override;
+    void OnExit() override;
 
 protected:
     bool AlignHorizontal() const override { return false; }
@@ -67,8 +76,6 @@ public:
 protected:
     /// The pad's decision while it carries something; false when nothing is carried.
     bool CarryDecision(bool walking) const;
-    /// What a carrying state does once its load is gone.
-    void LeaveEmptyHanded() const;
 };
 
 class EnemyPickupObject : public EnemyCarryState {

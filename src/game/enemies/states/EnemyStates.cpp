@@ -78,6 +78,12 @@ void EnemyStates::SetOnGroundNextState() const {
     ChangeState<EnemyIdle>();
 }
 
+void EnemyStates::CarryOn() const {
+    if (!Self().Fsm->GetNextState().empty()) return;
+    if (IsGrounded()) return SetOnGroundNextState();
+    ChangeState<EnemyFall>();
+}
+
 bool EnemyStates::StunAndBeggingPreamble() const {
     EnemyEnitity& enemy = Self();
     if (enemy.Stun.IsForced()) {

@@ -45,6 +45,9 @@ protected:
     void JumpFallUpdate(bool IgnoreSuperJump) const;
     /// The decision of an action that ends on the ground.
     void SetOnGroundNextState() const;
+    /// What a state does once the hold or the load it stands for is gone: the on-ground decision, or the fall.
+    /// Nothing when something else already moves the body on.
+    void CarryOn() const;
     bool CanGoToBeggingState() const;
     /// Sends a stunned fighter to beg or to be groggy; false when it is not stunned.
     bool StunAndBeggingPreamble() const;

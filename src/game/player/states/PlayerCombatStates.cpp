@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "game/combat/fighter/BodyStates.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/core/input/PlayerInput.h"
@@ -298,6 +299,11 @@ void PlayerHeldhit::OnEnter() {
 
 void PlayerHeldhit::OnFixedUpdate() {
     if (AnimFinished()) ChangeState<PlayerSlaveIdle>();
+}
+
+void PlayerHeldhit::OnExit() {
+    PlayerGetHit::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
 }
 
 void PlayerWallHitIntro::OnEnter() {

@@ -108,6 +108,7 @@ class PlayerHeldhit : public PlayerGetHit {
 protected:
     void OnEnter() override;
     void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
 /// Slammed against a wall in flight, before dropping off it.

@@ -93,6 +93,8 @@ void PlayerFallIntoPit::OnEnter() {
         player.ClearRecruit();
         player.DropCarriedBodyAt(player._FallIntoPit_LastKnownOnGroundLocation);
         PlayerDeathManager::instance()->Die(player);
+        // Flung in by its final blow, the body would otherwise climb out into the death states once it landed.
+        player.PlayerDeath._pendingDeath = false;
         bPlayerDead = true;
     } else {
         bPlayerDead = false;

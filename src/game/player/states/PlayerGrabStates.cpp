@@ -1,5 +1,6 @@
 #include "game/player/states/PlayerGrabStates.h"
 
+#include "game/combat/fighter/BodyStates.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
@@ -40,6 +41,24 @@ void PlayerMasterIdle::OnEnter() {
     Fighter().EntityPhysics.Velocity = {};
 }
 
+void PlayerMasterIdle::OnFixedUpdate() {
+    if (!Fighter().Puppet.IsMaster) CarryOn();
+}
+
+void PlayerMasterIdle::OnExit() {
+    PlayerStates::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
+}
+
+void PlayerSlaveIdle::OnFixedUpdate() {
+    if (!Fighter().Puppet.IsSlave) CarryOn();
+}
+
+void PlayerSlaveIdle::OnExit() {
+    PlayerStates::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
+}
+
 void PlayerMasterAttack::OnEnter() {
     PlayerAttack::OnEnter();
     LockButtons();
@@ -65,6 +84,11 @@ void PlayerMasterAttack::OnFixedUpdate() {
     } else {
         PlayerAttack::OnFixedUpdate();
     }
+}
+
+void PlayerMasterAttack::OnExit() {
+    PlayerAttack::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
 }
 
 void PlayerMasterThrow::OnEnter() {
@@ -114,6 +138,7 @@ void PlayerMasterThrow::OnFixedUpdate() {
 
 void PlayerMasterThrow::OnExit() {
     PlayerAttack::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
     Player& player = Fighter();
     player.EntityPhysics.ApplyGravity = true;
     player.EntityPhysics.SetGravityScale(_OldGravityScale);
@@ -132,6 +157,11 @@ void PlayerSlaveThrow::OnEnter() {
 
 void PlayerSlaveThrow::OnFixedUpdate() {
     if (AnimFinished() && Fighter().IsGrounded) SetOnGroundNextState();
+}
+
+void PlayerSlaveThrow::OnExit() {
+    PlayerStates::OnExit();
+    BodyStates::EndHoldOnLeaving(Fighter());
 }
 
 void PlayerPickupObject::OnEnter() {

@@ -8,15 +8,23 @@ class ThrowMoveDescription;
 
 // Holding a fighter, being held, and carrying objects.
 
+/// Holding a grabbed fighter. A hold that has ended without a blow or a throw (the victim taken from the hands) lets
+/// it go back to its feet.
 class PlayerMasterIdle : public PlayerStates {
 protected:
     std::string EnterAnim() const override { return Anim("MasterIdle"); }
     void OnEnter() override;
+    void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
+/// Held by another fighter. A hold that its holder has ended without a throw (its break move, a blow that floors it,
+/// its hands taken by something else) lets it go back to its feet.
 class PlayerSlaveIdle : public PlayerStates {
 protected:
     std::string EnterAnim() const override { return Anim("SlaveIdle"); }
+    void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
 /// A blow to the fighter held.
@@ -24,6 +32,7 @@ class PlayerMasterAttack : public PlayerAttack {
 protected:
     void OnEnter() override;
     void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
 class PlayerMasterThrow : public PlayerAttack {
@@ -44,6 +53,7 @@ class PlayerSlaveThrow : public PlayerStates {
 protected:
     void OnEnter() override;
     void OnFixedUpdate() override;
+    void OnExit() override;
 };
 
 class PlayerPickupObject : public PlayerStates {

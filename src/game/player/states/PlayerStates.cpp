@@ -97,4 +97,13 @@ void PlayerStates::SetOnGroundNextState() const {
     }
 }
 
+void PlayerStates::CarryOn() const {
+    if (!Machine().GetNextState().empty()) return;
+    if (Fighter().IsGrounded) {
+        SetOnGroundNextState();
+    } else {
+        Fall();
+    }
+}
+
 } // namespace TVX

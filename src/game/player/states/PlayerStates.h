@@ -47,6 +47,9 @@ protected:
 
     void JumpFallUpdate() const;
     void SetOnGroundNextState() const;
+    /// What a state does once the hold it stands for is over: the on-ground decision, or the fall. Nothing when
+    /// something else already moves the body on.
+    void CarryOn() const;
 };
 
 /// Does nothing at all: where a player ends who is gone for good.

@@ -353,6 +353,8 @@ TEST_F(TwinsTest, TheEyeLaserHurtsThePlayerItAimsAtAndAimsInsideTheFloorWhatever
     EXPECT_NEAR(DeravaDizUdavAngel::KeepInArea({20, 1, -9}).z, -3.75f, 1e-4f);
     EXPECT_NEAR(DeravaDizUdavAngel::KeepInArea({20, 1, -9}).x, 5, 1e-4f);
     EXPECT_NEAR(DeravaDizUdavAngel::KeepInArea({-20, 1, 0}).x, -3.6f, 1e-4f);
+    // The angel rises out in the open, clear of the display tanks in the back corners.
+    duza->GetObject().SetPosition({1, 0, -3});
     FellAtThirdThreshold(*duza);
     // To the side of it and inside the band that it aims into.
     const float x = angel->Position().x;

@@ -1,0 +1,132 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/VirtualDevices.h"
+#include "game/SpawnPlayer.h"
+#include "game/combat/fighter/BodyStates.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/enemies/EnemyTest.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerBodyStates.h"
+
+namespace TVX {
+namespace {
+
+/// Ridoze, played by pad, and a real thug that she can hold; the sparring fighter stands aside until it is needed.
+class HoldTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        attacker->SetPosition({-5, 0, -4});
+        pad.emplace(0);
+        player = SpawnPlayer({0, 0, -2});
+        RunFrames(3);
+    }
+
+    /// Walks her into the thug, dazed in front of her, until she holds it.
+    void HoldTheThug() {
+        enemy->SetPosition({1.3f, 0, -2});
+        enemy->Facing.FaceLeft();
+        enemy->ChangeState<EnemyGroggy>();
+        RunFrames(2);
+        pad->Move({1, 0});
+        ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
+        pad->Move({});
+        RunFrames(2);
+        ASSERT_TRUE(enemy->Fsm->IsCurrentState<EnemySlaveIdle>());
+    }
+
+    /// A blow from the sparring fighter that floors her, or ends her.
+    void Floor(int damage) const {
+        auto info = std::make_shared<DamageInfo>(attacker, damage, 0);
+        info->StandReaction = {.ReactionType = ReactionType::Knockdown, .PushImpulse = {3, 8}};
+        info->StandReaction.ForceFacing = true;
+        player->DamageEvent(info);
+    }
+
+    /// The thug swings when its pad says so, and the sparring fighter's blow beats it.
+    void FightOnAndFall() {
+        EXPECT_TRUE(enemy->CanGetHit());
+        Pad().Quick = true;
+        RunFrames(2);
+        Pad().Quick = false;
+        EXPECT_TRUE(BodyStates::IsEnemyAttack(*enemy->Fsm)) << enemy->Fsm->GetCurrentState();
+        ASSERT_TRUE(WaitFor<EnemyIdle>());
+        JabRecord().DamageAmount = enemy->Stamina();
+        attacker->SetPosition(enemy->Position() - Vec3(1.2f, 0, 0));
+        attacker->Facing.FaceRight();
+        RunFrames(3);
+        LandJab();
+        EXPECT_TRUE(enemy->HasDeathRun());
+    }
+
+    bool EnemyIsFree() const {
+        const Fsm& body = *enemy->Fsm;
+        return !enemy->Puppet.InPuppet() && !body.IsCurrentState<EnemySlaveIdle>() &&
+               !body.IsCurrentState<EnemyHeldhit>() && enemy->EntityPhysics.ApplyGravity &&
+               enemy->GetObject().GetLayer() == Layer("EntityCollision");
+    }
+
+    std::optional<engine::VirtualPad> pad;
+    Ref<Player> player;
+};
+
+TEST_F(HoldTest, HoweverAHoldEndsTheHeldThugFightsOnAndCanBeBeaten) {
+    const std::vector<std::pair<std::string, std::function<void()>>> endings{
+        {"she holds on until her break move lets go", [] {}},
+        {"she takes up a weapon",
+         [&] {
+             const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [-0.5, 0, -2]}");
+             RunFrames(2);
+             bat->GetComponent<Weapon>()->Pickup(*player);
+         }},
+        {"a blow floors her", [&] { Floor(10); }},
+        {"she goes through a door", [&] { player->EnterDoor(nullptr); }},
+        {"she falls into a pit", [&] { player->FallIntoPit(1, 10); }},
+        {"she drops out", [&] { PlayerManager::Instance()->PlayerQuit(*player); }},
+        {"a blow ends her", [&] { Floor(9999); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        if (!player) player = SpawnPlayer({0, 0, -2});
+        Bring("MaleThug");
+        RunFrames(3);
+        HoldTheThug();
+        end();
+        if (RunUntil([&] { return EnemyIsFree(); }, 4)) {
+            FightOnAndFall();
+        } else {
+            ADD_FAILURE() << "still held, in " << enemy->Fsm->GetCurrentState();
+        }
+        attacker->SetPosition({-5, 0, -4});
+        if (player) player->GetObject().DestroyNow();
+        player = nullptr;
+        pad->ReleaseAll();
+        RunFrames(2);
+    }
+}
+
+TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
+    enemy->SetPosition({1.3f, 0, -2});
+    player->Facing.FaceRight();
+    player->ChangeState<PlayerGroggy>();
+    RunFrames(2);
+    // As the foreman takes a player in his inhale: only bosses grab.
+    enemy->SuccessfulGrab(*player);
+    RunFrames(2);
+    ASSERT_TRUE(player->Fsm->IsCurrentState<PlayerSlaveIdle>());
+    // Holding on without a blow, it lets go with its break move.
+    ASSERT_TRUE(RunUntil([&] { return !player->Puppet.IsSlave; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 1));
+    const float x = player->Position().x;
+    pad->Move({-1, 0});
+    RunSeconds(0.5f);
+    EXPECT_LT(player->Position().x, x - 0.5f) << "she walks away";
+    EXPECT_TRUE(RunUntil([&] { return enemy->Fsm->IsCurrentState<EnemyIdle>(); }, 1));
+}
+
+} // namespace
+} // namespace TVX
