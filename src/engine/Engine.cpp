@@ -136,6 +136,7 @@ void Engine::RunFrame() {
     the.scheduler.AtEndOfFrame();
     the.world.DestroyDoomed();
     the.world.FreeDestroyed();
+    the.assets.EndFrame();
     the.audio.Update(Time::UnscaledDeltaTime());
 }
 

@@ -107,6 +107,13 @@ void BossBot::Step() {
     const bool open = ContinuePromptOpen();
     if (open && !_promptWasOpen) ++_watch.restarts;
     _promptWasOpen = open;
+    // A tutorial card stops time until someone answers it, as a player would with the accept button.
+    if (const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance(); card && card->Open) {
+        VirtualPad& pad = _game.Pad(0);
+        pad.ReleaseAll();
+        pad.Press("Jump");
+        return;
+    }
     if (!open) {
         for (FightingBot& bot : _bots) bot.Step();
         return;

@@ -19,7 +19,8 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
-    /// What the asset was read from, with all that it extends merged in. Null for one made by code.
+    /// What the asset was read from, with all that it extends merged in. Null for one made by code, and only the place
+    /// where it was written for a kind that does not keep its source.
     const Node& Source() const { return _source; }
     /// What references in its source are relative to.
     ReadContext SourceContext() const { return {.file = _file}; }
@@ -34,6 +35,9 @@ protected:
     /// Reads the described fields. Override it to validate or prepare them, or for a notation of your own; `node`
     /// holds neither `type` nor `name`.
     virtual void Read(const Node& node, const ReadContext& context);
+    /// False for a kind that is loaded by the hundred and has taken all it needs from its source by the end of Read:
+    /// once loaded by its path, it keeps only the place where it was written, for the messages of later faults.
+    virtual bool KeepsSource() const { return true; }
 
 private:
     friend class AssetLibrary;

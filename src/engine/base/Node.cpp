@@ -1,6 +1,8 @@
 #include "engine/base/Node.h"
 
 #include <charconv>
+#include <mutex>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -32,8 +34,18 @@ Number ParseNumber(const Node& node, std::string_view expected) {
 
 } // namespace
 
+const std::string* Intern(std::string_view text) {
+    // Files are parsed on several threads at once by the baker. Never destroyed, since nodes in other statics may
+    // outlive any static here.
+    static std::mutex guard;
+    static auto& texts = *new std::unordered_set<std::string, StringHash, std::equal_to<>>;
+    const std::scoped_lock lock(guard);
+    if (const auto known = texts.find(text); known != texts.end()) return &*known;
+    return &*texts.emplace(text).first;
+}
+
 Node Node::At(std::string_view file, int line) {
-    return Node().With({.line = line, .file = std::make_shared<const std::string>(file)});
+    return Node().With({.line = line, .file = Intern(file)});
 }
 
 Node Node::With(Data data) const {
@@ -48,15 +60,15 @@ Node Node::With(Data data) const {
 }
 
 Node Node::WithText(std::string text) const {
-    return With({.kind = Kind::Scalar, .text = std::move(text)});
+    return With({.kind = Kind::Scalar, .value = std::move(text)});
 }
 
 Node Node::WithItems(std::vector<Node> items) const {
-    return With({.kind = Kind::List, .items = std::move(items)});
+    return With({.kind = Kind::List, .value = std::move(items)});
 }
 
 Node Node::WithEntries(std::vector<NodeEntry> entries) const {
-    return With({.kind = Kind::Map, .entries = std::move(entries)});
+    return With({.kind = Kind::Map, .value = std::move(entries)});
 }
 
 Node::Kind Node::GetKind() const {
@@ -64,12 +76,12 @@ Node::Kind Node::GetKind() const {
 }
 
 std::string_view Node::Tag() const {
-    return _data ? std::string_view(_data->tag) : "";
+    return _data && _data->tag ? std::string_view(*_data->tag) : "";
 }
 
 const std::string& Node::Text() const {
     if (!IsScalar()) FailExpecting(*this, "a text");
-    return _data->text;
+    return std::get<std::string>(_data->value);
 }
 
 bool Node::AsBool() const {
@@ -122,13 +134,13 @@ Color Node::AsColor() const {
 std::span<const Node> Node::Items() const {
     if (IsNull()) return {};
     if (!IsList()) FailExpecting(*this, "a list");
-    return _data->items;
+    return std::get<std::vector<Node>>(_data->value);
 }
 
 std::span<const NodeEntry> Node::Entries() const {
     if (IsNull()) return {};
     if (!IsMap()) FailExpecting(*this, "a map");
-    return _data->entries;
+    return std::get<std::vector<NodeEntry>>(_data->value);
 }
 
 bool Node::Has(std::string_view key) const {

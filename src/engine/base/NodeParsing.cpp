@@ -16,26 +16,29 @@ namespace engine {
 /// Assembles nodes from a parser's stream of events.
 class NodeBuilder {
 public:
-    explicit NodeBuilder(std::string_view file) : _file(std::make_shared<const std::string>(file)) {}
+    explicit NodeBuilder(std::string_view file) : _file(Intern(file)) {}
 
-    void Open(Node::Kind kind, int line = 0, std::string tag = {}) {
+    void Open(Node::Kind kind, int line = 0, std::string_view tag = {}) {
         if (_open.size() == kDeepestNesting) throw ContentError(*_file, line, "nested too deeply");
-        _open.push_back({.kind = kind, .line = line, .file = _file, .tag = std::move(tag)});
+        _open.push_back({.kind = kind, .line = line, .tag = TagOf(tag)});
     }
 
     Node Close() {
-        Node::Data data = std::move(_open.back());
+        Collection open = std::move(_open.back());
         _open.pop_back();
-        if (data.kind == Node::Kind::Map) data.entries = PairUp(std::exchange(data.items, {}));
-        Node node;
-        node._data = std::make_shared<const Node::Data>(std::move(data));
-        return Add(node);
+        Node::Data data{.kind = open.kind, .line = open.line, .file = _file, .tag = open.tag};
+        if (open.kind == Node::Kind::Map) {
+            data.value = PairUp(open.items);
+        } else {
+            open.items.shrink_to_fit();
+            data.value = std::move(open.items);
+        }
+        return Add(Make(std::move(data)));
     }
 
-    Node AddLeaf(Node::Kind kind, std::string text, int line = 0, std::string tag = {}) {
-        Open(kind, line, std::move(tag));
-        _open.back().text = std::move(text);
-        return Close();
+    Node AddLeaf(Node::Kind kind, std::string text, int line = 0, std::string_view tag = {}) {
+        if (_open.size() == kDeepestNesting) throw ContentError(*_file, line, "nested too deeply");
+        return Add(Make({.kind = kind, .line = line, .file = _file, .tag = TagOf(tag), .value = std::move(text)}));
     }
 
     Node Add(const Node& node) {
@@ -47,6 +50,22 @@ public:
 
 private:
     static constexpr size_t kDeepestNesting = 100;
+
+    /// A list or map whose end has not been met yet. A map's keys and values alternate.
+    struct Collection {
+        Node::Kind kind = Node::Kind::Null;
+        int line = 0;
+        const std::string* tag = nullptr;
+        std::vector<Node> items{};
+    };
+
+    static const std::string* TagOf(std::string_view tag) { return tag.empty() ? nullptr : Intern(tag); }
+
+    static Node Make(Node::Data data) {
+        Node node;
+        node._data = std::make_shared<const Node::Data>(std::move(data));
+        return node;
+    }
 
     static std::vector<NodeEntry> PairUp(const std::vector<Node>& keysAndValues) {
         std::vector<NodeEntry> entries;
@@ -60,8 +79,8 @@ private:
         return entries;
     }
 
-    std::shared_ptr<const std::string> _file;
-    std::vector<Node::Data> _open;
+    const std::string* _file;
+    std::vector<Collection> _open;
     Node _root;
 };
 
@@ -105,7 +124,7 @@ public:
 
 private:
     /// The parser reports "?" and "!" for untagged nodes.
-    static std::string OwnTag(const std::string& tag) { return tag.size() > 1 ? tag : ""; }
+    static std::string_view OwnTag(const std::string& tag) { return tag.size() > 1 ? std::string_view(tag) : ""; }
 
     int Line(const YAML::Mark& mark) const { return mark.line + _firstLine; }
 

@@ -55,6 +55,7 @@ public:
 
 protected:
     void Read(const Node& node, const ReadContext& context) override;
+    bool KeepsSource() const override { return false; }
 
 private:
     Ref<Texture> _texture;

@@ -21,8 +21,12 @@ struct RegisteredClass {
 
 struct Registry {
     std::unordered_map<std::type_index, RegisteredClass> classes;
+    /// In the order of their names.
     std::map<std::string_view, const std::type_info*> idsByName;
-    std::unordered_set<std::type_index> placed;
+    /// For the look-ups by name that loading makes for every component and asset.
+    std::unordered_map<std::string_view, RegisteredClass*> classesByName;
+    /// By address, which is cheaper to hash than a type_index, and is one for each class in a program.
+    std::unordered_set<const std::type_info*> placed;
     size_t described = 0;
 };
 
@@ -32,6 +36,13 @@ Registry& TheRegistry() {
 }
 
 /// A class's own members come first, so that they hide those of its bases.
+std::unique_ptr<TypeInfo> Describe(const RegisteredClass& registered);
+
+const TypeInfo* InfoOf(RegisteredClass& registered) {
+    if (!registered.info) registered.info = Describe(registered);
+    return registered.info.get();
+}
+
 std::unique_ptr<TypeInfo> Describe(const RegisteredClass& registered) {
     auto info = std::make_unique<TypeInfo>();
     info->name = registered.name;
@@ -112,15 +123,13 @@ void Method::Invoke(Object& target, std::span<const ValueView> arguments) const 
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view name) {
-    const auto found = TheRegistry().idsByName.find(name);
-    return found == TheRegistry().idsByName.end() ? nullptr : Find(*found->second);
+    const auto found = TheRegistry().classesByName.find(name);
+    return found == TheRegistry().classesByName.end() ? nullptr : InfoOf(*found->second);
 }
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {
     const auto found = TheRegistry().classes.find(id);
-    if (found == TheRegistry().classes.end()) return nullptr;
-    if (!found->second.info) found->second.info = Describe(found->second);
-    return found->second.info.get();
+    return found == TheRegistry().classes.end() ? nullptr : InfoOf(found->second);
 }
 
 const TypeInfo& TypeInfo::Of(const std::type_info& id) {
@@ -180,16 +189,18 @@ TypeRegistration::TypeRegistration(std::string_view name, const std::type_info& 
     if (!TheRegistry().idsByName.emplace(name, &id).second) {
         throw std::logic_error("Two classes are registered as " + std::string(name));
     }
-    TheRegistry().classes.emplace(id, RegisteredClass{name, base, describe});
+    RegisteredClass& registered =
+        TheRegistry().classes.emplace(id, RegisteredClass{name, base, describe}).first->second;
+    TheRegistry().classesByName.emplace(name, &registered);
 }
 
 bool MarkPlaced(const std::type_info& id) {
-    return TheRegistry().placed.insert(id).second;
+    return TheRegistry().placed.insert(&id).second;
 }
 
 bool IsPlaced(const TypeInfo& type) {
-    return std::ranges::any_of(TheRegistry().placed, [&](std::type_index id) {
-        const auto found = TheRegistry().classes.find(id);
+    return std::ranges::any_of(TheRegistry().placed, [&](const std::type_info* id) {
+        const auto found = TheRegistry().classes.find(*id);
         return found != TheRegistry().classes.end() && TypeInfo::Find(found->second.name)->DerivesFrom(type);
     });
 }

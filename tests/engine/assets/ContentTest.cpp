@@ -110,6 +110,23 @@ TEST_F(ContentTest, AFileOfAssetsIsStampedOutUnderAnotherName) {
     EXPECT_FALSE(Assets::Exists("Deli/Water"));
 }
 
+TEST_F(ContentTest, GeneratedFilesAreParsedAgainOnceTheirNodesHaveBeenDropped) {
+    Write("made.assets", R"({"defaults": {"type": "Snack", "price": 4},
+                             "assets": {"Crisps": {"sides": ["Salsa"]}, "Salsa": {"price": 1}, "Nuts": {}}})");
+    StartEngine();
+    const auto crisps = Assets::Load<Snack>("made/Crisps");
+    // Long enough unused for the file's nodes to go.
+    RunSeconds(10);
+    EXPECT_TRUE(Assets::Exists("made/Nuts"));
+    EXPECT_FALSE(Assets::Exists("made/Pretzels"));
+    EXPECT_EQ(Assets::Load<Snack>("made/Salsa"), crisps->sides[0]);
+    RunSeconds(10);
+    const auto nuts = Assets::Load<Snack>("made/Nuts");
+    EXPECT_EQ(nuts->price, 4);
+    EXPECT_EQ(Assets::Load<Snack>("made/Crisps"), crisps);
+    EXPECT_THAT(Assets::EntriesOf("made"), ElementsAre("Crisps", "Salsa", "Nuts"));
+}
+
 TEST_F(ContentTest, TemplatesExtendAndNestWithOverridesAtAnyDepth) {
     Write("Sign.yaml",
           "{params: {Text: blank}, Kiosk: {label: $(Text)!}, children: {Bulb: {}, Post: {position: [0, 2]}}}");

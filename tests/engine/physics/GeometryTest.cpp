@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
@@ -66,6 +68,29 @@ TEST(Geometry, SweepsAgreeWithBruteForce) {
         EXPECT_NEAR(Separate(touching, target).gap, 0, 1e-3f);
     }
     EXPECT_GT(hits, 100);
+}
+
+TEST(Geometry, RepeatedSweepsGiveTheSweepsResultsToTheBit) {
+    RandomShapes random;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Hull> movingHull;
+        std::optional<Hull> targetHull;
+        const Shape moving = random.Next({}, movingHull);
+        const Shape target = random.Next(random.Vector(1.2f), targetHull);
+        const RepeatedSweep repeated(moving, target);
+        for (int place = 0; place < 20; ++place) {
+            const Shape placed = moving.MovedBy(random.Vector(4));
+            const Vec3 direction = place == 0 ? Vec3() : Normalized(random.Vector(1));
+            const auto once = Sweep(placed, direction, 10, target);
+            const auto again = repeated.From(placed, direction, 10);
+            ASSERT_EQ(once.has_value(), again.has_value());
+            if (!once) continue;
+            EXPECT_EQ(std::bit_cast<uint32_t>(once->distance), std::bit_cast<uint32_t>(again->distance));
+            EXPECT_EQ(once->normal, again->normal);
+            EXPECT_EQ(once->startedInside, again->startedInside);
+        }
+    }
 }
 
 TEST(Geometry, FlatProbeMeetsMirroredWallWithExactNormal) {

@@ -8,6 +8,7 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
+#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
 
 namespace TVX {
@@ -23,6 +24,8 @@ protected:
         Boot();
         EnterSlot(0);
         SkipOpeningConversation();
+        // Seen before: the card of a first level would stand over the rewards whose XP brings it.
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/tutorials/TutorialLevelUp"));
         EnterScene("World_1_Detention");
         popUp = UI_ItemPickup::Instance();
     }

@@ -12,6 +12,7 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
@@ -65,6 +66,8 @@ protected:
     /// A second player, in the other slot, who is standing when the first one falls.
     Ref<Player> AddPartner(Vec3 place) {
         GlobalSettings::instance()->SetSinglePlayer(false);
+        // Seen before: the card of a first fall would stop time in the middle of these fights.
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/tutorials/TutorialRevive"));
         const Ref<Player> partner = SpawnPlayer(place, "Zodir");
         partner->Input()->SetInputMapperPlayerId(1);
         partner->Team->TeamType = TeamType::Player2;

@@ -31,11 +31,17 @@ Asset& AssetLibrary::Load(const Documents::Entry& entry) {
     const Node node = _documents.Expand(entry);
     if (_documents.IsAbstract(entry)) node.Fail("'" + entry.Path() + "' is abstract and can only be extended");
     if (entry.key.empty() && node.Has("assets")) node.Fail("'" + entry.Path() + "' holds several assets; name one");
-    return Create(known, entry.Name(), node, entry.file, nullptr);
+    Asset& asset = Create(known, entry.Name(), node, entry.file, nullptr);
+    if (!asset.KeepsSource()) asset._source = Node::At(node.File(), node.Line());
+    return asset;
 }
 
 Asset& AssetLibrary::Resolve(const Node& reference, std::string_view file, const TypeInfo* usualType) {
     if (!reference.IsMap()) {
+        // Most references name, by its whole path, an asset that is loaded already.
+        if (const auto known = _byPath.find(reference.Text()); known != _byPath.end() && known->second) {
+            return *known->second;
+        }
         Asset* part = FindPart(reference.Text());
         return part ? *part : Load(_documents.Require(reference, file));
     }

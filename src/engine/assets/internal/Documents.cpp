@@ -1,5 +1,7 @@
 #include "engine/assets/internal/Documents.h"
 
+#include <malloc.h>
+
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/internal/NodeMerging.h"
 #include "engine/base/ScopeExit.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr std::string_view kWritten = ".yaml";
 constexpr std::string_view kGenerated = ".assets";
 constexpr int kLongestInheritance = 32;
+/// Long enough for the bursts of loading in a room change or a fight's first seconds to parse each file once.
+constexpr int64_t kFramesKeptUnused = 300;
 
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.rfind('.'));
@@ -37,7 +41,7 @@ std::string Documents::Entry::Path() const {
 }
 
 std::optional<Documents::Entry> Documents::Find(std::string_view path) {
-    if (const File* file = Parse(path)) return Entry{file->name, {}};
+    if (const File* file = Record(path)) return Entry{file->name, {}};
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return std::nullopt;
     return FindEntry(path.substr(0, slash), path.substr(slash + 1));
@@ -92,18 +96,35 @@ Node Documents::Expand(const Node& node, std::string_view file) {
     return expanded;
 }
 
-Documents::File* Documents::Parse(std::string_view name) {
+Documents::File* Documents::Record(std::string_view name) {
     if (const auto known = _files.find(name); known != _files.end()) return &known->second;
+    if (_notFiles.contains(name)) return nullptr;
     const DataFolder& data = DataFolder::Get();
-    File file{std::string(name), {}, {}, {}};
+    File file{.name = std::string(name), .lastUsed = _frame};
     if (const std::string yaml = file.name + std::string(kWritten); data.Has(yaml)) {
         file.written = Node::ParseYaml(data.Read(yaml), yaml);
     } else if (const std::string json = file.name + std::string(kGenerated); data.Has(json)) {
         file.written = Node::ParseJson(data.Read(json), json);
+        file.isGenerated = true;
     } else {
+        _notFiles.emplace(name);
         return nullptr;
     }
-    return &_files.emplace(name, std::move(file)).first->second;
+    File* made = &_files.emplace(name, std::move(file)).first->second;
+    if (made->isGenerated) _held.push_back(made);
+    return made;
+}
+
+Documents::File* Documents::Parse(std::string_view name) {
+    File* file = Record(name);
+    if (!file) return file;
+    file->lastUsed = _frame;
+    if (!file->isReleased) return file;
+    const std::string json = file->name + std::string(kGenerated);
+    file->written = Node::ParseJson(DataFolder::Get().Read(json), json);
+    file->isReleased = false;
+    _held.push_back(file);
+    return file;
 }
 
 Documents::File* Documents::Open(std::string_view name) {
@@ -112,15 +133,33 @@ Documents::File* Documents::Open(std::string_view name) {
     Names declared;
     const Node root = Resolve(file->written, file->name, {}, declared);
     if (root.Has("assets")) root.AllowKeys({"assets", "defaults"});
+    // Assigned over what an earlier parse left, so that the names that entries point at stay where they are.
     for (const NodeEntry& entry : root["assets"].Entries()) {
-        if (entry.value.Tag() != "!remove") file->entries.emplace(entry.Name(), entry);
+        if (entry.value.Tag() != "!remove") file->entries.insert_or_assign(entry.Name(), entry);
     }
     file->root = root;
+    file->isIndexed = true;
     return file;
 }
 
+void Documents::EndFrame() {
+    ++_frame;
+    const size_t held = _held.size();
+    std::erase_if(_held, [this](File* file) {
+        if (_frame - file->lastUsed < kFramesKeptUnused) return false;
+        file->written = {};
+        file->root = {};
+        for (auto& [key, entry] : file->entries) entry = {};
+        file->isReleased = true;
+        return true;
+    });
+    // The nodes are small and many, so the pages they leave are handed back, lest each parse take new ones.
+    if (_held.size() != held) malloc_trim(0);
+}
+
 std::optional<Documents::Entry> Documents::FindEntry(std::string_view file, std::string_view key) {
-    const File* holder = Open(file);
+    const File* holder = Record(file);
+    if (holder && !holder->isIndexed) holder = Open(file);
     if (!holder) return std::nullopt;
     const auto entry = holder->entries.find(key);
     return entry == holder->entries.end() ? std::nullopt : std::optional(Entry{holder->name, entry->first});
@@ -128,7 +167,7 @@ std::optional<Documents::Entry> Documents::FindEntry(std::string_view file, std:
 
 std::optional<Documents::Entry> Documents::FindFrom(const Node& reference, std::string_view file) {
     const std::string& path = reference.Text();
-    if (Contains(path, "/") || Parse(path)) return Find(path);
+    if (Contains(path, "/") || Record(path)) return Find(path);
     // An inherited bare name means the inheriting file's entry if it has one, and else the one beside it.
     const auto own = FindEntry(file, path);
     return own ? own : FindEntry(WithoutExtension(reference.File()), path);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Node.h"
@@ -42,15 +44,27 @@ public:
     /// The same for an object or asset written in place in `file`.
     Node Expand(const Node& node, std::string_view file);
 
+    /// Once a frame: drops the nodes of the generated files that have not been looked at for a while. They are large,
+    /// their assets have read what they need, and they are parsed again if asked for. What their entries are called
+    /// is kept, so that finding one needs no parsing.
+    void EndFrame();
+
 private:
     struct File {
         std::string name;
         Node written;
         Node root;
+        /// The values are empty while the nodes are released.
         StringMap<NodeEntry> entries;
+        bool isGenerated = false;
+        bool isIndexed = false;
+        bool isReleased = false;
+        int64_t lastUsed = 0;
     };
     using Names = std::set<std::string, std::less<>>;
 
+    /// The file, without parsing it again if it has been released.
+    File* Record(std::string_view name);
     File* Parse(std::string_view name);
     File* Open(std::string_view name);
     std::optional<Entry> FindEntry(std::string_view file, std::string_view key);
@@ -61,6 +75,11 @@ private:
     Node ResolveBases(const Node& node, std::string_view file, const Node& arguments, Names& declared);
 
     StringMap<File> _files;
+    /// Paths that were asked for as files and are none, such as those of the entries in a file.
+    std::unordered_set<std::string, StringHash, std::equal_to<>> _notFiles;
+    /// The generated files whose nodes are held.
+    std::vector<File*> _held;
+    int64_t _frame = 0;
     /// By a node's identity and file; holds the node too, which keeps that identity unique.
     std::map<std::pair<const void*, std::string_view>, std::pair<Node, Node>> _expanded;
     int _depth = 0;

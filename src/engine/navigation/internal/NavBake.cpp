@@ -49,11 +49,12 @@ void AddColumns(rcContext& context, const NavSolid& solid, const Bounds& grid, r
     const Vec3 halfCell(kCellSize / 2 - kInset, 0, kCellSize / 2 - kInset);
     const float height = grid.Size().y;
     const auto level = [](float y) { return Clamp(RoundToInt(y / kCellHeight), 1, RC_SPAN_MAX_HEIGHT); };
+    const RepeatedSweep sweep(Shape::Box(grid.min, halfCell), solid.shape);
     for (int z = FloorToInt(first.z); z < std::min(CeilToInt(last.z), field.height); ++z) {
         for (int x = FloorToInt(first.x); x < std::min(CeilToInt(last.x), field.width); ++x) {
             const Shape cell = Shape::Box(grid.min + Vec3(x, 0, z) * kCellSize + halfCell + Vec3(kInset), halfCell);
-            const auto bottom = Sweep(cell, kUp, height, solid.shape);
-            const auto top = Sweep(cell.MovedBy(kUp * height), -kUp, height, solid.shape);
+            const auto bottom = sweep.From(cell, kUp, height);
+            const auto top = sweep.From(cell.MovedBy(kUp * height), -kUp, height);
             if (!bottom || !top) continue;
             const bool isGround = solid.isWalkable && top->normal.y >= kSteepestNormalY;
             rcAddSpan(&context, field, x, z, level(bottom->distance) - 1, level(height - top->distance),

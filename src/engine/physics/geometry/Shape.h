@@ -30,6 +30,7 @@ public:
 
     bool IsSphere() const { return _kind == Kind::Sphere; }
     bool IsAlignedBox() const { return _kind == Kind::AlignedBox; }
+    bool IsBox() const { return _kind == Kind::AlignedBox || _kind == Kind::TurnedBox; }
     bool IsPoint() const { return _kind != Kind::Convex && _halfExtents == Vec3(); }
     Vec3 Origin() const { return _origin; }
     /// Zero unless this is a sphere.

@@ -100,6 +100,16 @@ struct Passage {
     }
 };
 
+std::optional<SweepHit> HitOf(const Passage& passage, Vec3 direction, float maxDistance) {
+    // Two flat shapes enter and leave at one distance, which rounding may put in either order.
+    if (passage.enter > passage.leave + kTouching || passage.leave <= 0 || passage.enter > maxDistance) {
+        return std::nullopt;
+    }
+    const float depth = passage.enter * glm::dot(direction, passage.normal);
+    if (depth > kGrazing) return SweepHit{0, -direction, true};
+    return SweepHit{std::max(passage.enter, 0.0f), passage.normal};
+}
+
 } // namespace
 
 Separation Separate(const Shape& first, const Shape& second) {
@@ -120,13 +130,38 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
     Passage passage;
     ForEachAxis(moving, target,
                 [&](Vec3 axis, Interval a, Interval b) { passage.Narrow(axis, glm::dot(direction, axis), a, b); });
-    // Two flat shapes enter and leave at one distance, which rounding may put in either order.
-    if (passage.enter > passage.leave + kTouching || passage.leave <= 0 || passage.enter > maxDistance) {
-        return std::nullopt;
+    return HitOf(passage, direction, maxDistance);
+}
+
+RepeatedSweep::RepeatedSweep(const Shape& moving, const Shape& target)
+    : _target(target),
+      _isRound(moving.IsSphere() || target.IsSphere()),
+      _areAligned(moving.IsAlignedBox() && target.IsAlignedBox()),
+      _movesABox(moving.IsBox()) {
+    if (_isRound) return;
+    // At the origin a box spans exactly minus and plus its reach.
+    const Shape centred = moving.MovedBy(-moving.Origin());
+    ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b) {
+        _axes.push_back({axis, b.min, b.max, centred.Along(axis).max});
+    });
+}
+
+std::optional<SweepHit> RepeatedSweep::From(const Shape& moving, Vec3 direction, float maxDistance) const {
+    if (direction == Vec3()) return std::nullopt;
+    if (_isRound) return Sweep(moving, direction, maxDistance, _target);
+    // Read the way ForEachAxis reads them, so that the result is Sweep's to the last bit.
+    const Bounds bounds = _areAligned ? moving.WorldBounds() : Bounds{};
+    Passage passage;
+    for (size_t i = 0; i < _axes.size(); ++i) {
+        const Axis& axis = _axes[i];
+        const float middle = glm::dot(moving.Origin(), axis.direction);
+        const Interval spanned = _areAligned
+                                     ? Interval{bounds.min[static_cast<int>(i)], bounds.max[static_cast<int>(i)]}
+                                 : _movesABox ? Interval{middle - axis.reach, middle + axis.reach}
+                                              : moving.Along(axis.direction);
+        passage.Narrow(axis.direction, glm::dot(direction, axis.direction), spanned, {axis.targetMin, axis.targetMax});
     }
-    const float depth = passage.enter * glm::dot(direction, passage.normal);
-    if (depth > kGrazing) return SweepHit{0, -direction, true};
-    return SweepHit{std::max(passage.enter, 0.0f), passage.normal};
+    return HitOf(passage, direction, maxDistance);
 }
 
 Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal) {

@@ -10,6 +10,7 @@
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/world/TutorialTrigger.h"
 
 namespace TVX {
 namespace {
@@ -53,6 +54,11 @@ void PlayerDeathLie::OnFixedUpdate() {
     if (!AnimFinished()) return;
     if (PlayerDeathManager::instance()->AnyPlayersAlive(true)) {
         ChangeState<PlayerDeathLie_SpawningAngel>();
+        // The partner still stands: the first time, tell them how to bring this player back.
+        if (const Ref<PlayerManager> players = PlayerManager::Instance()) {
+            if (const Ref<TutorialTrigger> tutorial = players->GetComponent<TutorialTrigger>())
+                tutorial->ShowTutorial(0);
+        }
     } else {
         PlayerDeathManager::instance()->Die(Fighter());
         Machine().ChangeState<PlayerEmptyState>();
