@@ -178,7 +178,7 @@ TEST_F(ChasingHazardTest, AFireTornadoWindsUpGlidesInsideItsAreaChasesWithinItsT
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 
-TEST_F(ChasingHazardTest, TheTwinsFishFanBurstsOnThePlayerAndTheForemansTornadoBurnsThem) {
+TEST_F(ChasingHazardTest, TheTwinsFishFanBurstsOnThePlayerAndTheConjurorsTornadoBurnsThem) {
     EnterYard("", R"(
         Fans:
           FloatingChasingObjectManager: {_spawnableObjects: [hazards/FishFan]}

@@ -278,7 +278,7 @@ void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
             shootTrick.template operator()<Veduzo_FishStream>("stream", 2.4f);
             break;
         case 3:
-            shootTrick.template operator()<Veduzo_DragonInferno>("inferno", 1.2f);
+            shootTrick.template operator()<Veduzo_DragonInferno>("inferno", 2.4f);
             shootTrick.template operator()<Veduzo_DragonFireWall>("firewall", 0.9f);
             break;
         default: break;

@@ -54,6 +54,7 @@ public:
 
     void EnableSound(SceneObject& hazard);
     bool IsStillActive() const;
+    const EventInstance& Sound() const { return _eventInstance; }
 
     std::string _className;
 

@@ -12,6 +12,7 @@
 #include "game/core/variables/GameState.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
+#include "game/enemies/hazards/GroundChasingSteeringEntity.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -23,6 +24,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerLocomotionStates.h"
+#include "game/space/audio/SoundEmitters.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -299,6 +301,46 @@ TEST_F(VeduzoTest, WithNoPlayerLeftToLandOnSheComesDownWhereSheLeptFrom) {
     ASSERT_TRUE(RunUntil([&] { return In<VeduzoChangeFormLong>(); }, 3)) << boss->Fsm->GetCurrentState();
     EXPECT_NEAR(boss->Position().x, 2, 0.05f);
     EXPECT_NEAR(boss->Position().z, -2.5f, 0.05f);
+}
+
+/// The dragon's inferno: four fire tornadoes wind up at the back of the stage, glide out into a line across it, two to
+/// each wing, and chase the player; their roar plays while any of them turns and stops with the last.
+TEST_F(VeduzoTest, HerInfernoSendsALineOfFireTornadoesToBothWingsUnderTheirRoar) {
+    using ::testing::ElementsAre;
+    using ::testing::FloatNear;
+    StandAs(Forms::Dragon, 3, {4, 0, -2.25f});
+    player->GetObject().SetPosition({-8, 0, -2.4f});
+    const Ref<SoundEnableOnAndOffWhenGroundChasingExist> roar =
+        Scenes::Find<SoundEnableOnAndOffWhenGroundChasingExist>();
+    ASSERT_TRUE(roar);
+    EXPECT_NE(roar->Sound().State(), PlaybackState::Playing);
+    const auto tornadoes = [] { return Scenes::FindAll<GroundChasingSteeringEntity>(); };
+
+    const int before = player->Stamina();
+    boss->ChangeState<Veduzo_DragonInferno>(99999);
+    ASSERT_TRUE(RunUntil([&] { return tornadoes().size() == 4; }, 2));
+    EXPECT_EQ(roar->Sound().State(), PlaybackState::Playing);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::all_of(tornadoes(), [](const Ref<GroundChasingSteeringEntity>& tornado) {
+                return tornado->Fsm->IsCurrentState<FCO_GroundChasingAndSteering_Moving>();
+            });
+        },
+        3));
+    std::vector<float> line;
+    for (const Ref<GroundChasingSteeringEntity>& tornado : tornadoes()) {
+        EXPECT_NEAR(tornado->Position().z, -3, 0.1f);
+        line.push_back(tornado->Position().x);
+    }
+    std::ranges::sort(line);
+    EXPECT_THAT(line,
+                ElementsAre(FloatNear(-5, 0.1f), FloatNear(-2.5f, 0.1f), FloatNear(2.5f, 0.1f), FloatNear(5, 0.1f)));
+    EXPECT_EQ(boss->mAllAttackToIgnore[0], EnemyAttackType::Heavy) << "no second inferno while one burns";
+
+    EXPECT_TRUE(RunUntil([&] { return player->Stamina() < before; }, 8)) << "they run the player down";
+    FloatingChasingObjectManager::DestroyAllProjectiles();
+    RunFrames(2);
+    EXPECT_NE(roar->Sound().State(), PlaybackState::Playing) << "the roar ends with the last tornado";
 }
 
 /// Each of her tricks hurts a player who stands in it.
