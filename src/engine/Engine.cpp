@@ -18,6 +18,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/internal/Window.h"
 #include "engine/render/internal/RenderSystem.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/internal/SceneManager.h"
 #include "engine/scene/internal/Scheduler.h"
 #include "engine/scene/internal/World.h"
@@ -27,6 +28,13 @@
 
 namespace engine {
 namespace {
+
+/// A scene was loaded in this frame: the room has changed.
+bool sceneLoaded = false;
+
+void NoteSceneLoaded(const std::string& /*scene*/, LoadMode /*mode*/) {
+    sceneLoaded = true;
+}
 
 void TellEveryComponent(std::string_view hook, const std::function<void(Component&)>& tell) {
     for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
@@ -78,10 +86,12 @@ Engine::Engine(EngineOptions options)
     : _options(std::move(options)), _facilities(std::make_unique<Facilities>(_options)) {
     Random = RandomStream(_options.seed);
     if (_options.window) _facilities->input.OpenDevices();
+    Scenes::OnLoaded.Add(&NoteSceneLoaded);
     if (!_options.firstScene.empty()) Scenes::Load(_options.firstScene);
 }
 
 Engine::~Engine() {
+    Scenes::OnLoaded.Remove(&NoteSceneLoaded);
     TellEveryComponent("OnApplicationQuit", &Component::OnApplicationQuit);
     _facilities->scenes.DestroyEverything();
 }
@@ -136,7 +146,7 @@ void Engine::RunFrame() {
     the.scheduler.AtEndOfFrame();
     the.world.DestroyDoomed();
     the.world.FreeDestroyed();
-    the.assets.EndFrame();
+    the.assets.EndFrame(std::exchange(sceneLoaded, false));
     the.audio.Update(Time::UnscaledDeltaTime());
 }
 

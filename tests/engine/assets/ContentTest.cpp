@@ -115,8 +115,10 @@ TEST_F(ContentTest, GeneratedFilesAreParsedAgainOnceTheirNodesHaveBeenDropped) {
                              "assets": {"Crisps": {"sides": ["Salsa"]}, "Salsa": {"price": 1}, "Nuts": {}}})");
     StartEngine();
     const auto crisps = Assets::Load<Snack>("made/Crisps");
-    // Long enough unused for the file's nodes to go.
+    // Long enough unused for the file's nodes to go at the next room change.
     RunSeconds(10);
+    LoadScene("{}");
+    RunFrames(5);
     EXPECT_TRUE(Assets::Exists("made/Nuts"));
     EXPECT_FALSE(Assets::Exists("made/Pretzels"));
     EXPECT_EQ(Assets::Load<Snack>("made/Salsa"), crisps->sides[0]);

@@ -20,7 +20,7 @@ public:
     /// The asset that a path in `file` names, or that is written there in place, by default as a `usualType`.
     Asset& Resolve(const Node& reference, std::string_view file, const TypeInfo* usualType);
 
-    void EndFrame() { _documents.EndFrame(); }
+    void EndFrame(bool roomLoaded) { _documents.EndFrame(roomLoaded); }
 
     /// Those that were read without a fault, in that order; grows as more is loaded.
     const std::vector<Asset*>& Loaded() const { return _loaded; }

@@ -142,8 +142,9 @@ Documents::File* Documents::Open(std::string_view name) {
     return file;
 }
 
-void Documents::EndFrame() {
+void Documents::EndFrame(bool roomLoaded) {
     ++_frame;
+    if (!roomLoaded) return;
     const size_t held = _held.size();
     std::erase_if(_held, [this](File* file) {
         if (_frame - file->lastUsed < kFramesKeptUnused) return false;

@@ -44,10 +44,11 @@ public:
     /// The same for an object or asset written in place in `file`.
     Node Expand(const Node& node, std::string_view file);
 
-    /// Once a frame: drops the nodes of the generated files that have not been looked at for a while. They are large,
-    /// their assets have read what they need, and they are parsed again if asked for. What their entries are called
-    /// is kept, so that finding one needs no parsing.
-    void EndFrame();
+    /// Once a frame. When a room has just been loaded, also drops the nodes of the generated files that have
+    /// not been looked at for a while: they are large, their assets have read what they need, and they are parsed again
+    /// if asked for. What their entries are called is kept, so that finding one needs no parsing. Only a room change
+    /// lets them go, so that no frame of play pays for a parse or for handing the pages back.
+    void EndFrame(bool roomLoaded);
 
 private:
     struct File {
