@@ -138,7 +138,7 @@ std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(
         const auto known = _rooms.find(room);
         if (known == _rooms.end()) continue;
         for (const Exit& exit : known->second) {
-            if (!exit.open || firstDoor.contains(exit.toScene)) continue;
+            if (!exit.open || firstDoor.contains(exit.toScene) || _avoid.contains(exit.toScene)) continue;
             const std::string& door = room == _room ? exit.door : firstDoor.at(room);
             if (wanted(exit.toScene)) return door;
             firstDoor.emplace(exit.toScene, door);
@@ -159,7 +159,8 @@ Ref<Door> TravelBot::BestUntried() const {
         return districts * 100 - away;
     };
     for (const Ref<Door>& door : DoorsHere()) {
-        if (!IsOpen(*door) || _rooms.contains(door->GetDoorData().ToScene)) continue;
+        const std::string& to = door->GetDoorData().ToScene;
+        if (!IsOpen(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
         if (!best || score(*door) < score(*best)) best = door;
     }
     return best;
