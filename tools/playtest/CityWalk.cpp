@@ -44,10 +44,12 @@ constexpr int kFramesOfAStandoff = 5 * 60;
 constexpr int kFramesToLeaveStreetFights = 15 * 60;
 /// A room that the walk has been in for this long without going on is where it is stuck.
 constexpr int kFramesInOneRoom = 4 * kFramesPerMinute;
-/// Where player one stands to use a stop: just in front of it.
+/// Where the lead stands to use a stop: just in front of it.
 constexpr float kBeforeTheStopZ = -0.75f;
 constexpr float kCloseEnough = 0.25f;
 constexpr float kStillThere = 0.6f;
+/// The button is held this long at a stop, then let go for a moment and held afresh; after a while of that without
+/// a menu the walk tries another stop.
 constexpr int kFramesToHold = 120;
 constexpr int kFramesToLetGo = 30;
 constexpr int kFramesToTryAStop = 30 * 60;
