@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/scene/Scenes.h"
+#include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/flags/ActTracker.h"
 #include "game/player/Player.h"
@@ -262,6 +263,10 @@ bool TravelBot::Approach(int player, const Door& door) {
     const bool moving = moved > 0.01f;
     _lastPositions.at(player) = here;
     _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
+    // Held short of its place by something in the way, but already in a door's reach, it is there.
+    const Ref<TVX::PlayerInput> input = self->Input();
+    const bool inReach = input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door;
+    if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
     if (_stillFrames.at(player) > kFramesCaught) {
         // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
         _keepToTheWall.erase(_room);

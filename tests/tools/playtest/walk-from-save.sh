@@ -17,8 +17,8 @@ cp "$save" "$work/_savedata/savefile.sav"
 python3 - "$work/report.txt" "$check" <<'PYTHON'
 import json, sys
 run = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
-print(json.dumps({key: run.get(key) for key in ("ok", "stopped_at", "why", "rooms", "unreached", "doors", "bus", "home",
-                                                 "last_door", "resumed_at", "game_seconds")}))
+print(json.dumps({key: run.get(key) for key in ("ok", "stopped_at", "why", "rooms", "unreached", "doors", "bus",
+                                                 "stops_refused", "home", "last_door", "resumed_at", "game_seconds")}))
 assert run["ok"], f"the run failed: {run.get('failures')}"
 assert eval(sys.argv[2]), f"the run is not as it should be: {sys.argv[2]}"
 PYTHON
