@@ -45,6 +45,14 @@ protected:
     void Idle() const;
     void Fall() const;
 
+    /// Each says whether it changed the state.
+    /// Up or down a climbable, where the player stands at one.
+    bool StartClimb() const;
+    /// A block, a jump, a run or a dodge, in that order.
+    bool StartGroundMove() const;
+    /// With a load: a heavy press or a quick special throws it, a swing press swings it, on the ground or in the air.
+    bool StartCarryAttack(bool inAir = false) const;
+
     void JumpFallUpdate() const;
     void SetOnGroundNextState() const;
     /// What a state does once the hold it stands for is over: the on-ground decision, or the fall. Nothing when
