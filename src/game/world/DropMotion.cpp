@@ -55,6 +55,14 @@ void PickupLift::Apply(float t, Vec3 start, const Ref<SceneObject>& avatar, cons
     SetAlpha(shadow, alpha);
 }
 
+bool PickupLift::Step(float& timer, float time, float deltaTime, Vec3 start, const Ref<SceneObject>& avatar,
+                      const Ref<SpriteComponent>& body, const Ref<SpriteComponent>& shadow) const {
+    timer = std::min(timer + deltaTime, time);
+    const float t = time > 0 ? timer / time : 1;
+    Apply(t, start, avatar, body, shadow);
+    return t >= 1;
+}
+
 Ref<Sprite> DropHop::GetMoniesSprite() const {
     const MoniesDisplay* row = FindMoniesRow(_moniesSprites, _moniesValue);
     return row ? row->Sprite : nullptr;

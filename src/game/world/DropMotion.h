@@ -48,6 +48,9 @@ struct PickupLift {
 
     void Apply(float t, Vec3 start, const Ref<SceneObject>& avatar, const Ref<SpriteComponent>& body,
                const Ref<SpriteComponent>& shadow) const;
+    /// Advances the timer by a step, up to the lift's time in seconds, and shows the lift there; true once it is over.
+    bool Step(float& timer, float time, float deltaTime, Vec3 start, const Ref<SceneObject>& avatar,
+              const Ref<SpriteComponent>& body, const Ref<SpriteComponent>& shadow) const;
 };
 
 /// How a falling drop meets what it touches.

@@ -202,11 +202,9 @@ void InteractEntity_DropV2::FixedUpdate() {
         _rigidBody->SetVelocity(_vec3DirectionAndVelocity);
     }
     if (!_canDoPickupAnim) return;
-    _pickupAnimTimer = std::min(_pickupAnimTimer + step, _pickupAnimTime);
-    const float t = _pickupAnimTime > 0 ? _pickupAnimTimer / _pickupAnimTime : 1;
-    PickupLift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve}.Apply(t, _pickupAnimStartPosition, _avatar,
-                                                                                  _avatarSprite, _shadowSprite);
-    if (t >= 1) {
+    const PickupLift lift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve};
+    if (lift.Step(_pickupAnimTimer, _pickupAnimTime, step, _pickupAnimStartPosition, _avatar, _avatarSprite,
+                  _shadowSprite)) {
         _canDoPickupAnim = false;
         GetObject().SetActive(false);
     }
