@@ -18,6 +18,7 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEquipEffectManager.h"
@@ -25,6 +26,11 @@
 #include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
+namespace {
+
+constexpr const char* kQuestAcceptedEvent = "accept";
+
+} // namespace
 
 REGISTER_TYPE(StoreScreenParts, UI_MenuScreen);
 
@@ -289,6 +295,13 @@ void StoreScreenParts::ShowStoreArt(const Data_Store& store, Ref<Sprite> player0
     if (_player1Art) _player1Art->SetSprite(player1);
     if (_storeNameText && Localizer::instance())
         _storeNameText->SetText(Localizer::instance()->GetTranslatedKey(store.StoreName(), titleFont, *_storeNameText));
+}
+
+bool StoreScreenParts::OnSale(const Ref<Data_Item>& item) const {
+    if (!item) return false;
+    const Ref<Data_QuestItemRequirement> wanted = item.As<Data_QuestItemRequirement>();
+    return !wanted || StoreDisplayData->IsDebugStore() ||
+           EventManager::instance()->GetEventCalled(kQuestAcceptedEvent, *wanted);
 }
 
 const Data_Store::StoreDataItem* StoreScreenParts::QuestPurchase(const Ref<Data_Item>& item) const {

@@ -82,6 +82,9 @@ protected:
     void AgePurchaseLine() { _timeSincePurchaseVO += Time::UnscaledDeltaTime(); }
     /// Shows the store's pictures in the counter scene and its title, in that font.
     void ShowStoreArt(const Data_Store& store, Ref<Sprite> player0, Ref<Sprite> player1, FontType titleFont);
+    /// Whether the list shows that item. Something that a quest asks for is sold only to those who took the quest,
+    /// except in a test store.
+    bool OnSale(const Ref<Data_Item>& item) const;
     /// The entry of that item, when buying it is part of a quest that is under way; null otherwise.
     const Data_Store::StoreDataItem* QuestPurchase(const Ref<Data_Item>& item) const;
     /// Counts the purchase toward its quest and calls its event.

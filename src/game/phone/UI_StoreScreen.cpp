@@ -25,11 +25,7 @@ namespace TVX {
 
 REGISTER_TYPE(UI_StoreScreen, StoreScreenParts);
 
-namespace {
-
-constexpr const char* kQuestAcceptedEvent = "accept";
-
-} // namespace
+namespace {} // namespace
 
 void UI_StoreScreen::Describe(Type<UI_StoreScreen>& type) {
     type.Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
@@ -80,13 +76,11 @@ Ref<UI_StoreItemDisplay> UI_StoreScreen::AddRow(const Ref<Data_Item>& item) {
 
 void UI_StoreScreen::BuildRegularList(int /*slot*/) {
     ClearList();
-    const bool debugStore = StoreDisplayData->IsDebugStore();
     const EventManager& events = *EventManager::instance();
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
-        if (!entry.Item) continue;
-        const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>();
-        if (wanted && !debugStore && !events.GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
+        if (!OnSale(entry.Item)) continue;
         const Ref<UI_StoreItemDisplay> row = AddRow(entry.Item);
+        const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>();
         if (wanted && events.GetEventCalled(wanted->ItemNameEnglish(), *wanted)) row->MarkSoldOut();
     }
     if (!_selectables.empty()) _startSelectable = _selectables.front();

@@ -48,7 +48,6 @@ constexpr float kScrollButtonFlashTime = 0.175f;
 constexpr const char* kLevelMusicObject = "LevelMusic";
 constexpr const char* kSpecialItemKey = "ITEM_NAME_VOVI_DOUBLE";
 constexpr const char* kQuestItemAcquiredKey = "QUEST_ITEM_ACQUIRED";
-constexpr const char* kQuestAcceptedEvent = "accept";
 
 bool IsAirVariant(std::string_view englishName) {
     return std::ranges::find(kAirVariants, englishName) != kAirVariants.end();
@@ -202,13 +201,8 @@ void UI_StoreScreenV2::BuildRegularList(int slot) {
     const bool debugStore = StoreDisplayData->IsDebugStore();
     const PlayerCharacters character = CharacterInSlot(slot);
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
-        if (!entry.Item) continue;
-        bool isFirst = _selectables.empty();
-        if (const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>()) {
-            // Something that a quest asks for is sold only to those who took the quest.
-            if (!debugStore && !EventManager::instance()->GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
-            isFirst = true;
-        }
+        if (!OnSale(entry.Item)) continue;
+        const bool isFirst = _selectables.empty() || entry.Item.As<Data_QuestItemRequirement>();
         const Ref<UI_StoreItemDisplayV2> row = AddRow(entry.Item, isFirst);
         row->ToggleHover(_spawnedItems.size() == 1);
         if (character != PlayerCharacters::Count && CheckAlreadyOwnItem(character, entry.Item))
