@@ -63,9 +63,13 @@ bool PickupLift::Step(float& timer, float time, float deltaTime, Vec3 start, con
     return t >= 1;
 }
 
-Ref<Sprite> DropHop::GetMoniesSprite() const {
+Ref<Sprite> DropContents::GetMoniesSprite() const {
     const MoniesDisplay* row = FindMoniesRow(_moniesSprites, _moniesValue);
     return row ? row->Sprite : nullptr;
+}
+
+void DropContents::TakeTemplateItem() {
+    if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
 }
 
 void DropHop::BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar) {
@@ -74,7 +78,7 @@ void DropHop::BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar) 
     _spawnAnimStartPos = drop.Position();
     if (avatar) _spawnAnimStartBouncePos = avatar->LocalPosition();
     if (_spawnAnimShadowTransform) _spawnAnimStartShadowScale = _spawnAnimShadowTransform->LocalScale();
-    if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
+    TakeTemplateItem();
 }
 
 bool DropHop::StepHop(float deltaTime, const Ref<SceneObject>& avatar) {
