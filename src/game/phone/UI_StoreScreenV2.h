@@ -57,7 +57,6 @@ public:
 
     const std::vector<Ref<UI_StoreItemDisplayV2>>& SpawnedItems() const { return _spawnedItems; }
     Ref<UI_StoreItemDisplayV2> CurrentStoreItem() const { return _currentStoreItem; }
-    float ScrollbarTargetValue() const { return _scrollbarTargetValue; }
 
 protected:
     void OnEnable() override;
