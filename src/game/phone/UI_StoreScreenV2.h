@@ -97,8 +97,12 @@ private:
     void BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void KeepForLater(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
+    /// Gives the row's item; without room for it the prompt says so, and false.
+    bool ReceiveOrRefuse(UI_StoreItemDisplayV2& row, PlayerCharacters character, UI_Confirm& prompt, bool& makeSound);
     /// Pays with the money effect and shows the wallet that is left.
     void Charge(PlayerCharacters character, float price);
+    /// The item counts as seen, and the keeper thanks the shopper.
+    void Thank(const Ref<Data_Item>& item);
     void FirePurchaseEvent(const Ref<Data_Item>& item);
     void PlayMoneyEffect() const;
     void PlayEatSound() const;

@@ -193,6 +193,21 @@ void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>&
     makeSound = true;
 }
 
+bool UI_StoreScreenV2::ReceiveOrRefuse(UI_StoreItemDisplayV2& row, PlayerCharacters character, UI_Confirm& prompt,
+                                       bool& makeSound) {
+    // What has no room is not paid for.
+    if (PlayerGlobalInventory::instance()->ReceiveItem(character, row.Item())) return true;
+    row.DoNoRoom();
+    prompt.FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
+    makeSound = false;
+    return false;
+}
+
+void UI_StoreScreenV2::Thank(const Ref<Data_Item>& item) {
+    MarkSeen(item);
+    PlayPurchaseLine(*StoreDisplayData);
+}
+
 void UI_StoreScreenV2::Charge(PlayerCharacters character, float price) {
     Pay(character, price);
     PlayMoneyEffect();
@@ -202,23 +217,16 @@ void UI_StoreScreenV2::Charge(PlayerCharacters character, float price) {
 
 void UI_StoreScreenV2::BuyGoods(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound) {
     const Ref<Data_Item> item = row.Item();
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    // What has no room is not paid for.
-    if (!inventory.ReceiveItem(character, item)) {
-        row.DoNoRoom();
-        _confirmBuyIt->FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
-        makeSound = false;
-        return;
-    }
+    if (!ReceiveOrRefuse(row, character, *_confirmBuyIt, makeSound)) return;
     Charge(character, price);
     if (item.As<Data_MovesItem>() || item.As<Data_EquipItem>()) {
         row.ToggleAlreadyPurchased(true, false);
         const bool hasAirVariant =
             std::ranges::find(kMovesWithAirVariant, item->ItemNameEnglish()) != kMovesWithAirVariant.end();
-        if (hasAirVariant && _unspawnedAirMove) inventory.ReceiveItem(character, _unspawnedAirMove);
+        if (hasAirVariant && _unspawnedAirMove)
+            PlayerGlobalInventory::instance()->ReceiveItem(character, _unspawnedAirMove);
     }
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     row.CloseDialog(true);
     _confirmBuyIt->DismissPopUp();
     UpdateStoreDisplay();
@@ -239,8 +247,7 @@ void UI_StoreScreenV2::BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacte
             if (player) Helper_ApplyItemToPlayer::ApplyItemToPlayer(player->ClassNameToPlayerCharacter(), item);
         }
     }
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -253,8 +260,7 @@ void UI_StoreScreenV2::EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters chara
     PlayEatSound();
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(character, item) && item.As<Data_InventoryItem>())
         StartRoutine(CoSpawnStatPlus(CurrentPlayerInput, item));
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -262,16 +268,9 @@ void UI_StoreScreenV2::EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters chara
 void UI_StoreScreenV2::KeepForLater(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price,
                                     bool& makeSound) {
     const Ref<Data_Item> item = row.Item();
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    if (!inventory.ReceiveItem(character, item)) {
-        row.DoNoRoom();
-        _confirmUseNow->FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
-        makeSound = false;
-        return;
-    }
+    if (!ReceiveOrRefuse(row, character, *_confirmUseNow, makeSound)) return;
     Charge(character, price);
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     FirePurchaseEvent(item);
     UpdateStoreDisplay();
     row.Select(false);
