@@ -26,6 +26,11 @@ public:
     Ref<SceneObject> m_MyTransfrom;
     Ref<TVX::EnemyInput> EnemyInput;
     bool bOnLeftOfTarget = true;
+
+protected:
+    /// Takes the target, its own placement and its pad, and keeps to the band on the side of the target that the
+    /// enemy is on.
+    void Follow(const Ref<CombatEntity>& target, AIBand band);
 };
 
 // Approach and positioning
