@@ -25,8 +25,6 @@ namespace TVX {
 
 REGISTER_TYPE(UI_StoreScreen, StoreScreenParts);
 
-namespace {} // namespace
-
 void UI_StoreScreen::Describe(Type<UI_StoreScreen>& type) {
     type.Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
         .Method("ShowStore", &UI_StoreScreen::ShowStore)
