@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavAngelStates.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/Rumble.h"
