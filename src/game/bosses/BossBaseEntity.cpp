@@ -334,9 +334,7 @@ void BossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
     StartRoutine(CoDeathBlow());
 }
 
-Routine BossBaseEntity::CoDeathBlow() {
-    Time::SetScale(_PlayKO_TimeScale_LastHit);
-    co_await NextFrame();
+Routine BossBaseEntity::AnnounceKnockOut() {
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();
     co_await RealSeconds(_PlayKO_AfterLastHit_Time);
@@ -344,6 +342,12 @@ Routine BossBaseEntity::CoDeathBlow() {
         announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
         while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
     }
+}
+
+Routine BossBaseEntity::CoDeathBlow() {
+    Time::SetScale(_PlayKO_TimeScale_LastHit);
+    co_await NextFrame();
+    co_await AnnounceKnockOut();
     while (!IsCurrentlyLieState()) co_await NextFrame();
     Time::SetScale(1);
     PlayDefeatedState();

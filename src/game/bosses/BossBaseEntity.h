@@ -114,6 +114,8 @@ protected:
 
     /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+    /// The announcer's knock-out: the camera zooms in on the last blow, and after a while the finish plays out.
+    Routine AnnounceKnockOut();
 
 private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);

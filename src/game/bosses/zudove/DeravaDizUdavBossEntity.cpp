@@ -496,13 +496,7 @@ Routine DeravaDizUdavBossEntity::CoDeathBlow() {
 
     if (fallen && fallen->_Collider_Defense) fallen->_Collider_Defense->SetEnabled(false);
     if (fallen && _Angel) _Angel->_GoToLocation_EndPos = fallen->Position();
-    const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
-    if (announcer) announcer->PlayKo_ZoomInCamera();
-    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
-    if (announcer) {
-        announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
-        while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
-    }
+    co_await AnnounceKnockOut();
     for (Ref<SubBossBaseEntity> other = GetOtherBoss(fallen.Get());
          other && !other->Fsm->IsCurrentState<Boss_DefeatLoop_NoExit>(); co_await NextFrame()) {
         if (other->Fsm->IsCurrentState<EnemyIdle>()) other->ChangeState<Boss_DefeatLoop_NoExit>(kIdlePriority);
