@@ -334,6 +334,13 @@ void BossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
     StartRoutine(CoDeathBlow());
 }
 
+void BossBaseEntity::LockPlayers(bool locked) {
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
+        registry->EnableControlsOnAllPlayers(!locked);
+        registry->EnableCanNotGetHitOnAllPlayers(locked);
+    }
+}
+
 Routine BossBaseEntity::AnnounceKnockOut() {
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();

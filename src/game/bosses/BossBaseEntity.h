@@ -78,6 +78,8 @@ public:
                                   std::span<const std::string_view> mustEnd = {});
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+    /// Through a boss's show the players can neither move nor be hurt.
+    static void LockPlayers(bool locked);
 
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.

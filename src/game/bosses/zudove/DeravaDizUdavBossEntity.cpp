@@ -464,11 +464,9 @@ void DeravaDizUdavBossEntity::DeathOnOneEnemy() {
         }
     }
     BothHittable(false);
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(false);
-        registry->EnableCanNotGetHitOnAllPlayers(true);
+    LockPlayers(true);
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false))
         registry->TurnEnableAllAIOnEnemies(false, true);
-    }
 }
 
 Routine DeravaDizUdavBossEntity::CoDeathBlow() {
@@ -553,11 +551,9 @@ void DeravaDizUdavBossEntity::ChangeHealthBar() {
 void DeravaDizUdavBossEntity::OnHudChange_Callback() {
     if (_HealthBarHud) _HealthBarHud->OnHudChange.Remove(this, &DeravaDizUdavBossEntity::OnHudChange_Callback);
     _bossStaminaPercentage = FinalBossToFinalPhaseOnGUI;
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(true);
-        registry->EnableCanNotGetHitOnAllPlayers(false);
+    LockPlayers(false);
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false))
         registry->TurnEnableAllAIOnEnemies(true, true);
-    }
     if (_Angel) {
         _Angel->FindAndGoToLocation();
         _Angel->mCannotGetHit = false;
