@@ -33,12 +33,6 @@ namespace {
 constexpr int kMostReReactionsPerFrame = 2;
 constexpr float kFinalPhaseSlowDownSeconds = 3;
 
-/// (a - low) / (high - low), held to [0, 1]; 0 for an empty segment.
-float Ratio(float value, float low, float high) {
-    if (low == high) return 0;
-    return std::clamp((value - low) / (high - low), 0.0f, 1.0f);
-}
-
 } // namespace
 
 REGISTER_TYPE(BossBaseEntity, EnemyEnitity);
@@ -183,13 +177,13 @@ float BossBaseEntity::GetCurrentHealthPercentage() const {
     switch (m_HealthPhase) {
         case 0:
             return ToFirstPhaseOnGUI +
-                   Ratio(stamina, threshold(0), static_cast<float>(StartingStamina)) * (1 - ToFirstPhaseOnGUI);
+                   InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina) * (1 - ToFirstPhaseOnGUI);
         case 1:
             return ToSecondPhaseOnGUI +
-                   Ratio(stamina, threshold(1), threshold(0)) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
+                   InverseLerp(threshold(1), threshold(0), stamina) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
         case 2: {
             const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            return Ratio(stamina, low, threshold(1)) * ToSecondPhaseOnGUI;
+            return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
         }
         case 3: {
             const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);

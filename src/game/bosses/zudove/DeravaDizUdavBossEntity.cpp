@@ -40,12 +40,6 @@ constexpr Vec2 kRageWheelThrow{4, 9};
 constexpr float kLieForEver = std::numeric_limits<float>::max();
 constexpr int kThresholds = 3;
 
-/// (value - low) / (high - low), held to [0, 1]; 0 for an empty segment.
-float Ratio(float value, float low, float high) {
-    if (low == high) return 0;
-    return std::clamp((value - low) / (high - low), 0.0f, 1.0f);
-}
-
 void ForEachReaction(DamageInfo& info, const std::function<void(AttackReaction&)>& change) {
     for (AttackReaction* reaction :
          {&info.StandReaction, &info.InAirReaction, &info.GroundedReaction, &info.InPuppetReaction}) {
@@ -170,12 +164,12 @@ void DeravaDizUdavBossEntity::CheckAndPerformDoubleTeam() {
     const auto pool = static_cast<float>(Stamina());
     switch (FightPhase()) {
         case kFightPhaseTornado:
-            if (PassesBelow(_Phase2_DoubleTeam, Ratio(pool, threshold(1), threshold(0)), _Phase2_LastPercentage))
+            if (PassesBelow(_Phase2_DoubleTeam, InverseLerp(threshold(1), threshold(0), pool), _Phase2_LastPercentage))
                 StartDoubleTornado();
             break;
         case kFightPhaseRageWheel: {
             const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            if (!PassesBelow(_Phase3_DoubleTeam, Ratio(pool, low, threshold(1)), _Phase3_LastPercentage)) break;
+            if (!PassesBelow(_Phase3_DoubleTeam, InverseLerp(low, threshold(1), pool), _Phase3_LastPercentage)) break;
             if (lastDoubleTeamAttack == 1) {
                 StartDoubleTornado();
             } else {
