@@ -29,14 +29,6 @@ constexpr float kYardMiddleZ = -2;
 
 } // namespace
 
-Ref<DurganEntity> DurganState::Durgan() const {
-    return Owner().As<DurganEntity>();
-}
-
-DurganEntity& DurganState::Boss() const {
-    return *Durgan();
-}
-
 // The ground slam
 
 std::string Durgan_WorldBreaker::EnterAnim() const {

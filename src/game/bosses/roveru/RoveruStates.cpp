@@ -17,14 +17,6 @@ constexpr int kDefeatPriority = 999;
 
 } // namespace
 
-Ref<RoveruEntity> RoveruState::Enemy() const {
-    return Owner().As<RoveruEntity>();
-}
-
-RoveruEntity& RoveruState::Boss() const {
-    return *Enemy();
-}
-
 void RoveruState::FinishSpecial(bool hittableAgain) const {
     if (!IsAnimFinished()) return;
     RoveruEntity& boss = Boss();
