@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ArenaReachTest,
                                            "World_6_LaserVault", "World_6_Offices"),
                          NameOf);
 
+struct Room {
+    std::string_view scene;
+    /// Where the player waits, if not where the room is entered.
+    std::optional<Vec3> waitAt = std::nullopt;
+};
+
 /// Every place where the room puts an enemy, or lets one run in: an enemy standing there, alone in the room, reaches a
 /// player who waits where the room is entered.
-class SpotReachTest : public ReachTest, public ::testing::WithParamInterface<std::string_view> {
+class SpotReachTest : public ReachTest, public ::testing::WithParamInterface<Room> {
 protected:
     struct Spot {
         std::string kind;
@@ -150,11 +157,12 @@ protected:
 };
 
 TEST_P(SpotReachTest, AnEnemyFromAnyOfTheRoomsPlacesReachesAPlayerAtItsEntry) {
-    Enter(GetParam());
+    Enter(GetParam().scene);
     const std::vector<Spot> spots = SpotsOfTheRoom();
     ASSERT_FALSE(spots.empty());
     EmptyTheRoom();
-    RunFrames(2);
+    if (GetParam().waitAt) player->SetPosition(*GetParam().waitAt);
+    RunSeconds(1);
     const Vec3 entry = player->Position();
     for (const Spot& spot : spots) {
         const Ref<EnemyEnitity> enemy = Spawn(fmt::format("{{extends: fighters/{}, position: [{}, {}, {}]}}", spot.kind,
@@ -172,15 +180,20 @@ TEST_P(SpotReachTest, AnEnemyFromAnyOfTheRoomsPlacesReachesAPlayerAtItsEntry) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, SpotReachTest,
-                         ::testing::Values("World_1_Canteen", "World_1_Corridor", "World_1_FrontGate",
-                                           "World_2_ClapperStreet", "World_2_Freezer", "World_2_MallEntrance",
-                                           "World_2_Park", "World_3_BackStreets", "World_3_BuildingSite",
-                                           "World_3_Scrapyard", "World_3_TransitCenter", "World_4_Boutiques",
-                                           "World_4_FashionHouse", "World_4_StatueSquare", "World_5_BeachHomes",
-                                           "World_5_Boardwalk", "World_5_Pier", "World_6_LaserVault", "World_6_Lobby",
-                                           "World_6_Offices", "World_6_TowerEntrance"),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, SpotReachTest,
+    ::testing::Values(Room{"World_1_Canteen"}, Room{"World_1_Corridor"}, Room{"World_1_FrontGate"},
+                      Room{"World_2_ClapperStreet"}, Room{"World_2_Freezer"}, Room{"World_2_MallEntrance"},
+                      Room{"World_2_Park"}, Room{"World_3_BackStreets"},
+                      // Beside the bin, out of which Divuz comes, and then it stands in the way.
+                      Room{"World_3_BackStreets", Vec3{-4.75f, 0, -1.25f}}, Room{"World_3_BuildingSite"},
+                      Room{"World_3_Scrapyard"}, Room{"World_3_TransitCenter"}, Room{"World_4_Boutiques"},
+                      Room{"World_4_FashionHouse"}, Room{"World_4_StatueSquare"}, Room{"World_5_BeachHomes"},
+                      Room{"World_5_Boardwalk"}, Room{"World_5_Pier"}, Room{"World_6_LaserVault"},
+                      Room{"World_6_Lobby"}, Room{"World_6_Offices"}, Room{"World_6_TowerEntrance"}),
+    [](const ::testing::TestParamInfo<Room>& info) {
+        return std::string(info.param.scene) + (info.param.waitAt ? "ByTheWay" : "");
+    });
 
 } // namespace
 } // namespace TVX
