@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/hud/TimelineFinish.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -51,6 +52,8 @@ protected:
             30);
     }
 
+    static bool InputActive() { return Assets::Load<BoolVariable>("boot/variables/PlayerInputActive")->Value(); }
+
     static Ref<UI_PortraitDialogSystem> Portraits() { return UI_DialogSystem::instance()->PortraitDialogSystem(); }
 
     /// Every line that starts, by its speaker and text key.
@@ -74,12 +77,15 @@ TEST_F(TimelineCutsceneTest, TheCameraClimbsTheStairsThenTheLeadSpeaksWithTimeRu
     EXPECT_EQ(GameState::CurrentState, GameStates::Cinematic);
 
     RunSeconds(kClimbSeconds - 1);
+    EXPECT_FALSE(InputActive()) << "no touch controls over the stairs";
     EXPECT_FALSE(Portraits()->IsPlaying) << "the climb comes first";
     EXPECT_GT(Camera::Main()->Position().y, bottom + 10) << "the camera has climbed";
     ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, 3));
     EXPECT_EQ(Portraits()->CurrentScript->Name(), "RoofStairs_Vadi") << "player one leads, partner or not";
     EXPECT_EQ(Time::Scale(), 1) << "the conversation plays over the running scene";
     EXPECT_TRUE(Scenes::Find<TimelineFinish>()->HasStartedPortrait());
+    ASSERT_TRUE(RunUntil([] { return !Portraits()->IsPlaying; }, 20));
+    EXPECT_FALSE(InputActive()) << "nor once the conversation is over, while the roof loads";
 
     // Voiced lines play out by themselves; then the friends come out of the lift housing onto the roof.
     ASSERT_TRUE(OnTheRoof());
