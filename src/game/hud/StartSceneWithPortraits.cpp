@@ -335,10 +335,6 @@ void TimelineFinish::Check() {
     if (mDoorData.ToScene.empty()) GetObject().Source().Fail("mDoorData must name the room that the cutscene leads to");
 }
 
-void TimelineFinish::Start() {
-    _timelinePlayer = GetComponent<engine::TimelinePlayer>();
-}
-
 void TimelineFinish::Update() {
     if (bHaveStartedPortrait || !bPlayPortrait) return;
     const Ref<UI_PortraitDialogSystem> portraits = FindPortraitSystem();

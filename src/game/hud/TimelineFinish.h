@@ -5,10 +5,6 @@
 #include "game/core/Game.h"
 #include "game/world/Door.h"
 
-namespace engine {
-class TimelinePlayer;
-} // namespace engine
-
 namespace TVX {
 
 class Data_DialogScript;
@@ -23,7 +19,6 @@ public:
     bool HasStartedPortrait() const { return bHaveStartedPortrait; }
 
 private:
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void Check() override;
@@ -36,7 +31,6 @@ private:
     bool bPlayPortrait = false;
 
     bool bHaveStartedPortrait = false;
-    Ref<engine::TimelinePlayer> _timelinePlayer;
     Ref<UI_PortraitDialogSystem> _portraitSystem;
 };
 
