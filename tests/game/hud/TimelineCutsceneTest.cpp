@@ -10,6 +10,9 @@
 namespace TVX {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 /// A little longer than a door stays shut after its room has loaded.
 constexpr float kDoorsOpen = 2.2f;
 /// The climb, with the lightning at its top, before anyone speaks.
@@ -132,6 +135,38 @@ TEST_F(TimelineCutsceneTest, AProcessThatStopsOnTheStairsClimbsAgainAfterARestar
     ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds + 2)) << "the climb plays again";
     Portraits()->FullSkip();
     EXPECT_TRUE(OnTheRoof());
+}
+
+TEST_F(TimelineCutsceneTest, TheContentCheckRefusesACutsceneThatCouldNotPlayItsLeadsVersionOrGoOn) {
+    Boot();
+    const auto check = [&](std::string_view description) {
+        const Ref<Component> finish = Spawn(description)->GetComponent<TimelineFinish>();
+        return [finish] { finish->Check(); };
+    };
+    const std::string inOrder =
+        "[dialog/Conversations/RoofStairs_Ridoze, dialog/Conversations/RoofStairs_Zodir, "
+        "dialog/Conversations/RoofStairs_Tobiru, dialog/Conversations/RoofStairs_Vadi]";
+    const std::string swapped =
+        "[dialog/Conversations/RoofStairs_Zodir, dialog/Conversations/RoofStairs_Ridoze, "
+        "dialog/Conversations/RoofStairs_Tobiru, dialog/Conversations/RoofStairs_Vadi]";
+    const auto cutscene = [](const std::string& scripts, std::string_view door, bool timeline) {
+        return fmt::format("{}TimelineFinish: {{scripts: {}, mDoorData: {{ToScene: {}}}}}",
+                           timeline ? "TimelinePlayer: {timeline: {length: 10}}\n" : "", scripts, door);
+    };
+    EXPECT_NO_THROW(check(cutscene(inOrder, "World_6_BossRoveru", true))());
+    const struct {
+        std::string description;
+        std::string refusal;
+    } faults[] = {
+        {cutscene(swapped, "World_6_BossRoveru", true), "must be Ridoze's"},
+        {cutscene("[dialog/Conversations/RoofStairs_Ridoze]", "World_6_BossRoveru", true), "needs four"},
+        {cutscene(inOrder, "''", true), "must name the room"},
+        {cutscene(inOrder, "World_6_BossRoveru", false), "TimelinePlayer beside it"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT(check(fault.description), ThrowsMessage<std::exception>(HasSubstr(fault.refusal)))
+            << fault.description;
+    }
 }
 
 } // namespace
