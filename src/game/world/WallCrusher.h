@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneEvent.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 
 namespace engine {
+class NavObstacle;
 class RigidBody;
 } // namespace engine
 
@@ -12,8 +15,8 @@ namespace TVX {
 
 /// Two walls, left and right of the play area, that slide together and apart on the physics step, pushing the fighters
 /// in between. A fighter knocked against one makes them pause; meeting, they may kill every player. Scene triggers
-/// and events start the closing and the opening.
-class WallCrusher : public Component, public IAttacking {
+/// and events start the closing and the opening. While they stand fully open, paths go round them.
+class WallCrusher : public Component, public PropAttacker {
 public:
     enum class State { FullyOpen, Closing, WallHit, SlamClose, FullyClose, Opening };
 
@@ -30,18 +33,17 @@ public:
     State CurrentState() const { return _CurrentState; }
     float CurrentOpenPercentage() const { return _CurrentOpenPercentage; }
 
-    bool Unblockable() const override { return true; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
 private:
+    void Start() override;
     void FixedUpdate() override;
     void Check() override;
+
+    /// Cuts each wall's box out of the ground where it stands open; a moving wall cuts nothing.
+    void CutWallsFromGround();
+    void UpdateCuts();
 
     void CloseFully();
     void OpenFully();
@@ -70,6 +72,7 @@ private:
     bool _AllPlayerDieWhenClose = false;
     SharedDamageInfo _DamageInfoToPlayer;
     State _CurrentState = State::FullyOpen;
+    std::vector<Ref<NavObstacle>> _wallCuts;
 };
 
 } // namespace TVX

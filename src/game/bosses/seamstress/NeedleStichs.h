@@ -6,13 +6,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Curve.h"
 #include "engine/scene/SceneEvent.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/space/effects/VfxObject.h"
 #include "game/space/entity/Entity.h"
 
 namespace engine {
+class Collider2D;
 class ParticleSystem;
-class RigidBody;
+class RigidBody2D;
 } // namespace engine
 
 namespace TVX {
@@ -118,8 +119,9 @@ public:
     Ref<SceneObject> m_transformArrowImage;
     Ref<SpriteComponent> mSpriteComponent_Thread;
     Ref<SpriteComponent> m_SpriteThead;
-    Ref<RigidBody> m_rigidbody2d_thread;
-    Ref<Collider> m_boxCollider_line;
+    /// The thread's own body and line, on the flat plane of the screen.
+    Ref<RigidBody2D> m_rigidbody2d_thread;
+    Ref<Collider2D> m_boxCollider_line;
     Ref<SpriteComponent> m_spriteComponent_Warning;
     Ref<SceneObject> m_SceneObject_Thread_Collision;
     Ref<Template> m_Template_Thread_Warning;
@@ -150,23 +152,17 @@ private:
 };
 
 /// The harm of a stitch: a needle in flight, or a burning thread. Both are unblockable.
-class NeedleStichAttack : public Entity, public IAttacking {
+class NeedleStichAttack : public Entity, public PropAttacker {
 public:
     static void Describe(Type<NeedleStichAttack>& type);
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     Ref<SeamstressThreadDamageInfo> _ThreadDamageInfo;
     SharedDamageInfo mDamageInfo;
 
 protected:
-    void Awake() override;
     void OnEnable() override { HitId = UniqueHitId::GetId(); }
     void Check() override;
     virtual SharedDamageInfo Record() const = 0;
