@@ -13,6 +13,7 @@
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
@@ -321,7 +322,13 @@ private:
         for (const std::string& room : MapRooms()) {
             if (!marked.contains(room) && std::ranges::find(_visited, room) == _visited.end()) goals.insert(room);
         }
-        _travel.Avoid(marked);
+        // Nor through doors out of the city, such as into a cutscene on the way to a fight.
+        std::set<std::string> avoid = marked;
+        const std::vector<std::string> city = MapRooms();
+        for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
+            if (std::ranges::find(city, row->SceneName) == city.end()) avoid.insert(row->SceneName);
+        }
+        _travel.Avoid(std::move(avoid));
         if (!goals.empty()) _travel.SetGoals(goals);
         if (goals.empty() || !_travel.Stuck().empty()) {
             _unreached = Json(goals);
