@@ -12,12 +12,14 @@
 #include "game/bosses/ColorChangingAnim.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/states/EnemyReactionStates.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/save/PersistentData.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerDeathStates.h"
@@ -339,14 +341,30 @@ Routine BossBaseEntity::CoDeathBlow() {
     co_await NextFrame();
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();
-    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
+    co_await SlowMotion(_PlayKO_AfterLastHit_Time);
     if (announcer) {
         announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
         while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
     }
-    while (!IsCurrentlyLieState()) co_await NextFrame();
+    while (!IsCurrentlyLieState() || GameHeld()) co_await NextFrame();
     Time::SetScale(1);
     PlayDefeatedState();
+}
+
+bool BossBaseEntity::GameHeld() {
+    if (GameState::CurrentState == GameStates::Paused || GameState::CurrentState == GameStates::Tutorial) return true;
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    return phones && (phones->Open() || phones->CurrentlyAnimatingPhone());
+}
+
+Routine BossBaseEntity::SlowMotion(float seconds) {
+    // A pause stops the count, and closing it puts the game back at full speed: the slow motion comes back with play.
+    for (float left = seconds; left > 0;) {
+        co_await NextFrame();
+        if (GameHeld()) continue;
+        Time::SetScale(_PlayKO_TimeScale_LastHit);
+        left -= Time::UnscaledDeltaTime();
+    }
 }
 
 void BossBaseEntity::PlayDefeatedState() {
@@ -376,7 +394,8 @@ Routine BossBaseEntity::SlowDown_WaitForSeconds_NormalSpeed(float seconds) {
         registry->EnableControlsOnAllPlayers(false);
     }
     Time::SetScale(_PlayKO_TimeScale_LastHit);
-    co_await RealSeconds(seconds);
+    co_await SlowMotion(seconds);
+    while (GameHeld()) co_await NextFrame();
     Time::SetScale(1);
     _corutinePhaseChangeVeduzo_ToLastPhase = {};
 }

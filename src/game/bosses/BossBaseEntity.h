@@ -79,6 +79,9 @@ public:
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
 
+    /// The phones, a menu or a tutorial card hold the game still, and own the time scale until they close.
+    static bool GameHeld();
+
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
     void ClearAllPlayerDead() { bAllPlayerDead = false; }
@@ -114,6 +117,9 @@ protected:
 
     /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+
+    /// That many real seconds of play at the knock-out's time scale.
+    Routine SlowMotion(float seconds);
 
 private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);

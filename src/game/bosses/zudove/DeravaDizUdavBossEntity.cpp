@@ -483,7 +483,8 @@ Routine DeravaDizUdavBossEntity::CoDeathBlow() {
     if (bTransitionToPhase4) {
         if (bOnPhase4) co_return;
         bOnPhase4 = true;
-        co_await RealSeconds(kTransitionSlowSeconds);
+        co_await SlowMotion(kTransitionSlowSeconds);
+        while (GameHeld()) co_await NextFrame();
         if (fallen) fallen->_LieDownTime = kLieForEver;
         Time::SetScale(1);
         while (_BossThatGotHitLast && !_BossThatGotHitLast->Fsm->IsCurrentState<EnemyLie>()) co_await NextFrame();
@@ -497,7 +498,7 @@ Routine DeravaDizUdavBossEntity::CoDeathBlow() {
     if (fallen && _Angel) _Angel->_GoToLocation_EndPos = fallen->Position();
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();
-    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
+    co_await SlowMotion(_PlayKO_AfterLastHit_Time);
     if (announcer) {
         announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
         while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
