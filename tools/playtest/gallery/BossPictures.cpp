@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
@@ -38,6 +39,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossFights.h"
@@ -460,6 +462,8 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
 
 void ShootBosses(Gallery& gallery) {
     GlobalSettings::instance()->SetSinglePlayer(false);
+    // A guard may floor a player between refills; the revive card that follows would stop time for good.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/tutorials/TutorialRevive"));
     for (const Fight& fight : kFights) ShootFight(gallery, fight);
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
