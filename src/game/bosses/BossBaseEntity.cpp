@@ -351,20 +351,32 @@ Routine BossBaseEntity::CoDeathBlow() {
     PlayDefeatedState();
 }
 
+namespace {
+
+/// As the routines' own clock rounds, so that a wait of 1.2 s ends after exactly 72 frames.
+constexpr float kClockRounding = 1e-5f;
+
+} // namespace
+
 bool BossBaseEntity::GameHeld() {
     if (GameState::CurrentState == GameStates::Paused || GameState::CurrentState == GameStates::Tutorial) return true;
     const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
-    return phones && (phones->Open() || phones->CurrentlyAnimatingPhone());
+    return phones && phones->Open();
 }
 
 Routine BossBaseEntity::SlowMotion(float seconds) {
     // A pause stops the count, and closing it puts the game back at full speed: the slow motion comes back with play.
-    for (float left = seconds; left > 0;) {
-        co_await NextFrame();
-        if (GameHeld()) continue;
-        Time::SetScale(_PlayKO_TimeScale_LastHit);
-        left -= Time::UnscaledDeltaTime();
-    }
+    float until = Time::RealNow() + seconds;
+    bool held = false;
+    co_await Until([&] {
+        if (GameHeld()) {
+            held = true;
+            until += Time::UnscaledDeltaTime();
+            return false;
+        }
+        if (std::exchange(held, false)) Time::SetScale(_PlayKO_TimeScale_LastHit);
+        return Time::RealNow() >= until - kClockRounding;
+    });
 }
 
 void BossBaseEntity::PlayDefeatedState() {
