@@ -249,16 +249,27 @@ void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     Playtest& game = gallery.game;
     VeduzoEntity& veduzo = dynamic_cast<VeduzoEntity&>(boss);
     const std::string prefix = "boss-Veduzo-";
+    // Her guards fight on while she waits on the door; the players are kept on their feet through it.
     if (phase == 1) {
         game.RunUntil(
-            "the summon", [&] { return veduzo.IsSummoning(); }, kLongestWait);
+            "the summon",
+            [&] {
+                RefillPlayers();
+                return veduzo.IsSummoning();
+            },
+            kLongestWait);
         game.RunSeconds(2);
         gallery.Shoot(prefix + "door");
     }
     // Without guards to wait for, her change may be over by now.
     const auto changed = [&] { return veduzo.CurrentForm() == veduzo.mPhaseChangeSettings_Current.mForm; };
     game.RunUntil(
-        "her new form", [&] { return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed(); }, kLongestWait);
+        "her new form",
+        [&] {
+            RefillPlayers();
+            return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed();
+        },
+        kLongestWait);
     if (veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>()) {
         game.RunSeconds(0.3f);
         gallery.Shoot(fmt::format("{}change{}", prefix, phase));
