@@ -78,6 +78,8 @@ public:
                                   std::span<const std::string_view> mustEnd = {});
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+    /// Through a boss's show the players can neither move nor be hurt.
+    static void LockPlayers(bool locked);
 
     /// The phones, a menu or a tutorial card hold the game still, and own the time scale until they close.
     static bool GameHeld();
@@ -117,6 +119,8 @@ protected:
 
     /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+    /// The announcer's knock-out: the camera zooms in on the last blow, and after a while the finish plays out.
+    Routine AnnounceKnockOut();
 
     /// That many real seconds of play at the knock-out's time scale.
     Routine SlowMotion(float seconds);

@@ -10,7 +10,7 @@
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
-#include "game/bosses/zudove/ZudoveStates.h"
+#include "game/bosses/zudove/DeravaDizUdavAngelStates.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
