@@ -355,7 +355,16 @@ void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
     RefillPlayers();
     fight.HitStart();
     fight.HitByBulletReflect_OnCall();
-    shootWhen("stunned", [&] { return seamstress.Fsm->IsCurrentState<SeamstressStandingDazed>(); });
+    game.RunUntil(
+        "her stun", [&] { return seamstress.Fsm->IsCurrentState<SeamstressStandingDazed>(); }, kLongestWait);
+    // The players come up to strike her while she is down, so that the camera has her in view, and her cyclone
+    // catches them.
+    for (const Ref<CombatEntity>& striker : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true)) {
+        const Vec3 at = seamstress.Position();
+        striker->GetObject().SetPosition({at.x - 2.5f, 0, at.z});
+    }
+    game.RunSeconds(1);
+    gallery.Shoot("boss-Seamstress-stunned");
     shootWhen("cyclone", [&] {
         return seamstress.CurrentAnimName == "needlecyclone" && seamstress.GetPercentIntoTheAnimation() > 0.5f;
     });
