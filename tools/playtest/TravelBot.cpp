@@ -86,7 +86,6 @@ TravelBot::TravelBot(Playtest& game, int players)
     : _game(game),
       _players(players),
       _lastPositions(players),
-      _lastBodies(players),
       _stillFrames(players),
       _detourFrames(players),
       _detourFromZ(players),
@@ -102,6 +101,7 @@ void TravelBot::SetGoals(std::set<std::string> scenes) {
 
 void TravelBot::Interrupt() {
     for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
+    std::ranges::fill(_lastPositions, Vec3());
     _heading = nullptr;
     _holdFrames = 0;
 }
@@ -217,8 +217,11 @@ Ref<Door> TravelBot::Choose() {
 
 bool TravelBot::Approach(int player, const Door& door) {
     const Ref<TVX::Player> self = PlayerOf(player);
-    // A player who is down waits for the next room; the other goes on.
-    if (!self || self->IsDead) return true;
+    // A player who is down waits for the next room, or comes back somewhere else; the other goes on.
+    if (!self || self->IsDead) {
+        _lastPositions.at(player) = Vec3();
+        return true;
+    }
     const Vec3 at = door.GetObject().Position();
     const Vec3 here = self->Position();
     const bool backWall = at.z > kBackWallZ;
@@ -251,9 +254,6 @@ bool TravelBot::Approach(int player, const Door& door) {
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 
-    // A new body, as a restart after a lost fight brings at the room's start, has not been thrown anywhere.
-    if (_lastBodies.at(player) != self.Get()) _lastPositions.at(player) = Vec3();
-    _lastBodies.at(player) = self.Get();
     const float moved = glm::distance(here, _lastPositions.at(player));
     // Put somewhere else in the same room, as a guard who throws the players out does: this room's floor is not to
     // be crossed by the middle.
