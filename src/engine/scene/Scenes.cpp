@@ -31,6 +31,10 @@ std::shared_ptr<SceneOperation> Scenes::LoadAsync(std::string_view name, LoadMod
     return SceneManager::Get().RequestLoad(name, mode);
 }
 
+void Scenes::Prefetch(std::string_view name) {
+    SceneManager::Get().Prefetch(name);
+}
+
 std::shared_ptr<SceneOperation> Scenes::Unload(std::string_view name) {
     return SceneManager::Get().RequestUnload(name);
 }

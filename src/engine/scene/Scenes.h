@@ -35,6 +35,9 @@ inline Event<const std::string&, const std::string&> OnActiveChanged;
 void Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// Reads the scene in one frame and activates it in a later one.
 std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+/// Reads ahead, a little in each frame, the content that the scene is built from, so that loading it takes a shorter
+/// frame: for a room change behind a fade. Does nothing for a scene that does not exist.
+void Prefetch(std::string_view name);
 /// Does nothing for a scene that is absent or the only one.
 std::shared_ptr<SceneOperation> Unload(std::string_view name);
 

@@ -72,6 +72,28 @@ TEST_F(ScenesTest, AFaultyOrUnknownSceneLeavesTheCurrentOneInPlace) {
     EXPECT_THAT(HookProbe::notes, IsEmpty());
 }
 
+TEST_F(ScenesTest, ReadingAheadLeavesALoadAsItWasFaultsIncluded) {
+    Write("props/Lamp.yaml", "HookProbe: {enabled: false}");
+    Write("props/Cracked.yaml", "HookProbe: [unclosed");
+    Write("scenes/Lit.yaml", "objects: {L: {extends: props/Lamp}}");
+    Write("scenes/Dark.yaml", "objects: {L: {extends: props/Lamp}, C: {extends: props/Cracked}}");
+    for (const char* scene : {"Lit", "Dark"}) {
+        std::vector<std::string> errors[2];
+        for (const bool ahead : {false, true}) {
+            if (ahead) Scenes::Prefetch(scene);
+            RunFrames(3);
+            Scenes::Load(scene);
+            RunFrames(2);
+            errors[ahead] = TakeErrors();
+            EXPECT_EQ(Scenes::ActiveName(), "Lit") << "a faulty scene leaves the last one in place";
+        }
+        EXPECT_EQ(errors[0], errors[1]) << scene;
+        if (std::string_view(scene) == "Dark") EXPECT_THAT(errors[1], ElementsAre(HasSubstr("props/Cracked.yaml")));
+    }
+    EXPECT_THAT(HookProbe::notes, ElementsAre("H.OnDestroy", "Hall gone", "L.Awake", "Lit loaded into Lit",
+                                              "L.OnDestroy", "Lit gone", "L.Awake", "Lit loaded into Lit"));
+}
+
 TEST_F(ScenesTest, ObjectsThatLeaveTogetherCanStillBeCalledByEachOther) {
     const Ref<HookProbe> earlier = Get<HookProbe>("H");
     SceneObject::Create("Later")->AddComponent<HookProbe>();

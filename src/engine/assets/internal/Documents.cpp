@@ -142,6 +142,50 @@ Documents::File* Documents::Open(std::string_view name) {
     return file;
 }
 
+void Documents::Prefetch(std::string_view file) {
+    if (_prefetchSeen.emplace(file).second) _prefetchQueue.emplace_back(file);
+}
+
+bool Documents::StepPrefetch(std::chrono::steady_clock::time_point deadline) {
+    while (!_prefetchQueue.empty() && std::chrono::steady_clock::now() < deadline) {
+        const std::string name = std::move(_prefetchQueue.front());
+        _prefetchQueue.pop_front();
+        try {
+            // Opened, so that what the file extends is worked out too.
+            const File* file = Open(name);
+            if (!file) continue;
+            QueueNamedFiles(file->written);
+            // The files in a folder of the same name, such as a fighter's clips and moves, are its parts.
+            for (const std::string_view part : DataFolder::Get().List(name + "/")) {
+                if (part.ends_with(kWritten)) Prefetch(WithoutExtension(part));
+            }
+        } catch (const std::exception&) {
+            // A faulty file is not kept, so the build that needs it parses it again and reports where it was named.
+        }
+    }
+    return !_prefetchQueue.empty();
+}
+
+void Documents::QueueNamedFiles(const Node& node) {
+    if (node.IsScalar()) {
+        // An asset path names its file, or an entry of the file that its first parts name.
+        std::string_view path = node.Text();
+        if (!Contains(path, "/") || Contains(path, " ")) return;
+        const DataFolder& data = DataFolder::Get();
+        for (;;) {
+            if (data.Has(std::string(path) + std::string(kWritten))) return Prefetch(path);
+            const size_t slash = path.rfind('/');
+            if (slash == std::string_view::npos) return;
+            path = path.substr(0, slash);
+        }
+    }
+    if (node.IsList()) {
+        for (const Node& item : node.Items()) QueueNamedFiles(item);
+    } else if (node.IsMap()) {
+        for (const NodeEntry& entry : node.Entries()) QueueNamedFiles(entry.value);
+    }
+}
+
 void Documents::EndFrame(bool roomLoaded) {
     ++_frame;
     if (!roomLoaded) return;

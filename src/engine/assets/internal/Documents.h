@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,6 +46,12 @@ public:
     /// The same for an object or asset written in place in `file`.
     Node Expand(const Node& node, std::string_view file);
 
+    /// Queues `file` and the written files that it names, directly or through others, to be parsed ahead of need by
+    /// StepPrefetch, so that building from them later takes a shorter frame. Each file is looked through once.
+    void Prefetch(std::string_view file);
+    /// Parses queued files until the deadline has passed. Says whether any are left.
+    bool StepPrefetch(std::chrono::steady_clock::time_point deadline);
+
     /// Once a frame. When a room has just been loaded, also drops the nodes of the generated files that have
     /// not been looked at for a while: they are large, their assets have read what they need, and they are parsed again
     /// if asked for. What their entries are called is kept, so that finding one needs no parsing. Only a room change
@@ -74,6 +82,8 @@ private:
     Node Resolve(const Entry& entry, const Node& arguments, Names& declared);
     Node Resolve(const Node& node, std::string_view file, const Node& arguments, Names& declared);
     Node ResolveBases(const Node& node, std::string_view file, const Node& arguments, Names& declared);
+    /// Queues the written files that the texts under `node` name.
+    void QueueNamedFiles(const Node& node);
 
     StringMap<File> _files;
     /// Paths that were asked for as files and are none, such as those of the entries in a file.
@@ -81,6 +91,9 @@ private:
     /// The generated files whose nodes are held.
     std::vector<File*> _held;
     int64_t _frame = 0;
+    std::deque<std::string> _prefetchQueue;
+    /// The files that Prefetch has looked through or queued.
+    std::unordered_set<std::string, StringHash, std::equal_to<>> _prefetchSeen;
     /// By a node's identity and file; holds the node too, which keeps that identity unique.
     std::map<std::pair<const void*, std::string_view>, std::pair<Node, Node>> _expanded;
     int _depth = 0;

@@ -1,6 +1,9 @@
 #include "engine/scene/internal/SceneManager.h"
 
+#include <chrono>
+
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/internal/AssetLibrary.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -10,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+/// How long each frame may spend reading ahead: a small share of a frame, so that a fade stays smooth.
+constexpr auto kPrefetchSlice = std::chrono::milliseconds(5);
 
 bool Guard(std::string_view during, const auto& action) {
     try {
@@ -73,7 +79,19 @@ std::shared_ptr<SceneOperation> SceneManager::RequestUnload(std::string_view nam
     return _requests.back().operation;
 }
 
+void SceneManager::Prefetch(std::string_view name) {
+    const auto files = FilesByName();
+    if (const auto file = files.find(name); file != files.end()) {
+        AssetLibrary::Get().GetDocuments().Prefetch(file->second);
+        _isPrefetching = true;
+    }
+}
+
 void SceneManager::ServeRequests() {
+    if (_isPrefetching) {
+        _isPrefetching =
+            AssetLibrary::Get().GetDocuments().StepPrefetch(std::chrono::steady_clock::now() + kPrefetchSlice);
+    }
     if (_requests.empty()) return;
     std::vector<Request> unfinished;
     for (Request& request : std::exchange(_requests, {})) {

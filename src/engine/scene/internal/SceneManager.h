@@ -28,6 +28,8 @@ public:
 
     std::shared_ptr<SceneOperation> RequestLoad(std::string_view name, LoadMode mode);
     std::shared_ptr<SceneOperation> RequestUnload(std::string_view name);
+    void Prefetch(std::string_view name);
+    /// Also goes on with what is being read ahead.
     void ServeRequests();
     void DestroyEverything();
 
@@ -52,6 +54,7 @@ private:
     std::vector<Request> _requests;
     std::function<void()> _boot;
     bool _tearingDown = false;
+    bool _isPrefetching = false;
 };
 
 } // namespace engine

@@ -187,6 +187,8 @@ Routine SceneLoader::CoLoadSingleScene(float overrideFadeTime) {
 }
 
 Routine SceneLoader::FadeOut(float overrideFadeTime) {
+    // What the next room is made of is read while the screen darkens, so that its load takes a shorter frame.
+    Scenes::Prefetch(ActiveScene->SceneName);
     _loadingCanvas->FadeToColor(kBlack, overrideFadeTime, ActiveScene->IsFlashback());
     _loadingCanvas->ToggleLoadingIcon(true);
     _loadingCanvas->OnFadeOutComplete.Add(this, &SceneLoader::OnTransitionOutDone);
