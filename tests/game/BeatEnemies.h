@@ -7,17 +7,21 @@
 
 namespace TVX {
 
-/// Beats every enemy standing, as player one's finishing blow would, and returns how many fell.
+/// Beats the enemy as player one's finishing blow would.
+inline void BeatEnemy(EnemyEnitity& enemy) {
+    enemy.SetStamina(0);
+    enemy.DeathEvent(std::make_shared<DamageInfo>(PlayerManager::Instance()->PlayerOne(), 1, 0.0f));
+}
+
+/// Beats every enemy standing, and returns how many fell.
 inline int BeatEveryEnemy() {
     int beaten = 0;
-    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
     const CombatEnitityMainManager::Fighters enemies =
         CombatEnitityMainManager::GetInstance(false)->GetListOfCombatEntity(TeamType::Enemy);
     for (const Ref<CombatEntity>& fighter : enemies) {
         const Ref<EnemyEnitity> enemy = fighter.As<EnemyEnitity>();
         if (!enemy || enemy->HasDeathRun()) continue;
-        enemy->SetStamina(0);
-        enemy->DeathEvent(std::make_shared<DamageInfo>(player, 1, 0.0f));
+        BeatEnemy(*enemy);
         ++beaten;
     }
     return beaten;

@@ -17,6 +17,14 @@ Shape NavObstacle::WorldShape() const {
     return BoxOn(GetObject(), _center, _size);
 }
 
+void NavObstacle::SetBox(Vec3 center, Vec3 size) {
+    _center = center;
+    _size = size;
+    if (!IsActiveAndEnabled()) return;
+    OnDisable();
+    OnEnable();
+}
+
 void NavObstacle::OnEnable() {
     if (!GetComponentInParent<RigidBody>()) NavWorld::Get().Add(*this);
 }

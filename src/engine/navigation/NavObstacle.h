@@ -11,6 +11,8 @@ public:
     static void Describe(Type<NavObstacle>& type);
 
     Shape WorldShape() const;
+    /// In the object's own space. The next question bakes anew.
+    void SetBox(Vec3 center, Vec3 size);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,8 @@
 #include "game/world/WallCrusher.h"
 
 #include "engine/assets/Template.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/player/Player.h"
@@ -41,6 +43,30 @@ void WallCrusher::Check() {
     if (!_Rigidbody_WallLeft || !_Rigidbody_WallRight) GetObject().Source().Fail("a crusher needs both its walls");
 }
 
+void WallCrusher::Start() {
+    CutWallsFromGround();
+}
+
+void WallCrusher::CutWallsFromGround() {
+    // The walls' bodies move them, and a cut on a body would not follow; the cuts stand beside them instead.
+    for (const Ref<RigidBody>& wall : {_Rigidbody_WallLeft, _Rigidbody_WallRight}) {
+        const Ref<BoxCollider> box = wall ? wall->GetComponent<BoxCollider>() : nullptr;
+        if (!box) continue;
+        const Ref<SceneObject> place = SceneObject::Create(wall->GetObject().Name() + " cut", &GetObject());
+        place->SetPosition(wall->GetObject().Position());
+        const Ref<NavObstacle> cut = place->AddComponent<NavObstacle>();
+        cut->SetBox(box->Center(), box->Size());
+        _wallCuts.push_back(cut);
+    }
+    UpdateCuts();
+}
+
+void WallCrusher::UpdateCuts() {
+    for (const Ref<NavObstacle>& cut : _wallCuts) {
+        if (cut) cut->SetEnabled(_CurrentState == State::FullyOpen);
+    }
+}
+
 SharedDamageInfo WallCrusher::GetDamageInfo(SceneObject& /*victim*/) {
     return _DamageInfoToPlayer ? _DamageInfoToPlayer->Get(Ref<IAttacking>(this)) : nullptr;
 }
@@ -48,11 +74,13 @@ SharedDamageInfo WallCrusher::GetDamageInfo(SceneObject& /*victim*/) {
 void WallCrusher::StartClosing() {
     _CurrentState = State::Closing;
     if (_UseDuration) _CloseSpeed = 1 / _CloseDuration;
+    UpdateCuts();
 }
 
 void WallCrusher::StartOpening() {
     _CurrentState = State::Opening;
     if (_UseDuration) _OpenSpeed = 1 / _OpenDuration;
+    UpdateCuts();
 }
 
 void WallCrusher::WallHitPause() {
@@ -123,6 +151,7 @@ void WallCrusher::CloseFully() {
 
 void WallCrusher::OpenFully() {
     _CurrentState = State::FullyOpen;
+    UpdateCuts();
     m_onWallFullyOpen.Invoke();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneEvent.h"
 #include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 
 namespace engine {
+class NavObstacle;
 class RigidBody;
 } // namespace engine
 
@@ -12,7 +15,7 @@ namespace TVX {
 
 /// Two walls, left and right of the play area, that slide together and apart on the physics step, pushing the fighters
 /// in between. A fighter knocked against one makes them pause; meeting, they may kill every player. Scene triggers
-/// and events start the closing and the opening.
+/// and events start the closing and the opening. While they stand fully open, paths go round them.
 class WallCrusher : public Component, public PropAttacker {
 public:
     enum class State { FullyOpen, Closing, WallHit, SlamClose, FullyClose, Opening };
@@ -34,8 +37,13 @@ public:
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
 
 private:
+    void Start() override;
     void FixedUpdate() override;
     void Check() override;
+
+    /// Cuts each wall's box out of the ground where it stands open; a moving wall cuts nothing.
+    void CutWallsFromGround();
+    void UpdateCuts();
 
     void CloseFully();
     void OpenFully();
@@ -64,6 +72,7 @@ private:
     bool _AllPlayerDieWhenClose = false;
     SharedDamageInfo _DamageInfoToPlayer;
     State _CurrentState = State::FullyOpen;
+    std::vector<Ref<NavObstacle>> _wallCuts;
 };
 
 } // namespace TVX

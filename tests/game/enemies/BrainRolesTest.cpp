@@ -48,9 +48,10 @@ TEST_F(BrainRolesTest, TheBrainOnlyPressesThePad) {
     const Ref<EnemyEnitity> enemy = Enter({4, 0, -3});
     const Vec3 before = enemy->Position();
     AssignRoles();
-    // With the fighter itself switched off, nothing reads the pad; the brain goes on steering.
+    // With the fighter itself switched off, nothing moves the body; the brain goes on steering, for as long as a
+    // walk on the spot can be a stumble.
     enemy->SetEnabled(false);
-    RunSeconds(1);
+    RunSeconds(0.5f);
     EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
     EXPECT_EQ(PadOf(*enemy).HorizontalDir, -1);
     EXPECT_EQ(enemy->Position(), before);

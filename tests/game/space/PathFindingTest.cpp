@@ -56,6 +56,18 @@ TEST_F(PathFindingTest, TheGalleryIsReachedByJumpingOrElseByTheLadder) {
     EXPECT_LT(glm::distance(agent->Position(), kOnGallery), 0.2f);
 }
 
+TEST_F(PathFindingTest, TheWayDownTakesTheSameLinksFromTheirOtherEnds) {
+    const Vec3 floor = agent->Position();
+    agent->SetPosition(kOnGallery);
+    ASSERT_TRUE(agent->CalculatePath(floor, true, true, true));
+    EXPECT_THAT(FollowPath(), ElementsAre(NavArea::Jump, NavArea::Jump));
+
+    agent->SetPosition(kOnGallery);
+    ASSERT_TRUE(agent->CalculatePath(floor, false, true, true));
+    EXPECT_THAT(FollowPath(), ElementsAre(NavArea::Climb));
+    EXPECT_LT(glm::distance(agent->Position(), floor), 0.2f);
+}
+
 TEST_F(PathFindingTest, RequestsAreThrottledAndOnlyTheTwentiethFailureCounts) {
     int paths = 0;
     for (int frame = 0; frame < 70; ++frame) paths += agent->CalculatePath(kOnGallery, true, true, false);

@@ -41,10 +41,6 @@ int SignOf(float value) {
     return value < 0 ? -1 : 1;
 }
 
-bool IsAxisNormal(float component) {
-    return component == 1 || component == -1;
-}
-
 int ToIndex(AttackType kind) {
     return static_cast<int>(kind);
 }
@@ -388,7 +384,7 @@ bool AI_DoAttack_Running_Base::IsWayAheadBlocked() const {
     const Vec3 own = Enemy()->Position();
     const Vec3 ahead(static_cast<float>(m_DirectionToRun) * kRunLookAhead, 0, 0);
     const auto edge = Navigation::Raycast(own, own + ahead);
-    if (edge && !IsAxisNormal(edge->normal.z)) return true;
+    if (edge && StandsAcross(edge->normal.x)) return true;
     const Vec3 chest = own + Vec3(0, kRunWallTestHeight, 0);
     return Physics::Linecast(chest, chest + ahead, kSceneryLayer, Triggers::Ignore).has_value();
 }

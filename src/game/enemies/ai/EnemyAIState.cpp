@@ -36,6 +36,9 @@ constexpr float kDepthTolerance = 0.01f;
 constexpr float kArrivedTolerance = 0.05f;
 constexpr float kDestinationReach = 0.1f;
 constexpr float kClimbTopMargin = 0.15f;
+/// Seconds without a step of progress, pressing on, before the way counts as barred. Longer than a landing or a
+/// stagger.
+constexpr float kLongestHold = 0.75f;
 
 struct ProbeStep {
     float x;
@@ -44,10 +47,8 @@ struct ProbeStep {
 constexpr ProbeStep kEnemyStep{0.5f, 0.2f};
 constexpr ProbeStep kTownsfolkStep{0.1f, 0.1f};
 
-/// Exactly ±1: an edge along x or z, which a move along the other axis only grazes.
-bool IsAxisNormal(float component) {
-    return component == 1 || component == -1;
-}
+/// Within about 25 degrees of square to the move: a wall or a drop ahead.
+constexpr float kFacingTheMove = 0.9f;
 
 int DirectionBeyond(float difference, float tolerance) {
     if (difference > tolerance) return 1;
@@ -192,6 +193,8 @@ bool EnemyAIState::DoNavMesh_AgentMove(float min, float max, bool bOverridePos, 
 
     EnemyInput()->Move(h, v);
     if (h == 0 && v == 0) return false;
+    // The way on is barred, and the state moves on rather than press against it for ever.
+    if (IsHeldInPlace(own, *enemy.Fsm)) return false;
     return !agent->AtDestination(kDestinationReach);
 }
 
@@ -211,6 +214,10 @@ Vec3 EnemyAIState::GetDestinationOfNavmeshFromTarget(float min, float max) {
     return GetDestinationOfNavmeshFromTarget_vec3Return = destination;
 }
 
+bool EnemyAIState::StandsAcross(float normalAlongMove) {
+    return std::abs(normalAlongMove) > kFacingTheMove;
+}
+
 bool EnemyAIState::NavMeshRayCheckDirection(int h, int v, bool CheckForStrightLineOnNavmesh) const {
     const Ref<EnemyNavMeshAgent> agent = NavMeshAgent();
     if (CheckForStrightLineOnNavmesh && agent && agent->GetPath().size() > 2) return false;
@@ -220,11 +227,11 @@ bool EnemyAIState::NavMeshRayCheckDirection(int h, int v, bool CheckForStrightLi
     const auto edgeTowards = [&](Vec3 offset) { return Navigation::Raycast(own, own + offset); };
     if (h != 0) {
         const auto edge = edgeTowards({static_cast<float>(h) * step.x, 0, 0});
-        if (edge && !IsAxisNormal(edge->normal.z)) return true;
+        if (edge && StandsAcross(edge->normal.x)) return true;
     }
     if (v != 0) {
         const auto edge = edgeTowards({0, 0, static_cast<float>(v) * step.z});
-        if (edge && !IsAxisNormal(edge->normal.x)) return true;
+        if (edge && StandsAcross(edge->normal.z)) return true;
     }
     return h != 0 && v != 0 && edgeTowards({static_cast<float>(h) * step.x, 0, static_cast<float>(v) * step.z});
 }
@@ -357,6 +364,19 @@ bool EnemyAIState::CheckIsLastPos(Vec3 position) {
 void EnemyAIState::SetLastPosOnEnter(Vec3 position) {
     mfLastX = position.x - 1;
     mfLastZ = position.z - 1;
+    _heldFor = 0;
+}
+
+bool EnemyAIState::IsHeldInPlace(Vec3 position, const Fsm& body) {
+    const bool bWalking = body.IsCurrentState<EnemyWalk>() || body.IsCurrentState<EnemyRun>() ||
+                          body.IsCurrentState<EnemyObjectCarryWalk>() || body.IsCurrentState<EnemyObjectCarryRun>();
+    if (!bWalking || position != _heldAt) {
+        _heldAt = position;
+        _heldFor = 0;
+        return false;
+    }
+    _heldFor += Time::DeltaTime();
+    return _heldFor >= kLongestHold;
 }
 
 void EnemyAIState::DebugLog(std::string_view text) const {

@@ -90,16 +90,23 @@ protected:
     /// Asks the brain frame for the role that the enemy's place in its target's list gives it.
     void ReadRoleAgain() const;
     bool IsClimbing() const;
+    /// Whether an edge of the mesh, by its normal's part along a move on one axis, stands across that move rather than
+    /// along it. The mesh's outline cuts the corners of what it goes round at 45 degrees, and a move along a side
+    /// passes such a corner.
+    static bool StandsAcross(float normalAlongMove);
 
 private:
     bool IsNoWalkSurfaceBelow(Vec3 point);
     /// The vertical direction for a climber that is `dy` above its goal.
     int ClimbDirection(float dy, float tolerance) const;
-    /// Answers "stuck" when the position has not changed, else remembers it.
-    bool HasMovedSinceLastStep(Vec3 position);
+    /// Whether the enemy has walked on the spot for a while: held by something that the mesh does not know, such as a
+    /// crate lying on the floor.
+    bool IsHeldInPlace(Vec3 position, const Fsm& body);
 
     std::array<CastHit, 16> PitFallRaycastResults{};
     LayerMask PitFallRaycastLayer;
+    Vec3 _heldAt;
+    float _heldFor = 0;
 };
 
 template <class T>

@@ -302,7 +302,14 @@ void EnemyClimbTopDown::OnFixedUpdate() {
     EnemyEnitity& enemy = Self();
     constexpr float kBelowTop = 0.1f;
     const float depth = enemy.Climb.ClimablePos().value_or(enemy.Position()).z;
-    enemy.PlaceBody({enemy.Position().x, enemy.Climb.ClimableHeight() - enemy.Climb.ClimbTopOffset - kBelowTop, depth});
+    const float hold = enemy.Climb.ClimableHeight() - enemy.Climb.ClimbTopOffset - kBelowTop;
+    // One lower than the climber's reach is climbed in a single pull, up as down: held below its top, the climber
+    // would stand at its foot, already high enough to be put back on top.
+    if (const Ref<Climable> climbable = enemy.Climb.CurrentClimable; climbable && hold <= climbable->Bounds().min.y) {
+        enemy.PlaceBody({enemy.Position().x, climbable->Bounds().min.y, depth});
+        return ChangeState<EnemyIdle>();
+    }
+    enemy.PlaceBody({enemy.Position().x, hold, depth});
     enemy.Climb.TouchClimableSurface(enemy.Climb.CurrentClimable);
     ChangeState<EnemyClimb>();
 }

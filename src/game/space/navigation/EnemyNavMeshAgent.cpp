@@ -89,10 +89,17 @@ bool EnemyNavMeshAgent::IsAtNextCorner() const {
 }
 
 std::optional<NavArea> EnemyNavMeshAgent::LinkAtNextCorner() const {
+    const Vec3 from = GetNextCorner();
+    const Vec3 to = GetCornerAfterNext();
+    const auto joins = [&](const SceneObject& first, const SceneObject& second) {
+        return IsCloseEnought(first.Position(), from, kLinkReach) && IsCloseEnought(second.Position(), to, kLinkReach);
+    };
     std::optional<NavArea> area;
     for (const Ref<OffMeshLink>& link : allOffMeshLink) {
-        if (link && IsCloseEnought(link->StartObject()->Position(), GetNextCorner(), kLinkReach) &&
-            IsCloseEnought(link->EndObject()->Position(), GetCornerAfterNext(), kLinkReach)) {
+        if (!link) continue;
+        // Paths take a two-way link from either end, so its end may be where the jump starts.
+        if (joins(*link->StartObject(), *link->EndObject()) ||
+            (link->IsTwoWay() && joins(*link->EndObject(), *link->StartObject()))) {
             area = link->Area();
         }
     }
