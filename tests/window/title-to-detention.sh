@@ -75,13 +75,22 @@ press() {
 window=$(timeout 120 xdotool search --sync --onlyvisible --name Afterbell | head -1) || fail "no window came up"
 xdotool windowfocus --sync "$window"
 
-# The intro's dark clips give way to the bright title, which waits for Enter; mode select follows.
+# The legal screen is dark and still, the intro's movies bright and moving; the title is the first screen that is
+# both bright and still, and it waits for Enter. Mode select follows.
+picture before
+still=0
 for _ in $(seq 1 240); do
-    (($(measure brightness) < 25)) || break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
     sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
+    if (($(measure brightness) >= 25 && $(measure change before) < 10)); then
+        still=$((still + 1))
+    else
+        still=0
+    fi
+    ((still < 3)) || break
+    picture before
 done
-sleep 2
+((still >= 3)) || fail "the title never came"
 picture title
 press Return 0
 await_new_screen title

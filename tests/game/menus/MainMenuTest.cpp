@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
@@ -290,6 +294,29 @@ TEST_F(FrontEndTest, BackRetracesTheScreensAndANewVisitClosesALeftoverQuestion) 
     ASSERT_TRUE(ReachScreen("File"));
     EXPECT_FALSE(question->IsShown());
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
+    Boot();
+    // The movie camera draws over the main camera's view; a menu drawn over every camera would hide it behind
+    // the intro's black cover.
+    const Ref<Camera> movie = Scenes::FindObject("VideoCamera")->GetComponent<Camera>();
+    const Ref<Canvas> menu = Scenes::FindObject("Menu")->GetComponent<Canvas>();
+    ASSERT_TRUE(menu->GetCamera());
+    EXPECT_EQ(menu->GetCamera(), Camera::Main());
+    EXPECT_LT(menu->GetCamera()->depth, movie->depth);
+    // The skip hint has a canvas of its own over every camera, so it shows over the last clip.
+    const auto roots = Scenes::Roots();
+    const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
+                                         [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
+    ASSERT_NE(found, roots.end());
+    SceneObject& hint = **found;
+    const Ref<Canvas> hintCanvas = hint.GetComponent<Canvas>();
+    ASSERT_TRUE(hintCanvas);
+    EXPECT_TRUE(hintCanvas->IsRoot());
+    EXPECT_FALSE(hintCanvas->GetCamera());
+    ASSERT_TRUE(ReachScreen("Title"));
+    EXPECT_FALSE(hint.ActiveSelf()) << "the hint leaves with the movies";
 }
 
 TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {
