@@ -77,6 +77,8 @@ Json Main(int argc, char** argv) {
                            "After the first ending, play on through the bonus fight to the credits again");
     campaignMode->add_flag("--new-game-plus", campaign.newGamePlus,
                            "Start new game plus where the file screen offers it, and play it to the credits");
+    campaignMode->add_flag("--trace-frames", campaign.traceFrames,
+                           "Print each frame's random stream and fighters to stderr, to compare two runs");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
