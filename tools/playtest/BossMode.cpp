@@ -49,7 +49,8 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
     StallWatch stalls;
     std::string leftFor;
     const int frames = RoundToInt(settings.minutes * kFramesPerMinute);
-    for (int frame = 0; frame < frames && leftFor.empty(); ++frame) {
+    int frame = 0;
+    for (; frame < frames && leftFor.empty(); ++frame) {
         bot.Step();
         game.RunFrames();
         if (settings.assist) KeepPlayersAlive();
@@ -74,6 +75,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
                         {"defeated", watch.defeated},
                         {"phases", watch.phases},
                         {"restarts", watch.restarts},
+                        {"game_seconds", frame / kFramesPerSecond},
                         {"left_for", leftFor},
                         {"states_never_entered", neverEntered}});
 }

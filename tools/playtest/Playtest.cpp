@@ -28,6 +28,9 @@ struct ByDesign {
 constexpr std::array kLoggedByDesign{
     ByDesign{"Having trouble finding teleportation area",
              "Roveru teleports beside a player who has stepped off the roof's edge; she lands on that player's x"},
+    ByDesign{"HOW?? there should always be a player.",
+             "a shot or the Seamstress's needle takes aim while every player is down, or the last one has left; it "
+             "keeps its heading"},
 };
 
 bool IsLoggedByDesign(std::string_view message) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/scene/Scenes.h"
+#include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/persistence/flags/ActTracker.h"
 #include "game/player/Player.h"
@@ -138,7 +139,7 @@ std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(
         const auto known = _rooms.find(room);
         if (known == _rooms.end()) continue;
         for (const Exit& exit : known->second) {
-            if (!exit.open || firstDoor.contains(exit.toScene)) continue;
+            if (!exit.open || firstDoor.contains(exit.toScene) || _avoid.contains(exit.toScene)) continue;
             const std::string& door = room == _room ? exit.door : firstDoor.at(room);
             if (wanted(exit.toScene)) return door;
             firstDoor.emplace(exit.toScene, door);
@@ -159,7 +160,8 @@ Ref<Door> TravelBot::BestUntried() const {
         return districts * 100 - away;
     };
     for (const Ref<Door>& door : DoorsHere()) {
-        if (!IsOpen(*door) || _rooms.contains(door->GetDoorData().ToScene)) continue;
+        const std::string& to = door->GetDoorData().ToScene;
+        if (!IsOpen(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
         if (!best || score(*door) < score(*best)) best = door;
     }
     return best;
@@ -261,6 +263,10 @@ bool TravelBot::Approach(int player, const Door& door) {
     const bool moving = moved > 0.01f;
     _lastPositions.at(player) = here;
     _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
+    // Held short of its place by something in the way, but already in a door's reach, it is there.
+    const Ref<TVX::PlayerInput> input = self->Input();
+    const bool inReach = input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door;
+    if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
     if (_stillFrames.at(player) > kFramesCaught) {
         // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
         _keepToTheWall.erase(_room);

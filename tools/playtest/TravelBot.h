@@ -27,6 +27,8 @@ public:
     /// The rooms to get to; reaching any of them will do.
     void SetGoals(std::set<std::string> scenes);
     const std::set<std::string>& Goals() const { return _goals; }
+    /// Rooms that it is not to go into, on the way or to look behind a door.
+    void Avoid(std::set<std::string> scenes) { _avoid = std::move(scenes); }
 
     /// Decides for this frame and works the pads. Call it only while the players are free to walk.
     void Step();
@@ -75,6 +77,7 @@ private:
     Playtest& _game;
     int _players;
     std::set<std::string> _goals;
+    std::set<std::string> _avoid;
     std::map<std::string, std::vector<Exit>> _rooms;
     std::string _stuck;
     std::string _room;

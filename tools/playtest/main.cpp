@@ -6,6 +6,7 @@
 #include "playtest/BossMode.h"
 #include "playtest/CampaignMode.h"
 #include "playtest/CheckMode.h"
+#include "playtest/CityWalk.h"
 #include "playtest/MonkeyMode.h"
 #include "playtest/ScriptMode.h"
 #include "playtest/gallery/Gallery.h"
@@ -80,6 +81,19 @@ Json Main(int argc, char** argv) {
     campaignMode->add_flag("--trace-frames", campaign.traceFrames,
                            "Print each frame's random stream and fighters to stderr, to compare two runs");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
+        ->check(CLI::PositiveNumber);
+    WalkSettings walk;
+    CLI::App* walkMode = addMode("walk", "From the save, walk every room of the city by its doors and come back by bus",
+                                 [&](Playtest& game) { RunWalk(game, walk); });
+    walkMode->add_option("--players", walk.players, "One or two players")->check(CLI::Range(1, 2));
+    walkMode->add_option("--character", walk.character, "Player one's character, such as Zodir");
+    walkMode->add_option("--stop-after", walk.stopAfterDoors, "Quit after going through this many doors");
+    walkMode->add_option("--restart-after", walk.restartAfterDoors,
+                         "Walk this many doors, then go on in a new process from the save");
+    walkMode->add_option("--visited", walk.visited, "A room that an earlier process of the walk has been in")
+        ->allow_extra_args(false);
+    walkMode->add_option("--start", walk.start, "The room that an earlier process of the walk started from");
+    walkMode->add_option("--minutes", walk.minutes, "Game minutes before the walk counts as stuck")
         ->check(CLI::PositiveNumber);
     MonkeySettings monkey;
     CLI::App* monkeyMode = addMode("monkey", "Press random buttons in every scene in turn",

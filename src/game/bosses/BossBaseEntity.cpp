@@ -12,12 +12,14 @@
 #include "game/bosses/ColorChangingAnim.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/states/EnemyReactionStates.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/save/PersistentData.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerDeathStates.h"
@@ -338,7 +340,7 @@ void BossBaseEntity::LockPlayers(bool locked) {
 Routine BossBaseEntity::AnnounceKnockOut() {
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();
-    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
+    co_await SlowMotion(_PlayKO_AfterLastHit_Time);
     if (announcer) {
         announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
         while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
@@ -349,9 +351,37 @@ Routine BossBaseEntity::CoDeathBlow() {
     Time::SetScale(_PlayKO_TimeScale_LastHit);
     co_await NextFrame();
     co_await AnnounceKnockOut();
-    while (!IsCurrentlyLieState()) co_await NextFrame();
+    while (!IsCurrentlyLieState() || GameHeld()) co_await NextFrame();
     Time::SetScale(1);
     PlayDefeatedState();
+}
+
+namespace {
+
+/// As the routines' own clock rounds, so that a wait of 1.2 s ends after exactly 72 frames.
+constexpr float kClockRounding = 1e-5f;
+
+} // namespace
+
+bool BossBaseEntity::GameHeld() {
+    if (GameState::CurrentState == GameStates::Paused || GameState::CurrentState == GameStates::Tutorial) return true;
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    return phones && phones->Open();
+}
+
+Routine BossBaseEntity::SlowMotion(float seconds) {
+    // A pause stops the count, and closing it puts the game back at full speed: the slow motion comes back with play.
+    float until = Time::RealNow() + seconds;
+    bool held = false;
+    co_await Until([&] {
+        if (GameHeld()) {
+            held = true;
+            until += Time::UnscaledDeltaTime();
+            return false;
+        }
+        if (std::exchange(held, false)) Time::SetScale(_PlayKO_TimeScale_LastHit);
+        return Time::RealNow() >= until - kClockRounding;
+    });
 }
 
 void BossBaseEntity::PlayDefeatedState() {
@@ -381,7 +411,8 @@ Routine BossBaseEntity::SlowDown_WaitForSeconds_NormalSpeed(float seconds) {
         registry->EnableControlsOnAllPlayers(false);
     }
     Time::SetScale(_PlayKO_TimeScale_LastHit);
-    co_await RealSeconds(seconds);
+    co_await SlowMotion(seconds);
+    while (GameHeld()) co_await NextFrame();
     Time::SetScale(1);
     _corutinePhaseChangeVeduzo_ToLastPhase = {};
 }

@@ -81,6 +81,9 @@ public:
     /// Through a boss's show the players can neither move nor be hurt.
     static void LockPlayers(bool locked);
 
+    /// The phones, a menu or a tutorial card hold the game still, and own the time scale until they close.
+    static bool GameHeld();
+
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
     void ClearAllPlayerDead() { bAllPlayerDead = false; }
@@ -118,6 +121,9 @@ protected:
     Routine CoChangeCameraWeight();
     /// The announcer's knock-out: the camera zooms in on the last blow, and after a while the finish plays out.
     Routine AnnounceKnockOut();
+
+    /// That many real seconds of play at the knock-out's time scale.
+    Routine SlowMotion(float seconds);
 
 private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);

@@ -1,7 +1,13 @@
 #include "engine/camera/TargetGroup.h"
+#include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
+#include "game/bosses/BossAttackProps.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
 #include "game/bosses/dezoda/DezodaStates.h"
+#include "game/bosses/durgan/DurganProjectileController.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/core/variables/GameState.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -46,6 +52,12 @@ protected:
     template <class State>
     bool In() const {
         return boss->Fsm->IsCurrentState<State>();
+    }
+
+    /// Starts one of her brain's moves, as its button would.
+    void Perform(std::string_view move) {
+        boss->SetCurrentMove(Assets::Load<MoveDescription>("fighters/Dezoda/moves/" + std::string(move)));
+        boss->ChangeToAttackState();
     }
 
     Ref<DezodaEntity> boss;
@@ -162,6 +174,119 @@ TEST_F(DezodaTest, BehindTheOutroWipeEveryoneTakesTheirMarkAndOnlyThenDoesTheClo
     EXPECT_NEAR(player->GetObject().Position().x, Scenes::FindObject("Outro")->FindChild("One")->Position().x, 0.01f);
     EXPECT_TRUE(In<BossPostBattle>()) << boss->Fsm->GetCurrentState();
     ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 3)) << "the closing talk follows the wipe";
+}
+
+TEST_F(DezodaTest, EachOfHerAttacksHurtsAPlayerWhoStandsInIt) {
+    struct Case {
+        const char* attack;
+        Vec3 stand;
+        std::function<void()> start;
+        /// Where the player stands each frame while the attack runs: on the spot, or where it comes down.
+        std::function<Vec3()> follow;
+        float seconds;
+    };
+    const Vec3 open{1, 0, -3.2f};
+    const Ref<DurganProjectileController> shot =
+        boss->GetObject().FindChild("Shot")->GetComponent<DurganProjectileController>();
+    const std::vector<Case> cases{
+        {"the slap", {open.x + 0.9f, 0, open.z}, [&] { Perform("DezodaSlap"); }, {}, 2},
+        {"the shot put",
+         {open.x + 3, 0, open.z},
+         [&] { Perform("DezodaShotPut"); },
+         [&]() -> Vec3 {
+             const Ref<SceneObject> ball = shot->MyCreatedBullet();
+             return ball ? Vec3{ball->Position().x, 0, ball->Position().z} : Vec3{open.x + 3, 0, open.z};
+         },
+         4},
+        {"the charge", {open.x + 6, 0, open.z}, [&] { boss->StartSholderTackle(); }, {}, 5},
+        {"the meteor", {open.x + 3, 0, open.z}, [&] { boss->StartMeteor(); }, {}, 10},
+        {"the floor wave",
+         {open.x + 4, 0, open.z},
+         [&] { boss->GetComponent<FireMultipleProjectile>()->FireProjectiles(); },
+         {},
+         3},
+    };
+    for (const Case& row : cases) {
+        // Only the row's attack: her brain starts nothing of its own meanwhile.
+        boss->mfTackle_TackleIntermission_Countdown = 999;
+        boss->mfPercentageOfMeteorAttackWhenFarAwayFromPlayer = 0;
+        boss->m_HealthPhase = 1;
+        StandAt(600, open);
+        boss->AIBrain_SetEnable(false);
+        boss->Facing.FaceRight();
+        player->SetStamina(player->StartingStamina);
+        player->GetObject().SetPosition(row.stand);
+        RunFrames(1);
+        row.start();
+        const bool hurt = RunUntil(
+            [&] {
+                const Vec3 at = row.follow ? row.follow() : row.stand;
+                player->GetObject().SetPosition({at.x, player->Position().y, at.z});
+                return player->Stamina() < player->StartingStamina;
+            },
+            row.seconds);
+        EXPECT_TRUE(hurt) << row.attack << " " << boss->Fsm->GetCurrentState();
+        // Her attack over, and the player up again past the blink that follows a fall.
+        ASSERT_TRUE(RunUntil([&] { return !boss->mbCurrentlyTackle && !boss->mbMeteorAttack; }, 15)) << row.attack;
+        player->GetObject().SetPosition({-10, 0, -1});
+        RunSeconds(3);
+    }
+}
+
+TEST_F(DezodaTest, APauseDuringHerPhaseChangeHoldsItAndSheRoarsBackAtFullSpeed) {
+    for (const char* card : {"Character", "Map", "WorldMap", "Outfits", "Moves", "Recruits", "Settings"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/phone/PhoneTutorial{}", card)));
+    StandAt(boss->healthByValue().front() + 5, {4, 0, -2.25f});
+    boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), 50, 0.0f));
+    ASSERT_TRUE(boss->m_bChangingPhase());
+    RunSeconds(0.5f);
+    VirtualPad pad(0);
+    pad.Press("Start");
+    RunSeconds(0.5f);
+    ASSERT_EQ(GameState::CurrentState, GameStates::Paused) << "the phone is up";
+    const std::string held = boss->Fsm->GetCurrentState();
+    RunSeconds(3);
+    EXPECT_EQ(boss->Fsm->GetCurrentState(), held) << "nothing goes on while the game is paused";
+    pad.Press("Start");
+    ASSERT_TRUE(RunUntil([] { return GameState::CurrentState == GameStates::Playing && Time::Scale() == 1; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return In<Dezoda_GetupRoar>(); }, 15)) << boss->Fsm->GetCurrentState();
+    ASSERT_TRUE(RunUntil([&] { return !boss->m_bChangingPhase(); }, 10)) << boss->Fsm->GetCurrentState();
+    EXPECT_FALSE(boss->mCannotGetHit);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DezodaTest, APartnerWhoJoinsOrQuitsDuringHerChargeOrHerLeapBreaksNothing) {
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+    for (const bool leap : {false, true}) {
+        boss->m_HealthPhase = 1;
+        StandAt(600, {4, 0, -2.25f});
+        player->GetObject().SetPosition({-10, 0, -4});
+        {
+            VirtualPad second(1);
+            second.Press("QuickAttack");
+            ASSERT_TRUE(RunUntil([] { return PlayerManager::FindInstance()->PlayerTwo() != nullptr; }, 2));
+        }
+        const Ref<Player> two = PlayerManager::FindInstance()->PlayerTwo();
+        two->GetObject().SetPosition({-4, 0, -1});
+        leap ? boss->StartMeteor() : boss->StartSholderTackle();
+        RunSeconds(0.8f);
+        // The partner she went for leaves, then comes back in the middle of it.
+        PlayerManager::FindInstance()->PlayerQuit(1);
+        RunSeconds(0.5f);
+        {
+            VirtualPad second(1);
+            second.Press("QuickAttack");
+            ASSERT_TRUE(RunUntil([] { return PlayerManager::FindInstance()->PlayerTwo() != nullptr; }, 2));
+        }
+        ASSERT_TRUE(RunUntil([&] { return !boss->mbCurrentlyTackle && !boss->mbMeteorAttack; }, 20))
+            << leap << " " << boss->Fsm->GetCurrentState();
+        ASSERT_TRUE(RunUntil([&] { return In<EnemyIdle>() || In<EnemyWalk>(); }, 10)) << boss->Fsm->GetCurrentState();
+        EXPECT_TRUE(boss->FsmAIBrain->IsEnabled()) << leap;
+        EXPECT_EQ(boss->EntityPhysics.Gravity, Vec3(0, -9.8f, 0)) << leap;
+        PlayerManager::FindInstance()->PlayerQuit(1);
+        RunSeconds(0.5f);
+    }
 }
 
 using DezodaBeatenTest = GameTest;

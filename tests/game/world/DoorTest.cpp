@@ -162,5 +162,47 @@ TEST_F(DoorTest, AWalkInDoorOpensDuringItsCooldownAndPutsWhoeverStepsBackOutAtIt
     EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
 }
 
+/// A door taken in one run of the game, and the room that it leads to.
+struct Resume {
+    const char* from;
+    const char* door;
+    const char* room;
+    const char* arrival;
+};
+
+class ResumeTest : public DoorTest, public ::testing::WithParamInterface<Resume> {};
+
+// The next run of the game goes on from the save in the room that the last door led to, at that door, and not
+// where a room entered by no door puts the players.
+TEST_P(ResumeTest, TheNextRunGoesOnAtTheLastDoor) {
+    const Resume& resume = GetParam();
+    PlayEarlierRun([&] {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        EnterScene(resume.from);
+        pads[0].emplace(0);
+        RunSeconds(2.5f);
+        HoldAt(0, resume.door, 0.8f);
+        ASSERT_TRUE(ArrivedIn(resume.room));
+        RunSeconds(0.5f);
+    });
+    Boot();
+    ChooseSlot(0);
+    EnterScene("LoadFromSave");
+    ASSERT_TRUE(ArrivedIn(resume.room));
+    ASSERT_TRUE(RunUntil([] { return PlayerAt(0) != nullptr; }, 2));
+    const Vec3 arrival = DoorNamed(resume.arrival)->GetDoorData().SpawnPoint1->Position();
+    EXPECT_NEAR(PlayerAt(0)->Position().x, arrival.x, 0.05f);
+    EXPECT_NEAR(PlayerAt(0)->Position().z, arrival.z, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, ResumeTest,
+                         ::testing::Values(Resume{"World_2_Park", "ToMallEntrance", "World_2_MallEntrance", "ToPark"},
+                                           Resume{"World_1_Corridor", "ToCanteen", "World_1_Canteen", "ToCorridor"}),
+                         [](const ::testing::TestParamInfo<Resume>& info) {
+                             return std::string(info.param.arrival) + "In" + info.param.room;
+                         });
+
 } // namespace
 } // namespace TVX

@@ -27,11 +27,12 @@ protected:
     static Ref<Player> PlayerAt(int id) { return PlayerManager::Instance()->Players()[id]; }
     static Ref<Door> DoorNamed(std::string_view name) { return PlayerManager::FindDoorFromName(name); }
 
-    /// Stands the player in the door's reach, on the room's side of it, and holds the button for that long.
+    /// Stands the player in the door's reach, on the room's side of it and on the floor that it stands on, and holds
+    /// the button for that long.
     void HoldAt(int id, std::string_view door, float seconds) { HoldAt(id, *DoorNamed(door), seconds); }
     void HoldAt(int id, const Door& door, float seconds) {
         const Vec3 at = door.GetObject().Position();
-        PlayerAt(id)->SetPosition({at.x + (at.x < 0 ? 0.8f : -0.8f), 0, at.z});
+        PlayerAt(id)->SetPosition({at.x + (at.x < 0 ? 0.8f : -0.8f), at.y, at.z});
         RunFrames(3);
         pads[id]->Hold("QuickAttack");
         RunSeconds(seconds);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/dezoda/DezodaEntity.h"
@@ -39,6 +40,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossFights.h"
@@ -248,16 +250,27 @@ void ShootVeduzoPhase(Gallery& gallery, BossBaseEntity& boss, size_t phase) {
     Playtest& game = gallery.game;
     VeduzoEntity& veduzo = dynamic_cast<VeduzoEntity&>(boss);
     const std::string prefix = "boss-Veduzo-";
+    // Her guards fight on while she waits on the door; the players are kept on their feet through it.
     if (phase == 1) {
         game.RunUntil(
-            "the summon", [&] { return veduzo.IsSummoning(); }, kLongestWait);
+            "the summon",
+            [&] {
+                RefillPlayers();
+                return veduzo.IsSummoning();
+            },
+            kLongestWait);
         game.RunSeconds(2);
         gallery.Shoot(prefix + "door");
     }
     // Without guards to wait for, her change may be over by now.
     const auto changed = [&] { return veduzo.CurrentForm() == veduzo.mPhaseChangeSettings_Current.mForm; };
     game.RunUntil(
-        "her new form", [&] { return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed(); }, kLongestWait);
+        "her new form",
+        [&] {
+            RefillPlayers();
+            return veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>() || changed();
+        },
+        kLongestWait);
     if (veduzo.Fsm->IsCurrentState<VeduzoChangeFormLong>()) {
         game.RunSeconds(0.3f);
         gallery.Shoot(fmt::format("{}change{}", prefix, phase));
@@ -342,7 +355,16 @@ void ShootSeamstressAttacks(Gallery& gallery, BossBaseEntity& boss) {
     RefillPlayers();
     fight.HitStart();
     fight.HitByBulletReflect_OnCall();
-    shootWhen("stunned", [&] { return seamstress.Fsm->IsCurrentState<SeamstressStandingDazed>(); });
+    game.RunUntil(
+        "her stun", [&] { return seamstress.Fsm->IsCurrentState<SeamstressStandingDazed>(); }, kLongestWait);
+    // The players come up to strike her while she is down, so that the camera has her in view, and her cyclone
+    // catches them.
+    for (const Ref<CombatEntity>& striker : CombatEnitityMainManager::GetInstance(false)->GetListOfPlayers(true)) {
+        const Vec3 at = seamstress.Position();
+        striker->GetObject().SetPosition({at.x - 2.5f, 0, at.z});
+    }
+    game.RunSeconds(1);
+    gallery.Shoot("boss-Seamstress-stunned");
     shootWhen("cyclone", [&] {
         return seamstress.CurrentAnimName == "needlecyclone" && seamstress.GetPercentIntoTheAnimation() > 0.5f;
     });
@@ -461,6 +483,8 @@ void ShootFight(Gallery& gallery, const Fight& fight) {
 
 void ShootBosses(Gallery& gallery) {
     GlobalSettings::instance()->SetSinglePlayer(false);
+    // A guard may floor a player between refills; the revive card that follows would stop time for good.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/tutorials/TutorialRevive"));
     for (const Fight& fight : kFights) ShootFight(gallery, fight);
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");

@@ -146,8 +146,8 @@ void Documents::Prefetch(std::string_view file) {
     if (_prefetchSeen.emplace(file).second) _prefetchQueue.emplace_back(file);
 }
 
-bool Documents::StepPrefetch(std::chrono::steady_clock::time_point deadline) {
-    while (!_prefetchQueue.empty() && std::chrono::steady_clock::now() < deadline) {
+bool Documents::StepPrefetch(int files) {
+    for (; files > 0 && !_prefetchQueue.empty(); --files) {
         const std::string name = std::move(_prefetchQueue.front());
         _prefetchQueue.pop_front();
         try {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -49,8 +48,9 @@ public:
     /// Queues `file` and the written files that it names, directly or through others, to be parsed ahead of need by
     /// StepPrefetch, so that building from them later takes a shorter frame. Each file is looked through once.
     void Prefetch(std::string_view file);
-    /// Parses queued files until the deadline has passed. Says whether any are left.
-    bool StepPrefetch(std::chrono::steady_clock::time_point deadline);
+    /// Parses up to that many queued files. Says whether any are left. A count rather than a time, so that what is
+    /// parsed when, and so what memory holds, is the same on any machine.
+    bool StepPrefetch(int files);
 
     /// Once a frame. When a room has just been loaded, also drops the nodes of the generated files that have
     /// not been looked at for a while: they are large, their assets have read what they need, and they are parsed again

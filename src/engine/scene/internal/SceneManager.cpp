@@ -1,7 +1,5 @@
 #include "engine/scene/internal/SceneManager.h"
 
-#include <chrono>
-
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/internal/AssetLibrary.h"
 #include "engine/base/ContentError.h"
@@ -14,8 +12,8 @@
 namespace engine {
 namespace {
 
-/// How long each frame may spend reading ahead: a small share of a frame, so that a fade stays smooth.
-constexpr auto kPrefetchSlice = std::chrono::milliseconds(5);
+/// How many files each frame may read ahead: a few milliseconds' work, so that a fade stays smooth.
+constexpr int kPrefetchedPerFrame = 2;
 
 bool Guard(std::string_view during, const auto& action) {
     try {
@@ -89,8 +87,7 @@ void SceneManager::Prefetch(std::string_view name) {
 
 void SceneManager::ServeRequests() {
     if (_isPrefetching) {
-        _isPrefetching =
-            AssetLibrary::Get().GetDocuments().StepPrefetch(std::chrono::steady_clock::now() + kPrefetchSlice);
+        _isPrefetching = AssetLibrary::Get().GetDocuments().StepPrefetch(kPrefetchedPerFrame);
     }
     if (_requests.empty()) return;
     std::vector<Request> unfinished;

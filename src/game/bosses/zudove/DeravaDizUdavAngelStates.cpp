@@ -186,7 +186,8 @@ void ZADAngel_GetHit_Fly::OnExit() {
 void ZADAngel_GoBackIntoBody::OnEnter() {
     DeravaDizUdavAngelState::OnEnter();
     Spirit().mCannotGetHit = true;
-    Time::SetScale(1);
+    // Under the phones the time scale is theirs, and closing them sets full speed.
+    if (!BossBaseEntity::GameHeld()) Time::SetScale(1);
     Director().Set_CanHitLieDownDeadBoss(false);
     BeginFlight();
     _home = false;

@@ -476,7 +476,8 @@ Routine DeravaDizUdavBossEntity::CoDeathBlow() {
     if (bTransitionToPhase4) {
         if (bOnPhase4) co_return;
         bOnPhase4 = true;
-        co_await RealSeconds(kTransitionSlowSeconds);
+        co_await SlowMotion(kTransitionSlowSeconds);
+        while (GameHeld()) co_await NextFrame();
         if (fallen) fallen->_LieDownTime = kLieForEver;
         Time::SetScale(1);
         while (_BossThatGotHitLast && !_BossThatGotHitLast->Fsm->IsCurrentState<EnemyLie>()) co_await NextFrame();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Walks the city from a save, in a user folder of its own, and checks the report.
+# Arguments: the playtest program, the save file, a Python expression that must hold of `run` (the report, whose
+# "ok" must be true as well), then the seed and the walk's own options.
+set -euo pipefail
+playtest=$1
+save=$2
+check=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/_savedata"
+cp "$save" "$work/_savedata/savefile.sav"
+# A run that fails still reports, and the check below names it.
+"$playtest" --data-dir "$work" --seed "$4" walk "${@:5}" >"$work/report.txt" || true
+
+python3 - "$work/report.txt" "$check" <<'PYTHON'
+import json, sys
+run = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
+print(json.dumps({key: run.get(key) for key in ("ok", "stopped_at", "why", "rooms", "unreached", "doors", "bus",
+                                                 "stops_refused", "home", "last_door", "resumed_at", "game_seconds")}))
+assert run["ok"], f"the run failed: {run.get('failures')}"
+assert eval(sys.argv[2]), f"the run is not as it should be: {sys.argv[2]}"
+PYTHON
