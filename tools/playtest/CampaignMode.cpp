@@ -340,8 +340,12 @@ private:
     }
 
     void FightOrTravel(const std::string& scene) {
-        const Ref<CombatEntity> foe = _fighters.front().Foe();
-        const Ref<CombatEntity> self = _fighters.front().Self();
+        // The first player still standing leads: with player one down, the partner fights on alone.
+        const auto standing =
+            std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
+        if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+        const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
+        const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
         // Where the middle of the floor throws them back, they keep walking along the wall instead.
         const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
@@ -384,7 +388,7 @@ private:
 
     /// A fight in which neither the player moves nor the foe loses stamina for a while is a standoff across
     /// something that stands between them. In the street the players walk on, and leave street fights alone for a
-    /// while; in an arena player one goes right up to the foe, and true while it does so.
+    /// while; in an arena the leading player goes right up to the foe, and true while it does so.
     bool WatchFight(const CombatEntity& self, const Ref<CombatEntity>& foe) {
         if (_closingInFrames > 0) return --_closingInFrames > 0;
         // A blow that lands is progress; the nearest foe may change from one frame to the next, which is not.
@@ -404,20 +408,20 @@ private:
             _leaveStreetFightsFrames = kFramesToLeaveStreetFights;
             return false;
         }
-        Log::Info("campaign: a standoff with {}; player one goes round to it", foe->GetObject().Name());
+        Log::Info("campaign: a standoff with {}; player {} goes round to it", foe->GetObject().Name(), _lead + 1);
         _closingInFrames = kFramesOfClosingIn;
-        _game.Pad(0).ReleaseAll();
+        _game.Pad(_lead).ReleaseAll();
         return true;
     }
 
-    /// What stands between them stands against the back wall, as a room's furniture does: player one goes round it
-    /// by the middle of the floor, then up to the foe.
+    /// What stands between them stands against the back wall, as a room's furniture does: the leading player goes
+    /// round it by the middle of the floor, then up to the foe.
     void BreakTheStandoff(const CombatEntity& self, const CombatEntity& foe) {
         const Vec3 here = self.Position();
         const bool roundTheFront = _closingInFrames > kFramesOfClosingIn / 2;
         const Vec3 to = roundTheFront ? Vec3(foe.Position().x, 0, kMiddleOfTheFloorZ) : foe.Position();
         const Vec2 apart(to.x - here.x, to.z - here.z);
-        _game.Pad(0).Move(glm::length(apart) > 0.1f ? glm::normalize(apart) : Vec2());
+        _game.Pad(_lead).Move(glm::length(apart) > 0.1f ? glm::normalize(apart) : Vec2());
     }
 
     void WatchTheBoss() {
@@ -434,6 +438,8 @@ private:
     FrontEnd _frontEnd;
     TravelBot _travel;
     std::vector<FightingBot> _fighters;
+    /// The player whose fighter leads the fight and the walk.
+    int _lead = 0;
     std::unique_ptr<BossBot> _bossBot;
     StallWatch _stalls;
     Journey _journey;

@@ -152,6 +152,7 @@ void FrontEnd::Step() {
     }
     if (screen == "Mode") return ChooseMode(*menu);
     if (screen == "Character") return ChooseCharacter(*menu);
+    _picked = {};
     // The title waits for Start; the file screen's first card starts or goes on with the first slot.
     if (screen == "File") {
         pad.Press("Jump");
@@ -183,16 +184,17 @@ void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
     if (!first) return;
     // The second player takes the partner that a lone player would be given.
     const std::array wanted{*first, GlobalSettings::GetSinglePlayerPartner(*first)};
+    // One player at a time: a press by one makes a tilt held by the other count twice.
     for (int player = 0; player < _settings.players; ++player) {
         VirtualPad& pad = _game.Pad(player);
         pad.ReleaseAll();
         const Ref<UI_InputSelectable> cursor = menu.InputSystem()->CurrentSelectable(player);
         const Ref<UI_CharacterSelectOption> option =
             cursor ? cursor->GetObject().GetComponentInParent<UI_CharacterSelectOption>() : nullptr;
-        if (!option) continue;
+        if (!option || _picked.at(player)) continue;
         if (option->Character() == wanted.at(player)) {
-            pad.Press("Jump");
-            continue;
+            _picked.at(player) = true;
+            return pad.Press("Jump");
         }
         const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
         const auto target = std::ranges::find_if(columns, [&](const Ref<UI_CharacterSelectOption>& column) {
@@ -210,6 +212,7 @@ void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
         pad.Move({towards > 0 ? 1.0f : -1.0f, 0});
         if (++_steps > kMostCursorSteps)
             _gaveUp = fmt::format("the cursor of character select never reached {}", EnumName(wanted.at(player)));
+        return;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,6 +61,8 @@ private:
     const CampaignSettings& _settings;
     int _wait = 0;
     int _steps = 0;
+    /// The players who have chosen their character.
+    std::array<bool, 2> _picked{};
     size_t _tilts = 0;
     std::string _gaveUp;
     std::optional<Json> _slotBefore;

@@ -87,7 +87,6 @@ TravelBot::TravelBot(Playtest& game, int players)
     : _game(game),
       _players(players),
       _lastPositions(players),
-      _lastBodies(players),
       _stillFrames(players),
       _detourFrames(players),
       _detourFromZ(players),
@@ -103,6 +102,7 @@ void TravelBot::SetGoals(std::set<std::string> scenes) {
 
 void TravelBot::Interrupt() {
     for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
+    std::ranges::fill(_lastPositions, Vec3());
     _heading = nullptr;
     _holdFrames = 0;
 }
@@ -219,8 +219,11 @@ Ref<Door> TravelBot::Choose() {
 
 bool TravelBot::Approach(int player, const Door& door) {
     const Ref<TVX::Player> self = PlayerOf(player);
-    // A player who is down waits for the next room; the other goes on.
-    if (!self || self->IsDead) return true;
+    // A player who is down waits for the next room, or comes back somewhere else; the other goes on.
+    if (!self || self->IsDead) {
+        _lastPositions.at(player) = Vec3();
+        return true;
+    }
     const Vec3 at = door.GetObject().Position();
     const Vec3 here = self->Position();
     const bool backWall = at.z > kBackWallZ;
@@ -243,19 +246,21 @@ bool TravelBot::Approach(int player, const Door& door) {
     const bool there = stick == Vec2();
     // Caught on something, it strikes at it, in case it breaks, and goes round it by the other half of the floor:
     // there first, then on along it until it is well past where it was caught.
+    // Past it, or over on the other half with no way left to go along it, the detour is done.
     if (_detourFrames.at(player) > 0) {
         --_detourFrames.at(player);
         const float across = _detourFromZ.at(player) - here.z;
         const bool over = std::abs(across) < kCloseEnough;
-        stick = {Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across)};
-        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle) _detourFrames.at(player) = 0;
+        const Vec2 round(Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across));
+        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle || round == Vec2()) {
+            _detourFrames.at(player) = 0;
+        } else {
+            stick = round;
+        }
     }
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 
-    // A new body, as a restart after a lost fight brings at the room's start, has not been thrown anywhere.
-    if (_lastBodies.at(player) != self.Get()) _lastPositions.at(player) = Vec3();
-    _lastBodies.at(player) = self.Get();
     const float moved = glm::distance(here, _lastPositions.at(player));
     // Put somewhere else in the same room, as a guard who throws the players out does: this room's floor is not to
     // be crossed by the middle.

@@ -32,7 +32,8 @@ public:
 
     /// Decides for this frame and works the pads. Call it only while the players are free to walk.
     void Step();
-    /// Forgets what it was doing, as when a fight or a conversation has taken the pads.
+    /// Forgets what it was doing, as when a fight or a conversation has taken the pads, and where the players stood:
+    /// what moves them meanwhile, or a restart after a lost fight, throws nobody back.
     void Interrupt();
 
     /// It knows a way from this room into that one by doors that it saw open.
@@ -88,8 +89,6 @@ private:
     int _shutFrames = 0;
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
-    /// The body that each player had then: a restart after a lost fight brings a new one, somewhere else.
-    std::vector<const TVX::Player*> _lastBodies;
     std::vector<int> _stillFrames;
     std::vector<int> _detourFrames;
     /// The depth that a detour goes past, to the other half of the floor.

@@ -1,6 +1,7 @@
 // What a confirm or cancel press on a row of the store does: the two questions, payment, what is received or eaten,
 // the dojo's air moves, sauna tickets, quest purchases, the keeper's thanks and the stat pop-ups.
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/assets/Template.h"
@@ -112,6 +113,15 @@ Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::PressedRow(int slot, const Ref<UI_I
     const Ref<UI_StoreItemDisplayV2> row = RowOf(selectable);
     // Until a closing dialog has folded away its flags still say a question is open; a press now would buy twice.
     if (row && row->Closing()) {
+        makeSound = false;
+        return nullptr;
+    }
+    // One question at a time. A finger can reach another row while one row asks, and that row's question would share
+    // the one prompt: answering either would put the prompt away under the other, which then asks with none shown.
+    const auto asking = [&](const Ref<UI_StoreItemDisplayV2>& other) {
+        return other && other != row && (other->BuyItOpen() || other->UseNowOpen());
+    };
+    if (row && std::ranges::any_of(_spawnedItems, asking)) {
         makeSound = false;
         return nullptr;
     }

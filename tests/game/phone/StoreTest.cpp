@@ -328,6 +328,33 @@ TEST_F(StoreTest, AFingerDragsTheListWithoutBuyingAndATapOnARowAsks) {
     EXPECT_TRUE(Row(3).BuyItOpen());
 }
 
+/// A finger taps another row while the cursor's row asks: the question stays the one row's, and its answer puts the
+/// prompt away for good, so a later press asks again with the prompt shown.
+TEST_F(StoreTest, ATapOnAnotherRowWhileARowAsksIsRefused) {
+    MoneyOf(Ridoze) = 0;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    Settle();
+    Accept();
+    Settle();
+    ASSERT_TRUE(Row(0).BuyItOpen());
+    Row(1).OnTappedPressed();
+    RunFrames(3);
+    Settle();
+    EXPECT_FALSE(Row(1).BuyItOpen()) << "no second question";
+    EXPECT_TRUE(Row(0).BuyItOpen());
+    Back();
+    Settle();
+    EXPECT_FALSE(Prompt("BuyIt").GetObject().ActiveSelf());
+    EXPECT_FALSE(Row(0).BuyItOpen());
+    Accept();
+    Settle();
+    EXPECT_TRUE(Row(0).BuyItOpen());
+    EXPECT_TRUE(Prompt("BuyIt").GetObject().ActiveSelf()) << "the question asks with its prompt";
+    Accept();
+    EXPECT_TRUE(Row(0).BuyItOpen()) << "without the money nothing is bought, and the question stays";
+}
+
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     MoneyOf(Ridoze) = 100;
     Open("stores/Dojo");
