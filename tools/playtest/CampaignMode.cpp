@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
@@ -132,7 +133,8 @@ struct Journey {
     }
 };
 
-/// FNV-1a over the slot as the save keeps it, the flags, the scene and the players' fighters.
+/// FNV-1a over the slot as the save keeps it, the flags, the scene, the players' fighters, and the scene's own state:
+/// where everything stands, what each fighter is doing, the clock and the random stream.
 class StateDigest {
 public:
     void Add(std::string_view text) {
@@ -167,6 +169,7 @@ std::string StateHash() {
             digest.Add(player->Stamina());
         }
     }
+    digest.Add(Playtest::StateHash());
     return fmt::format("{:016x}", digest.Value());
 }
 
@@ -239,6 +242,10 @@ public:
             Act(scene);
             if (_journey.frames % kFramesPerSecond == 0) Trace(scene, _journey.frames, _travel, _fighters.front());
             _game.RunFrames();
+            if (_settings.traceFrames) {
+                fmt::print(stderr, "frame {} {} random {:016x} {}\n", _journey.frames, Scenes::ActiveName(),
+                           RandomStream(Random).Bits(), Playtest::FighterStates().dump());
+            }
             WatchTheBoss();
             if (_stalls.Step(_game)) break;
         }

@@ -22,6 +22,8 @@ struct CampaignSettings {
     /// Starts new game plus where the file screen offers it, after the credits or on a finished slot, and plays it
     /// to the credits; reports what the slot held before and in new game plus's first room.
     bool newGamePlus = false;
+    /// Prints each frame's random stream and fighters to stderr, to find the first frame where two runs part.
+    bool traceFrames = false;
     /// Game minutes after which the run counts as stuck.
     float minutes = 150;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
 #include "game/core/boot/GameOptions.h"
@@ -56,19 +57,6 @@ public:
 private:
     uint64_t _value = 0xcbf29ce484222325;
 };
-
-/// Where each fighter of the scene stands and what it is doing.
-Json FighterStates() {
-    Json fighters = Json::array();
-    for (const Ref<TVX::CombatEntity>& fighter : Scenes::FindAll<TVX::CombatEntity>()) {
-        const Vec3 at = fighter->Position();
-        fighters.push_back({{"name", fighter->GetObject().Name()},
-                            {"position", {at.x, at.y, at.z}},
-                            {"stamina", fighter->Stamina()},
-                            {"state", fighter->Fsm ? fighter->Fsm->GetCurrentState() : ""}});
-    }
-    return fighters;
-}
 
 } // namespace
 
@@ -135,9 +123,26 @@ VirtualPad& Playtest::Pad(int player) {
     return pad ? *pad : pad.emplace(player);
 }
 
+Json Playtest::FighterStates() {
+    Json fighters = Json::array();
+    for (const Ref<TVX::CombatEntity>& fighter : Scenes::FindAll<TVX::CombatEntity>()) {
+        const Vec3 at = fighter->Position();
+        fighters.push_back({{"name", fighter->GetObject().Name()},
+                            {"position", {at.x, at.y, at.z}},
+                            {"stamina", fighter->Stamina()},
+                            {"state", fighter->Fsm ? fighter->Fsm->GetCurrentState() : ""}});
+    }
+    return fighters;
+}
+
 std::string Playtest::StateHash() {
     Digest digest;
     for (const Ref<SceneObject>& root : Scenes::Roots()) digest.Add(*root);
+    // What each fighter is doing and the game clock decide what comes next as much as where things stand.
+    const std::string fighters = FighterStates().dump();
+    digest.Add(as_bytes(std::span(fighters)));
+    const float clock[] = {Time::Now(), Time::Scale()};
+    digest.Add(as_bytes(std::span(clock)));
     return fmt::format("{:016x}", digest.Value() ^ RandomStream(Random).Bits());
 }
 

@@ -54,8 +54,10 @@ public:
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);
 
-    /// A digest of every object's name, switch and place, and of the random stream.
+    /// A digest of every object's name, switch and place, each fighter's state, the clock and the random stream.
     static std::string StateHash();
+    /// Where each fighter of the scene stands and what it is doing.
+    static Json FighterStates();
 
     /// Notes a failure, with the scene and frame in which it happened.
     void Fail(std::string_view problem);

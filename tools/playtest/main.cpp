@@ -40,7 +40,6 @@ Json Main(int argc, char** argv) {
     app.add_option("--height", settings.screenSize.y, "Screen height in pixels")->check(CLI::Range(1, 8192));
     app.add_flag_callback(
         "--verbose", [] { Log::SetConsoleLevel(LogLevel::Info); }, "Print every log message");
-
     Mode chosen;
     const auto addMode = [&](const char* name, const char* description, const Mode& mode) {
         return app.add_subcommand(name, description)->callback([&chosen, mode] { chosen = mode; });
@@ -78,6 +77,7 @@ Json Main(int argc, char** argv) {
                            "After the first ending, play on through the bonus fight to the credits again");
     campaignMode->add_flag("--new-game-plus", campaign.newGamePlus,
                            "Start new game plus where the file screen offers it, and play it to the credits");
+    campaignMode->add_flag("--trace-frames", campaign.traceFrames, "Print each frame's fighters to stderr");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);
     WalkSettings walk;
