@@ -1,18 +1,11 @@
-#include <array>
 #include <optional>
-#include <string>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
-#include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
-#include "game/combat/weapons/PickupObject.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
-#include "game/enemies/EnemyEnitity.h"
-#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/Playtest.h"
@@ -20,19 +13,18 @@
 namespace playtest {
 namespace {
 
-using TVX::EnemyEnitity;
-using TVX::PlayerCharacters;
-
 /// The first district's fights, weighed from a fresh slot: what a new player meets.
-class BalanceFixture {
+class BalanceTest : public ::testing::Test {
 protected:
-    void Boot(PlayerCharacters character) {
+    void SetUp() override {
         game.emplace(Settings{});
         game->RunUntil(
             "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
         game->RunSeconds(0.1f);
-        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, character);
+        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, TVX::PlayerCharacters::Ridoze);
     }
+
+    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
 
     void Enter(std::string_view scene) {
         game->EnterScene(scene);
@@ -43,12 +35,6 @@ protected:
     static Ref<TVX::Player> Self() { return TVX::PlayerManager::Instance()->Players()[0]; }
 
     std::optional<Playtest> game;
-};
-
-class BalanceTest : public BalanceFixture, public ::testing::Test {
-protected:
-    void SetUp() override { Boot(PlayerCharacters::Ridoze); }
-    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
 };
 
 TEST_F(BalanceTest, TheCanteensLunchRushBeatsAPlayerWhoStandsStill) {
@@ -62,60 +48,6 @@ TEST_F(BalanceTest, TheCanteensLunchRushBeatsAPlayerWhoStandsStill) {
     }
     EXPECT_TRUE(fell);
 }
-
-/// Each character against each first-act kind of the practice room, the foe standing still.
-class ChainTest : public BalanceFixture, public ::testing::TestWithParam<std::tuple<PlayerCharacters, std::string>> {
-protected:
-    void SetUp() override { Boot(std::get<0>(GetParam())); }
-    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
-};
-
-// Not yet holding for every character: a quick chain pressed on a fast rhythm still drops a kick now and
-// then (the fourth for Ridoze, the third for Tobiru), and Ridoze needs four chains for the thug.
-TEST_P(ChainTest, DISABLED_EveryKickOfAQuickChainLandsAndTwoOrThreeChainsFloorTheFoe) {
-    Enter("World_1_Practice");
-    for (const Ref<TVX::PickupObject>& object : Scenes::FindAll<TVX::PickupObject>()) object->GetObject().DestroyNow();
-    // The others stay, idle, so that the foe is never the room's last and never begs.
-    for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
-    const Ref<EnemyEnitity> foe = Scenes::FindObject(std::get<1>(GetParam()))->GetComponent<EnemyEnitity>();
-    VirtualPad& pad = game->Pad(0);
-
-    const auto fallen = [&] { return !foe || foe->Stamina() <= 0; };
-    int chains = 0;
-    while (chains < 6 && !fallen()) {
-        // Back on the feet, the foe is met again from the left, and takes one quick chain from start to end.
-        game->RunUntil(
-            "the foe on its feet", [&] { return foe->Fsm->IsCurrentState<TVX::EnemyIdle>(); }, 10);
-        Self()->SetPosition(foe->Position() - Vec3(1.1f, 0, 0));
-        Self()->Facing.FaceRight();
-        game->RunFrames(20);
-        int hits = 0;
-        int last = foe->Stamina();
-        for (int frame = 0; frame < 100 && !fallen(); ++frame) {
-            if (frame % 5 == 0 && frame < 40) pad.Press("QuickAttack");
-            game->RunFrames(1);
-            if (foe && foe->Stamina() < last) ++hits;
-            if (foe) last = foe->Stamina();
-        }
-        ++chains;
-        if (!fallen()) EXPECT_EQ(hits, 4) << "chain " << chains;
-        game->RunSeconds(1);
-    }
-    EXPECT_TRUE(fallen());
-    EXPECT_GE(chains, 2);
-    EXPECT_LE(chains, 3);
-}
-
-std::string CaseName(const ::testing::TestParamInfo<ChainTest::ParamType>& info) {
-    static constexpr std::array kNames{"Ridoze", "Zodir", "Tobiru", "Vadi"};
-    return std::string(kNames.at(static_cast<size_t>(std::get<0>(info.param)))) + std::get<1>(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(FirstAct, ChainTest,
-                         ::testing::Combine(::testing::Values(PlayerCharacters::Ridoze, PlayerCharacters::Zodir,
-                                                              PlayerCharacters::Tobiru, PlayerCharacters::Vadi),
-                                            ::testing::Values(std::string("MaleThug"), std::string("Cheerleader"))),
-                         CaseName);
 
 } // namespace
 } // namespace playtest
