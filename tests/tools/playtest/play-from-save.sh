@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays the campaign from a save, in a user folder of its own, and checks its report.
+# Plays from a save, in a user folder of its own, and checks the report: the campaign, or the walk round the city.
 # Arguments: the playtest program, the save file, a Python expression that must hold of `run` (the report, whose
-# "ok" must be true as well), then the seed and the campaign's own options.
+# "ok" must be true as well), then the seed, the mode (campaign or walk) and the mode's own options.
 set -euo pipefail
 playtest=$1
 save=$2
@@ -12,13 +12,14 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/_savedata"
 cp "$save" "$work/_savedata/savefile.sav"
 # A run that fails still reports, and the check below names it.
-"$playtest" --data-dir "$work" --seed "$4" campaign "${@:5}" >"$work/report.txt" || true
+"$playtest" --data-dir "$work" --seed "$4" "$5" "${@:6}" >"$work/report.txt" || true
 
 python3 - "$work/report.txt" "$check" <<'PYTHON'
 import json, sys
 run = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
-print(json.dumps({key: run.get(key) for key in ("ok", "stopped_at", "why", "credits", "endings", "bosses", "acts",
-                                                 "game_seconds", "new_game_plus")}))
+shown = ("ok", "stopped_at", "why", "credits", "endings", "bosses", "acts", "new_game_plus", "rooms", "unreached",
+         "doors", "bus", "stops_refused", "home", "last_door", "resumed_at", "game_seconds")
+print(json.dumps({key: run[key] for key in shown if key in run}))
 assert run["ok"], f"the run failed: {run.get('failures')}"
 assert eval(sys.argv[2]), f"the run is not as it should be: {sys.argv[2]}"
 PYTHON
