@@ -33,12 +33,6 @@ namespace {
 constexpr int kMostReReactionsPerFrame = 2;
 constexpr float kFinalPhaseSlowDownSeconds = 3;
 
-/// (a - low) / (high - low), held to [0, 1]; 0 for an empty segment.
-float Ratio(float value, float low, float high) {
-    if (low == high) return 0;
-    return std::clamp((value - low) / (high - low), 0.0f, 1.0f);
-}
-
 } // namespace
 
 REGISTER_TYPE(BossBaseEntity, EnemyEnitity);
@@ -183,13 +177,13 @@ float BossBaseEntity::GetCurrentHealthPercentage() const {
     switch (m_HealthPhase) {
         case 0:
             return ToFirstPhaseOnGUI +
-                   Ratio(stamina, threshold(0), static_cast<float>(StartingStamina)) * (1 - ToFirstPhaseOnGUI);
+                   InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina) * (1 - ToFirstPhaseOnGUI);
         case 1:
             return ToSecondPhaseOnGUI +
-                   Ratio(stamina, threshold(1), threshold(0)) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
+                   InverseLerp(threshold(1), threshold(0), stamina) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
         case 2: {
             const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            return Ratio(stamina, low, threshold(1)) * ToSecondPhaseOnGUI;
+            return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
         }
         case 3: {
             const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
@@ -334,9 +328,14 @@ void BossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
     StartRoutine(CoDeathBlow());
 }
 
-Routine BossBaseEntity::CoDeathBlow() {
-    Time::SetScale(_PlayKO_TimeScale_LastHit);
-    co_await NextFrame();
+void BossBaseEntity::LockPlayers(bool locked) {
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
+        registry->EnableControlsOnAllPlayers(!locked);
+        registry->EnableCanNotGetHitOnAllPlayers(locked);
+    }
+}
+
+Routine BossBaseEntity::AnnounceKnockOut() {
     const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
     if (announcer) announcer->PlayKo_ZoomInCamera();
     co_await RealSeconds(_PlayKO_AfterLastHit_Time);
@@ -344,6 +343,12 @@ Routine BossBaseEntity::CoDeathBlow() {
         announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
         while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
     }
+}
+
+Routine BossBaseEntity::CoDeathBlow() {
+    Time::SetScale(_PlayKO_TimeScale_LastHit);
+    co_await NextFrame();
+    co_await AnnounceKnockOut();
     while (!IsCurrentlyLieState()) co_await NextFrame();
     Time::SetScale(1);
     PlayDefeatedState();

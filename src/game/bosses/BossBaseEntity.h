@@ -78,6 +78,8 @@ public:
                                   std::span<const std::string_view> mustEnd = {});
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+    /// Through a boss's show the players can neither move nor be hurt.
+    static void LockPlayers(bool locked);
 
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
@@ -114,6 +116,8 @@ protected:
 
     /// Blends the camera group's weights to those last set, over the blend time.
     Routine CoChangeCameraWeight();
+    /// The announcer's knock-out: the camera zooms in on the last blow, and after a while the finish plays out.
+    Routine AnnounceKnockOut();
 
 private:
     Routine SlowDown_WaitForSeconds_NormalSpeed(float seconds);

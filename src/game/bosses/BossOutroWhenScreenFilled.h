@@ -27,7 +27,6 @@ private:
     Ref<SceneObject> _transformCamera;
     Ref<BossBaseEntity> _BossEntity;
     float _waitTime = 0.1f;
-    bool _subscribed = false;
 };
 
 } // namespace TVX

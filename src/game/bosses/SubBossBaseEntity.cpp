@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
@@ -242,6 +243,20 @@ void SubBossBaseEntity::PlayVFXAngelEnterBody() {
 
 void SubBossBaseEntity::PlayDizzySfx() const {
     if (!_dizzy_sfx.empty()) TVXAudio::instance()->PlayOneShot(_dizzy_sfx);
+}
+
+void SubBossBaseEntity::SweepTo(Vec3 position) {
+    if (const Ref<RigidBody> rigid = GetRigidBody()) {
+        rigid->MoveTo(position);
+    } else {
+        GetObject().SetPosition(position);
+    }
+}
+
+void SubBossBaseEntity::StopMoving() {
+    EntityPhysics.Velocity = {};
+    addingVelocityPerFrame = {};
+    if (const Ref<RigidBody> rigid = GetRigidBody()) rigid->SetVelocity({});
 }
 
 void SubBossBaseEntity::Duza_FireWaterRain() {

@@ -56,6 +56,10 @@ public:
     void TurnOffLightBeam();
     void PlayVFXAngelEnterBody();
     void PlayDizzySfx() const;
+    /// Moves the body through its rigid body, so that walls stop it, as the twins' scripted moves carry it.
+    void SweepTo(Vec3 position);
+    /// Drops every speed of the body's own, before a scripted move takes it over.
+    void StopMoving();
 
     /// Forwarded hits carry no damage (the survivor of the last phase).
     bool _NoDamageTaken = false;

@@ -7,6 +7,8 @@
 #include "game/core/Game.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/localization/FontType.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/phone/Data_Store.h"
 
 namespace engine {
 class Image;
@@ -17,24 +19,55 @@ class Text;
 
 namespace TVX {
 
-class Data_Store;
 class UI_InputSelectable;
 class UI_InputSystem;
 class UI_SceneTransitioner;
 class UI_ScreenManager;
 
 /// What both store screens are made of: the counter scene's children, shown together while a store is open; the
-/// intro that brings them in; the list's scrolling; and the keeper's thanks, which never talk over each other.
-class StoreScreenParts {
+/// fades in and out; the intro that brings the scene in; the list's scrolling; payment and the quest purchases; and
+/// the keeper's lines, whose thanks never talk over each other. A screen adds its list, its rows and its turns.
+class StoreScreenParts : public UI_MenuScreen {
 public:
+    static void Describe(Type<StoreScreenParts>& type);
+
     /// While the first child shows, the store counts as open.
     bool IsShowing() const;
+    /// Hides a showing store at once, without a fade or a change of time.
+    void ExitGameplay();
+
+    /// The store that the next ShowStore opens.
+    Ref<Data_Store> StoreDisplayData;
+    /// The slot whose input the screen takes; -1 while nobody may act.
+    int CurrentPlayerInput = -1;
 
 protected:
-    /// Registers the shared fields under the names that both screens' content uses.
-    template <class Screen>
-    static void DescribeParts(Type<Screen>& type);
+    void OnEnable() override;
+    void Start() override;
+    void Check() override;
 
+    /// Fades to black and then builds the store for that player; false, with nothing done, while a store shows or
+    /// closes or when there is no store to show.
+    bool OpenStore(int player);
+    /// Takes input away and fades out; the game runs again once the fade is black.
+    void CloseStore();
+
+    /// Shows the store's pictures and title in the counter scene and takes its sale list.
+    virtual void ApplyStoreArt() = 0;
+    virtual void BuildRegularList(int slot) = 0;
+    virtual void BuildDojoList(int slot) = 0;
+    /// The intro is over: the shopper may act, or a list without a row ends that turn at once.
+    virtual void HandControlToShopper() = 0;
+    /// As each object of the intro starts to come in.
+    virtual void OnIntroStep() {}
+    /// The fade into the store has ended and the intro has begun.
+    virtual void OnStoreShown() {}
+    /// The store is about to hide, at the end of its closing fade or at once.
+    virtual void OnStoreHidden() {}
+    /// Forgets whose turn it was and how many have shopped.
+    virtual void ResetVisit() {}
+
+    void BuildList(int slot);
     void ShowChildren(bool shown);
     /// Back to the top of the list.
     void ResetScroll();
@@ -42,22 +75,36 @@ protected:
     void AimScroll(int index, int count);
     void EaseScroll();
     void ResetIntroObjects();
-    /// The fade intro's colour at a share of its time.
-    Color IntroFadeColor(float share) const;
-    void SetIntroFade(Color color) const;
+    /// Slides the intro's objects in one after another, or fades the scene in, then hands control over.
+    Routine CoDoIntro(Ref<SceneObject> object, int index);
     /// One of the store's purchase lines, unless the last one is still being spoken.
     void PlayPurchaseLine(const Data_Store& store);
     void AgePurchaseLine() { _timeSincePurchaseVO += Time::UnscaledDeltaTime(); }
     /// Shows the store's pictures in the counter scene and its title, in that font.
     void ShowStoreArt(const Data_Store& store, Ref<Sprite> player0, Ref<Sprite> player1, FontType titleFont);
-    void TakeTransitioner(const Ref<UI_ScreenManager>& manager);
+    /// Whether the list shows that item. Something that a quest asks for is sold only to those who took the quest,
+    /// except in a test store.
+    bool OnSale(const Ref<Data_Item>& item) const;
+    /// The entry of that item, when buying it is part of a quest that is under way; null otherwise.
+    const Data_Store::StoreDataItem* QuestPurchase(const Ref<Data_Item>& item) const;
+    /// Counts the purchase toward its quest and calls its event.
+    static void FireQuestPurchase(const Data_Store::StoreDataItem& entry);
+    /// Takes the price and gives back what the character's gift card refunds; returns the refund.
+    static float Pay(PlayerCharacters character, float price);
     /// Destroys the rows whose menu items these are, and empties the list.
     static void ClearRows(std::vector<Ref<UI_InputSelectable>>& selectables);
     /// So that the press that closed the store does not act in the game.
     static void ClearAllPlayerInputs();
     /// The character of the fighter in that player slot; Count for an empty slot.
     static PlayerCharacters CharacterInSlot(int slot);
+    /// The character that the settings give that player slot, whether or not a fighter stands in it.
+    static PlayerCharacters SettingsCharacter(int slot);
     static void PlayLine(const std::string& path);
+
+    int _targetPlayerInput = -1;
+    /// From a closing LeaveStore to the end of the closing fade.
+    bool _leaving = false;
+    std::vector<Data_Store::StoreDataItem> _storeItems;
 
     std::vector<Ref<SceneObject>> _children;
     Ref<UI_SceneTransitioner> _transitioner;
@@ -91,30 +138,16 @@ protected:
 
     std::string _stringPurchaseVO;
     float _timeSincePurchaseVO = 0;
-};
 
-template <class Screen>
-void StoreScreenParts::DescribeParts(Type<Screen>& type) {
-    type.Field("_storeBackgroundArt", &StoreScreenParts::_storeBackgroundArt)
-        .Field("_storeCounterArt", &StoreScreenParts::_storeCounterArt)
-        .Field("_npcArt", &StoreScreenParts::_npcArt)
-        .Field("_player0Art", &StoreScreenParts::_player0Art)
-        .Field("_player1Art", &StoreScreenParts::_player1Art)
-        .Field("_storeNameText", &StoreScreenParts::_storeNameText)
-        .Field("_storeItemTemplate", &StoreScreenParts::_storeItemTemplate)
-        .Field("_contentParent", &StoreScreenParts::_contentParent)
-        .Field("_scrollbar", &StoreScreenParts::_scrollbar)
-        .Field("_scrollbarLerpTime", &StoreScreenParts::_scrollbarLerpTime)
-        .Field("_slideIn", &StoreScreenParts::_slideIn)
-        .Field("_introTimeBetweenObjects", &StoreScreenParts::_introTimeBetweenObjects)
-        .Field("_introTimeToPosition", &StoreScreenParts::_introTimeToPosition)
-        .Field("_introPositionCurve", &StoreScreenParts::_introPositionCurve)
-        .Field("_introObjectOrder", &StoreScreenParts::_introObjectOrder)
-        .Field("_introOffsetPositionOwner", &StoreScreenParts::_introOffsetPositionOwner)
-        .Field("_introOffsetPositionPlayers", &StoreScreenParts::_introOffsetPositionPlayers)
-        .Field("_introFadeImages", &StoreScreenParts::_introFadeImages)
-        .Field("_introFadeTime", &StoreScreenParts::_introFadeTime)
-        .Field("_introFadeColor", &StoreScreenParts::_introFadeColor);
-}
+private:
+    void OnFadedToBlack();
+    void OnFadedIn();
+    void OnFadedOutToLeave();
+    void RemoveFadeListeners();
+    void TakeTransitioner();
+    /// The fade intro's colour at a share of its time.
+    Color IntroFadeColor(float share) const;
+    void SetIntroFade(Color color) const;
+};
 
 } // namespace TVX

@@ -1,93 +1,50 @@
 #include "game/phone/UI_StoreScreen.h"
 
 #include "engine/assets/Template.h"
-#include "engine/base/Strings.h"
-#include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/widgets/Slider.h"
 #include "game/core/input/PlayerInput.h"
-#include "game/core/localization/Localizer.h"
-#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/GameState.h"
 #include "game/hud/UI_TextMessageManager.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/flags/EventManager.h"
-#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/Data_QuestItem.h"
-#include "game/persistence/quests/QuestManager.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_Store_ChaChing.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerEquipEffectManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 
-REGISTER_TYPE(UI_StoreScreen, UI_MenuScreen);
-
-namespace {
-
-constexpr const char* kQuestAcceptedEvent = "accept";
-
-} // namespace
+REGISTER_TYPE(UI_StoreScreen, StoreScreenParts);
 
 void UI_StoreScreen::Describe(Type<UI_StoreScreen>& type) {
-    DescribeParts(type);
-    type.Field("StoreDisplayData", &UI_StoreScreen::StoreDisplayData)
-        .Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
+    type.Field("_chaChingTemplate", &UI_StoreScreen::_chaChingTemplate)
         .Method("ShowStore", &UI_StoreScreen::ShowStore)
         .Method("LeaveStore", &UI_StoreScreen::LeaveStore)
-        .Method("UpdateStoreDisplay", &UI_StoreScreen::UpdateStoreDisplay)
-        .Method("ExitGameplay", &UI_StoreScreen::ExitGameplay);
+        .Method("UpdateStoreDisplay", &UI_StoreScreen::UpdateStoreDisplay);
 }
 
 void UI_StoreScreen::OnEnable() {
     _instance = this;
-    UI_MenuScreen::OnEnable();
-    ResetScroll();
+    StoreScreenParts::OnEnable();
 }
 
 void UI_StoreScreen::Start() {
     if (!_instance) _instance = this;
-    UI_MenuScreen::Start();
-    _storeInputSystem = GetObject().GetComponent<UI_InputSystem>();
-    _children = GetObject().Children();
-    if (StoreDisplayData) {
-        ApplyStoreArt();
-        BuildRegularList();
-    }
-    CurrentPlayerInput = _targetPlayerInput;
-    if (_screenManager) _transitioner = _screenManager->Transitioner();
-}
-
-PlayerCharacters UI_StoreScreen::SettingsCharacter(int slot) const {
-    const GlobalSettings& settings = *GlobalSettings::instance();
-    return slot == 0 ? settings.Player0Character() : settings.Player1Character();
+    StoreScreenParts::Start();
+    if (StoreDisplayData) BuildRegularList(_targetPlayerInput);
 }
 
 void UI_StoreScreen::ShowStore(int playerWhoDidIt) {
-    if (IsShowing() || _leaving) return;
-    if (!StoreDisplayData) {
-        Log::Warning("A store was opened with no stock to show");
-        return;
-    }
-    TakeTransitioner(_screenManager);
-    _targetPlayerInput = playerWhoDidIt;
-    CurrentPlayerInput = -1;
-    _playerShopCount = 0;
-    _playerShopTarget = GlobalSettings::instance()->SinglePlayer() ? 1 : 2;
-    _transitioner->FadeToColorForcedBlack();
-    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreen::OnFadedToBlack);
+    if (OpenStore(playerWhoDidIt)) _playerShopTarget = GlobalSettings::instance()->SinglePlayer() ? 1 : 2;
 }
 
 void UI_StoreScreen::ApplyStoreArt() {
@@ -96,31 +53,6 @@ void UI_StoreScreen::ApplyStoreArt() {
     ShowStoreArt(store, store.GetCharacterArt(SettingsCharacter(0)), store.GetCharacterArt(SettingsCharacter(1)),
                  FontType::KOMTXTB);
     ResetScroll();
-}
-
-void UI_StoreScreen::OnFadedToBlack() {
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedToBlack);
-    ShowChildren(true);
-    StoreDisplayData->LoadItems();
-    ApplyStoreArt();
-    BuildList(_targetPlayerInput);
-    if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
-    for (const Ref<Image>& art : {_player0Art, _player1Art}) {
-        if (art) art->SetColor(kWhite);
-    }
-    ResetIntroObjects();
-    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
-    _transitioner->OnFadeInComplete.Add(this, &UI_StoreScreen::OnFadedIn);
-}
-
-void UI_StoreScreen::OnFadedIn() {
-    _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreen::OnFadedIn);
-    if (!_introObjectOrder.empty()) {
-        StartRoutine(CoDoIntro(_introObjectOrder.front(), 0));
-    } else {
-        HandControlToShopper();
-    }
-    PlayLine(StoreDisplayData->VOOnEnter());
 }
 
 void UI_StoreScreen::ClearList() {
@@ -140,23 +72,13 @@ Ref<UI_StoreItemDisplay> UI_StoreScreen::AddRow(const Ref<Data_Item>& item) {
     return row;
 }
 
-void UI_StoreScreen::BuildList(int slot) {
-    if (StoreDisplayData->StoreType() == StoreTypes::Dojo) {
-        BuildDojoList(slot);
-    } else {
-        BuildRegularList();
-    }
-}
-
-void UI_StoreScreen::BuildRegularList() {
+void UI_StoreScreen::BuildRegularList(int /*slot*/) {
     ClearList();
-    const bool debugStore = StoreDisplayData->IsDebugStore();
     const EventManager& events = *EventManager::instance();
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
-        if (!entry.Item) continue;
-        const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>();
-        if (wanted && !debugStore && !events.GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
+        if (!OnSale(entry.Item)) continue;
         const Ref<UI_StoreItemDisplay> row = AddRow(entry.Item);
+        const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>();
         if (wanted && events.GetEventCalled(wanted->ItemNameEnglish(), *wanted)) row->MarkSoldOut();
     }
     if (!_selectables.empty()) _startSelectable = _selectables.front();
@@ -188,43 +110,6 @@ void UI_StoreScreen::HandControlToShopper() {
     }
     CurrentPlayerInput = _targetPlayerInput;
     ToggleItemDialogs(true, _spawnedItems.front());
-}
-
-Routine UI_StoreScreen::CoDoIntro(Ref<SceneObject> object, int index) {
-    float timer = 0;
-    if (!_slideIn) {
-        while (timer <= _introFadeTime) {
-            SetIntroFade(IntroFadeColor(timer / _introFadeTime));
-            co_await NextFrame();
-            timer += Time::UnscaledDeltaTime();
-        }
-        HandControlToShopper();
-        co_return;
-    }
-    const int last = static_cast<int>(_introObjectOrder.size()) - 1;
-    bool nextStarted = false;
-    while (timer <= _introTimeToPosition) {
-        const Vec3 offset = index == 0 ? _introOffsetPositionOwner : _introOffsetPositionPlayers;
-        const float share = Clamp01(_introPositionCurve.Evaluate(timer / _introTimeToPosition));
-        timer += Time::UnscaledDeltaTime();
-        if (object) object->SetLocalPosition(Lerp(offset, Vec3{}, share));
-        co_await NextFrame();
-        if (timer >= _introTimeBetweenObjects && !nextStarted && index < last) {
-            ++index;
-            nextStarted = true;
-            const Ref<SceneObject> next = _introObjectOrder[static_cast<size_t>(index)];
-            if (next && next->ActiveInHierarchy()) {
-                StartRoutine(CoDoIntro(next, index));
-            } else {
-                nextStarted = false;
-                index = last + 1;
-            }
-        }
-        if (timer >= _introTimeBetweenObjects && !nextStarted && index >= last) {
-            HandControlToShopper();
-            nextStarted = true;
-        }
-    }
 }
 
 Ref<UI_StoreItemDisplay> UI_StoreScreen::RowOf(const Ref<UI_InputSelectable>& selectable) const {
@@ -309,18 +194,9 @@ bool UI_StoreScreen::Receive(UI_StoreItemDisplay& row, PlayerCharacters characte
 
 void UI_StoreScreen::PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters character, float price, bool withEvent) {
     PlayPurchaseLine(*StoreDisplayData);
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    const float cashBack = PlayerEquipEffectManager::Instance()->GiftCardEffect(character, price);
-    inventory.TakeMonies(character, price);
-    inventory.ReceiveMonies(character, cashBack);
+    const float cashBack = Pay(character, price);
     if (withEvent) {
-        const auto entry = std::ranges::find(_storeItems, row.Item(), &Data_Store::StoreDataItem::Item);
-        const Ref<TVX_Event_Quest> event =
-            entry == _storeItems.end() ? nullptr : entry->EventOnPurchase.As<TVX_Event_Quest>();
-        if (event && QuestManager::instance()->GetQuestActual(event->AssociatedQuest())) {
-            if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
-            EventManager::instance()->CallEvent(entry->EventOnPurchase);
-        }
+        if (const Data_Store::StoreDataItem* entry = QuestPurchase(row.Item())) FireQuestPurchase(*entry);
     }
     UpdateStoreDisplay();
     SpawnChaChing(row, -(price - cashBack));
@@ -374,41 +250,10 @@ void UI_StoreScreen::EndTurn() {
 
 void UI_StoreScreen::LeaveStore() {
     if (_leaving || !IsShowing()) return;
-    _leaving = true;
-    _transitioner->FadeToColorForcedBlack();
-    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreen::OnFadedOutToLeave);
-    CurrentPlayerInput = -1;
-    _playerShopCount = 0;
-    ClearAllPlayerInputs();
-    PlayLine(StoreDisplayData->VOOnExit());
+    CloseStore();
 }
 
-void UI_StoreScreen::OnFadedOutToLeave() {
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedOutToLeave);
-    ShowChildren(false);
-    ResetIntroObjects();
-    GameState::CurrentState = GameStates::Playing;
-    Time::SetScale(1);
-    _leaving = false;
-    if (const Ref<UI_TextMessageManager> bubbles = UI_TextMessageManager::FindInstance())
-        bubbles->EnableReceiveMessages();
-    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
-}
-
-void UI_StoreScreen::ExitGameplay() {
-    StopAllRoutines();
-    if (!IsShowing()) return;
-    if (_transitioner) {
-        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedToBlack);
-        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreen::OnFadedOutToLeave);
-        _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreen::OnFadedIn);
-    }
-    CurrentPlayerInput = -1;
-    _playerShopCount = 0;
-    _leaving = false;
-    ClearAllPlayerInputs();
-    ShowChildren(false);
-    ResetIntroObjects();
+void UI_StoreScreen::OnStoreHidden() {
     if (const Ref<UI_TextMessageManager> bubbles = UI_TextMessageManager::FindInstance())
         bubbles->EnableReceiveMessages();
 }
@@ -426,14 +271,8 @@ void UI_StoreScreen::Update() {
 }
 
 void UI_StoreScreen::Check() {
-    if (_introTimeBetweenObjects > _introTimeToPosition)
-        GetObject().Source().Fail(
-            "the store's intro must start each object within the time it takes to slide in, "
-            "or the shopper never gets control");
-    if (!_storeItemTemplate || !_contentParent || !_chaChingTemplate)
-        GetObject().Source().Fail("the store needs its row template, the rows' parent and the money label");
-    if (!GetObject().GetComponent<UI_InputSystem>()) GetObject().Source().Fail("the store needs its own menu router");
-    if (!StoreDisplayData) GetObject().Source().Fail("the store needs a default store to show");
+    StoreScreenParts::Check();
+    if (!_chaChingTemplate) GetObject().Source().Fail("the store needs its money label");
 }
 
 } // namespace TVX

@@ -1,28 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Curve.h"
-#include "game/menus/UI_MenuScreen.h"
-#include "game/phone/Data_Store.h"
 #include "game/phone/StoreScreenParts.h"
-
-namespace engine {
-class Image;
-class Scrollbar;
-class Text;
-} // namespace engine
 
 namespace TVX {
 
-class UI_InputSystem;
-class UI_SceneTransitioner;
 class UI_StoreItemDisplay;
 
 /// A store whose hovered row opens its own question: left and right choose the answer and one confirm buys. A money
 /// label at the row shows what was paid, or that the money did not reach. Players take turns by cancelling.
-class UI_StoreScreen : public UI_MenuScreen, public StoreScreenParts {
+class UI_StoreScreen : public StoreScreenParts {
 public:
     static void Describe(Type<UI_StoreScreen>& type);
 
@@ -32,7 +22,6 @@ public:
     void ShowStore(int _playerWhoDidIt);
     void LeaveStore();
     void UpdateStoreDisplay();
-    void ExitGameplay();
     /// Opens the question of that row and closes every other one.
     void ToggleItemDialogs(bool _open, Ref<UI_StoreItemDisplay> _row);
 
@@ -45,9 +34,6 @@ public:
 
     const std::vector<Ref<UI_StoreItemDisplay>>& SpawnedItems() const { return _spawnedItems; }
 
-    Ref<Data_Store> StoreDisplayData;
-    int CurrentPlayerInput = -1;
-
 protected:
     void OnEnable() override;
     void Start() override;
@@ -56,33 +42,26 @@ private:
     void Update() override;
     void Check() override;
 
-    void OnFadedToBlack();
-    void OnFadedIn();
-    void OnFadedOutToLeave();
-    void ApplyStoreArt();
-    void BuildList(int slot);
-    void BuildRegularList();
-    void BuildDojoList(int slot);
+    void ApplyStoreArt() override;
+    void BuildRegularList(int slot) override;
+    void BuildDojoList(int slot) override;
+    void HandControlToShopper() override;
+    void OnStoreHidden() override;
+    void ResetVisit() override { _playerShopCount = 0; }
     void ClearList();
     Ref<UI_StoreItemDisplay> AddRow(const Ref<Data_Item>& item);
-    void HandControlToShopper();
     /// The shopper is done: the other player's turn, or the store closes.
     void EndTurn();
     void Consume(UI_StoreItemDisplay& row, PlayerCharacters character, float price);
     bool Receive(UI_StoreItemDisplay& row, PlayerCharacters character, float price, std::string_view line);
     void PurchaseTail(UI_StoreItemDisplay& row, PlayerCharacters character, float price, bool withEvent);
     void SpawnChaChing(const UI_StoreItemDisplay& row, std::optional<float> amount);
-    PlayerCharacters SettingsCharacter(int slot) const;
     Ref<UI_StoreItemDisplay> RowOf(const Ref<UI_InputSelectable>& selectable) const;
-    Routine CoDoIntro(Ref<SceneObject> object, int index);
 
     static inline Ref<UI_StoreScreen> _instance;
 
-    int _targetPlayerInput = -1;
     int _playerShopTarget = 1;
     int _playerShopCount = 0;
-    bool _leaving = false;
-    std::vector<Data_Store::StoreDataItem> _storeItems;
     std::vector<Ref<UI_StoreItemDisplay>> _spawnedItems;
 
     Ref<Template> _chaChingTemplate;

@@ -13,10 +13,8 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/localization/Localizer.h"
-#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/util/LerpTool.h"
-#include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/menus/UI_Confirm.h"
@@ -34,11 +32,10 @@
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/LevelMusic.h"
 #include "game/space/audio/MusicManager.h"
-#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 
-REGISTER_TYPE(UI_StoreScreenV2, UI_MenuScreen);
+REGISTER_TYPE(UI_StoreScreenV2, StoreScreenParts);
 
 namespace {
 
@@ -51,7 +48,6 @@ constexpr float kScrollButtonFlashTime = 0.175f;
 constexpr const char* kLevelMusicObject = "LevelMusic";
 constexpr const char* kSpecialItemKey = "ITEM_NAME_VOVI_DOUBLE";
 constexpr const char* kQuestItemAcquiredKey = "QUEST_ITEM_ACQUIRED";
-constexpr const char* kQuestAcceptedEvent = "accept";
 
 bool IsAirVariant(std::string_view englishName) {
     return std::ranges::find(kAirVariants, englishName) != kAirVariants.end();
@@ -64,9 +60,7 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 } // namespace
 
 void UI_StoreScreenV2::Describe(Type<UI_StoreScreenV2>& type) {
-    DescribeParts(type);
-    type.Field("StoreDisplayData", &UI_StoreScreenV2::StoreDisplayData)
-        .Field("_walletImage", &UI_StoreScreenV2::_walletImage)
+    type.Field("_walletImage", &UI_StoreScreenV2::_walletImage)
         .Field("_playerMoneyText", &UI_StoreScreenV2::_playerMoneyText)
         .Field("_playerNameText", &UI_StoreScreenV2::_playerNameText)
         .Field("_characterWalletSprites", &UI_StoreScreenV2::_characterWalletSprites)
@@ -104,40 +98,23 @@ void UI_StoreScreenV2::Describe(Type<UI_StoreScreenV2>& type) {
         .Method("ShowStore", &UI_StoreScreenV2::ShowStore)
         .Method("LeaveStore", &UI_StoreScreenV2::LeaveStore)
         .Method("UpdateStoreDisplay", &UI_StoreScreenV2::UpdateStoreDisplay)
-        .Method("ExitGameplay", &UI_StoreScreenV2::ExitGameplay)
         .Method("PromptYesTapped", &UI_StoreScreenV2::PromptYesTapped)
         .Method("PromptNoTapped", &UI_StoreScreenV2::PromptNoTapped);
 }
 
 void UI_StoreScreenV2::OnEnable() {
     _instance = this;
-    UI_MenuScreen::OnEnable();
-    ResetScroll();
+    StoreScreenParts::OnEnable();
 }
 
 void UI_StoreScreenV2::Start() {
     if (!_instance) _instance = this;
-    UI_MenuScreen::Start();
-    _storeInputSystem = GetObject().GetComponent<UI_InputSystem>();
-    _children = GetObject().Children();
-    if (StoreDisplayData) ApplyStoreArt();
-    CurrentPlayerInput = _targetPlayerInput;
-    if (_screenManager) _transitioner = _screenManager->Transitioner();
+    StoreScreenParts::Start();
 }
 
 void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
-    if (IsShowing() || _leaving) return;
-    if (!StoreDisplayData) {
-        Log::Warning("A store was opened with no stock to show");
-        return;
-    }
+    if (!OpenStore(playerWhoDidIt)) return;
     _inStore = false;
-    TakeTransitioner(_screenManager);
-    _targetPlayerInput = playerWhoDidIt;
-    CurrentPlayerInput = -1;
-    _playerCount = 0;
-    _transitioner->FadeToColorForcedBlack();
-    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreenV2::OnFadedToBlack);
     ShowWallet(playerWhoDidIt);
     ApplyStoreFrame();
     ShowShopperName(playerWhoDidIt);
@@ -146,13 +123,16 @@ void UI_StoreScreenV2::ShowStore(int playerWhoDidIt) {
 
 void UI_StoreScreenV2::ShowWallet(int slot) {
     const PlayerCharacters character = CharacterInSlot(slot);
-    if (!_playerMoneyText || character == PlayerCharacters::Count) return;
-    _playerMoneyText->SetText("$" + FormatNumber(PlayerGlobalInventory::instance()->Of(character).Money, "0.00"));
+    if (character != PlayerCharacters::Count) ShowMoney(character);
+}
+
+void UI_StoreScreenV2::ShowMoney(PlayerCharacters character) {
+    if (_playerMoneyText)
+        _playerMoneyText->SetText("$" + FormatNumber(PlayerGlobalInventory::instance()->Of(character).Money, "0.00"));
 }
 
 void UI_StoreScreenV2::ShowShopperName(int slot) {
-    const GlobalSettings& settings = *GlobalSettings::instance();
-    const PlayerCharacters character = slot == 0 ? settings.Player0Character() : settings.Player1Character();
+    const PlayerCharacters character = SettingsCharacter(slot);
     if (_playerNameText) _playerNameText->SetText(EnumName(character));
     const auto index = static_cast<size_t>(character);
     if (_walletImage && index < _characterWalletSprites.size()) _walletImage->SetSprite(_characterWalletSprites[index]);
@@ -188,30 +168,7 @@ void UI_StoreScreenV2::ApplyStoreArt() {
     ResetScroll();
 }
 
-void UI_StoreScreenV2::OnFadedToBlack() {
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedToBlack);
-    ShowChildren(true);
-    if (_npcArt) _npcArt->SetSprite(StoreDisplayData->StoreNPCArt());
-    StoreDisplayData->LoadItems();
-    ApplyStoreArt();
-    BuildList(_targetPlayerInput);
-    if (_screenManager && _startSelectable) _screenManager->SetCurrentSelectable(_startSelectable);
-    for (const Ref<Image>& art : {_player0Art, _player1Art}) {
-        if (art) art->SetColor(kWhite);
-    }
-    ResetIntroObjects();
-    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
-    _transitioner->OnFadeInComplete.Add(this, &UI_StoreScreenV2::OnFadedIn);
-}
-
-void UI_StoreScreenV2::OnFadedIn() {
-    _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreenV2::OnFadedIn);
-    if (!_introObjectOrder.empty()) {
-        StartRoutine(CoDoIntro(_introObjectOrder.front(), 0));
-    } else {
-        HandControlToShopper();
-    }
-    PlayLine(StoreDisplayData->VOOnEnter());
+void UI_StoreScreenV2::OnStoreShown() {
     if (MusicManager::instance()) MusicManager::instance()->SwitchLevelMusic(StoreDisplayData->StoreMusic(), 0);
     StartRoutine(CoWaitToInStore());
     ShowFirstMove();
@@ -239,26 +196,13 @@ Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::AddRow(const Ref<Data_Item>& item, 
     return row;
 }
 
-void UI_StoreScreenV2::BuildList(int slot) {
-    if (StoreDisplayData->StoreType() == StoreTypes::Dojo) {
-        BuildDojoList(slot);
-    } else {
-        BuildRegularList(slot);
-    }
-}
-
 void UI_StoreScreenV2::BuildRegularList(int slot) {
     ClearList();
     const bool debugStore = StoreDisplayData->IsDebugStore();
     const PlayerCharacters character = CharacterInSlot(slot);
     for (const Data_Store::StoreDataItem& entry : _storeItems) {
-        if (!entry.Item) continue;
-        bool isFirst = _selectables.empty();
-        if (const Ref<Data_QuestItemRequirement> wanted = entry.Item.As<Data_QuestItemRequirement>()) {
-            // Something that a quest asks for is sold only to those who took the quest.
-            if (!debugStore && !EventManager::instance()->GetEventCalled(kQuestAcceptedEvent, *wanted)) continue;
-            isFirst = true;
-        }
+        if (!OnSale(entry.Item)) continue;
+        const bool isFirst = _selectables.empty() || entry.Item.As<Data_QuestItemRequirement>();
         const Ref<UI_StoreItemDisplayV2> row = AddRow(entry.Item, isFirst);
         row->ToggleHover(_spawnedItems.size() == 1);
         if (character != PlayerCharacters::Count && CheckAlreadyOwnItem(character, entry.Item))
@@ -311,44 +255,8 @@ void UI_StoreScreenV2::HandControlToShopper() {
     CurrentPlayerInput = _targetPlayerInput;
 }
 
-Routine UI_StoreScreenV2::CoDoIntro(Ref<SceneObject> object, int index) {
-    float timer = 0;
+void UI_StoreScreenV2::OnIntroStep() {
     PlayLine(_storeEnterSFX);
-    if (!_slideIn) {
-        while (timer <= _introFadeTime) {
-            timer += Time::UnscaledDeltaTime();
-            SetIntroFade(IntroFadeColor(timer / _introFadeTime));
-            co_await NextFrame();
-        }
-        HandControlToShopper();
-        co_return;
-    }
-
-    const int last = static_cast<int>(_introObjectOrder.size()) - 1;
-    bool nextStarted = false;
-    while (timer <= _introTimeToPosition) {
-        timer += Time::UnscaledDeltaTime();
-        const Vec3 offset = index == 0 ? _introOffsetPositionOwner : _introOffsetPositionPlayers;
-        if (object)
-            object->SetLocalPosition(
-                Lerp(offset, Vec3{}, Clamp01(_introPositionCurve.Evaluate(timer / _introTimeToPosition))));
-        co_await NextFrame();
-        if (timer >= _introTimeBetweenObjects && !nextStarted && index < last) {
-            ++index;
-            nextStarted = true;
-            const Ref<SceneObject> next = _introObjectOrder[static_cast<size_t>(index)];
-            if (next && next->ActiveInHierarchy()) {
-                StartRoutine(CoDoIntro(next, index));
-            } else {
-                nextStarted = false;
-                index = last + 1;
-            }
-        }
-        if (timer >= _introTimeBetweenObjects && !nextStarted && index >= last) {
-            HandControlToShopper();
-            nextStarted = true;
-        }
-    }
 }
 
 Routine UI_StoreScreenV2::CoWaitToInStore() {
@@ -369,14 +277,7 @@ void UI_StoreScreenV2::LeaveStore() {
         StartRoutine(CoChangeToNextPlayer());
         return;
     }
-    _leaving = true;
-    _transitioner->FadeToColorForcedBlack();
-    _transitioner->OnFadeOutComplete.Add(this, &UI_StoreScreenV2::OnFadedOutToLeave);
-    _targetPlayerInput = -1;
-    CurrentPlayerInput = -1;
-    _playerCount = 0;
-    ClearAllPlayerInputs();
-    PlayLine(StoreDisplayData->VOOnExit());
+    CloseStore();
     RefreshHUD();
     if (const Ref<SceneObject> music = Scenes::FindObject(kLevelMusicObject)) {
         if (const Ref<LevelMusic> level = music->GetComponent<LevelMusic>()) level->PlayMusic();
@@ -423,32 +324,13 @@ Routine UI_StoreScreenV2::CoChangeToNextPlayer() {
     if (_spawnedItems.empty()) LeaveStore();
 }
 
-void UI_StoreScreenV2::OnFadedOutToLeave() {
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedOutToLeave);
+void UI_StoreScreenV2::OnStoreHidden() {
     DismissPrompts();
-    ShowChildren(false);
-    ResetIntroObjects();
-    GameState::CurrentState = GameStates::Playing;
-    Time::SetScale(1);
-    _leaving = false;
-    _transitioner->FadeToColor(kClear, kAuthoredFadeTime, false);
 }
 
-void UI_StoreScreenV2::ExitGameplay() {
-    StopAllRoutines();
-    if (!IsShowing()) return;
-    if (_transitioner) {
-        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedToBlack);
-        _transitioner->OnFadeOutComplete.Remove(this, &UI_StoreScreenV2::OnFadedOutToLeave);
-        _transitioner->OnFadeInComplete.Remove(this, &UI_StoreScreenV2::OnFadedIn);
-    }
-    _targetPlayerInput = CurrentPlayerInput = -1;
+void UI_StoreScreenV2::ResetVisit() {
     _playerCount = 0;
-    _leaving = _changingTurn = false;
-    ClearAllPlayerInputs();
-    DismissPrompts();
-    ShowChildren(false);
-    ResetIntroObjects();
+    _changingTurn = false;
 }
 
 void UI_StoreScreenV2::UpdateStoreDisplay() {
@@ -550,15 +432,8 @@ void UI_StoreScreenV2::OnIsGamepadActiveChanged(bool active) {
 }
 
 void UI_StoreScreenV2::Check() {
-    if (_introTimeBetweenObjects > _introTimeToPosition)
-        GetObject().Source().Fail(
-            "the store's intro must start each object within the time it takes to slide in, "
-            "or the shopper never gets control");
-    if (!_storeItemTemplate || !_contentParent)
-        GetObject().Source().Fail("the store needs its row template and the parent of its rows");
+    StoreScreenParts::Check();
     if (!_confirmBuyIt || !_confirmUseNow) GetObject().Source().Fail("the store needs its buy and use-now prompts");
-    if (!GetObject().GetComponent<UI_InputSystem>()) GetObject().Source().Fail("the store needs its own menu router");
-    if (!StoreDisplayData) GetObject().Source().Fail("the store needs a default store to show");
     if (!GetObject().ActiveSelf()) GetObject().Source().Fail("the store screen stays active; it shows by its children");
     for (const Ref<SceneObject>& child : GetObject().Children()) {
         if (child->ActiveSelf())

@@ -3,17 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Curve.h"
-#include "game/menus/UI_MenuScreen.h"
-#include "game/phone/Data_Store.h"
 #include "game/phone/StoreScreenParts.h"
 
 namespace engine {
-class Image;
 class RectTransform;
-class Scrollbar;
-class Sprite;
-class Text;
 } // namespace engine
 
 namespace TVX {
@@ -22,8 +15,6 @@ class Data_Item;
 class Data_MovesItem;
 class LerpTool;
 class UI_Confirm;
-class UI_InputSystem;
-class UI_SceneTransitioner;
 class UI_StoreItemDisplayV2;
 class UI_Store_DojoMoveDisplay;
 enum class PlayerCharacters;
@@ -31,7 +22,7 @@ enum class PlayerCharacters;
 /// The full-screen shop of the gameplay interface, for a regular store or a dojo. It fades the game to black, builds
 /// the counter scene and the shopper's sale list, lets the shopper browse and buy, hands over to the second player in
 /// two-player mode, and fades back. The game is paused all the while, so everything here runs in real time.
-class UI_StoreScreenV2 : public UI_MenuScreen, public StoreScreenParts {
+class UI_StoreScreenV2 : public StoreScreenParts {
 public:
     static void Describe(Type<UI_StoreScreenV2>& type);
 
@@ -45,8 +36,6 @@ public:
     /// Ends the shopper's turn: the second player's turn follows in two-player mode, else the store closes.
     void LeaveStore();
     void UpdateStoreDisplay();
-    /// Hides a showing store at once, without a fade or a change of time.
-    void ExitGameplay();
     bool InStore() const { return _inStore; }
 
     // Wired to the prompts' touch buttons.
@@ -68,12 +57,6 @@ public:
 
     const std::vector<Ref<UI_StoreItemDisplayV2>>& SpawnedItems() const { return _spawnedItems; }
     Ref<UI_StoreItemDisplayV2> CurrentStoreItem() const { return _currentStoreItem; }
-    float ScrollbarTargetValue() const { return _scrollbarTargetValue; }
-
-    /// The store that the next ShowStore opens.
-    Ref<Data_Store> StoreDisplayData;
-    /// The slot whose input the screen takes; -1 while nobody may act.
-    int CurrentPlayerInput = -1;
 
 protected:
     void OnEnable() override;
@@ -84,23 +67,23 @@ private:
     void Check() override;
 
     // Opening, turns and closing
-    void OnFadedToBlack();
-    void OnFadedIn();
-    void OnFadedOutToLeave();
+    void ApplyStoreArt() override;
+    void BuildRegularList(int slot) override;
+    void BuildDojoList(int slot) override;
+    void HandControlToShopper() override;
+    void OnIntroStep() override;
+    void OnStoreShown() override;
+    void OnStoreHidden() override;
+    void ResetVisit() override;
     void ApplyStoreFrame();
-    void ApplyStoreArt();
     void ShowShopperName(int slot);
     void ShowWallet(int slot);
-    void BuildList(int slot);
-    void BuildRegularList(int slot);
-    void BuildDojoList(int slot);
+    void ShowMoney(PlayerCharacters character);
     void ClearList();
     Ref<UI_StoreItemDisplayV2> AddRow(const Ref<Data_Item>& item, bool isFirst);
     void ToggleScrolling(bool enabled);
-    void HandControlToShopper();
     void ShowFirstMove();
     void RefreshHUD() const;
-    Routine CoDoIntro(Ref<SceneObject> object, int index);
     Routine CoWaitToInStore();
     Routine CoChangeToNextPlayer();
     Routine CoHighlightScrollButton(Vec2 direction);
@@ -108,14 +91,20 @@ private:
     // Purchases
     void ConfirmProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
     void CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
+    /// The row that a confirm or cancel press of that slot acts on; null, and maybe silenced, when it may not act.
+    Ref<UI_StoreItemDisplayV2> PressedRow(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) const;
     void BuyGoods(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void KeepForLater(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
-    void Pay(PlayerCharacters character, float price) const;
-    void FirePurchaseEvent(const Ref<Data_Item>& item, bool flagSpecialItem);
+    /// Gives the row's item; without room for it the prompt says so, and false.
+    bool ReceiveOrRefuse(UI_StoreItemDisplayV2& row, PlayerCharacters character, UI_Confirm& prompt, bool& makeSound);
+    /// Pays with the money effect and shows the wallet that is left.
+    void Charge(PlayerCharacters character, float price);
+    /// The item counts as seen, and the keeper thanks the shopper.
+    void Thank(const Ref<Data_Item>& item);
+    void FirePurchaseEvent(const Ref<Data_Item>& item);
     void PlayMoneyEffect() const;
-    void RefreshWallet(PlayerCharacters character, float price);
     void PlayEatSound() const;
     void PlayCannotSound();
     static void MarkSeen(const Ref<Data_Item>& item);
@@ -128,14 +117,10 @@ private:
 
     static inline Ref<UI_StoreScreenV2> _instance;
 
-    int _targetPlayerInput = -1;
     bool _inStore = false;
     int _playerCount = 0;
-    /// From a closing LeaveStore to the end of the closing fade.
-    bool _leaving = false;
     /// From a LeaveStore that hands over to the end of the turn change.
     bool _changingTurn = false;
-    std::vector<Data_Store::StoreDataItem> _storeItems;
     std::vector<Ref<UI_StoreItemDisplayV2>> _spawnedItems;
     Ref<Data_MovesItem> _unspawnedAirMove;
     Ref<UI_StoreItemDisplayV2> _previousStoreItem;

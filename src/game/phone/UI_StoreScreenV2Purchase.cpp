@@ -13,19 +13,16 @@
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/persistence/flags/EventManager.h"
-#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/Helper_ApplyItemToPlayer.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/Data_QuestItem.h"
-#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerEquipEffectManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
@@ -105,20 +102,26 @@ void UI_StoreScreenV2::PlayCannotSound() {
     if (_storeInputSystem) _storeInputSystem->PlayOneShot(_storeInputSystem->SFXCannot(), true);
 }
 
-void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
-    if (slot != CurrentPlayerInput || slot < 0) return;
+Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::PressedRow(int slot, const Ref<UI_InputSelectable>& selectable,
+                                                        bool& makeSound) const {
+    if (slot != CurrentPlayerInput || slot < 0) return nullptr;
     if (!_inStore) {
         makeSound = false;
-        return;
+        return nullptr;
     }
-    const Ref<UI_StoreItemDisplayV2> found = RowOf(selectable);
+    const Ref<UI_StoreItemDisplayV2> row = RowOf(selectable);
+    // Until a closing dialog has folded away its flags still say a question is open; a press now would buy twice.
+    if (row && row->Closing()) {
+        makeSound = false;
+        return nullptr;
+    }
+    return row;
+}
+
+void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
+    const Ref<UI_StoreItemDisplayV2> found = PressedRow(slot, selectable, makeSound);
     if (!found) return;
     UI_StoreItemDisplayV2& row = *found;
-    // Until a closing dialog has folded away its flags still say a question is open; a press now would buy twice.
-    if (row.Closing()) {
-        makeSound = false;
-        return;
-    }
     UI_MenuScreen::OnPlayerSelected(slot, selectable, makeSound);
     const PlayerCharacters character = CharacterInSlot(slot);
     if (character == PlayerCharacters::Count) return;
@@ -171,18 +174,9 @@ void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>
 }
 
 void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
-    if (slot != CurrentPlayerInput || slot < 0) return;
-    if (!_inStore) {
-        makeSound = false;
-        return;
-    }
-    const Ref<UI_StoreItemDisplayV2> found = RowOf(selectable);
+    const Ref<UI_StoreItemDisplayV2> found = PressedRow(slot, selectable, makeSound);
     if (!found) return;
     UI_StoreItemDisplayV2& row = *found;
-    if (row.Closing()) {
-        makeSound = false;
-        return;
-    }
     if (!row.BuyItOpen() && !row.UseNowOpen() && !row.Animating()) {
         DismissPrompts();
         LeaveStore();
@@ -199,34 +193,40 @@ void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>&
     makeSound = true;
 }
 
-void UI_StoreScreenV2::Pay(PlayerCharacters character, float price) const {
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    const float cashBack = PlayerEquipEffectManager::Instance()->GiftCardEffect(character, price);
-    inventory.TakeMonies(character, price);
-    inventory.ReceiveMonies(character, cashBack);
+bool UI_StoreScreenV2::ReceiveOrRefuse(UI_StoreItemDisplayV2& row, PlayerCharacters character, UI_Confirm& prompt,
+                                       bool& makeSound) {
+    // What has no room is not paid for.
+    if (PlayerGlobalInventory::instance()->ReceiveItem(character, row.Item())) return true;
+    row.DoNoRoom();
+    prompt.FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
+    makeSound = false;
+    return false;
+}
+
+void UI_StoreScreenV2::Thank(const Ref<Data_Item>& item) {
+    MarkSeen(item);
+    PlayPurchaseLine(*StoreDisplayData);
+}
+
+void UI_StoreScreenV2::Charge(PlayerCharacters character, float price) {
+    Pay(character, price);
+    PlayMoneyEffect();
+    ShowMoney(character);
+    if (price > 0 && _purchaseLerpTool) _purchaseLerpTool->Begin();
 }
 
 void UI_StoreScreenV2::BuyGoods(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound) {
     const Ref<Data_Item> item = row.Item();
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    // What has no room is not paid for.
-    if (!inventory.ReceiveItem(character, item)) {
-        row.DoNoRoom();
-        _confirmBuyIt->FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
-        makeSound = false;
-        return;
-    }
-    Pay(character, price);
-    PlayMoneyEffect();
+    if (!ReceiveOrRefuse(row, character, *_confirmBuyIt, makeSound)) return;
+    Charge(character, price);
     if (item.As<Data_MovesItem>() || item.As<Data_EquipItem>()) {
         row.ToggleAlreadyPurchased(true, false);
         const bool hasAirVariant =
             std::ranges::find(kMovesWithAirVariant, item->ItemNameEnglish()) != kMovesWithAirVariant.end();
-        if (hasAirVariant && _unspawnedAirMove) inventory.ReceiveItem(character, _unspawnedAirMove);
+        if (hasAirVariant && _unspawnedAirMove)
+            PlayerGlobalInventory::instance()->ReceiveItem(character, _unspawnedAirMove);
     }
-    RefreshWallet(character, price);
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     row.CloseDialog(true);
     _confirmBuyIt->DismissPopUp();
     UpdateStoreDisplay();
@@ -238,9 +238,7 @@ void UI_StoreScreenV2::BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacte
     const Ref<Data_Item> item = row.Item();
     row.CloseDialog(true);
     _confirmBuyIt->DismissPopUp();
-    Pay(character, price);
-    PlayMoneyEffect();
-    RefreshWallet(character, price);
+    Charge(character, price);
     PlayEatSound();
     if (NameHas(*item, "one")) {
         Helper_ApplyItemToPlayer::ApplyItemToPlayer(character, item);
@@ -249,8 +247,7 @@ void UI_StoreScreenV2::BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacte
             if (player) Helper_ApplyItemToPlayer::ApplyItemToPlayer(player->ClassNameToPlayerCharacter(), item);
         }
     }
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -259,14 +256,11 @@ void UI_StoreScreenV2::EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters chara
     const Ref<Data_Item> item = row.Item();
     row.Select(true);
     _confirmUseNow->DismissPopUp();
-    Pay(character, price);
-    PlayMoneyEffect();
-    RefreshWallet(character, price);
+    Charge(character, price);
     PlayEatSound();
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(character, item) && item.As<Data_InventoryItem>())
         StartRoutine(CoSpawnStatPlus(CurrentPlayerInput, item));
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
+    Thank(item);
     UpdateStoreDisplay();
     makeSound = true;
 }
@@ -274,48 +268,30 @@ void UI_StoreScreenV2::EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters chara
 void UI_StoreScreenV2::KeepForLater(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price,
                                     bool& makeSound) {
     const Ref<Data_Item> item = row.Item();
-    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    if (!inventory.ReceiveItem(character, item)) {
-        row.DoNoRoom();
-        _confirmUseNow->FlashNotificationLocAndDismiss(kNoRoomKey, kPromptNoticeTime);
-        makeSound = false;
-        return;
-    }
-    Pay(character, price);
-    PlayMoneyEffect();
-    RefreshWallet(character, price);
-    MarkSeen(item);
-    PlayPurchaseLine(*StoreDisplayData);
-    FirePurchaseEvent(item, true);
+    if (!ReceiveOrRefuse(row, character, *_confirmUseNow, makeSound)) return;
+    Charge(character, price);
+    Thank(item);
+    FirePurchaseEvent(item);
     UpdateStoreDisplay();
     row.Select(false);
     _confirmUseNow->DismissPopUp();
     makeSound = true;
 }
 
-void UI_StoreScreenV2::FirePurchaseEvent(const Ref<Data_Item>& item, bool flagSpecialItem) {
-    const auto entry = std::ranges::find(_storeItems, item, &Data_Store::StoreDataItem::Item);
-    if (entry == _storeItems.end() || !entry->EventOnPurchase) return;
-    const Ref<TVX_Event_Quest> event = entry->EventOnPurchase.As<TVX_Event_Quest>();
-    if (!event || !QuestManager::instance()->GetQuestActual(event->AssociatedQuest())) return;
-    EventManager& events = *EventManager::instance();
-    if (flagSpecialItem && item->ItemNameEnglish() == kSpecialItemEnglishName &&
-        !events.GetEventCalled(entry->EventOnPurchase))
+void UI_StoreScreenV2::FirePurchaseEvent(const Ref<Data_Item>& item) {
+    const Data_Store::StoreDataItem* entry = QuestPurchase(item);
+    if (!entry) return;
+    // The special item is announced once, as the shop closes, and only the first time it counts.
+    if (item->ItemNameEnglish() == kSpecialItemEnglishName &&
+        !EventManager::instance()->GetEventCalled(entry->EventOnPurchase))
         _voviDoublePurchased = true;
-    if (!CountedOnReceipt(*entry->Item)) QuestManager::instance()->UpdateQuests(*entry->Item);
-    events.CallEvent(entry->EventOnPurchase);
+    FireQuestPurchase(*entry);
 }
 
 void UI_StoreScreenV2::PlayMoneyEffect() const {
     if (_moneyBuyVFX && _moneyBuyVFXLocation)
         VfxManager::Get()->PlayInWorld(_moneyBuyVFX, VfxManager::Flags::None, _moneyBuyVFXLocation->Position());
     if (!_moneyBuySFX.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(_moneyBuySFX);
-}
-
-void UI_StoreScreenV2::RefreshWallet(PlayerCharacters character, float price) {
-    if (_playerMoneyText)
-        _playerMoneyText->SetText("$" + FormatNumber(PlayerGlobalInventory::instance()->Of(character).Money, "0.00"));
-    if (price > 0 && _purchaseLerpTool) _purchaseLerpTool->Begin();
 }
 
 void UI_StoreScreenV2::PlayEatSound() const {

@@ -55,9 +55,21 @@ void PickupLift::Apply(float t, Vec3 start, const Ref<SceneObject>& avatar, cons
     SetAlpha(shadow, alpha);
 }
 
-Ref<Sprite> DropHop::GetMoniesSprite() const {
+bool PickupLift::Step(float& timer, float time, float deltaTime, Vec3 start, const Ref<SceneObject>& avatar,
+                      const Ref<SpriteComponent>& body, const Ref<SpriteComponent>& shadow) const {
+    timer = std::min(timer + deltaTime, time);
+    const float t = time > 0 ? timer / time : 1;
+    Apply(t, start, avatar, body, shadow);
+    return t >= 1;
+}
+
+Ref<Sprite> DropContents::GetMoniesSprite() const {
     const MoniesDisplay* row = FindMoniesRow(_moniesSprites, _moniesValue);
     return row ? row->Sprite : nullptr;
+}
+
+void DropContents::TakeTemplateItem() {
+    if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
 }
 
 void DropHop::BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar) {
@@ -66,7 +78,7 @@ void DropHop::BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar) 
     _spawnAnimStartPos = drop.Position();
     if (avatar) _spawnAnimStartBouncePos = avatar->LocalPosition();
     if (_spawnAnimShadowTransform) _spawnAnimStartShadowScale = _spawnAnimShadowTransform->LocalScale();
-    if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
+    TakeTemplateItem();
 }
 
 bool DropHop::StepHop(float deltaTime, const Ref<SceneObject>& avatar) {

@@ -48,6 +48,9 @@ struct PickupLift {
 
     void Apply(float t, Vec3 start, const Ref<SceneObject>& avatar, const Ref<SpriteComponent>& body,
                const Ref<SpriteComponent>& shadow) const;
+    /// Advances the timer by a step, up to the lift's time in seconds, and shows the lift there; true once it is over.
+    bool Step(float& timer, float time, float deltaTime, Vec3 start, const Ref<SceneObject>& avatar,
+              const Ref<SpriteComponent>& body, const Ref<SpriteComponent>& shadow) const;
 };
 
 /// How a falling drop meets what it touches.
@@ -68,35 +71,24 @@ std::optional<Vec3> FloorBelow(Vec3 from);
 
 } // namespace DropBounce
 
-/// What the light and heavy drops hold, and the hop on the spot that they play when they appear: the body rises and
-/// falls along a curve while the drop itself stays where it is, and the shadow shrinks and grows with it.
-struct DropHop {
+/// What a drop holds: money of a value, shown by the row for that value, or an item, which may be looked up by name.
+struct DropContents {
     template <class T>
     static void DescribeFields(Type<T>& type) {
-        type.Field("_dropType", &DropHop::_dropType)
-            .Field("_moniesValue", &DropHop::_moniesValue)
-            .Field("_moniesSprites", &DropHop::_moniesSprites)
-            .Field("_forcePickTemplateItem", &DropHop::_forcePickTemplateItem)
-            .Field("_allItems", &DropHop::_allItems)
-            .Field("_itemName", &DropHop::_itemName)
-            .Field("_item", &DropHop::_item)
-            .Field("_hasSpawnAnim", &DropHop::_hasSpawnAnim)
-            .Field("_spawnAnimShadowTransform", &DropHop::_spawnAnimShadowTransform)
-            .Field("_spawnAnimTime", &DropHop::_spawnAnimTime)
-            .Field("_spawnAnimYFactor", &DropHop::_spawnAnimYFactor)
-            .Field("_spawnAnimYCurve", &DropHop::_spawnAnimYCurve)
-            .Field("_spawnAnimShadowScaleFactor", &DropHop::_spawnAnimShadowScaleFactor)
-            .Field("_spawnAnimShadowScaleMin", &DropHop::_spawnAnimShadowScaleMin);
+        type.Field("_dropType", &DropContents::_dropType)
+            .Field("_moniesValue", &DropContents::_moniesValue)
+            .Field("_moniesSprites", &DropContents::_moniesSprites)
+            .Field("_forcePickTemplateItem", &DropContents::_forcePickTemplateItem)
+            .Field("_allItems", &DropContents::_allItems)
+            .Field("_itemName", &DropContents::_itemName)
+            .Field("_item", &DropContents::_item);
     }
 
     DropTypes DropType() const { return _dropType; }
     /// The picture of the row for that value, or none.
     Ref<Sprite> GetMoniesSprite() const;
-    /// Remembers where the hop starts, and resolves the item by name when asked to.
-    void BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar);
-    /// One frame of the hop; true on the frame that ends it.
-    bool StepHop(float deltaTime, const Ref<SceneObject>& avatar);
-    void DEBUGDoSpawnAnim() { _spawnAnimTimer = 0; }
+    /// Resolves the item by its name, when the drop is asked to.
+    void TakeTemplateItem();
 
     DropTypes _dropType = DropTypes::Monies;
     float _moniesValue = 1;
@@ -105,6 +97,29 @@ struct DropHop {
     Ref<Data_AllInventoryDatabases> _allItems;
     std::string _itemName;
     Ref<Data_Item> _item;
+};
+
+/// What the light and heavy drops hold, and the hop on the spot that they play when they appear: the body rises and
+/// falls along a curve while the drop itself stays where it is, and the shadow shrinks and grows with it.
+struct DropHop : DropContents {
+    template <class T>
+    static void DescribeFields(Type<T>& type) {
+        DropContents::DescribeFields(type);
+        type.Field("_hasSpawnAnim", &DropHop::_hasSpawnAnim)
+            .Field("_spawnAnimShadowTransform", &DropHop::_spawnAnimShadowTransform)
+            .Field("_spawnAnimTime", &DropHop::_spawnAnimTime)
+            .Field("_spawnAnimYFactor", &DropHop::_spawnAnimYFactor)
+            .Field("_spawnAnimYCurve", &DropHop::_spawnAnimYCurve)
+            .Field("_spawnAnimShadowScaleFactor", &DropHop::_spawnAnimShadowScaleFactor)
+            .Field("_spawnAnimShadowScaleMin", &DropHop::_spawnAnimShadowScaleMin);
+    }
+
+    /// Remembers where the hop starts, and resolves the item by name when asked to.
+    void BeginHop(const SceneObject& drop, const Ref<SceneObject>& avatar);
+    /// One frame of the hop; true on the frame that ends it.
+    bool StepHop(float deltaTime, const Ref<SceneObject>& avatar);
+    void DEBUGDoSpawnAnim() { _spawnAnimTimer = 0; }
+
     bool _hasSpawnAnim = true;
     Ref<SceneObject> _spawnAnimShadowTransform;
     /// Seconds.

@@ -125,11 +125,10 @@ void InteractEntity_Drop::FixedUpdate() {
 }
 
 void InteractEntity_Drop::StepPickupAnimation(float deltaTime) {
-    m_pickupAnimTimer = std::min(m_pickupAnimTimer + deltaTime, m_pickupAnimTime);
-    const float t = m_pickupAnimTime > 0 ? m_pickupAnimTimer / m_pickupAnimTime : 1;
-    PickupLift{m_pickupAnimYFactor, m_pickupAnimYCurve, m_pickupAnimFadeCurve}.Apply(
-        t, m_pickupAnimStartPosition, _avatar, _avatarSprite, _shadowSprite);
-    if (t >= 1) PickupAnimationComplete();
+    const PickupLift lift{m_pickupAnimYFactor, m_pickupAnimYCurve, m_pickupAnimFadeCurve};
+    if (lift.Step(m_pickupAnimTimer, m_pickupAnimTime, deltaTime, m_pickupAnimStartPosition, _avatar, _avatarSprite,
+                  _shadowSprite))
+        PickupAnimationComplete();
 }
 
 void InteractEntity_Drop::PlaceShadow() {

@@ -40,15 +40,9 @@ constexpr float kBillValue = 1;
 REGISTER_TYPE(InteractEntity_DropV2, InteractEntity);
 
 void InteractEntity_DropV2::Describe(Type<InteractEntity_DropV2>& type) {
-    type.Field("_onInteractSound_Bills", &InteractEntity_DropV2::_onInteractSound_Bills)
-        .Field("_dropType", &InteractEntity_DropV2::_dropType)
-        .Field("_moniesValue", &InteractEntity_DropV2::_moniesValue)
-        .Field("_moniesSprites", &InteractEntity_DropV2::_moniesSprites)
-        .Field("_forcePickTemplateItem", &InteractEntity_DropV2::_forcePickTemplateItem)
-        .Field("_allItems", &InteractEntity_DropV2::_allItems)
-        .Field("_itemName", &InteractEntity_DropV2::_itemName)
-        .Field("_item", &InteractEntity_DropV2::_item)
-        .Field("_hasSpawnAnim", &InteractEntity_DropV2::_hasSpawnAnim)
+    type.Field("_onInteractSound_Bills", &InteractEntity_DropV2::_onInteractSound_Bills);
+    DescribeFields(type);
+    type.Field("_hasSpawnAnim", &InteractEntity_DropV2::_hasSpawnAnim)
         .Field("_spawnAnimShadowTransform", &InteractEntity_DropV2::_spawnAnimShadowTransform)
         .Field("_spawnAnimMoveDirectionRange", &InteractEntity_DropV2::_spawnAnimMoveDirectionRange)
         .Field("_hasPickupAnim", &InteractEntity_DropV2::_hasPickupAnim)
@@ -95,7 +89,7 @@ void InteractEntity_DropV2::OnEnable() {
     _vec3DirectionAndVelocity = {Random.Range(-range.x, range.x), CalculateStartingVelocity(),
                                  Random.Range(-range.y, range.y)};
     if (_rigidBody) _rigidBody->Unfreeze(Axes::All);
-    if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
+    TakeTemplateItem();
     if (_dropType == DropTypes::Item) {
         InitItem(_item);
     } else {
@@ -202,11 +196,9 @@ void InteractEntity_DropV2::FixedUpdate() {
         _rigidBody->SetVelocity(_vec3DirectionAndVelocity);
     }
     if (!_canDoPickupAnim) return;
-    _pickupAnimTimer = std::min(_pickupAnimTimer + step, _pickupAnimTime);
-    const float t = _pickupAnimTime > 0 ? _pickupAnimTimer / _pickupAnimTime : 1;
-    PickupLift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve}.Apply(t, _pickupAnimStartPosition, _avatar,
-                                                                                  _avatarSprite, _shadowSprite);
-    if (t >= 1) {
+    const PickupLift lift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve};
+    if (lift.Step(_pickupAnimTimer, _pickupAnimTime, step, _pickupAnimStartPosition, _avatar, _avatarSprite,
+                  _shadowSprite)) {
         _canDoPickupAnim = false;
         GetObject().SetActive(false);
     }

@@ -19,14 +19,13 @@ namespace TVX {
 
 /// The coin, bill or item that falls out of a beaten enemy: it pops up, falls, bounces, settles, and gives its money or
 /// item to whoever collects it. Money drops come from the money pool, and one object shows any value by its table.
-class InteractEntity_DropV2 : public InteractEntity {
+class InteractEntity_DropV2 : public InteractEntity, public DropContents {
 public:
     static void Describe(Type<InteractEntity_DropV2>& type);
 
     InteractEntityType InteractType() const override { return InteractEntityType::Pickup; }
     void Interact(int player, bool& successfulInteract) override;
 
-    DropTypes DropType() const { return _dropType; }
     float MoniesValue() const { return _moniesValue; }
     /// Takes that value's looks and fall; a value without a row keeps the looks it had.
     void InitMonies(float amount);
@@ -49,13 +48,6 @@ private:
     void OnSceneUnloaded(const std::string& scene);
 
     std::string _onInteractSound_Bills;
-    DropTypes _dropType = DropTypes::Monies;
-    float _moniesValue = 1;
-    std::vector<MoniesDisplay> _moniesSprites;
-    bool _forcePickTemplateItem = false;
-    Ref<Data_AllInventoryDatabases> _allItems;
-    std::string _itemName;
-    Ref<Data_Item> _item;
     bool _hasSpawnAnim = true;
     Ref<SceneObject> _spawnAnimShadowTransform;
     Vec2 _spawnAnimMoveDirectionRange{1, 0.5f};

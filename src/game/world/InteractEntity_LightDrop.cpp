@@ -64,11 +64,9 @@ void InteractEntity_LightDrop::Update() {
         }
     }
     if (!_canDoPickupAnim) return;
-    _pickupAnimTimer = std::min(_pickupAnimTimer + Time::DeltaTime(), _pickupAnimTime);
-    const float t = _pickupAnimTime > 0 ? _pickupAnimTimer / _pickupAnimTime : 1;
-    PickupLift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve}.Apply(t, _pickupAnimStartPosition, _avatar,
-                                                                                  _avatarSprite, _shadowSprite);
-    if (t >= 1) {
+    const PickupLift lift{_pickupAnimYFactor, _pickupAnimYCurve, _pickupAnimFadeCurve};
+    if (lift.Step(_pickupAnimTimer, _pickupAnimTime, Time::DeltaTime(), _pickupAnimStartPosition, _avatar,
+                  _avatarSprite, _shadowSprite)) {
         _canDoPickupAnim = false;
         GetObject().SetActive(false);
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/SceneEvent.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace TVX {
 /// Two walls, left and right of the play area, that slide together and apart on the physics step, pushing the fighters
 /// in between. A fighter knocked against one makes them pause; meeting, they may kill every player. Scene triggers
 /// and events start the closing and the opening. While they stand fully open, paths go round them.
-class WallCrusher : public Component, public IAttacking {
+class WallCrusher : public Component, public PropAttacker {
 public:
     enum class State { FullyOpen, Closing, WallHit, SlamClose, FullyClose, Opening };
 
@@ -33,14 +33,8 @@ public:
     State CurrentState() const { return _CurrentState; }
     float CurrentOpenPercentage() const { return _CurrentOpenPercentage; }
 
-    bool Unblockable() const override { return true; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
 private:
     void Start() override;

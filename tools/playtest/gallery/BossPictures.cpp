@@ -26,6 +26,7 @@
 #include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavAngelStates.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"

@@ -45,14 +45,6 @@ void RestartLie(DezodaEntity& boss) {
 
 } // namespace
 
-Ref<DezodaEntity> DezodaState::Dezoda() const {
-    return Owner().As<DezodaEntity>();
-}
-
-DezodaEntity& DezodaState::Boss() const {
-    return *Dezoda();
-}
-
 // Hits on the floor and during the charge
 
 void DezodaHitState::SetUpHit(bool resetAntiInfinite) {
@@ -402,7 +394,7 @@ void Dezoda_Meteor_Landing_Missed_End::OnExit() {
 // The roar
 
 std::string DezodaRoarState::EnterAnim() const {
-    const Ref<DezodaEntity> boss = Dezoda();
+    const Ref<DezodaEntity> boss = AsBoss();
     return std::string(boss && boss->m_HealthPhase == 1 ? PlainClip() : RedClip());
 }
 

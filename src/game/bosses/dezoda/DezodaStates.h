@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Color.h"
-#include "game/enemies/states/EnemyStates.h"
+#include "game/bosses/BossState.h"
 
 namespace TVX {
 
@@ -11,14 +11,7 @@ class DezodaEntity;
 class Player;
 
 /// The base of Dezoda's own body states.
-class DezodaState : public EnemyStates {
-public:
-    /// The owner as Dezoda, or none.
-    Ref<DezodaEntity> Dezoda() const;
-
-protected:
-    DezodaEntity& Boss() const;
-};
+class DezodaState : public BossState<DezodaEntity> {};
 
 /// A state whose entry clip has a fixed name rather than one built from the class name.
 class DezodaNamedState : public DezodaState {

@@ -43,12 +43,6 @@ REGISTER_TYPE(DODED_WaveProjectile, BulletProjectiles);
 REGISTER_TYPE(DODED_ShockwaveColumn);
 REGISTER_TYPE(DODED_PortalShockwave);
 
-SharedDamageInfo DODED_PropAttacker::Offer(const SharedDamageInfo& record) {
-    if (!record) return nullptr;
-    record->Attacker = Ref<IAttacking>(this);
-    return record;
-}
-
 // The riff orb
 
 void DODED_RiffOrb::SpawnAnimation::Describe(Type<SpawnAnimation>& type) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Curve.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/combat/projectiles/BulletProjectiles.h"
 #include "game/core/Game.h"
 
@@ -16,26 +16,8 @@ class SphereCollider;
 
 namespace TVX {
 
-/// What every prop of DODED's attacks is as an attacker: one authored record, offered with the prop as attacker,
-/// unblockable.
-class DODED_PropAttacker : public IAttacking {
-public:
-    DODED_PropAttacker() { SetUnblockable(true); }
-
-    bool Unblockable() const override { return true; }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return false; }
-    Ref<Template> HitVfx() const override { return nullptr; }
-
-protected:
-    /// The record, now naming this prop as its attacker.
-    SharedDamageInfo Offer(const SharedDamageInfo& record);
-};
-
 /// A note of the riff made solid: it rises beside DODED, harmless, then homes in on a player and bursts on them.
-class DODED_RiffOrb : public Component, public DODED_PropAttacker {
+class DODED_RiffOrb : public Component, public PropAttacker {
 public:
     struct SpawnAnimation {
         static void Describe(Type<SpawnAnimation>& type);
@@ -55,6 +37,7 @@ public:
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
+    bool CheckZPosition() const override { return false; }
     void HitSomething(IDamageable& victim, const SharedDamageInfo& info) override;
 
     bool Rising() const;
@@ -133,7 +116,7 @@ private:
 };
 
 /// A standing column of sound that grows to its size and hurts at its own depth.
-class DODED_ShockwaveColumn : public Component, public DODED_PropAttacker {
+class DODED_ShockwaveColumn : public Component, public PropAttacker {
 public:
     static void Describe(Type<DODED_ShockwaveColumn>& type);
 
@@ -142,7 +125,6 @@ public:
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    bool CheckZPosition() const override { return true; }
 
 private:
     void OnEnable() override;
@@ -154,7 +136,7 @@ private:
 };
 
 /// An expanding ring that hurts only at its rim: jump it, or be inside it.
-class DODED_PortalShockwave : public Component, public DODED_PropAttacker {
+class DODED_PortalShockwave : public Component, public PropAttacker {
 public:
     static void Describe(Type<DODED_PortalShockwave>& type);
 
@@ -163,6 +145,7 @@ public:
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
+    bool CheckZPosition() const override { return false; }
 
     /// Animated by the template, with the collider's radius.
     float ParticleRadius = 0;

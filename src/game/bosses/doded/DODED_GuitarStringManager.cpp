@@ -340,7 +340,6 @@ void DODED_GuitarButton::Describe(Type<DODED_GuitarButton>& type) {
 
 void DODED_GuitarButton::Awake() {
     if (!_damageInfo) _damageInfo = std::make_shared<DamageInfo>();
-    SetUnblockable(true);
 }
 
 void DODED_GuitarButton::Check() {
@@ -384,8 +383,7 @@ void DODED_GuitarButton::DestroyWithEffects() {
 }
 
 SharedDamageInfo DODED_GuitarButton::GetDamageInfo(SceneObject& /*victim*/) {
-    _damageInfo->Attacker = Ref<IAttacking>(this);
-    return _damageInfo;
+    return Offer(_damageInfo);
 }
 
 void DODED_GuitarButton::HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) {

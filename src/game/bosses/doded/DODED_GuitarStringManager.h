@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 #include "game/space/effects/VfxObject.h"
 
@@ -150,21 +150,17 @@ private:
 };
 
 /// One note running down its lane toward the players. Whoever it touches is hurt, unblockable, and the band riffs.
-class DODED_GuitarButton : public Component, public IAttacking {
+class DODED_GuitarButton : public Component, public PropAttacker {
 public:
     static void Describe(Type<DODED_GuitarButton>& type);
 
     void SetPath(Ref<DODED_GuitarStringManager> _manage, Ref<DODED_GuitarStringPath> _path, float _speed);
     float ScrubValue() const { return _scrubValue; }
 
-    bool Unblockable() const override { return true; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
     void HitSomething(IDamageable& victim, const SharedDamageInfo& info) override;
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
     bool CheckZPosition() const override { return false; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     bool screenShakeOnHit = true;
 

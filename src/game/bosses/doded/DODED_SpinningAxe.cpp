@@ -86,7 +86,6 @@ void DODED_SpinningAxe::Describe(Type<DODED_SpinningAxe>& type) {
 
 void DODED_SpinningAxe::Awake() {
     if (!_damageInfo) _damageInfo = std::make_shared<DamageInfo>();
-    SetUnblockable(true);
     _spline = GetComponent<QuadraticSpline>();
     HitId = UniqueHitId::GetId();
 }
@@ -227,8 +226,7 @@ void DODED_SpinningAxe::ClearEffects() {
 
 SharedDamageInfo DODED_SpinningAxe::GetDamageInfo(SceneObject& /*victim*/) {
     if (_hitsDisabled || (!_regularInit && _timeToDamage > 0)) return nullptr;
-    _damageInfo->Attacker = Ref<IAttacking>(this);
-    return _damageInfo;
+    return Offer(_damageInfo);
 }
 
 void DODED_SpinningAxe::TempShadow() const {

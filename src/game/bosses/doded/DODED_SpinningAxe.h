@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Curve.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ private:
 /// DODED's guitar, which is also an axe. Thrown, it whirls along a curve through the route's dash points and ends
 /// DODED's waiting state when it arrives; launched at DODED's death, it flies along authored curves and sticks in
 /// the floor.
-class DODED_SpinningAxe : public Component, public IAttacking {
+class DODED_SpinningAxe : public Component, public PropAttacker {
 public:
     static void Describe(Type<DODED_SpinningAxe>& type);
 
@@ -50,14 +50,9 @@ public:
     void Launch(Vec3 _endPosition);
     void DEBUGLaunch();
 
-    bool Unblockable() const override { return true; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
     bool CheckZPosition() const override { return false; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     bool IsThrown() const { return _regularInit; }
     bool Landed() const { return _landed; }

@@ -336,10 +336,7 @@ void DurganEntity::DeathEvent(const SharedDamageInfo& info) {
     }
     for (const Ref<DurganStage_BigRockObject>& rock : Scenes::FindAll<DurganStage_BigRockObject>())
         rock->GetObject().SetActive(false);
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(false);
-        registry->EnableCanNotGetHitOnAllPlayers(true);
-    }
+    LockPlayers(true);
 }
 
 void DurganEntity::PlayDefeatedState() {

@@ -55,7 +55,6 @@ void DurganRock::Describe(Type<DurganRock>& type) {
 
 void DurganRock::Awake() {
     if (!m_DamageInfo) m_DamageInfo = std::make_shared<DamageInfo>();
-    SetUnblockable(true);
 }
 
 void DurganRock::Check() {
@@ -78,8 +77,7 @@ void DurganRock::OnDestroy() {
 }
 
 SharedDamageInfo DurganRock::GetDamageInfo(SceneObject& /*victim*/) {
-    m_DamageInfo->Attacker = this;
-    return m_DamageInfo;
+    return Offer(m_DamageInfo);
 }
 
 bool DurganRock::HasLanded() const {

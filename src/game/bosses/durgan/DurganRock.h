@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/Game.h"
 #include "game/space/effects/VfxObject.h"
@@ -19,7 +19,7 @@ class DurganRockLocationPickup;
 
 /// A big rock of the yard's pool. Told to drop, it shows a warning where it will land, falls straight down on anyone
 /// beneath, and then lies on the floor to be lifted, once, by the foreman or a player.
-class DurganRock : public Component, public IAttacking {
+class DurganRock : public Component, public PropAttacker {
 public:
     static void Describe(Type<DurganRock>& type);
 
@@ -30,14 +30,9 @@ public:
     bool HasLanded() const;
 
     // Falling, it hits at any depth, unblockably, and every contact is a new blow.
-    bool Unblockable() const override { return true; }
     bool CheckZPosition() const override { return false; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return mySceneObject; }
-    Ref<Template> HitVfx() const override { return nullptr; }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
 
     Ref<SceneObject> mySceneObject;
     Ref<SceneObject> m_StartFallPosition;

@@ -118,9 +118,7 @@ Routine DurganStage_BigRockObject::_Throw() {
     Attached = false;
     _thrown = true;
     HitId = UniqueHitId::GetId();
-    co_await Seconds(kArmingSeconds);
-    GetObject().SetLayer(kAttackLayer);
-    if (_attackCollider) _attackCollider->SetEnabled(true);
+    co_await EnableAttackAfter(kArmingSeconds, kAttackLayer);
     if (_spriteComponent) {
         _spriteComponent->sortWithObj = nullptr;
         _spriteComponent->sortWithPriority = 0;
@@ -203,9 +201,7 @@ Routine DurganStage_SmallRockObject::_Throw() {
     Attached = false;
     _thrown = true;
     HitId = UniqueHitId::GetId();
-    co_await Seconds(kArmingSeconds);
-    GetObject().SetLayer(kAttackLayer);
-    if (_attackCollider) _attackCollider->SetEnabled(true);
+    co_await EnableAttackAfter(kArmingSeconds, kAttackLayer);
     co_await Seconds(kSmallRockLifetime);
     GetObject().Destroy();
 }

@@ -3,7 +3,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/bosses/durgan/DurganDebrisController.h"
 #include "game/bosses/durgan/DurganEntity.h"
-#include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -28,22 +27,7 @@ constexpr float kWalkBand = 0.4f;
 /// The middle of the yard, towards which a stuck foreman pushes.
 constexpr float kYardMiddleZ = -2;
 
-void PlayersFree(bool free) {
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return;
-    registry->EnableControlsOnAllPlayers(free);
-    registry->EnableCanNotGetHitOnAllPlayers(!free);
-}
-
 } // namespace
-
-Ref<DurganEntity> DurganState::Durgan() const {
-    return Owner().As<DurganEntity>();
-}
-
-DurganEntity& DurganState::Boss() const {
-    return *Durgan();
-}
 
 // The ground slam
 
@@ -143,7 +127,7 @@ void Durgan_PhaseChange::OnEnter() {
     boss.PlayPhaseChangeAudio(boss.m_HealthPhase);
     boss.m_bPhaseChange = false;
     boss.CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Boss);
-    PlayersFree(false);
+    BossBaseEntity::LockPlayers(true);
 }
 
 void Durgan_PhaseChange::OnFixedUpdate() {
@@ -156,7 +140,7 @@ void Durgan_PhaseChange::OnExit() {
     // Hittable only between the states of the show, which set it again on entry.
     boss.mCannotGetHit = false;
     boss.CameraControl_SetWhoToFollow_base(BossBaseEntity::CameraFollowingBase::Players);
-    PlayersFree(true);
+    BossBaseEntity::LockPlayers(false);
 }
 
 void Durgan_PhaseChangeWait::OnEnter() {
@@ -174,7 +158,7 @@ void Durgan_PhaseChangeWait::OnFixedUpdate() {
 
 void Durgan_PhaseChangeWait::OnExit() {
     DurganState::OnExit();
-    PlayersFree(true);
+    BossBaseEntity::LockPlayers(false);
 }
 
 void Durgan_PhaseChangeEnd::OnEnter() {
@@ -191,7 +175,7 @@ void Durgan_PhaseChangeEnd::OnExit() {
     DurganEntity& boss = Boss();
     boss.mCannotGetHit = false;
     boss.AIBrain_SetEnable(true);
-    PlayersFree(true);
+    BossBaseEntity::LockPlayers(false);
     boss.AttemptSpecialAttackAfterPhaseChange();
     if (!boss.bWorldBreaker_Operating) return;
     // The threshold cleared the yard, so there is mostly nothing left to lift: the cycle ends here rather than at the

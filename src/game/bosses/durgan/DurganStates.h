@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Curve.h"
+#include "game/bosses/BossState.h"
 #include "game/enemies/ai/EnemyAIState.h"
-#include "game/enemies/states/EnemyStates.h"
 
 namespace TVX {
 
@@ -12,14 +12,7 @@ class DurganEntity;
 class InteractableEntityCollider;
 
 /// The base of the foreman's own body states. Each plays its own clip on entry.
-class DurganState : public EnemyStates {
-public:
-    /// The owner as the foreman, or none.
-    Ref<DurganEntity> Durgan() const;
-
-protected:
-    DurganEntity& Boss() const;
-};
+class DurganState : public BossState<DurganEntity> {};
 
 // The ground slam
 

@@ -8,7 +8,6 @@
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
-#include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/enemies/ai/AIStates.h"
@@ -156,10 +155,7 @@ void RoveruEntity::CheckForPhaseChange() {
         ChangeToPhase3();
     }
     SetAttackToIgnore();
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(false);
-        registry->EnableCanNotGetHitOnAllPlayers(true);
-    }
+    LockPlayers(true);
     PlayPhaseChangeAudio(m_HealthPhase);
 }
 

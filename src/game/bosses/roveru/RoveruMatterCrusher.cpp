@@ -188,8 +188,7 @@ void RoveruMatterCrusherHandler::SetSlamDamage() {
 }
 
 SharedDamageInfo RoveruMatterCrusherHandler::GetDamageInfo(SceneObject& /*victim*/) {
-    m_DamageInfo->Attacker = Ref<IAttacking>(this);
-    return m_DamageInfo;
+    return Offer(m_DamageInfo);
 }
 
 void RoveruMatterCrusherHandler::OnDestroy() {

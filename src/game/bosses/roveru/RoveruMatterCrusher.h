@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
 
 namespace engine {
@@ -66,7 +66,7 @@ private:
 };
 
 /// One wall of the crusher: it pushes harmlessly while it waits and, once the slam starts, hits as hard as it is set.
-class RoveruMatterCrusherHandler : public Component, public IAttacking {
+class RoveruMatterCrusherHandler : public Component, public PropAttacker {
 public:
     enum class eMatterCrusherSide { Left, Right };
 
@@ -77,12 +77,6 @@ public:
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    bool Unblockable() const override { return true; }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     eMatterCrusherSide MatterCrusherSide = eMatterCrusherSide::Left;
     Ref<Template> _MatterCrusherTemplate;

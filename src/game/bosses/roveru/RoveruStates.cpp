@@ -2,7 +2,6 @@
 
 #include "game/bosses/roveru/RoveruEntity.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
-#include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/enemies/states/EnemyAttackStates.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -16,22 +15,7 @@ namespace {
 constexpr int kStrikePriority = 999;
 constexpr int kDefeatPriority = 999;
 
-void LockPlayers(bool locked) {
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(!locked);
-        registry->EnableCanNotGetHitOnAllPlayers(locked);
-    }
-}
-
 } // namespace
-
-Ref<RoveruEntity> RoveruState::Enemy() const {
-    return Owner().As<RoveruEntity>();
-}
-
-RoveruEntity& RoveruState::Boss() const {
-    return *Enemy();
-}
 
 void RoveruState::FinishSpecial(bool hittableAgain) const {
     if (!IsAnimFinished()) return;
@@ -282,14 +266,14 @@ void RoveruPhaseChangeBase::EnterLocked() const {
 }
 
 void RoveruPhaseChangeBase::ReleasePlayers() const {
-    LockPlayers(false);
+    BossBaseEntity::LockPlayers(false);
 }
 
 void RoveruPhaseChangeBase::EndPhaseChange() const {
     RoveruEntity& boss = Boss();
     boss.mCannotGetHit = false;
     boss.AIBrain_SetEnable(true);
-    LockPlayers(false);
+    BossBaseEntity::LockPlayers(false);
     boss.SetIsLying(false);
 }
 

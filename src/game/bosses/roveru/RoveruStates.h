@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "game/enemies/states/EnemyStates.h"
+#include "game/bosses/BossState.h"
 
 namespace TVX {
 
 class RoveruEntity;
 
 /// The base of Roveru's own body states.
-class RoveruState : public EnemyStates {
-public:
-    /// The owner as Roveru, or none.
-    Ref<RoveruEntity> Enemy() const;
-
+class RoveruState : public BossState<RoveruEntity> {
 protected:
-    RoveruEntity& Boss() const;
     /// Leaving a special move whose clip has played out counts as a finished attack, and may make her hittable again.
     void FinishSpecial(bool hittableAgain) const;
     /// A vanishing cut short would leave her see-through in whatever clip comes next.

@@ -461,11 +461,6 @@ void NeedleStichAttack::Describe(Type<NeedleStichAttack>& type) {
     type.Field("_ThreadDamageInfo", &NeedleStichAttack::_ThreadDamageInfo);
 }
 
-void NeedleStichAttack::Awake() {
-    Entity::Awake();
-    SetUnblockable(true);
-}
-
 void NeedleStichAttack::Check() {
     if (!_ThreadDamageInfo || !Record()) GetObject().Source().Fail("a stitch's harm needs its _ThreadDamageInfo");
 }

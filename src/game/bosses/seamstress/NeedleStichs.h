@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Curve.h"
 #include "engine/scene/SceneEvent.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/space/effects/VfxObject.h"
 #include "game/space/entity/Entity.h"
 
@@ -150,23 +150,17 @@ private:
 };
 
 /// The harm of a stitch: a needle in flight, or a burning thread. Both are unblockable.
-class NeedleStichAttack : public Entity, public IAttacking {
+class NeedleStichAttack : public Entity, public PropAttacker {
 public:
     static void Describe(Type<NeedleStichAttack>& type);
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     Ref<SeamstressThreadDamageInfo> _ThreadDamageInfo;
     SharedDamageInfo mDamageInfo;
 
 protected:
-    void Awake() override;
     void OnEnable() override { HitId = UniqueHitId::GetId(); }
     void Check() override;
     virtual SharedDamageInfo Record() const = 0;

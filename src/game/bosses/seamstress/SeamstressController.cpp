@@ -381,71 +381,69 @@ Routine SeamstressController::RunningAIV3() {
     Log::Info("m_AI_FlytoTop done");
     MuzzleOff();
     for (;;) {
-        // A cycle: a new place, a phase change if one is due, and an attack.
-        while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
-        MuzzleOff();
-        if (FallingOrHangingInAir()) {
-            MuzzleOff();
-            co_await NextFrame();
-            continue;
-        }
-        if (m_myCombatEntity) m_myCombatEntity->_StartOfFight_CanNotBeHit = false;
-        RunningAIV2_LocationChange();
-        co_await NextFrame();
-        while (m_AI_FlytoTop) co_await NextFrame();
-        MuzzleOff();
-        while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
-        if (FallingOrHangingInAir()) {
-            MuzzleOff();
-            co_await NextFrame();
-            continue;
-        }
-        if (m_myCombatEntity && m_myCombatEntity->mCannotGetHit) {
-            m_myCombatEntity->_ChangingPhase = false;
-            nCurrentAttack = -1;
-            ++mPhase;
-            _NormalAttackUsed = 0;
-            Play("laugh");
-            m_myCombatEntity->PlayPhaseChangeAudio(m_myCombatEntity->m_HealthPhase);
-            if (const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance())
-                ticker->AddDialogMessage(kGloatSpeaker, DialogTypes::Gloat, mPhase - 1);
-            co_await NextFrame();
-            while (!AnimationDone()) co_await NextFrame();
-            MuzzleOff();
-            m_myCombatEntity->mCannotGetHit = false;
-            m_myCombatEntity->Fsm->ChangeState<SeamstressIdle>(-1);
-        }
-        while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
-        MuzzleOff();
-        if (FallingOrHangingInAir()) {
-            MuzzleOff();
-            co_await NextFrame();
-            continue;
-        }
-        if (_schoolgirlSpawning) _schoolgirlSpawning->SpawnSchoolGirl_FromSeamstress();
-        if (_NormalAttackUsed < _NormalAttackUsedBeforeNeedleHunter) {
-            ++_NormalAttackUsed;
-            switch (mPhase) {
-                case 0: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase1()); break;
-                case 1: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase2()); break;
-                case 2: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase3()); break;
-                default: break;
-            }
-            co_await NextFrame();
-            while (m_CurrentAttackPhase.IsRunning()) co_await NextFrame();
-        } else {
-            AI_FireReflector();
-            co_await NextFrame();
-            while (m_AI_FireReflector) co_await NextFrame();
-            MuzzleOff();
-            if (m_AI_FireReflector_finish_Hit) nCurrentLocation = 1;
-            m_AI_FireReflector_finish_Hit = false;
-        }
-        MuzzleOff();
-        CheckForAllPlayerDeathThenDoTauntAnimation();
+        co_await RunCycle();
         MuzzleOff();
         co_await NextFrame();
     }
+}
+
+Routine SeamstressController::RunCycle() {
+    // A new place, a phase change if one is due, and an attack.
+    while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
+    MuzzleOff();
+    if (FallingOrHangingInAir()) co_return;
+    if (m_myCombatEntity) m_myCombatEntity->_StartOfFight_CanNotBeHit = false;
+    RunningAIV2_LocationChange();
+    co_await NextFrame();
+    while (m_AI_FlytoTop) co_await NextFrame();
+    MuzzleOff();
+    while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
+    if (FallingOrHangingInAir()) co_return;
+    if (m_myCombatEntity && m_myCombatEntity->mCannotGetHit) co_await ChangePhase();
+    while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();
+    MuzzleOff();
+    if (FallingOrHangingInAir()) co_return;
+    if (_schoolgirlSpawning) _schoolgirlSpawning->SpawnSchoolGirl_FromSeamstress();
+    co_await Attack();
+    MuzzleOff();
+    CheckForAllPlayerDeathThenDoTauntAnimation();
+}
+
+Routine SeamstressController::ChangePhase() {
+    m_myCombatEntity->_ChangingPhase = false;
+    nCurrentAttack = -1;
+    ++mPhase;
+    _NormalAttackUsed = 0;
+    Play("laugh");
+    m_myCombatEntity->PlayPhaseChangeAudio(m_myCombatEntity->m_HealthPhase);
+    if (const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance())
+        ticker->AddDialogMessage(kGloatSpeaker, DialogTypes::Gloat, mPhase - 1);
+    co_await NextFrame();
+    while (!AnimationDone()) co_await NextFrame();
+    MuzzleOff();
+    m_myCombatEntity->mCannotGetHit = false;
+    m_myCombatEntity->Fsm->ChangeState<SeamstressIdle>(-1);
+}
+
+Routine SeamstressController::Attack() {
+    if (_NormalAttackUsed >= _NormalAttackUsedBeforeNeedleHunter) {
+        AI_FireReflector();
+        co_await NextFrame();
+        while (m_AI_FireReflector) co_await NextFrame();
+        MuzzleOff();
+        if (m_AI_FireReflector_finish_Hit) nCurrentLocation = 1;
+        m_AI_FireReflector_finish_Hit = false;
+        co_return;
+    }
+    ++_NormalAttackUsed;
+    switch (mPhase) {
+        case 0: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase1()); break;
+        case 1: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase2()); break;
+        case 2: m_CurrentAttackPhase = StartRoutine(AI_Attack_Random_Phase3()); break;
+        default: break;
+    }
+    co_await NextFrame();
+    while (m_CurrentAttackPhase.IsRunning()) co_await NextFrame();
 }
 
 void SeamstressController::CheckForAllPlayerDeathThenDoTauntAnimation() {

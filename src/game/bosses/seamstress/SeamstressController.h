@@ -197,6 +197,11 @@ private:
     bool AnimationDone() const;
     Routine WaitThenStartAI();
     Routine RunningAIV3();
+    /// One cycle of the fight; knocked out of the sky, she leaves it at its next step.
+    Routine RunCycle();
+    Routine ChangePhase();
+    /// One attack of her phase's list, or her needle once she has made enough of them.
+    Routine Attack();
     Routine CoFlyToTop(Vec3 start, Vec3 end, std::function<void()> inActionFinish);
     Routine CoFlyLoop();
     Routine CoGroundStun();

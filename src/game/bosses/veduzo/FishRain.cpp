@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/assets/Template.h"
-#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
@@ -19,13 +18,7 @@ namespace {
 constexpr std::array<Vec2, FishRainController::kVolley> kRing{
     Vec2{1, 0},  Vec2{0.75f, 0.75f},   Vec2{0, 1},  Vec2{-0.75f, 0.75f},
     Vec2{-1, 0}, Vec2{-0.75f, -0.75f}, Vec2{0, -1}, Vec2{0.75f, -0.75f}};
-constexpr float kFloorBounceKeep = 0.9f;
-constexpr float kBackFrontKickLow = -1.5f;
-constexpr float kBackFrontKickHigh = 1.51f;
-constexpr float kSideKickLow = -0.25f;
-constexpr float kSideKickHigh = 0.251f;
 constexpr float kGroundNormal = 0.5f;
-constexpr float kSideNormal = 0.5f;
 
 } // namespace
 
@@ -176,27 +169,8 @@ void FishRainProjectile::LateUpdate() {
 void FishRainProjectile::OnTriggerEnter(Collider& other) {
     const std::string& name = other.GetObject().Name();
     Log::Info("FishRainProjectile: {}", name);
-    if (name == "Floor") {
-        if (--m_BounceCountBeforeDestroy <= 0) return SwitchOff();
-        const Vec3 v = Velocity();
-        SetVelocity(v.x, -kFloorBounceKeep * v.y, v.z);
-        if (_VFX_Bounce) VfxManager::Get()->PlayInWorld(_VFX_Bounce, VfxManager::Flags::FireAndForget, Position());
-        return;
-    }
-    if (!name.ends_with("Collision")) return;
-    if (m_BounceCountBeforeDestroy <= 0) return SwitchOff();
-    const Vec3 v = Velocity();
-    switch (name.front()) {
-        case 'B':
-        case 'F': SetVelocity(Random.Range(kBackFrontKickLow, kBackFrontKickHigh), v.y, -v.z); break;
-        case 'L':
-        case 'R': SetVelocity(-v.x, v.y, Random.Range(kSideKickLow, kSideKickHigh)); break;
-        default: break;
-    }
-}
-
-void FishRainProjectile::SwitchOff() {
-    TurnOffObject();
+    if (name == "Floor") return BounceOnGround(*this, _VFX_Bounce);
+    BounceOffWallNamed(*this, name);
 }
 
 // The grenade's solid child
@@ -222,12 +196,7 @@ void FishRainController_OnCollider::OnCollisionEnter(const Contact& contact) {
         if (!std::exchange(bHitGroundThisFrame, true)) fishRainProjectile->CollideWithGround();
         return;
     }
-    if (--fishRainProjectile->m_BounceCountBeforeDestroy <= 0) fishRainProjectile->TurnOffObject();
-    if (std::abs(normal.x) >= kSideNormal) {
-        fishRainProjectile->CollideWithSideWall();
-    } else {
-        fishRainProjectile->CollideWithBackFrontWall();
-    }
+    BounceOffWallContact(*fishRainProjectile, normal);
 }
 
 } // namespace TVX

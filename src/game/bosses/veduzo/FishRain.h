@@ -67,8 +67,6 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void SwitchOff();
-
     Ref<SceneObject> mShadow;
     float raycastDistance = 25;
     float raycastStartHeight = 0.5f;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Curve.h"
-#include "game/combat/hits/IAttacking.h"
+#include "game/combat/hits/PropAttacker.h"
 #include "game/space/entity/Entity.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ private:
 
 /// One arc of water: its head runs from the start over the apex to the end, stays, and its tail follows, carrying the
 /// hurt boxes that lie under the water.
-class WaterStreamArch : public Entity, public IAttacking {
+class WaterStreamArch : public Entity, public PropAttacker {
 public:
     enum class state { Start, MovingStart, FullArch, MovingEnd, Ending, FinalEnding };
 
@@ -78,14 +78,8 @@ public:
     bool IsFree() const { return !GetObject().ActiveInHierarchy(); }
     state CurrentState() const { return _CurrentState; }
 
-    bool Unblockable() const override { return true; }
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }
-    void HitSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void KilledSomething(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    void HitBlockingVictim(IDamageable& /*victim*/, const SharedDamageInfo& /*info*/) override {}
-    bool CheckZPosition() const override { return true; }
-    Ref<Template> HitVfx() const override { return nullptr; }
 
     Curve _halfArch;
     float _Duration_BeforeMoving = 1;

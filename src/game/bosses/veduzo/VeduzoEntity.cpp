@@ -696,11 +696,8 @@ void VeduzoEntity::DeathEvent(const SharedDamageInfo& info) {
     _LieDownTime = kLieTimeAtDeath;
     TurnOffProjectiles();
     BossBaseEntity::DeathEvent(info);
-    if (const Ref<CombatEnitityMainManager> registry = Registry()) {
-        registry->EnableControlsOnAllPlayers(false);
-        registry->EnableCanNotGetHitOnAllPlayers(true);
-        registry->TurnEnableAllAIOnEnemies(true, true);
-    }
+    LockPlayers(true);
+    if (const Ref<CombatEnitityMainManager> registry = Registry()) registry->TurnEnableAllAIOnEnemies(true, true);
     EnableVFXOnWall(false);
     if (const Ref<SessionManager> session = SessionManager::instance(); session && PersistentData::HasInstance()) {
         uint32_t& record = PersistentData::Instance()->SpeedruniestCompletion;

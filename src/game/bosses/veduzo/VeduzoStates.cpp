@@ -35,14 +35,6 @@ void SendBrainIdle(VeduzoEntity& boss) {
 
 } // namespace
 
-Ref<VeduzoEntity> VeduzoState::Enemy() const {
-    return Owner().As<VeduzoEntity>();
-}
-
-VeduzoEntity& VeduzoState::Boss() const {
-    return *Enemy();
-}
-
 std::string VeduzoFormState::EnterAnim() const {
     const VeduzoEntity& boss = Boss();
     return boss.ClassName + std::string(FormClip()) + VeduzoEntity::FormName(boss.CurrentForm());

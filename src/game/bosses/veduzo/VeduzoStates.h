@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/bosses/BossState.h"
 #include "game/enemies/states/EnemyAttackStates.h"
 #include "game/enemies/states/EnemyLocomotionStates.h"
 #include "game/enemies/states/EnemyStates.h"
@@ -12,13 +13,8 @@ class FishRainController;
 class VeduzoEntity;
 
 /// The base of the conjuror's own body states.
-class VeduzoState : public EnemyStates {
-public:
-    /// The owner as the conjuror, or none.
-    Ref<VeduzoEntity> Enemy() const;
-
+class VeduzoState : public BossState<VeduzoEntity> {
 protected:
-    VeduzoEntity& Boss() const;
     /// Plays to its end, then hands over.
     template <class Next>
     void WhenFinished() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavAngelStates.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/Rumble.h"
@@ -38,12 +39,6 @@ constexpr float kRageWheelThrowHeight = 1.91f;
 constexpr Vec2 kRageWheelThrow{4, 9};
 constexpr float kLieForEver = std::numeric_limits<float>::max();
 constexpr int kThresholds = 3;
-
-/// (value - low) / (high - low), held to [0, 1]; 0 for an empty segment.
-float Ratio(float value, float low, float high) {
-    if (low == high) return 0;
-    return std::clamp((value - low) / (high - low), 0.0f, 1.0f);
-}
 
 void ForEachReaction(DamageInfo& info, const std::function<void(AttackReaction&)>& change) {
     for (AttackReaction* reaction :
@@ -169,12 +164,12 @@ void DeravaDizUdavBossEntity::CheckAndPerformDoubleTeam() {
     const auto pool = static_cast<float>(Stamina());
     switch (FightPhase()) {
         case kFightPhaseTornado:
-            if (PassesBelow(_Phase2_DoubleTeam, Ratio(pool, threshold(1), threshold(0)), _Phase2_LastPercentage))
+            if (PassesBelow(_Phase2_DoubleTeam, InverseLerp(threshold(1), threshold(0), pool), _Phase2_LastPercentage))
                 StartDoubleTornado();
             break;
         case kFightPhaseRageWheel: {
             const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            if (!PassesBelow(_Phase3_DoubleTeam, Ratio(pool, low, threshold(1)), _Phase3_LastPercentage)) break;
+            if (!PassesBelow(_Phase3_DoubleTeam, InverseLerp(low, threshold(1), pool), _Phase3_LastPercentage)) break;
             if (lastDoubleTeamAttack == 1) {
                 StartDoubleTornado();
             } else {
@@ -463,11 +458,9 @@ void DeravaDizUdavBossEntity::DeathOnOneEnemy() {
         }
     }
     BothHittable(false);
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(false);
-        registry->EnableCanNotGetHitOnAllPlayers(true);
+    LockPlayers(true);
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false))
         registry->TurnEnableAllAIOnEnemies(false, true);
-    }
 }
 
 Routine DeravaDizUdavBossEntity::CoDeathBlow() {
@@ -495,13 +488,7 @@ Routine DeravaDizUdavBossEntity::CoDeathBlow() {
 
     if (fallen && fallen->_Collider_Defense) fallen->_Collider_Defense->SetEnabled(false);
     if (fallen && _Angel) _Angel->_GoToLocation_EndPos = fallen->Position();
-    const Ref<UI_BossFightAnnouncer> announcer = UI_BossFightAnnouncer::FindInstance();
-    if (announcer) announcer->PlayKo_ZoomInCamera();
-    co_await RealSeconds(_PlayKO_AfterLastHit_Time);
-    if (announcer) {
-        announcer->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
-        while (announcer && announcer->IsPlayingKO()) co_await NextFrame();
-    }
+    co_await AnnounceKnockOut();
     for (Ref<SubBossBaseEntity> other = GetOtherBoss(fallen.Get());
          other && !other->Fsm->IsCurrentState<Boss_DefeatLoop_NoExit>(); co_await NextFrame()) {
         if (other->Fsm->IsCurrentState<EnemyIdle>()) other->ChangeState<Boss_DefeatLoop_NoExit>(kIdlePriority);
@@ -558,11 +545,9 @@ void DeravaDizUdavBossEntity::ChangeHealthBar() {
 void DeravaDizUdavBossEntity::OnHudChange_Callback() {
     if (_HealthBarHud) _HealthBarHud->OnHudChange.Remove(this, &DeravaDizUdavBossEntity::OnHudChange_Callback);
     _bossStaminaPercentage = FinalBossToFinalPhaseOnGUI;
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
-        registry->EnableControlsOnAllPlayers(true);
-        registry->EnableCanNotGetHitOnAllPlayers(false);
+    LockPlayers(false);
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false))
         registry->TurnEnableAllAIOnEnemies(true, true);
-    }
     if (_Angel) {
         _Angel->FindAndGoToLocation();
         _Angel->mCannotGetHit = false;

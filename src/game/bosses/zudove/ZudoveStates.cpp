@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/RigidBody.h"
 #include "game/bosses/SubBossBaseEntity.h"
-#include "game/bosses/zudove/DeravaDizUdavAngel.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/splines/SplineComponents.h"
@@ -20,7 +18,6 @@ namespace {
 constexpr int kNext = -1;
 constexpr int kLandingPriority = 99999;
 constexpr int kGroggyPriority = 999;
-constexpr int kHomePriority = 99999;
 /// The floor of the tank room, from above: deep and wide at the front, narrower at the back.
 constexpr Vec2 kArenaDepth{-4.27f, -1.83f};
 constexpr Vec3 kArenaBackX{-4.3f, 4.59f, 0};
@@ -28,21 +25,6 @@ constexpr Vec2 kArenaFrontX{-6.6f, 7};
 /// The last hop of the tornado comes down just off the middle.
 constexpr float kLastHopX = 0.2f;
 constexpr float kAimAhead = 1.5f;
-
-/// Moves a body through its rigid body, so that walls stop it.
-void MoveBody(EnemyEnitity& body, Vec3 position) {
-    if (const Ref<RigidBody> rigid = body.GetRigidBody()) {
-        rigid->MoveTo(position);
-    } else {
-        body.GetObject().SetPosition(position);
-    }
-}
-
-void StopMoving(EnemyEnitity& body) {
-    body.EntityPhysics.Velocity = {};
-    body.addingVelocityPerFrame = {};
-    if (const Ref<RigidBody> rigid = body.GetRigidBody()) rigid->SetVelocity({});
-}
 
 bool IsZudoveSide(const SubBossBaseEntity& body) {
     return body.ClassName.starts_with("Z");
@@ -69,6 +51,17 @@ void DeravaDizUdavState::OnEnter() {
     Self().EntityPhysics.ApplyGravity = true;
     // No brain may start an attack out of a scripted move.
     LockPad();
+}
+
+void TwinScriptedMove::OnEnter() {
+    DeravaDizUdavState::OnEnter();
+    Self().EntityPhysics.ApplyGravity = false;
+    Body().StopMoving();
+}
+
+void TwinScriptedMove::OnExit() {
+    DeravaDizUdavState::OnExit();
+    Self().EntityPhysics.ApplyGravity = true;
 }
 
 void TwinArc::Begin(Vec3 start, Vec3 end, float duration, float peak) {
@@ -110,13 +103,11 @@ void ZAD_GetupAfterOtherDefeat::OnFixedUpdate() {
 // The double tornado
 
 void ZAD_DoubleTornado_JumpToLocation::OnEnter() {
-    DeravaDizUdavState::OnEnter();
+    TwinScriptedMove::OnEnter();
     SubBossBaseEntity& body = Body();
     const Vec3 mark = body._Transform_DoubleTornado ? body._Transform_DoubleTornado->Position() : body.Position();
     _arc.Begin(body.Position(), mark, body._DoubleTornado_DurationOfStart, body._DoubleTornado_HeightMax);
     _arrived = false;
-    body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
 }
 
 void ZAD_DoubleTornado_JumpToLocation::OnFixedUpdate() {
@@ -126,11 +117,6 @@ void ZAD_DoubleTornado_JumpToLocation::OnFixedUpdate() {
     if (!_arc.Done()) return;
     _arrived = true;
     Director().DoDoubleTornado_BothTogetherStart();
-}
-
-void ZAD_DoubleTornado_JumpToLocation::OnExit() {
-    DeravaDizUdavState::OnExit();
-    Self().EntityPhysics.ApplyGravity = true;
 }
 
 void Zudove_DoubleTornado_Join::OnEnter() {
@@ -143,10 +129,8 @@ void Zudove_DoubleTornado_Join::OnFixedUpdate() {
 }
 
 void Zudove_DoubleTornado_Attacking::OnEnter() {
-    DeravaDizUdavState::OnEnter();
+    TwinScriptedMove::OnEnter();
     SubBossBaseEntity& body = Body();
-    body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
     _hopsLeft = body._DoubleTornado_BounceAmount;
     _firstTarget = true;
     _target = nullptr;
@@ -171,16 +155,11 @@ bool Zudove_DoubleTornado_Attacking::WindingUp() const {
 void Zudove_DoubleTornado_Attacking::OnFixedUpdate() {
     if (WindingUp()) return;
     SubBossBaseEntity& body = Body();
-    MoveBody(body, _arc.Step(Time::FixedDeltaTime(), body._DoubleTornado_AnimationCurve));
+    body.SweepTo(_arc.Step(Time::FixedDeltaTime(), body._DoubleTornado_AnimationCurve));
     if (!_arc.Done()) return;
     if (--_hopsLeft < 1) return Director().DoDoubleTornado_Finish();
     PickTargetAndHop();
     body.PlayAnimation(body.ClassName + std::string(kWindUp), 0);
-}
-
-void Zudove_DoubleTornado_Attacking::OnExit() {
-    DeravaDizUdavState::OnExit();
-    Self().EntityPhysics.ApplyGravity = true;
 }
 
 Vec3 Zudove_DoubleTornado_Attacking::ClampToArena(Vec3 point) {
@@ -216,18 +195,16 @@ void Zudove_DoubleTornado_Attacking::PickTargetAndHop() {
 }
 
 void ZAD_DoubleTornado_TwirlEnd::OnEnter() {
-    DeravaDizUdavState::OnEnter();
+    TwinScriptedMove::OnEnter();
     SubBossBaseEntity& body = Body();
     const Vec3 start{body.Position().x, 0, body.Position().z};
     const float side = IsZudoveSide(body) ? -kSeparation : kSeparation;
     _arc.Begin(start, start + Vec3{side, 0, 0}, body._DoubleTornado_DurationOfStart, body._DoubleTornado_HeightMax);
-    body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
 }
 
 void ZAD_DoubleTornado_TwirlEnd::OnFixedUpdate() {
     SubBossBaseEntity& body = Body();
-    MoveBody(body, _arc.Step(Time::FixedDeltaTime(), body._DoubleTornado_AnimationCurve));
+    body.SweepTo(_arc.Step(Time::FixedDeltaTime(), body._DoubleTornado_AnimationCurve));
     if (!_arc.Done()) return;
     body.Stun.ForceStun(true);
     body._AlwaysFaceTarget = true;
@@ -236,9 +213,8 @@ void ZAD_DoubleTornado_TwirlEnd::OnFixedUpdate() {
 }
 
 void ZAD_DoubleTornado_TwirlEnd::OnExit() {
-    DeravaDizUdavState::OnExit();
+    TwinScriptedMove::OnExit();
     SubBossBaseEntity& body = Body();
-    body.EntityPhysics.ApplyGravity = true;
     // A blow that cuts the twirl short must not leave the twin fighting with its back turned for good.
     body._AlwaysFaceTarget = true;
     body.AIBrain_SetEnable(true);
@@ -255,14 +231,12 @@ void ZAD_DoubleTornado_TwirlLanding::OnFixedUpdate() {
 // The rage wheel
 
 void ZAD_RageWheel_JumpToLocation::OnEnter() {
-    DeravaDizUdavState::OnEnter();
+    TwinScriptedMove::OnEnter();
     SubBossBaseEntity& body = Body();
     _start = body.Position();
     _end = body._Transform_RageWheel_Air ? body._Transform_RageWheel_Air->Position() : _start;
     _t = 0;
     _arrived = false;
-    body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
 }
 
 void ZAD_RageWheel_JumpToLocation::OnFixedUpdate() {
@@ -276,16 +250,11 @@ void ZAD_RageWheel_JumpToLocation::OnFixedUpdate() {
     Director().DoRageWheel_BothTogether_Air();
 }
 
-void ZAD_RageWheel_JumpToLocation::OnExit() {
-    DeravaDizUdavState::OnExit();
-    Self().EntityPhysics.ApplyGravity = true;
-}
-
 void Duza_RageWheel_Join_Air::OnEnter() {
     DeravaDizUdavState::OnEnter();
     SubBossBaseEntity& body = Body();
     body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
+    body.StopMoving();
     Director().DoRageWheel_BothTogetherStartAir_OnEnter();
 }
 
@@ -300,11 +269,9 @@ void Duza_RageWheel_Join_Air::OnExit() {
 }
 
 void Duza_RageWheel_BallRolling::OnEnter() {
-    DeravaDizUdavState::OnEnter();
+    TwinScriptedMove::OnEnter();
     SubBossBaseEntity& body = Body();
     DeravaDizUdavBossEntity& director = Director();
-    body.EntityPhysics.ApplyGravity = false;
-    StopMoving(body);
     body.PlaceBody({body.Position().x, kRollingHeight, body.Position().z});
     _lapsLeft = body._RageWheel_LoopAmount;
     _spline = director.RageWheelSpline();
@@ -341,228 +308,8 @@ void Duza_RageWheel_BallRolling::OnFixedUpdate() {
 }
 
 void Duza_RageWheel_BallRolling::OnExit() {
-    DeravaDizUdavState::OnExit();
+    TwinScriptedMove::OnExit();
     Body().Duza_RageWheel_StopLoop_sfx();
-    Self().EntityPhysics.ApplyGravity = true;
-}
-
-// The angel
-
-Ref<DeravaDizUdavAngel> DeravaDizUdavAngelState::Angel() const {
-    return Owner().As<DeravaDizUdavAngel>();
-}
-
-DeravaDizUdavAngel& DeravaDizUdavAngelState::Spirit() const {
-    return *Angel();
-}
-
-DeravaDizUdavBossEntity& DeravaDizUdavAngelState::Director() const {
-    return *Spirit().MainBoss();
-}
-
-std::string DeravaDizUdavAngelState::EnterAnim() const {
-    return Spirit().AnimationName(DuzaAnim(), AnimSuffix());
-}
-
-void DeravaDizUdavAngelState::BeginFlight() {
-    _flightStart = Spirit().Position();
-    _flightTime = 0;
-}
-
-bool DeravaDizUdavAngelState::FlyTowards(Vec3 destination, float duration) {
-    _flightTime += Time::FixedDeltaTime();
-    const float along = duration <= 0 ? 1 : std::clamp(_flightTime / duration, 0.0f, 1.0f);
-    MoveBody(Spirit(), _flightStart + along * (destination - _flightStart));
-    return along >= 1;
-}
-
-void ZADAngel_Spawn::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    Spirit().mCannotGetHit = true;
-    _start = Spirit().Position();
-    _time = 0;
-    _risen = false;
-}
-
-void ZADAngel_Spawn::OnUpdate() {
-    if (_risen) return;
-    DeravaDizUdavAngel& angel = Spirit();
-    _time += Time::DeltaTime();
-    const float along = angel._SpawnDuration <= 0 ? 1 : std::clamp(_time / angel._SpawnDuration, 0.0f, 1.0f);
-    angel.PlaceBody({_start.x, _start.y + along * (DeravaDizUdavAngel::kFlightHeight - _start.y), _start.z});
-    if (along < 1) return;
-    _risen = true;
-    Director().FinishFakeDying();
-}
-
-void ZADAngel_GoToLocation::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    BeginFlight();
-}
-
-void ZADAngel_GoToLocation::OnFixedUpdate() {
-    if (FlyTowards(Spirit()._GoToLocation_EndPos, Spirit()._MoveDuration))
-        Spirit().ChangeState<ZADAngel_WaitAtLocation>(kNext);
-}
-
-void ZADAngel_WaitAtLocation::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    StopMoving(Spirit());
-    _time = 0;
-    _decided = false;
-}
-
-void ZADAngel_WaitAtLocation::OnFixedUpdate() {
-    _time += Time::FixedDeltaTime();
-    if (_decided || _time < Spirit()._WaitAtLocation) return;
-    _decided = true;
-    Spirit().FindNextMove();
-}
-
-void ZADAngel_GetHit::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    DeravaDizUdavAngel& angel = Spirit();
-    StopMoving(angel);
-    angel.Facing.SetFacingFromSign(angel._DoHitReactionDirection == -1 ? 1 : -1);
-    Director().Set_CanHitLieDownDeadBoss(false);
-    angel.PlayGetHitSounds();
-}
-
-void ZADAngel_GetHit::OnFixedUpdate() {
-    DeravaDizUdavAngel& angel = Spirit();
-    angel.addingVelocityPerFrame.x = static_cast<float>(angel._DoHitReactionDirection);
-    if (!IsAnimFinished()) return;
-    if (angel.PoolEmpty()) {
-        angel.ChangeState<ZADAngel_GoBackIntoBody>(kHomePriority);
-    } else {
-        angel.FindAndGoToLocation();
-    }
-}
-
-void ZADAngel_GetHit::OnExit() {
-    DeravaDizUdavAngelState::OnExit();
-    StopMoving(Spirit());
-    Director().Set_CanHitLieDownDeadBoss(true);
-}
-
-void ZADAngel_GetHit_Fly::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    DeravaDizUdavAngel& angel = Spirit();
-    StopMoving(angel);
-    angel._DoNotApplyDragWhenAddingVelocityPerFrame = true;
-    const int direction = angel._DoHitReactionDirection;
-    angel.Facing.SetFacingFromSign(direction == -1 ? 1 : -1);
-    angel._Angel_HurtDIR_X = static_cast<float>(direction);
-    angel._Angel_HurtDIR_Z = angel.Position().z < -3 ? 1.0f : -1.0f;
-    Director().Set_CanHitLieDownDeadBoss(false);
-    _time = 0;
-    _speedX = angel._Angel_Speed_X;
-    _speedZ = angel._Angel_Speed_Z;
-    angel.PlayGetHitSounds();
-}
-
-void ZADAngel_GetHit_Fly::OnFixedUpdate() {
-    DeravaDizUdavAngel& angel = Spirit();
-    const float dt = Time::FixedDeltaTime();
-    angel.EntityPhysics.Velocity = {};
-    angel.addingVelocityPerFrame = {_speedX * angel._Angel_HurtDIR_X, 0, _speedZ * angel._Angel_HurtDIR_Z};
-    angel.Facing.SetFacingFromSign(angel.addingVelocityPerFrame.x < 0 ? 1 : -1);
-    _time += dt;
-    if (_time > angel._Angel_HurtDuration) {
-        _speedX = std::max(0.0f, _speedX - angel._Angel_Deceleration_X * dt);
-        _speedZ = std::max(0.0f, _speedZ - angel._Angel_Deceleration_Z * dt);
-    }
-    if (_speedX > 0 && _speedZ > 0) return;
-    if (angel.PoolEmpty()) {
-        angel.ChangeState<ZADAngel_GoBackIntoBody>(kHomePriority);
-    } else {
-        angel._currentMoveCount = 1;
-        angel.ChangeState<ZADAngel_WaitAtLocation>(kNext);
-    }
-}
-
-void ZADAngel_GetHit_Fly::Bounce(std::string_view wallName, Vec3 contactPoint) {
-    DeravaDizUdavAngel& angel = Spirit();
-    float* sign = nullptr;
-    float towards = 0;
-    if (wallName == "BackCollision") {
-        sign = &angel._Angel_HurtDIR_Z;
-        towards = -1;
-    } else if (wallName == "FrontCollision") {
-        sign = &angel._Angel_HurtDIR_Z;
-        towards = 1;
-    } else if (wallName == "LeftCollision") {
-        sign = &angel._Angel_HurtDIR_X;
-        towards = 1;
-    } else if (wallName == "RightCollision") {
-        sign = &angel._Angel_HurtDIR_X;
-        towards = -1;
-    }
-    if (!sign || *sign == towards) return;
-    *sign = towards;
-    angel.PlayAngleHurt_WallBounce(contactPoint);
-}
-
-void ZADAngel_GetHit_Fly::OnExit() {
-    DeravaDizUdavAngelState::OnExit();
-    DeravaDizUdavAngel& angel = Spirit();
-    StopMoving(angel);
-    Director().Set_CanHitLieDownDeadBoss(true);
-    angel._DoNotApplyDragWhenAddingVelocityPerFrame = false;
-    angel.PlaceBody(DeravaDizUdavAngel::KeepInFlightArea(angel.Position()));
-}
-
-void ZADAngel_GoBackIntoBody::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    Spirit().mCannotGetHit = true;
-    Time::SetScale(1);
-    Director().Set_CanHitLieDownDeadBoss(false);
-    BeginFlight();
-    _home = false;
-}
-
-void ZADAngel_GoBackIntoBody::OnFixedUpdate() {
-    if (_home || !FlyTowards(Spirit()._GoToLocation_EndPos, Spirit()._FlyToBodyLocation_Dead)) return;
-    _home = true;
-    Director().AngelReenterBody();
-}
-
-void ZADAngel_FireLaserEyes::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    Spirit().mCannotGetHit = false;
-    Director().Set_CanHitLieDownDeadBoss(false);
-    _done = false;
-}
-
-void ZADAngel_FireLaserEyes::OnFixedUpdate() {
-    if (_done || !IsAnimFinished()) return;
-    _done = true;
-    Spirit()._currentMoveCount = 0;
-    Spirit().ChangeState<ZADAngel_WaitAtLocation>(kNext);
-}
-
-void ZADAngel_FireLaserEyes::OnExit() {
-    DeravaDizUdavAngelState::OnExit();
-    Director().Set_CanHitLieDownDeadBoss(true);
-}
-
-void ZADAngel_FireLaserMouth_GoToLocation::OnEnter() {
-    DeravaDizUdavAngelState::OnEnter();
-    Director().SetAngelGoToLocationToTopOfBody();
-    Spirit().mCannotGetHit = true;
-    Director().Set_CanHitLieDownDeadBoss(false);
-    BeginFlight();
-}
-
-void ZADAngel_FireLaserMouth_GoToLocation::OnFixedUpdate() {
-    if (FlyTowards(Spirit()._GoToLocation_EndPos, Spirit()._FlyToBodyLocation_LaserMouth))
-        Spirit().ChangeState<ZADAngel_FireLaserMouth>(kNext);
-}
-
-void ZADAngel_FireLaserMouth_GoToLocation::OnExit() {
-    DeravaDizUdavAngelState::OnExit();
-    Spirit().mCannotGetHit = false;
-    Director().Set_CanHitLieDownDeadBoss(true);
 }
 
 } // namespace TVX

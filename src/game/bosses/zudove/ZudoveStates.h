@@ -8,7 +8,6 @@
 namespace TVX {
 
 class CombatEntity;
-class DeravaDizUdavAngel;
 class DeravaDizUdavBossEntity;
 class QuadraticSpline;
 class SubBossBaseEntity;
@@ -24,6 +23,14 @@ protected:
     SubBossBaseEntity& Body() const;
     /// The controller, which every twin finds at creation.
     DeravaDizUdavBossEntity& Director() const;
+};
+
+/// A move that the state carries the body through by itself: no gravity and no speed of the body's own while it
+/// lasts, and gravity back on the way out.
+class TwinScriptedMove : public DeravaDizUdavState {
+public:
+    void OnEnter() override;
+    void OnExit() override;
 };
 
 /// A leap along an arc: straight across from start to end while its height follows a curve up and down again.
@@ -76,11 +83,10 @@ protected:
 // The double tornado
 
 /// Both twins leap to their meeting marks; the first to land starts the joint spin.
-class ZAD_DoubleTornado_JumpToLocation : public DeravaDizUdavState {
+class ZAD_DoubleTornado_JumpToLocation : public TwinScriptedMove {
 public:
     void OnEnter() override;
     void OnFixedUpdate() override;
-    void OnExit() override;
 
 protected:
     std::string_view AnimSuffix() const override { return "Twirl"; }
@@ -101,7 +107,7 @@ protected:
 };
 
 /// Zudove whirling across the arena: hops at the players in turn, the last back to the middle.
-class Zudove_DoubleTornado_Attacking : public DeravaDizUdavState {
+class Zudove_DoubleTornado_Attacking : public TwinScriptedMove {
 public:
     /// The clips during which the hop waits: the wind-up of each spin.
     static constexpr std::string_view kWindUp = "DoubleTornadoAttacking";
@@ -109,7 +115,6 @@ public:
 
     void OnEnter() override;
     void OnFixedUpdate() override;
-    void OnExit() override;
 
     int HopsLeft() const { return _hopsLeft; }
     Ref<CombatEntity> Target() const { return _target; }
@@ -131,7 +136,7 @@ private:
 };
 
 /// The two come apart again, each three units to its own side.
-class ZAD_DoubleTornado_TwirlEnd : public DeravaDizUdavState {
+class ZAD_DoubleTornado_TwirlEnd : public TwinScriptedMove {
 public:
     static constexpr float kSeparation = 3;
 
@@ -157,11 +162,10 @@ protected:
 
 // The rage wheel
 
-class ZAD_RageWheel_JumpToLocation : public DeravaDizUdavState {
+class ZAD_RageWheel_JumpToLocation : public TwinScriptedMove {
 public:
     void OnEnter() override;
     void OnFixedUpdate() override;
-    void OnExit() override;
 
 protected:
     std::string_view AnimSuffix() const override { return "Twirl"; }
@@ -185,7 +189,7 @@ protected:
 };
 
 /// The ball rolls round the room's closed path, faster each second, for its laps.
-class Duza_RageWheel_BallRolling : public DeravaDizUdavState {
+class Duza_RageWheel_BallRolling : public TwinScriptedMove {
 public:
     /// Resting on the floor, but never exactly on it.
     static constexpr float kRollingHeight = 0.00268507f;
@@ -208,141 +212,6 @@ private:
     float _topSpeed = 0;
     float _acceleration = 0;
     bool _rolling = false;
-};
-
-// The angel
-
-/// The base of the angel's states: Duza's angel plays fixed names, Zudove's its class name and a suffix.
-class DeravaDizUdavAngelState : public EnemyStates {
-public:
-    Ref<DeravaDizUdavAngel> Angel() const;
-    std::string EnterAnim() const override;
-
-protected:
-    DeravaDizUdavAngel& Spirit() const;
-    DeravaDizUdavBossEntity& Director() const;
-    virtual std::string_view DuzaAnim() const = 0;
-    /// Flies from where the state began to a point over a time, by physics steps; true on arrival.
-    bool FlyTowards(Vec3 destination, float duration);
-    void BeginFlight();
-
-private:
-    Vec3 _flightStart;
-    float _flightTime = 0;
-};
-
-class ZADAngel_Spawn : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelMove"; }
-    std::string_view AnimSuffix() const override { return "AngelMove"; }
-
-private:
-    Vec3 _start;
-    float _time = 0;
-    bool _risen = false;
-};
-
-class ZADAngel_GoToLocation : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelIdle"; }
-    std::string_view AnimSuffix() const override { return "Idle"; }
-};
-
-class ZADAngel_WaitAtLocation : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelIdle"; }
-    std::string_view AnimSuffix() const override { return "Idle"; }
-
-private:
-    float _time = 0;
-    bool _decided = false;
-};
-
-/// A blow once the pool is empty: a short stagger, then home.
-class ZADAngel_GetHit : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-    void OnExit() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelHurt"; }
-    std::string_view AnimSuffix() const override { return "Hurt"; }
-};
-
-/// The recoil: it skids across the room, bouncing off the walls, until it slows to a halt.
-class ZADAngel_GetHit_Fly : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-    void OnExit() override;
-    /// A wall touched while recoiling turns it round.
-    void Bounce(std::string_view wallName, Vec3 contactPoint);
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelHurt"; }
-    std::string_view AnimSuffix() const override { return "Hurt"; }
-
-private:
-    float _time = 0;
-    float _speedX = 0;
-    float _speedZ = 0;
-};
-
-class ZADAngel_GoBackIntoBody : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelDead"; }
-    std::string_view AnimSuffix() const override { return "Dead"; }
-
-private:
-    bool _home = false;
-};
-
-class ZADAngel_FireLaserEyes : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-    void OnExit() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelLaserEyes"; }
-    std::string_view AnimSuffix() const override { return "LaserEyes"; }
-
-private:
-    bool _done = false;
-};
-
-class ZADAngel_FireLaserMouth_GoToLocation : public DeravaDizUdavAngelState {
-public:
-    void OnEnter() override;
-    void OnFixedUpdate() override;
-    void OnExit() override;
-
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelIdle"; }
-    std::string_view AnimSuffix() const override { return "Idle"; }
-};
-
-class ZADAngel_FireLaserMouth : public ZADAngel_FireLaserEyes {
-protected:
-    std::string_view DuzaAnim() const override { return "DuzaAngelLaserMouth"; }
-    std::string_view AnimSuffix() const override { return "LaserMouth"; }
 };
 
 } // namespace TVX

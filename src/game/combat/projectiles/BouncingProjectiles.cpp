@@ -23,7 +23,8 @@ constexpr float kFloorNormal = 0.9f;
 constexpr float kSideNormal = 0.5f;
 constexpr float kVanishAfterHit = 1;
 
-/// What grenades and dice share: a floor bounce uses one up, and the last one ends the flight.
+} // namespace
+
 void BounceOnGround(BulletProjectiles& projectile, const Ref<Template>& bounceEffect) {
     const int before = projectile.m_BounceCountBeforeDestroy--;
     if (before <= 1) return projectile.TurnOffObject();
@@ -43,7 +44,17 @@ void BounceOffBackOrFront(BulletProjectiles& projectile) {
     projectile.SetVelocity(Random.Range(kDepthKickLow, kDepthKickHigh), v.y, -v.z);
 }
 
-} // namespace
+void BounceOffWallNamed(BulletProjectiles& projectile, std::string_view name) {
+    if (!name.ends_with("Collision")) return;
+    if (projectile.m_BounceCountBeforeDestroy <= 0) return projectile.TurnOffObject();
+    if (name.starts_with('B') || name.starts_with('F')) BounceOffBackOrFront(projectile);
+    if (name.starts_with('L') || name.starts_with('R')) BounceOffSide(projectile);
+}
+
+void BounceOffWallContact(BulletProjectiles& projectile, Vec3 normal) {
+    if (projectile.m_BounceCountBeforeDestroy-- <= 1) projectile.TurnOffObject();
+    std::abs(normal.x) >= kSideNormal ? BounceOffSide(projectile) : BounceOffBackOrFront(projectile);
+}
 
 REGISTER_TYPE(GrenadeProjectile, BulletProjectiles);
 REGISTER_TYPE(RozimDie, BulletProjectile_OtherCollisionAndTimer);
@@ -88,11 +99,7 @@ void GrenadeProjectile::OnTriggerEnter(Collider& other) {
     const std::string& name = other.Name();
     Log::Info("FishRainProjectile: {}", name);
     if (name.find("Floor") != std::string::npos) return CollideWithGround();
-    if (!name.ends_with("Collision")) return;
-    if (m_BounceCountBeforeDestroy <= 0) return TurnOffObject();
-    // Walls turn it without using up a bounce.
-    if (name.starts_with('B') || name.starts_with('F')) CollideWithBackFrontWall();
-    if (name.starts_with('L') || name.starts_with('R')) CollideWithSideWall();
+    BounceOffWallNamed(*this, name);
 }
 
 void GrenadeProjectile::CollideWithGround() {
@@ -130,9 +137,8 @@ void RozimDie::CollideWithBackFrontWall() {
 }
 
 void RozimDie::CollideWithWall(Vec3 normal) {
-    // Unlike a grenade's, a die's walls use up bounces; the last one still turns it.
-    if (m_BounceCountBeforeDestroy-- <= 1) TurnOffObject();
-    std::abs(normal.x) >= kSideNormal ? CollideWithSideWall() : CollideWithBackFrontWall();
+    // Unlike a grenade's trigger, a die's walls use up bounces.
+    BounceOffWallContact(*this, normal);
 }
 
 void RozimDices_OnCollider::Describe(Type<RozimDices_OnCollider>& /*type*/) {}

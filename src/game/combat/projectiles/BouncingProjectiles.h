@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/combat/projectiles/BulletProjectiles.h"
 
 namespace engine {
@@ -7,6 +9,18 @@ class Sprite;
 } // namespace engine
 
 namespace TVX {
+
+/// How a lobbed projectile bounces. A floor keeps most of its fall speed and uses up a bounce, the last of them ending
+/// the flight.
+void BounceOnGround(BulletProjectiles& projectile, const Ref<Template>& bounceEffect);
+/// Walls turn it back with a random kick along themselves.
+void BounceOffSide(BulletProjectiles& projectile);
+void BounceOffBackOrFront(BulletProjectiles& projectile);
+/// Turns it at an arena wall, whose name ends in "Collision" and begins with its side's B, F, L or R, without using up
+/// a bounce; one with no bounce left vanishes there. Anything else it passes through.
+void BounceOffWallNamed(BulletProjectiles& projectile, std::string_view name);
+/// A solid child's contact with a wall, by the wall's normal: it uses up a bounce, and the last one still turns it.
+void BounceOffWallContact(BulletProjectiles& projectile, Vec3 normal);
 
 /// A lobbed projectile with its own gravity: it bounces on the floor, is turned by walls with a sideways kick, and
 /// vanishes when its bounces or its time run out. Floors have "Floor" in their names; walls end in "Collision" and

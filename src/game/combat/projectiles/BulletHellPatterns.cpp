@@ -12,59 +12,51 @@ REGISTER_TYPE(BulletHellPattern_flower, BulletHellPattern_base);
 REGISTER_TYPE(BulletHellPattern_delayAimAtTarget, BulletHellPattern_base);
 
 void BulletHellPattern_base::Describe(Type<BulletHellPattern_base>& type) {
-    type.Field("HowManyBounceBeforeDestroy", &BulletHellPattern_base::HowManyBounceBeforeDestroy);
+    type.Field("HowManyBounceBeforeDestroy", &BulletHellPattern_base::HowManyBounceBeforeDestroy)
+        .Field("bulletspeed", &BulletHellPattern_base::bulletspeed)
+        .Field("m_EndDelay", &BulletHellPattern_base::m_EndDelay);
 }
 
 void BulletHellPattern_blast::Describe(Type<BulletHellPattern_blast>& type) {
     type.Field("shotNum", &BulletHellPattern_blast::shotNum)
         .Field("volly", &BulletHellPattern_blast::volly)
         .Field("spread", &BulletHellPattern_blast::spread)
-        .Field("shotTime", &BulletHellPattern_blast::shotTime)
-        .Field("bulletspeed", &BulletHellPattern_blast::bulletspeed)
-        .Field("m_EndDelay", &BulletHellPattern_blast::m_EndDelay);
+        .Field("shotTime", &BulletHellPattern_blast::shotTime);
 }
 
 void BulletHellPattern_spiral::Describe(Type<BulletHellPattern_spiral>& type) {
     type.Field("shotNum", &BulletHellPattern_spiral::shotNum)
         .Field("volly", &BulletHellPattern_spiral::volly)
         .Field("shotTime", &BulletHellPattern_spiral::shotTime)
-        .Field("clockwise", &BulletHellPattern_spiral::clockwise)
-        .Field("bulletspeed", &BulletHellPattern_spiral::bulletspeed)
-        .Field("m_EndDelay", &BulletHellPattern_spiral::m_EndDelay);
+        .Field("clockwise", &BulletHellPattern_spiral::clockwise);
 }
 
 void BulletHellPattern_burst::Describe(Type<BulletHellPattern_burst>& type) {
     type.Field("shotNum", &BulletHellPattern_burst::shotNum)
         .Field("volly", &BulletHellPattern_burst::volly)
         .Field("vollyTime", &BulletHellPattern_burst::vollyTime)
-        .Field("bulletspeed", &BulletHellPattern_burst::bulletspeed)
         .Field("ignoreRange", &BulletHellPattern_burst::ignoreRange)
         .Field("fIgnoreRangeMin", &BulletHellPattern_burst::fIgnoreRangeMin)
-        .Field("fIgnoreRangeMax", &BulletHellPattern_burst::fIgnoreRangeMax)
-        .Field("m_EndDelay", &BulletHellPattern_burst::m_EndDelay);
+        .Field("fIgnoreRangeMax", &BulletHellPattern_burst::fIgnoreRangeMax);
 }
 
 void BulletHellPattern_flower::Describe(Type<BulletHellPattern_flower>& type) {
     type.Field("directions", &BulletHellPattern_flower::directions)
         .Field("rotTime", &BulletHellPattern_flower::rotTime)
         .Field("waitTime", &BulletHellPattern_flower::waitTime)
-        .Field("bulletspeed", &BulletHellPattern_flower::bulletspeed)
         .Field("m_AngleRangeToFire", &BulletHellPattern_flower::m_AngleRangeToFire)
         .Field("m_nBulletPerBurst", &BulletHellPattern_flower::m_nBulletPerBurst)
         .Field("m_nAmountOfBurst", &BulletHellPattern_flower::m_nAmountOfBurst)
         .Field("m_nBulletGapBetweenBurst", &BulletHellPattern_flower::m_nBulletGapBetweenBurst)
-        .Field("m_nInnerGapBetweenBurst", &BulletHellPattern_flower::m_nInnerGapBetweenBurst)
-        .Field("m_EndDelay", &BulletHellPattern_flower::m_EndDelay);
+        .Field("m_nInnerGapBetweenBurst", &BulletHellPattern_flower::m_nInnerGapBetweenBurst);
 }
 
 void BulletHellPattern_delayAimAtTarget::Describe(Type<BulletHellPattern_delayAimAtTarget>& type) {
     type.Field("shotNum", &BulletHellPattern_delayAimAtTarget::shotNum)
         .Field("m_AllShootDuration", &BulletHellPattern_delayAimAtTarget::m_AllShootDuration)
         .Field("delayTime", &BulletHellPattern_delayAimAtTarget::delayTime)
-        .Field("bulletspeed", &BulletHellPattern_delayAimAtTarget::bulletspeed)
         .Field("m_fShowWarning", &BulletHellPattern_delayAimAtTarget::m_fShowWarning)
         .Field("m_bFollowTarget", &BulletHellPattern_delayAimAtTarget::m_bFollowTarget)
-        .Field("m_EndDelay", &BulletHellPattern_delayAimAtTarget::m_EndDelay)
         .Field("m_bTurnOnMuzzleUntilFire", &BulletHellPattern_delayAimAtTarget::m_bTurnOnMuzzleUntilFire);
 }
 

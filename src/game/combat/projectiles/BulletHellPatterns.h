@@ -14,6 +14,9 @@ public:
 
     /// Arena-wall contacts that each bullet of the group survives.
     int HowManyBounceBeforeDestroy = 0;
+    float bulletspeed = 1;
+    /// Seconds from the group's last shot to its end.
+    float m_EndDelay = 3;
 };
 
 /// A fan of shots about the shooter's facing.
@@ -25,8 +28,6 @@ public:
     int volly = 1;
     float spread = 120;
     float shotTime = 0.1f;
-    float bulletspeed = 1;
-    float m_EndDelay = 3;
 };
 
 /// Shots that turn round the shooter one after another.
@@ -38,8 +39,6 @@ public:
     int volly = 1;
     float shotTime = 0.1f;
     bool clockwise = true;
-    float bulletspeed = 1;
-    float m_EndDelay = 3;
 };
 
 /// Rings of shots at once, which may leave out a range of directions.
@@ -50,11 +49,9 @@ public:
     int shotNum = 20;
     int volly = 1;
     float vollyTime = 1;
-    float bulletspeed = 1;
     bool ignoreRange = false;
     float fIgnoreRangeMin = 70;
     float fIgnoreRangeMax = 290;
-    float m_EndDelay = 3;
 };
 
 /// A turning star of shots, fired in bursts with gaps between them.
@@ -65,14 +62,12 @@ public:
     int directions = 6;
     float rotTime = 5;
     float waitTime = 0.1f;
-    float bulletspeed = 1;
     std::vector<Vec2> m_AngleRangeToFire;
     int m_nBulletPerBurst = 10;
     int m_nAmountOfBurst = 3;
     int m_nBulletGapBetweenBurst = 5;
     /// Steps of every burst that stay silent.
     std::vector<int> m_nInnerGapBetweenBurst;
-    float m_EndDelay = 3;
 };
 
 /// Shots that wait, then fly at the players.
@@ -83,10 +78,8 @@ public:
     int shotNum = 5;
     float m_AllShootDuration = 2;
     float delayTime = 3;
-    float bulletspeed = 1;
     float m_fShowWarning = 3;
     bool m_bFollowTarget = true;
-    float m_EndDelay = 3;
     bool m_bTurnOnMuzzleUntilFire = false;
 };
 

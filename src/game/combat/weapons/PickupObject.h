@@ -122,6 +122,8 @@ protected:
     /// The flight's gravity factors; 1 and 1 for a drop or a knock out of the hands.
     void SetFlightGravity(float rising, float falling);
     Vec3 StartThrowVelocity() const { return _startThrowVelocity; }
+    /// Arms a thrown object after a moment, on the layer that it hits from.
+    Routine EnableAttackAfter(float seconds, Layer layer);
 
     Ref<CombatEntity> _Owner;
     Ref<Collider> _interactiveCollider;
@@ -139,9 +141,6 @@ protected:
     float _LastZCollision = 0;
     Vec3 _startThrowVelocity;
     bool _CheckZPosition = false;
-
-private:
-    Routine EnableAttackAfter(float seconds, Layer layer);
 };
 
 } // namespace TVX

@@ -8,6 +8,15 @@ Vec3 WithAxis(Vec3 vector, int axis, float value) {
     return vector;
 }
 
+/// Calls `change` on the object and then on each active object below it, parents before children.
+template <class Change>
+void ForActiveHierarchy(SceneObject& object, const Change& change) {
+    change(object);
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (child->ActiveSelf()) ForActiveHierarchy(*child, change);
+    }
+}
+
 } // namespace
 
 void SetX(SceneObject& object, float value) {
@@ -47,17 +56,11 @@ void SetScaleZ(SceneObject& object, float value) {
 }
 
 void ChangeLayerInChildren(SceneObject& object, Layer layer) {
-    object.SetLayer(layer);
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->ActiveSelf()) ChangeLayerInChildren(*child, layer);
-    }
+    ForActiveHierarchy(object, [layer](SceneObject& each) { each.SetLayer(layer); });
 }
 
 void SetScaleOfChildrenAndParent(SceneObject& object, Vec3 scale) {
-    object.SetLocalScale(scale);
-    for (const Ref<SceneObject>& child : object.Children()) {
-        if (child->ActiveSelf()) SetScaleOfChildrenAndParent(*child, scale);
-    }
+    ForActiveHierarchy(object, [scale](SceneObject& each) { each.SetLocalScale(scale); });
 }
 
 } // namespace TVX::TransformExtensions

@@ -92,12 +92,8 @@ void AI_MoveToRange_OtherSide::OnEnter() {
 void AI_MoveToRange::Begin(bool bChooseSide) {
     EnemyEnitity& enemy = *Enemy();
     const Ref<CombatEntity> target = Target();
-    m_TransformOfTarget = ObjectOf(target);
-    m_MyTransfrom = &enemy.GetObject();
-    EnemyInput = EnemyAIState::EnemyInput();
     if (bChooseSide && target) enemy.IsLeftOfTarget = enemy.Position().x < target->Position().x;
-    bOnLeftOfTarget = enemy.IsLeftOfTarget;
-    static_cast<AIBand&>(*this) = OnSide(MeleeBand(enemy), bOnLeftOfTarget);
+    Follow(target, MeleeBand(enemy));
     SetLastPosOnEnter(enemy.Position());
     if (bChooseSide && NavMeshAgent())
         NavMeshAgent()->ResetPath(GetDestinationOfNavmeshFromTarget(fRangeX_Min, fRangeX_Max));
@@ -115,11 +111,7 @@ void AI_MoveToOutsideRange::OnEnter() {
     EnemyAIState::OnEnter();
     EnemyEnitity& enemy = *Enemy();
     m_TargetEntity = Target();
-    m_TransformOfTarget = ObjectOf(m_TargetEntity);
-    m_MyTransfrom = &enemy.GetObject();
-    EnemyInput = EnemyAIState::EnemyInput();
-    bOnLeftOfTarget = enemy.IsLeftOfTarget;
-    static_cast<AIBand&>(*this) = OnSide(HoverBand(enemy), bOnLeftOfTarget);
+    Follow(m_TargetEntity, HoverBand(enemy));
     // The side follows the target's facing from the first update on; the first path already does, or the enemy
     // would spend the first half second walking to the wrong side.
     FollowTargetFacing();
@@ -155,12 +147,8 @@ void AI_WaitOutsideRange::OnEnter() {
     EnemyAIState::OnEnter();
     EnemyEnitity& enemy = *Enemy();
     const Ref<CombatEntity> target = Target();
-    m_TransformOfTarget = ObjectOf(target);
-    m_MyTransfrom = &enemy.GetObject();
-    EnemyInput = EnemyAIState::EnemyInput();
     if (target) enemy.IsLeftOfTarget = enemy.Position().x < target->Position().x;
-    bOnLeftOfTarget = enemy.IsLeftOfTarget;
-    static_cast<AIBand&>(*this) = OnSide(HoverBand(enemy), bOnLeftOfTarget);
+    Follow(target, HoverBand(enemy));
     bFacingBackOfPlayer = CombatEnitityMainManager::IsFacingSameDirection(Enemy(), target);
     vec3Position_MoveTo = enemy.Position();
     fTimeWaitBeforeMoveToNewLocation = enemy._AISetting->InRangeVar_Outside_MoveTime;
@@ -235,6 +223,15 @@ void AI_MoveToRandomRange::OnUpdate() {
     if (!bMoving || fTimeOut <= 0) ChangeState<AI_Idle>();
 }
 
+void AIBandFollower::Follow(const Ref<CombatEntity>& target, AIBand band) {
+    EnemyEnitity& enemy = *Enemy();
+    m_TransformOfTarget = ObjectOf(target);
+    m_MyTransfrom = &enemy.GetObject();
+    EnemyInput = EnemyAIState::EnemyInput();
+    bOnLeftOfTarget = enemy.IsLeftOfTarget;
+    static_cast<AIBand&>(*this) = OnSide(band, bOnLeftOfTarget);
+}
+
 // Standing ready
 
 void AI_ReadyToAttack::OnEnter() {
@@ -246,11 +243,7 @@ void AI_ReadyToAttack::OnEnter() {
     if (!target) return;
     const AISetting& setting = *enemy._AISetting;
 
-    m_TransformOfTarget = ObjectOf(target);
-    m_MyTransfrom = &enemy.GetObject();
-    EnemyInput = EnemyAIState::EnemyInput();
-    bOnLeftOfTarget = enemy.IsLeftOfTarget;
-    static_cast<AIBand&>(*this) = OnSide(MeleeBand(enemy), bOnLeftOfTarget);
+    Follow(target, MeleeBand(enemy));
     enemy.SetIsAggressive();
     // A wait left over from being hit is kept; only a spent one is drawn anew.
     if (enemy.Countdown_AttackTime <= 0)

@@ -18,6 +18,21 @@ struct AIBand {
     float fRangeX_Max = 0;
 };
 
+/// A state that keeps to a band beside its target: what it follows, its own placement, its pad and its side.
+/// Setting the band leaves the rest alone.
+class AIBandFollower : public EnemyAIState, public AIBand {
+public:
+    Ref<SceneObject> m_TransformOfTarget;
+    Ref<SceneObject> m_MyTransfrom;
+    Ref<TVX::EnemyInput> EnemyInput;
+    bool bOnLeftOfTarget = true;
+
+protected:
+    /// Takes the target, its own placement and its pad, and keeps to the band on the side of the target that the
+    /// enemy is on.
+    void Follow(const Ref<CombatEntity>& target, AIBand band);
+};
+
 // Approach and positioning
 
 /// Stands still until the registry gives it a role.
@@ -37,15 +52,10 @@ public:
 class AI_PathFinding : public EnemyAIState {};
 
 /// Walks into the melee band on its own side of the target.
-class AI_MoveToRange : public EnemyAIState, public AIBand {
+class AI_MoveToRange : public AIBandFollower {
 public:
     void OnEnter() override;
     void OnUpdate() override;
-
-    Ref<SceneObject> m_TransformOfTarget;
-    Ref<SceneObject> m_MyTransfrom;
-    Ref<TVX::EnemyInput> EnemyInput;
-    bool bOnLeftOfTarget = true;
 
 protected:
     /// Takes the side that the role gave it, or else the side it stands on.
@@ -59,16 +69,12 @@ public:
 };
 
 /// Walks to the hovering band on the side that the target faces.
-class AI_MoveToOutsideRange : public EnemyAIState, public AIBand {
+class AI_MoveToOutsideRange : public AIBandFollower {
 public:
     void OnEnter() override;
     void OnUpdate() override;
 
     Ref<CombatEntity> m_TargetEntity;
-    Ref<SceneObject> m_TransformOfTarget;
-    Ref<SceneObject> m_MyTransfrom;
-    Ref<TVX::EnemyInput> EnemyInput;
-    bool bOnLeftOfTarget = true;
 
 protected:
     /// Sets the band for the side that the target's facing gives; false without a target.
@@ -82,15 +88,11 @@ protected:
 };
 
 /// Hovers out of reach and drifts while others fight, and fetches a free weapon that lies near.
-class AI_WaitOutsideRange : public EnemyAIState, public AIBand {
+class AI_WaitOutsideRange : public AIBandFollower {
 public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    Ref<SceneObject> m_TransformOfTarget;
-    Ref<SceneObject> m_MyTransfrom;
-    Ref<TVX::EnemyInput> EnemyInput;
-    bool bOnLeftOfTarget = true;
     Vec3 vec3Position_MoveTo;
     float fOffsetWaitRange_X = 0.5f;
     float fOffsetWaitRange_Z = 0.5f;
@@ -120,15 +122,11 @@ public:
 };
 
 /// Holds the melee band, stepping about now and then, and counts down to its next attack.
-class AI_ReadyToAttack : public EnemyAIState, public AIBand {
+class AI_ReadyToAttack : public AIBandFollower {
 public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    Ref<SceneObject> m_TransformOfTarget;
-    Ref<SceneObject> m_MyTransfrom;
-    Ref<TVX::EnemyInput> EnemyInput;
-    bool bOnLeftOfTarget = true;
     float fAgressiveness = 1;
     bool bStayInRange = true;
     Vec3 vec3Position_MoveTo;
@@ -174,7 +172,7 @@ public:
 // Attacks
 
 /// Chooses an attack by the weights of the tuning, closes to its band and starts it.
-class AI_MoveToAttackRange : public EnemyAIState, public AIBand {
+class AI_MoveToAttackRange : public AIBandFollower {
 public:
     using AttackType = EnemyAttackType;
 
@@ -188,10 +186,6 @@ public:
     int GetDirXOfTarget() const;
     void PerformWeaponAttack();
 
-    Ref<SceneObject> m_TransformOfTarget;
-    Ref<SceneObject> m_MyTransfrom;
-    Ref<TVX::EnemyInput> EnemyInput;
-    bool bOnLeftOfTarget = true;
     /// By kind; the entry at None's index is never chosen.
     std::vector<AISetting::AttackDetails*> lstAttackDetails;
     AttackType mAttackType = AttackType::None;

@@ -24,6 +24,24 @@ void RequestJump(EnemyEnitity& enemy) {
     }
 }
 
+/// Up or down a climbable, a block or a jump, in that order, as the body and the pad allow; says whether the state
+/// changed.
+bool StartClimbBlockOrJump(EnemyEnitity& enemy) {
+    const CombatInput& pad = *enemy.CombatInput;
+    if (enemy.Climb.CanClimb()) {
+        enemy.ChangeState<EnemyClimb>();
+    } else if (enemy.Climb.CanClimbDown()) {
+        enemy.ChangeState<EnemyClimbTopDown>();
+    } else if (pad.Block) {
+        enemy.ChangeState<EnemyBlock>();
+    } else if (pad.Jump) {
+        RequestJump(enemy);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void ApplyForcedAttack(EnemyEnitity& enemy) {
     if (enemy._forceAttackOnIdle == EnemyAttackType::None) return;
     enemy.ForceAttack(std::exchange(enemy._forceAttackOnIdle, EnemyAttackType::None));
@@ -65,17 +83,8 @@ void EnemyIdle::OnEnter() {
 void EnemyIdle::OnUpdate() {
     EnemyEnitity& enemy = Self();
     enemy._TimeInIdle += Time::DeltaTime();
-    if (!StunAndBeggingPreamble()) {
-        const CombatInput& pad = *enemy.CombatInput;
-        if (enemy.Climb.CanClimb()) {
-            ChangeState<EnemyClimb>();
-        } else if (enemy.Climb.CanClimbDown()) {
-            ChangeState<EnemyClimbTopDown>();
-        } else if (pad.Block) {
-            ChangeState<EnemyBlock>();
-        } else if (pad.Jump) {
-            RequestJump(enemy);
-        } else if (pad.Run) {
+    if (!StunAndBeggingPreamble() && !StartClimbBlockOrJump(enemy)) {
+        if (enemy.CombatInput->Run) {
             ChangeState<EnemyRun>();
         } else if (enemy.CanWalk()) {
             ChangeState<EnemyWalk>();
@@ -99,23 +108,16 @@ void EnemyWalk::OnEnter() {
 
 void EnemyWalk::OnUpdate() {
     EnemyEnitity& enemy = Self();
-    const CombatInput& pad = *enemy.CombatInput;
     if (enemy.Stun.IsForced()) {
         EnterGroggyState();
-    } else if (enemy.Climb.CanClimb()) {
-        ChangeState<EnemyClimb>();
-    } else if (enemy.Climb.CanClimbDown()) {
-        ChangeState<EnemyClimbTopDown>();
-    } else if (pad.Block) {
-        ChangeState<EnemyBlock>();
-    } else if (pad.Jump) {
-        RequestJump(enemy);
-    } else if (enemy.CanRun()) {
-        ChangeState<EnemyRun>();
-    } else if (enemy.CanWalk()) {
-        _CanWallOffForTime = 0;
-    } else if ((_CanWallOffForTime += Time::DeltaTime()) >= kWalkWithoutInput) {
-        ChangeState<EnemyIdle>();
+    } else if (!StartClimbBlockOrJump(enemy)) {
+        if (enemy.CanRun()) {
+            ChangeState<EnemyRun>();
+        } else if (enemy.CanWalk()) {
+            _CanWallOffForTime = 0;
+        } else if ((_CanWallOffForTime += Time::DeltaTime()) >= kWalkWithoutInput) {
+            ChangeState<EnemyIdle>();
+        }
     }
     enemy.CheckFall();
 }

@@ -18,6 +18,13 @@ Ref<Script> FindByAssetName(const std::vector<Ref<Script>>& scripts, std::string
     return nullptr;
 }
 
+/// A script's copy takes each line's own copied values.
+template <class Line>
+void CopyLines(std::vector<Line>& lines, const std::vector<Line>& from) {
+    lines.assign(from.size(), Line());
+    for (size_t i = 0; i < lines.size(); ++i) lines[i].CopyValues(from[i]);
+}
+
 } // namespace
 
 bool NamesPlayableCharacter(std::string_view speaker) {
@@ -73,8 +80,7 @@ void Data_DialogScript::Init(std::vector<DialogLine> _lines, PlayerCharacters _c
 void Data_DialogScript::CopyValues(const Data_DialogScript& other) {
     ScriptName = other.ScriptName;
     CharacterLead = other.CharacterLead;
-    DialogLines.assign(other.DialogLines.size(), DialogLine());
-    for (size_t i = 0; i < DialogLines.size(); ++i) DialogLines[i].CopyValues(other.DialogLines[i]);
+    CopyLines(DialogLines, other.DialogLines);
 }
 
 REGISTER_TYPE(Data_DialogScriptDatabase);
@@ -123,9 +129,7 @@ void Data_PassiveDialogScript::Init(std::vector<PassiveDialogLine> _lines, std::
 
 void Data_PassiveDialogScript::CopyValues(const Data_PassiveDialogScript& other) {
     ScriptName = other.ScriptName;
-    PassiveDialogLines.assign(other.PassiveDialogLines.size(), PassiveDialogLine());
-    for (size_t i = 0; i < PassiveDialogLines.size(); ++i)
-        PassiveDialogLines[i].CopyValues(other.PassiveDialogLines[i]);
+    CopyLines(PassiveDialogLines, other.PassiveDialogLines);
 }
 
 REGISTER_TYPE(Data_PassiveDialogScriptDatabase);

@@ -7,11 +7,9 @@
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
-#include "game/core/settings/GlobalSettings.h"
 #include "game/core/util/LerpTool.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/settings/SettingsRules.h"
-#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 namespace {
@@ -70,19 +68,17 @@ void UI_MainSettingsLanguage::ToggleSelect(bool selected) {
 }
 
 LocalizationLanguages UI_MainSettingsLanguage::CurrentLanguage() const {
-    return _currentLanguageArray.empty() ? LocalizationLanguages::English : _currentLanguageArray[_currentLanguage];
+    return _languages.Current();
 }
 
 void UI_MainSettingsLanguage::Init(LocalizationLanguages language) {
-    _currentLanguageArray = GlobalSettings::instance()->GetSupportedLanguageArray();
-    _currentLanguage = SettingsRules::LanguageIndex(_currentLanguageArray, language);
+    _languages.Init(language);
     UpdateArrows();
 }
 
 void UI_MainSettingsLanguage::UpdateArrows() {
-    const int last = static_cast<int>(_currentLanguageArray.size()) - 1;
-    SetShown(_leftArrow, _isSelected && _currentLanguage > 0);
-    SetShown(_rightArrow, _isSelected && _currentLanguage != last);
+    SetShown(_leftArrow, _isSelected && _languages.CanGoLeft());
+    SetShown(_rightArrow, _isSelected && _languages.CanGoRight());
     ShowLanguageName();
 }
 
@@ -95,14 +91,10 @@ void UI_MainSettingsLanguage::ShowLanguageName() {
 }
 
 bool UI_MainSettingsLanguage::ChangeLanguageOption(Vec2 direction) {
-    const LocalizationLanguages before = CurrentLanguage();
-    const int step =
-        SettingsRules::StepIndex(_currentLanguage, static_cast<int>(_currentLanguageArray.size()), direction);
-    if (step != 0) Begin(step < 0 ? _leftPressedAnim : _rightPressedAnim);
+    const bool changed = _languages.Change(direction, _leftPressedAnim, _rightPressedAnim);
     UpdateArrows();
-    if (CurrentLanguage() == before) return false;
-    OnSettingChanged.Invoke();
-    return true;
+    if (changed) OnSettingChanged.Invoke();
+    return changed;
 }
 
 REGISTER_TYPE(UI_MainSettingsSwitch, UI_MainSettingsSelector);
@@ -168,28 +160,15 @@ void UI_MainSettingsSlider::Describe(Type<UI_MainSettingsSlider>& type) {
 
 void UI_MainSettingsSlider::SetSliderValue(float value) {
     if (_slider) _slider->SetValueWithoutNotify(value);
-    if (_sampleAudioEvent.empty()) return;
-    CreateSampleAudioEventIfNeeded();
-    _sampleAudio.SetVolume(value);
-}
-
-void UI_MainSettingsSlider::CreateSampleAudioEventIfNeeded() {
-    if (_hasSampleAudio || _sampleAudioEvent.empty() || !TVXAudio::instance()) return;
-    _sampleAudio = TVXAudio::instance()->CreateEventInstance(_sampleAudioEvent);
-    _sampleAudio.SetPosition({});
-    _hasSampleAudio = true;
+    _sample.SetVolume(_sampleAudioEvent, value);
 }
 
 void UI_MainSettingsSlider::SoundTest() {
-    if (_sampleAudioEvent.empty()) return;
-    CreateSampleAudioEventIfNeeded();
-    if (_hasSampleAudio && _sampleAudio.State() != PlaybackState::Playing) _sampleAudio.Start();
+    _sample.Play(_sampleAudioEvent);
 }
 
 void UI_MainSettingsSlider::OnDisable() {
-    if (!_hasSampleAudio) return;
-    _sampleAudio.Release();
-    _hasSampleAudio = false;
+    _sample.Release();
 }
 
 REGISTER_TYPE(UI_MainSettingsTextSpeed, UI_MainSettingsSlider);
@@ -208,10 +187,7 @@ void UI_MainSettingsTextSpeed::Init(TextSpeedValues speed) {
 
 void UI_MainSettingsTextSpeed::SetSliderValue(float value) {
     if (_slider) _slider->SetValueWithoutNotify(value);
-    if (!_sampleAudioEvent.empty()) {
-        CreateSampleAudioEventIfNeeded();
-        _sampleAudio.SetVolume(1);
-    }
+    _sample.SetVolume(_sampleAudioEvent, 1);
     // Halves go to the even neighbour: 1.5 and 2.5 are both Medium.
     _textSpeed = static_cast<TextSpeedValues>(static_cast<int>(std::nearbyint(value)));
     OnSettingChanged.Invoke();

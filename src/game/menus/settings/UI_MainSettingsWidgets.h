@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "game/core/Game.h"
 #include "game/core/localization/ILocalizeable.h"
 #include "game/core/localization/LocalizationLanguages.h"
 #include "game/core/localization/LocalizedText.h"
 #include "game/core/settings/SettingValues.h"
+#include "game/menus/settings/SettingsRowParts.h"
 
 namespace engine {
 class Slider;
@@ -69,8 +69,7 @@ private:
     Ref<SceneObject> _rightArrow;
     Ref<LerpTool> _leftPressedAnim;
     Ref<LerpTool> _rightPressedAnim;
-    std::vector<LocalizationLanguages> _currentLanguageArray;
-    int _currentLanguage = 0;
+    LanguageChoice _languages;
 };
 
 /// An on-or-off row: left is on, right is off.
@@ -129,15 +128,14 @@ public:
     virtual void SetSliderValue(float value);
     /// Plays the sample unless it is still playing.
     void SoundTest();
-    void CreateSampleAudioEventIfNeeded();
+    void CreateSampleAudioEventIfNeeded() { _sample.CreateIfNeeded(_sampleAudioEvent); }
 
 protected:
     void OnDisable() override;
 
     Ref<Slider> _slider;
     std::string _sampleAudioEvent;
-    bool _hasSampleAudio = false;
-    EventInstance _sampleAudio;
+    SettingsSample _sample;
 };
 
 /// The text speed, from slow to fast, on a slider of three steps.

@@ -4,10 +4,8 @@
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
-#include "game/core/settings/GlobalSettings.h"
 #include "game/core/util/LerpTool.h"
 #include "game/menus/settings/SettingsRules.h"
-#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 namespace {
@@ -104,31 +102,24 @@ void UI_SettingsLanguage::ToggleSelect(bool selected) {
 }
 
 LocalizationLanguages UI_SettingsLanguage::CurrentLanguage() const {
-    return _currentLanguageArray.empty() ? LocalizationLanguages::English : _currentLanguageArray[_currentLanguage];
+    return _languages.Current();
 }
 
 void UI_SettingsLanguage::Init(LocalizationLanguages language) {
-    _currentLanguageArray = GlobalSettings::instance()->GetSupportedLanguageArray();
-    _currentLanguage = SettingsRules::LanguageIndex(_currentLanguageArray, language);
+    _languages.Init(language);
     UpdateArrows();
 }
 
 void UI_SettingsLanguage::UpdateArrows() {
-    const int last = static_cast<int>(_currentLanguageArray.size()) - 1;
-    if (_leftArrow) _leftArrow->SetActive(_isSelected && _currentLanguage > 0);
-    if (_rightArrow) _rightArrow->SetActive(_isSelected && _currentLanguage < last);
+    if (_leftArrow) _leftArrow->SetActive(_isSelected && _languages.CanGoLeft());
+    if (_rightArrow) _rightArrow->SetActive(_isSelected && _languages.CanGoRight());
 }
 
 bool UI_SettingsLanguage::ChangeLanguageOption(Vec2 direction) {
-    const LocalizationLanguages before = CurrentLanguage();
-    const int step =
-        SettingsRules::StepIndex(_currentLanguage, static_cast<int>(_currentLanguageArray.size()), direction);
-    const Ref<LerpTool>& pressed = step < 0 ? _leftPressedAnim : _rightPressedAnim;
-    if (step != 0 && pressed) pressed->Begin();
+    const bool changed = _languages.Change(direction, _leftPressedAnim, _rightPressedAnim);
     UpdateArrows();
-    if (CurrentLanguage() == before) return false;
-    OnSettingChanged.Invoke();
-    return true;
+    if (changed) OnSettingChanged.Invoke();
+    return changed;
 }
 
 REGISTER_TYPE(UI_SettingsSlider, UI_SettingsSelector);
@@ -142,28 +133,15 @@ void UI_SettingsSlider::Describe(Type<UI_SettingsSlider>& type) {
 
 void UI_SettingsSlider::SetSliderValue(float value) {
     if (_slider) _slider->SetValueWithoutNotify(value);
-    if (_sampleAudioEvent.empty()) return;
-    CreateSampleAudioEventIfNeeded();
-    _sampleAudio.SetVolume(value);
-}
-
-void UI_SettingsSlider::CreateSampleAudioEventIfNeeded() {
-    if (_hasSampleAudio || _sampleAudioEvent.empty() || !TVXAudio::instance()) return;
-    _sampleAudio = TVXAudio::instance()->CreateEventInstance(_sampleAudioEvent);
-    _sampleAudio.SetPosition({});
-    _hasSampleAudio = true;
+    _sample.SetVolume(_sampleAudioEvent, value);
 }
 
 void UI_SettingsSlider::SoundTest() {
-    if (_sampleAudioEvent.empty()) return;
-    CreateSampleAudioEventIfNeeded();
-    if (_hasSampleAudio && _sampleAudio.State() != PlaybackState::Playing) _sampleAudio.Start();
+    _sample.Play(_sampleAudioEvent);
 }
 
 void UI_SettingsSlider::OnDisable() {
-    if (!_hasSampleAudio) return;
-    _sampleAudio.Release();
-    _hasSampleAudio = false;
+    _sample.Release();
 }
 
 REGISTER_TYPE(UI_SettingsTextSpeed, UI_SettingsSlider);
@@ -186,10 +164,7 @@ void UI_SettingsTextSpeed::SetSliderValue(float value) {
 }
 
 void UI_SettingsTextSpeed::SetValueViaSlider(float value) {
-    if (!_sampleAudioEvent.empty()) {
-        CreateSampleAudioEventIfNeeded();
-        _sampleAudio.SetVolume(1);
-    }
+    _sample.SetVolume(_sampleAudioEvent, 1);
     _textSpeed = static_cast<TextSpeedValues>(static_cast<int>(value));
     OnSettingChanged.Invoke();
 }

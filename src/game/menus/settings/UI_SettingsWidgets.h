@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "engine/base/Color.h"
 #include "game/core/Game.h"
 #include "game/core/localization/ILocalizeable.h"
 #include "game/core/localization/LocalizationLanguages.h"
 #include "game/core/localization/LocalizedText.h"
+#include "game/menus/settings/SettingsRowParts.h"
 
 namespace engine {
 class Slider;
@@ -109,8 +109,7 @@ private:
     Ref<SceneObject> _rightArrow;
     Ref<LerpTool> _leftPressedAnim;
     Ref<LerpTool> _rightPressedAnim;
-    std::vector<LocalizationLanguages> _currentLanguageArray;
-    int _currentLanguage = 0;
+    LanguageChoice _languages;
 };
 
 /// A volume, with a sample that plays at it.
@@ -122,15 +121,14 @@ public:
     /// The slider's own change, from a finger.
     virtual void SetValueViaSlider(float /*value*/) {}
     void SoundTest();
-    void CreateSampleAudioEventIfNeeded();
+    void CreateSampleAudioEventIfNeeded() { _sample.CreateIfNeeded(_sampleAudioEvent); }
 
 protected:
     void OnDisable() override;
 
     Ref<Slider> _slider;
     std::string _sampleAudioEvent;
-    bool _hasSampleAudio = false;
-    EventInstance _sampleAudio;
+    SettingsSample _sample;
 };
 
 /// The text speed on a slider of three steps; a value between two takes the lower.

@@ -23,6 +23,19 @@ bool IsCarrying(const Player& player) {
     return player.IsCarryingPickupObject();
 }
 
+/// A light load can be jumped with from a stand or a walk; says whether the state changed.
+bool StartCarriedJumpOrBlock(const Player& player) {
+    const CombatInput& input = *player.CombatInput;
+    if (!player.IsCarryingHeavyPickupObject() && input.Jump) {
+        player.Fsm->ChangeState<PlayerJump>();
+    } else if (input.Block) {
+        player.Fsm->ChangeState<PlayerBlock>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 /// After a carry-run the throw and the swing keep walking pace forward.
 void KeepRunPace(Player& player) {
     if (player.Fsm->IsPreviousState<PlayerObjectCarryRun>())
@@ -207,23 +220,12 @@ void PlayerCatchObject::OnExit() {
 void PlayerObjectCarryIdle::OnUpdate() {
     Player& player = Fighter();
     if (!IsCarrying(player)) return ChangeState<PlayerIdle>();
-    const CombatInput& input = *player.CombatInput;
-    if (input.Heavy) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (player.CanSwingPickup()) {
-        ChangeState<PlayerObjectSwing>();
-    } else if (player.QuickHeavySpecialPerformThrow()) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (!player.IsCarryingHeavyPickupObject() && input.Jump) {
-        ChangeState<PlayerJump>();
-    } else if (input.Block) {
-        ChangeState<PlayerBlock>();
-    } else if (player.CanWalk()) {
-        ChangeState<PlayerObjectCarryWalk>();
-    } else if (player.Climb.CanClimb()) {
-        ChangeState<PlayerClimb>();
-    } else if (player.Climb.CanClimbDown()) {
-        ChangeState<PlayerClimbTopDown>();
+    if (!StartCarryAttack() && !StartCarriedJumpOrBlock(player)) {
+        if (player.CanWalk()) {
+            ChangeState<PlayerObjectCarryWalk>();
+        } else {
+            StartClimb();
+        }
     }
     player.CheckFall();
 }
@@ -236,25 +238,14 @@ void PlayerObjectCarryWalk::OnEnter() {
 void PlayerObjectCarryWalk::OnUpdate() {
     Player& player = Fighter();
     if (!IsCarrying(player)) return ChangeState<PlayerWalk>();
-    const CombatInput& input = *player.CombatInput;
-    if (input.Heavy) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (player.CanSwingPickup()) {
-        ChangeState<PlayerObjectSwing>();
-    } else if (player.QuickHeavySpecialPerformThrow()) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (!player.IsCarryingHeavyPickupObject() && input.Jump) {
-        ChangeState<PlayerJump>();
-    } else if (input.Block) {
-        ChangeState<PlayerBlock>();
-    } else if (!player.CanWalk()) {
-        ChangeState<PlayerObjectCarryIdle>();
-    } else if (player.CanRun()) {
-        ChangeState<PlayerObjectCarryRun>();
-    } else if (player.Climb.CanClimb()) {
-        ChangeState<PlayerClimb>();
-    } else if (player.Climb.CanClimbDown()) {
-        ChangeState<PlayerClimbTopDown>();
+    if (!StartCarryAttack() && !StartCarriedJumpOrBlock(player)) {
+        if (!player.CanWalk()) {
+            ChangeState<PlayerObjectCarryIdle>();
+        } else if (player.CanRun()) {
+            ChangeState<PlayerObjectCarryRun>();
+        } else {
+            StartClimb();
+        }
     }
     player.CheckFall();
 }
@@ -266,13 +257,7 @@ void PlayerObjectCarryRun::OnUpdate() {
     const CombatInput& input = *player.CombatInput;
     if (input.VerticalDir != 0 && input.HorizontalDir == 0) {
         ChangeState<PlayerObjectCarryWalk>();
-    } else if (input.Heavy) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (player.CanSwingPickup()) {
-        ChangeState<PlayerObjectSwing>();
-    } else if (player.QuickHeavySpecialPerformThrow()) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (input.Jump) {
+    } else if (!StartCarryAttack() && input.Jump) {
         // From a run even a heavy load can be jumped with.
         ChangeState<PlayerJump>();
     }

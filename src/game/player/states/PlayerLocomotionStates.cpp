@@ -36,22 +36,9 @@ bool WasRunning(const Fsm& body, bool previous) {
 
 void PlayerIdle::OnUpdate() {
     Player& player = Fighter();
-    const CombatInput& input = *player.CombatInput;
     if (player.Stun.IsForced()) {
         ChangeState<PlayerGroggy>();
-    } else if (player.Climb.CanClimb()) {
-        ChangeState<PlayerClimb>();
-    } else if (player.Climb.CanClimbDown()) {
-        ChangeState<PlayerClimbTopDown>();
-    } else if (input.Block) {
-        ChangeState<PlayerBlock>();
-    } else if (input.Jump) {
-        ChangeState<PlayerJump>();
-    } else if (player.CanRun()) {
-        ChangeState<PlayerRun>();
-    } else if (input.Dodge) {
-        ChangeState<PlayerDodge>();
-    } else if (player.CanWalk()) {
+    } else if (!StartClimb() && !StartGroundMove() && player.CanWalk()) {
         ChangeState<PlayerWalk>();
     }
     player.CheckFall();
@@ -64,22 +51,7 @@ void PlayerWalk::OnEnter() {
 
 void PlayerWalk::OnUpdate() {
     Player& player = Fighter();
-    const CombatInput& input = *player.CombatInput;
-    if (player.Climb.CanClimb()) {
-        ChangeState<PlayerClimb>();
-    } else if (player.Climb.CanClimbDown()) {
-        ChangeState<PlayerClimbTopDown>();
-    } else if (input.Block) {
-        ChangeState<PlayerBlock>();
-    } else if (input.Jump) {
-        ChangeState<PlayerJump>();
-    } else if (player.CanRun()) {
-        ChangeState<PlayerRun>();
-    } else if (input.Dodge) {
-        ChangeState<PlayerDodge>();
-    } else if (!player.CanWalk()) {
-        Idle();
-    }
+    if (!StartClimb() && !StartGroundMove() && !player.CanWalk()) Idle();
     player.CheckFall();
 }
 
@@ -120,19 +92,15 @@ void PlayerJump::OnUpdate() {
     }
 
     const float risingSpeed = player.EntityPhysics.Velocity.y;
-    if (player.IsCarryingPickupObject() && input.Heavy) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (player.CanSwingPickup()) {
-        ChangeState<PlayerObjectSwingInAir>();
-    } else if (player.QuickHeavySpecialPerformThrow()) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (input.Jump && player.SideCollision.CanWallJump() && risingSpeed <= kWallJumpRiseLimit) {
-        ChangeState<PlayerWallJumpIntro>();
-    } else if (risingSpeed <= 0 && !player.Fsm->IsNextState<PlayerJumpAttack>()) {
-        Fall();
-    } else {
-        if (player.Climb.CanClimb()) ChangeState<PlayerClimb>();
-        JumpFallUpdate();
+    if (!StartCarryAttack(true)) {
+        if (input.Jump && player.SideCollision.CanWallJump() && risingSpeed <= kWallJumpRiseLimit) {
+            ChangeState<PlayerWallJumpIntro>();
+        } else if (risingSpeed <= 0 && !player.Fsm->IsNextState<PlayerJumpAttack>()) {
+            Fall();
+        } else {
+            if (player.Climb.CanClimb()) ChangeState<PlayerClimb>();
+            JumpFallUpdate();
+        }
     }
     player.CheckForHitWallWhileInAirLock_JumpFall();
 }
@@ -166,17 +134,12 @@ void PlayerFall::OnUpdate() {
     if (physics.Gravity.y >= 0) physics.Gravity = kFallGravity;
     if (physics.GravityScale() <= 0) physics.SetGravityScale(kFallGravityScale);
 
-    const CombatInput& input = *player.CombatInput;
-    if (player.IsCarryingPickupObject() && input.Heavy) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (player.CanSwingPickup()) {
-        ChangeState<PlayerObjectSwingInAir>();
-    } else if (player.QuickHeavySpecialPerformThrow()) {
-        ChangeState<PlayerObjectThrow>();
-    } else if (input.Jump && player.SideCollision.CanWallJump()) {
-        ChangeState<PlayerWallJumpIntro>();
-    } else if (player.Climb.CanClimb()) {
-        ChangeState<PlayerClimb>();
+    if (!StartCarryAttack(true)) {
+        if (player.CombatInput->Jump && player.SideCollision.CanWallJump()) {
+            ChangeState<PlayerWallJumpIntro>();
+        } else if (player.Climb.CanClimb()) {
+            ChangeState<PlayerClimb>();
+        }
     }
     JumpFallUpdate();
     player.CheckForHitWallWhileInAirLock_JumpFall();

@@ -58,6 +58,53 @@ void PlayerStates::Fall() const {
     Fighter().ChangeToFallState(0);
 }
 
+bool PlayerStates::StartClimb() const {
+    const Player& player = Fighter();
+    if (player.Climb.CanClimb()) {
+        ChangeState<PlayerClimb>();
+    } else if (player.Climb.CanClimbDown()) {
+        ChangeState<PlayerClimbTopDown>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool PlayerStates::StartGroundMove() const {
+    Player& player = Fighter();
+    const CombatInput& input = *player.CombatInput;
+    if (input.Block) {
+        ChangeState<PlayerBlock>();
+    } else if (input.Jump) {
+        ChangeState<PlayerJump>();
+    } else if (player.CanRun()) {
+        ChangeState<PlayerRun>();
+    } else if (input.Dodge) {
+        ChangeState<PlayerDodge>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool PlayerStates::StartCarryAttack(bool inAir) const {
+    Player& player = Fighter();
+    if (player.IsCarryingPickupObject() && player.CombatInput->Heavy) {
+        ChangeState<PlayerObjectThrow>();
+    } else if (player.CanSwingPickup()) {
+        if (inAir) {
+            ChangeState<PlayerObjectSwingInAir>();
+        } else {
+            ChangeState<PlayerObjectSwing>();
+        }
+    } else if (player.QuickHeavySpecialPerformThrow()) {
+        ChangeState<PlayerObjectThrow>();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void PlayerStates::JumpFallUpdate() const {
     Player& player = Fighter();
     if (!player.IsGrounded) return;
@@ -79,21 +126,14 @@ void PlayerStates::JumpFallUpdate() const {
 void PlayerStates::SetOnGroundNextState() const {
     Player& player = Fighter();
     if (!player.IsGrounded) return;
-    const CombatInput& input = *player.CombatInput;
     if (player.Stun.IsForced()) {
         ChangeState<PlayerGroggy>();
-    } else if (input.Block) {
-        ChangeState<PlayerBlock>();
-    } else if (input.Jump) {
-        ChangeState<PlayerJump>();
-    } else if (player.CanRun()) {
-        ChangeState<PlayerRun>();
-    } else if (input.Dodge) {
-        ChangeState<PlayerDodge>();
-    } else if (player.CanWalk()) {
-        ChangeState<PlayerWalk>();
-    } else {
-        Idle();
+    } else if (!StartGroundMove()) {
+        if (player.CanWalk()) {
+            ChangeState<PlayerWalk>();
+        } else {
+            Idle();
+        }
     }
 }
 

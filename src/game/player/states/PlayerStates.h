@@ -12,8 +12,9 @@ class Player;
 class PlayerInput;
 
 /// The base of a player's body states. On entry it plays the state's animation, named by the player's class and a
-/// suffix, and shows the carried weapon doing the matching action. It also holds the two decisions that the states
-/// share: where a landing goes, and where a grounded state goes when it is over.
+/// suffix, and shows the carried weapon doing the matching action. It also holds the decisions that the states share:
+/// the climbs, ground moves and carried attacks that several of them start, where a landing goes, and where a grounded
+/// state goes when it is over.
 class PlayerStates : public IState {
 public:
     void OnEnter() override;
@@ -44,6 +45,14 @@ protected:
     void LockButtons() const;
     void Idle() const;
     void Fall() const;
+
+    // Each of these three says whether it changed the state.
+    /// Up or down a climbable, where the player stands at one.
+    bool StartClimb() const;
+    /// A block, a jump, a run or a dodge, in that order.
+    bool StartGroundMove() const;
+    /// With a load: a heavy press or a quick special throws it, a swing press swings it, on the ground or in the air.
+    bool StartCarryAttack(bool inAir = false) const;
 
     void JumpFallUpdate() const;
     void SetOnGroundNextState() const;

@@ -3,6 +3,7 @@
 #include "game/GameTest.h"
 #include "game/bosses/veduzo/FishRain.h"
 #include "game/bosses/zudove/DeravaDizUdavAngel.h"
+#include "game/bosses/zudove/DeravaDizUdavAngelStates.h"
 #include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/bosses/zudove/ZudoveStates.h"
 #include "game/combat/CombatEnitityMainManager.h"

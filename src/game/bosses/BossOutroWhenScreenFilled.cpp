@@ -1,24 +1,13 @@
-#include <set>
-
-#include "engine/camera/TargetGroup.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/types/Type.h"
-#include "engine/ui/RectTransform.h"
-#include "game/bosses/BossBaseEntity.h"
-#include "game/bosses/BossDoorDataOnDeath.h"
 #include "game/bosses/BossOutroWhenScreenFilled.h"
-#include "game/bosses/BossStageController.h"
-#include "game/bosses/CameraOffset_UIBossFightAnnouncer.h"
-#include "game/bosses/ColorChangingAnim.h"
+
+#include "engine/types/Type.h"
+#include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/states/EnemyEndStates.h"
 #include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
-#include "game/persistence/flags/EventManager.h"
-#include "game/player/Player.h"
 #include "game/space/camera/GameplayCamera.h"
-#include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
 namespace {
@@ -28,58 +17,7 @@ constexpr int kFramesBeforeFacing = 3;
 
 } // namespace
 
-REGISTER_TYPE(BossStageController);
-REGISTER_TYPE(BossDoorDataOnDeath);
 REGISTER_TYPE(BossOutroWhenScreenFilled);
-REGISTER_TYPE(ColorChangingAnim);
-REGISTER_TYPE(CameraOffset_UIBossFightAnnouncer, engine::CameraExtension);
-
-// The room's layout
-
-void BossStageController::Describe(Type<BossStageController>& type) {
-    type.Field("mEventToCheck", &BossStageController::mEventToCheck)
-        .Field("mAllSceneObject_EnableIfBossFight", &BossStageController::mAllSceneObject_EnableIfBossFight)
-        .Field("mAllSceneObject_DisableIfBossFight", &BossStageController::mAllSceneObject_DisableIfBossFight)
-        .Method("SetCameraToFollowPlayer", [](BossStageController& /*stage*/) { SetCameraToFollowPlayer(); });
-}
-
-bool BossStageController::IsFightOn() const {
-    const Ref<EventManager> events = EventManager::instance();
-    return !events || events->GetEventTimesFired(mEventToCheck) < 1;
-}
-
-void BossStageController::Awake() {
-    const bool fight = IsFightOn();
-    for (const Ref<SceneObject>& object : mAllSceneObject_EnableIfBossFight) {
-        if (object) object->SetActive(fight);
-    }
-    for (const Ref<SceneObject>& object : mAllSceneObject_DisableIfBossFight) {
-        if (object) object->SetActive(!fight);
-    }
-    if (!fight) SetCameraToFollowPlayer();
-}
-
-void BossStageController::SetCameraToFollowPlayer() {
-    const std::vector<Ref<PlayerInput>> inputs = Scenes::FindAll<PlayerInput>();
-    const Ref<engine::TargetGroup> group = Scenes::Find<engine::TargetGroup>();
-    const Ref<GameplayCamera> camera = GameplayCamera::FindInstance();
-    if (inputs.empty() || !group || !camera) return;
-    std::set<int> present;
-    for (const Ref<PlayerInput>& input : inputs) {
-        const int id = input->PlayerID();
-        if (input->GetComponent<Player>() && id >= 0 && id < Count(group->members)) present.insert(id);
-    }
-    for (size_t i = 0; i < group->members.size(); ++i) {
-        group->members[i].weight = present.contains(static_cast<int>(i)) ? 1.0f : 0.0f;
-    }
-    camera->EnableCameraBrain(true);
-}
-
-void BossDoorDataOnDeath::Describe(Type<BossDoorDataOnDeath>& type) {
-    type.Field("_DoorData", &BossDoorDataOnDeath::_DoorData).Field("_door", &BossDoorDataOnDeath::_door);
-}
-
-// The outro
 
 void BossOutroWhenScreenFilled::Describe(Type<BossOutroWhenScreenFilled>& type) {
     type.Field("_transformPlayer1", &BossOutroWhenScreenFilled::_transformPlayer1)
@@ -160,33 +98,6 @@ Routine BossOutroWhenScreenFilled::ForceFacing() {
         }
         if (_BossEntity) _BossEntity->Facing.FaceLeft();
     }
-}
-
-// Looks
-
-void ColorChangingAnim::Describe(Type<ColorChangingAnim>& type) {
-    type.Field("spriteComponent", &ColorChangingAnim::spriteComponent)
-        .Field("colorChange", &ColorChangingAnim::colorChange);
-}
-
-void ColorChangingAnim::Update() {
-    if (spriteComponent) spriteComponent->color = colorChange;
-}
-
-void CameraOffset_UIBossFightAnnouncer::Describe(Type<CameraOffset_UIBossFightAnnouncer>& type) {
-    type.Field("_BossFightAnnouncer", &CameraOffset_UIBossFightAnnouncer::BossFightAnnouncer)
-        .Field("_intensity", &CameraOffset_UIBossFightAnnouncer::intensity);
-}
-
-void CameraOffset_UIBossFightAnnouncer::PostPipelineStageCallback(engine::VirtualCamera& /*camera*/,
-                                                                  engine::CameraStage /*stage*/,
-                                                                  engine::CameraState& state, float /*deltaTime*/) {
-    if (!BossFightAnnouncer) return;
-    const Ref<RectTransform> rect = BossFightAnnouncer->RectToShake();
-    if (!rect) return;
-    const Vec2 offset = rect->AnchoredPosition() * intensity;
-    state.positionCorrection.x -= offset.x;
-    state.positionCorrection.y -= offset.y;
 }
 
 } // namespace TVX
