@@ -76,6 +76,7 @@ void UI_ScreenManager::OnDestroy() {
     if (_transitioner) {
         _transitioner->OnFadeOutComplete.RemoveAll(this);
         _transitioner->OnFadeInComplete.RemoveAll(this);
+        _transitioner->OnFadeStart.RemoveAll(this);
     }
 }
 
@@ -137,9 +138,17 @@ Ref<UI_MenuScreen> UI_ScreenManager::PopScreen() {
 void UI_ScreenManager::FadeOutAndSwitch(float overrideFadeTime) {
     _currentOverrideFadeTime = overrideFadeTime;
     GetScreenTransitioner();
+    // A change asked for while another is fading out replaces it: this fade is its own, not one that takes over.
+    StopAwaitingCover();
     _transitioner->FadeToColor(kBlack, overrideFadeTime, false);
     _transitioner->ToggleLoadingIcon(false);
     _transitioner->OnFadeOutComplete.Add(this, &UI_ScreenManager::OnSwitchScreen);
+    _transitioner->OnFadeStart.Add(this, &UI_ScreenManager::OnFadeTakenOver);
+}
+
+void UI_ScreenManager::StopAwaitingCover() {
+    _transitioner->OnFadeOutComplete.Remove(this, &UI_ScreenManager::OnSwitchScreen);
+    _transitioner->OnFadeStart.Remove(this, &UI_ScreenManager::OnFadeTakenOver);
 }
 
 void UI_ScreenManager::ShowScreens(int idx) {
@@ -148,16 +157,27 @@ void UI_ScreenManager::ShowScreens(int idx) {
     }
 }
 
-void UI_ScreenManager::OnSwitchScreen() {
-    // Once per request: another covering fade, such as a scene load, must not run it again.
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_ScreenManager::OnSwitchScreen);
+void UI_ScreenManager::SwitchScreen() {
+    StopAwaitingCover();
     _currentScreen = _screens.at(_currentScreenIdx);
     ShowScreens(_currentScreenIdx);
     if (LoadRequiredAssets::HasLoaded()) _currentScreen->Reset();
     OnScreenChanged.Invoke();
+}
+
+void UI_ScreenManager::OnSwitchScreen() {
+    SwitchScreen();
     if (_menuType == MenuTypes::Phone && !SkipTutorial) ShowPhoneTutorial();
     _transitioner->FadeToColor(kClear, _currentOverrideFadeTime, false);
     _transitioner->OnFadeInComplete.Add(this, &UI_ScreenManager::OnFadedIn);
+}
+
+void UI_ScreenManager::OnFadeTakenOver() {
+    // Another fade has replaced this change's fade-out, such as a scene load's or the closing of a phone, and the
+    // screen is left as that one leaves it. The change happens now: waiting for that fade's end would uncover a screen
+    // that is to stay covered, or carry the change over to whichever fade ends next. A closing phone's page would
+    // never be seen, so no tutorial card comes with it.
+    SwitchScreen();
 }
 
 void UI_ScreenManager::ShowPhoneTutorial() {
@@ -178,7 +198,6 @@ void UI_ScreenManager::ShowPhoneTutorial() {
 }
 
 void UI_ScreenManager::OnFadedIn() {
-    _transitioner->OnFadeOutComplete.Remove(this, &UI_ScreenManager::OnSwitchScreen);
     _transitioner->OnFadeInComplete.Remove(this, &UI_ScreenManager::OnFadedIn);
 }
 

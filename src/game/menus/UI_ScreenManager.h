@@ -21,8 +21,8 @@ public:
 
     static void Describe(Type<UI_ScreenManager>& type);
 
-    /// Pushes the current screen, which stays current until the screen is covered. A fade time of 0 or less
-    /// means the fader's own.
+    /// Pushes the current screen, which stays current until the screen is covered, or until another fade takes
+    /// over from this one. A fade time of 0 or less means the fader's own.
     void GotoScreen(int idx, float overrideFadeTime);
     /// Names are matched regardless of case; an unknown one means screen 0.
     void GotoScreen(const std::string& name, float overrideFadeTime);
@@ -63,7 +63,10 @@ private:
     int IndexOf(const std::string& name) const;
     void FadeOutAndSwitch(float overrideFadeTime);
     void ShowScreens(int idx);
+    void StopAwaitingCover();
+    void SwitchScreen();
     void OnSwitchScreen();
+    void OnFadeTakenOver();
     void ShowPhoneTutorial();
     void OnFadedIn();
     void OnHitSelect(int /*player*/, bool& /*makeSound*/) {}

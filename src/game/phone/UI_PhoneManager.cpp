@@ -255,14 +255,15 @@ void UI_PhoneManager::CloseExtendedMap() {
     for (int slot = 0; slot < static_cast<int>(_phones.size()); ++slot) {
         if (IsStanding(slot) && _phones[slot]) _phones[slot]->CloseMap();
     }
-    StartRoutine(CoReopenFoldedPhone());
+    // Alone, no other phone is up to have folded away. The mode is taken now: a partner who leaves while the map folds
+    // makes the game one player's, and the phone that folded away for the map still has to come back to that player.
+    const Ref<GlobalSettings> settings = GlobalSettings::instance();
+    if (!settings || !settings->SinglePlayer()) StartRoutine(CoReopenFoldedPhone());
     PlayOnce(_rotateAudioEvent);
 }
 
 Routine UI_PhoneManager::CoReopenFoldedPhone() {
     co_await RealSeconds(kReopenFoldedPhoneDelay);
-    const Ref<GlobalSettings> settings = GlobalSettings::instance();
-    if (settings && settings->SinglePlayer()) co_return;
     const int folded = _leftMapOpened ? 1 : 0;
     // The phones may have been put away meanwhile: a phone brought back then would cut its close animation short,
     // whose end restarts time.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/Template.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/base/Unicode.h"
@@ -447,15 +448,18 @@ void UI_PhoneScreen_MapV2::OnQuestTapped(Ref<UI_InputSelectable> _questSelectabl
 
 Routine UI_PhoneScreen_MapV2::CoSelectLock() {
     canHitSelect = false;
+    // These flags are both phones': one left set by a page that went would lock the other page too.
+    const ScopeExit unlocked([] { canHitSelect = true; });
     co_await RealSeconds(kSelectLockTime);
-    canHitSelect = true;
 }
 
 Routine UI_PhoneScreen_MapV2::CoOpeningMark() {
     _mapAnimating = true;
+    const ScopeExit settled([] { _mapAnimating = false; });
     co_await RealSeconds(kUnfoldTime);
-    _mapAnimating = false;
-    _mapOpen = true;
+    // The map may have gone with its phone meanwhile, as when its player left the game: then it is open nowhere, and
+    // the partner's map page must go on answering back and Start.
+    if (!_phoneDisplayManager || _phoneDisplayManager->MapOpen()) _mapOpen = true;
 }
 
 Routine UI_PhoneScreen_MapV2::CoFadeInQuest(Ref<UI_QuestItemDisplayV2> row) {

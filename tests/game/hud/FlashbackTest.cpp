@@ -39,5 +39,27 @@ TEST_F(FlashbackTest, TheTowerFlashbackWaitsForTheShoreThenPlaysOnceInItsOwnLook
     EXPECT_EQ(Scenes::ActiveName(), "World_6_TowerEntrance") << "seen once, it does not come again";
 }
 
+/// Back at the main menu after a save and quit, the menu's first page change is overtaken by the loader's reveal. When
+/// the tower is entered from there before the shore is won, the screen whitens and stays covered until the tower is in,
+/// and then clears: the page change that was overtaken must not uncover the load.
+TEST_F(FlashbackTest, ATowerLoadFromTheMainMenuStaysCoveredInItsLookUntilTheTowerIsIn) {
+    Boot();
+    Load("MainMenu");
+    ASSERT_TRUE(RunUntil([] { return At("MainMenu"); }));
+    RunSeconds(1);
+    const UI_SceneTransitioner& fader = *SceneLoader::instance()->GetLoadingCanvas();
+    ASSERT_FALSE(fader.FadingOut());
+
+    Load("World_6_TowerEntrance");
+    ASSERT_TRUE(RunUntil([&] { return fader.FadingOut(); }, 2)) << "the screen is covered";
+    bool uncoveredEarly = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Scenes::ActiveName() != "World_6_TowerEntrance" && !fader.FadingOut()) uncoveredEarly = true;
+        return At("World_6_TowerEntrance") && !fader.FadingOut();
+    }));
+    EXPECT_FALSE(uncoveredEarly) << "nothing uncovers the screen while the tower loads";
+    EXPECT_FALSE(Fired("flags/story/TowerFlashbackSeen")) << "no movie before the shore is won";
+}
+
 } // namespace
 } // namespace TVX

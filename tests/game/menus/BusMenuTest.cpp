@@ -209,6 +209,22 @@ TEST_F(BusMenuTest, AFingerPicksAStopAndRides) {
     EXPECT_EQ(Scenes::ActiveName(), "World_2_MallEntrance");
 }
 
+/// One player cancels their menu and the other opens theirs while the first is still putting itself away.
+TEST_F(BusMenuTest, AMenuOpenedWhileTheOtherPutsItselfAwayKeepsTheGameUntilItIsCancelled) {
+    manager->OpenMenu(PlayerNum::Two);
+    RunSeconds(0.6f);
+    VirtualPad(1).Press("SpecialAttack");
+    RunFrames(2);
+    ASSERT_FALSE(manager->Open);
+    manager->OpenMenu(PlayerNum::One);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(MenuOf(PlayerNum::Two).GetObject().ActiveSelf());
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused) << "the menu still up holds the game";
+    EXPECT_EQ(Time::Scale(), 0);
+    VirtualPad(0).Press("SpecialAttack");
+    EXPECT_TRUE(ReachClosed(MenuOf(PlayerNum::One))) << "and hears its player's cancel";
+}
+
 class BusMenuSecondSlotTest : public BusMenuTest {
 protected:
     BusMenuSecondSlotTest() { onlySecondSlot = true; }

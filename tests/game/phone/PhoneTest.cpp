@@ -531,6 +531,43 @@ TEST_F(CoopPhoneTest, APlayerWhoLeavesTakesTheirPhoneAndLeavesThePartnerOneThatC
     }
 }
 
+/// The second player leaves while the world map unfolds on their phone, or just after folding it while the first
+/// player's phone is still to come back. The first player, on the map page, must get their phone back and close it
+/// with Start: a map that went with its phone opens nothing, and a phone that folded away for it returns.
+TEST_F(CoopPhoneTest, APlayerWhoLeavesAsTheirMapUnfoldsOrFoldsLeavesThePartnerAPhoneThatCloses) {
+    for (const bool folded : {false, true}) {
+        SCOPED_TRACE(folded ? "just after folding the map" : "while the map unfolds");
+        if (!PlayerManager::Instance()->PlayerTwo()) {
+            DeathRespawnManager::Instance()->SpawnNewPlayer(1, GlobalSettings::instance()->GetPlayerCharacter(1));
+            GlobalSettings::instance()->SetSinglePlayer(false);
+            RunSeconds(0.5f);
+        }
+        Press(1, "Start", 0.6f);
+        for (const int slot : {0, 1}) {
+            if (PageOf(slot) != "Map") Press(slot, "Block");
+        }
+        ASSERT_EQ(PageOf(0), "Map");
+        PhoneOf(1).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+        if (folded) {
+            RunSeconds(1.4f);
+            ASSERT_TRUE(UI_PhoneScreen_MapV2::MapOpen());
+            Press(1, "SpecialAttack", 0.05f);
+            ASSERT_FALSE(PhoneOf(1).MapOpen());
+        } else {
+            RunSeconds(0.5f);
+            ASSERT_TRUE(UI_PhoneScreen_MapV2::MapAnimating());
+        }
+        PlayerManager::Instance()->PlayerQuit(1);
+        GlobalSettings::instance()->SetSinglePlayer(true);
+        RunSeconds(1.5f);
+        EXPECT_FALSE(UI_PhoneScreen_MapV2::MapAnimating());
+        EXPECT_FALSE(UI_PhoneScreen_MapV2::MapOpen()) << "no map is open on any phone";
+        ASSERT_TRUE(PhoneOf(0).Router().CanReceiveInput()) << "the first player's phone is back";
+        Press(0, "Start", 0);
+        ASSERT_TRUE(ReachPlaying()) << "the first player's Start closes the phone";
+    }
+}
+
 TEST_F(CoopPhoneTest, WhenTheOnlyPhoneUpLeavesWithItsPlayerTimeStartsAgain) {
     Player& first = *PlayerManager::Instance()->PlayerOne();
     first.IsDead = true;

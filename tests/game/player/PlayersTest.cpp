@@ -1,12 +1,15 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/hits/DamageInfo.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/enemies/EnemyEnitity.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
@@ -14,6 +17,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/UI_ContinueOrExit.h"
+#include "game/player/states/PlayerDeathStates.h"
 #include "game/space/camera/CameraTarget.h"
 #include "game/world/Door.h"
 
@@ -373,6 +377,37 @@ TEST_F(ContinueTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared)
     UI_ContinueOrExit::instance()->ExitGameplay();
     Close();
     ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }));
+}
+
+/// A scene load begins while the last player falls to a blow, as the debug menu's scene list or a set piece's own
+/// load may start one, and the fall ends during the fade or in the frame that the next room arrives. No prompt may
+/// stop time then, which would hold the load for good behind a covered screen or follow the player into the next
+/// room. The load starts on every frame of the fall in turn, and each time the next room comes with the player in it.
+TEST_F(ContinueTest, AFallThatEndsDuringALoadHoldsNeitherTheLoadNorTheNextRoom) {
+    const auto falling = [](const Player& player) {
+        return player.Fsm->IsCurrentState<PlayerDeathFall>() || player.Fsm->IsCurrentState<PlayerDeathLie>();
+    };
+    for (int frames = 0;; ++frames) {
+        SCOPED_TRACE(fmt::format("the load begins {} frames into the fall", frames));
+        const Ref<Player> player = Slots().PlayerOne();
+        ASSERT_TRUE(player);
+        const Ref<EnemyEnitity> thug =
+            Instantiate(Assets::Load<Template>("fighters/MaleThug"), Vec3{6, 0, -2}, {}, nullptr)
+                ->GetComponent<EnemyEnitity>();
+        player->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(thug), player->Stamina() + 10, 0.0f));
+        ASSERT_TRUE(RunUntil([&] { return falling(*player); }, 2));
+        RunFrames(frames);
+        if (!falling(*player)) break;
+        const std::string next = Scenes::ActiveName() == "World_1_Detention" ? "World_1_Practice" : "World_1_Detention";
+        SceneLoader::instance()->SetActiveTVXScene(next);
+        SceneLoader::instance()->LoadActiveScene(kAuthoredFadeTime, false);
+        ASSERT_TRUE(
+            RunUntil([&] { return Scenes::ActiveName() == next && !SceneLoader::instance()->_isSceneLoading; }, 5));
+        ASSERT_FALSE(UI_ContinueOrExit::instance()->IsEnabled());
+        ASSERT_EQ(Time::Scale(), 1);
+        ASSERT_TRUE(Slots().PlayerOne());
+        ASSERT_GT(Slots().PlayerOne()->Stamina(), 0);
+    }
 }
 
 TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {

@@ -345,6 +345,8 @@ TEST_F(LateDistrictsTest, TheRoundDoorLeadsToTheRoofFromTheLastActsEndUntilTheCh
     through("World_6_LaserVault", "ToSecurity", "World_6_BossVeduzo");
     EXPECT_FALSE(Scenes::FindObject("ToBonus"));
     fire("flags/story/Act6Complete");
+    // Once the back stairs' cutscene has been seen, the round door comes straight out on the roof.
+    fire("flags/story/RoofStairsClimbed");
     through("World_6_LaserVault", "ToBonus", "World_6_BossRoveru");
     // Her defeat gives the bonus boss's flag; the way back down comes out of the round door, which leads to the
     // theatre again, and its stage door to the credits.

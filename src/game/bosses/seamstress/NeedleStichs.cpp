@@ -6,7 +6,8 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/types/Type.h"
 #include "game/combat/projectiles/CollisionResponse.h"
 #include "game/space/audio/TVXAudio.h"
@@ -386,7 +387,7 @@ void NeedleStichBullet::ChangeState(State toChangeTo) {
             if (mSpriteComponent_Thread) mSpriteComponent_Thread->color = kClear;
             setThread(kClear);
             if (m_SceneObject_Thread_Collision) m_SceneObject_Thread_Collision->SetActive(true);
-            if (m_rigidbody2d_thread) m_rigidbody2d_thread->MoveTo(m_rigidbody2d_thread->Position());
+            if (m_rigidbody2d_thread) m_rigidbody2d_thread->MoveTo(Vec2(m_rigidbody2d_thread->Position()));
             break;
     }
     m_State = toChangeTo;

@@ -11,8 +11,9 @@
 #include "game/space/entity/Entity.h"
 
 namespace engine {
+class Collider2D;
 class ParticleSystem;
-class RigidBody;
+class RigidBody2D;
 } // namespace engine
 
 namespace TVX {
@@ -118,8 +119,9 @@ public:
     Ref<SceneObject> m_transformArrowImage;
     Ref<SpriteComponent> mSpriteComponent_Thread;
     Ref<SpriteComponent> m_SpriteThead;
-    Ref<RigidBody> m_rigidbody2d_thread;
-    Ref<Collider> m_boxCollider_line;
+    /// The thread's own body and line, on the flat plane of the screen.
+    Ref<RigidBody2D> m_rigidbody2d_thread;
+    Ref<Collider2D> m_boxCollider_line;
     Ref<SpriteComponent> m_spriteComponent_Warning;
     Ref<SceneObject> m_SceneObject_Thread_Collision;
     Ref<Template> m_Template_Thread_Warning;

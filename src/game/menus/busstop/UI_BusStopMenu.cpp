@@ -128,7 +128,10 @@ void UI_BusStopMenu::Close() {
 
 void UI_BusStopMenu::FireAction_OnCloseAnimationFinish() {
     GetObject().SetActive(false);
-    GameState::CurrentState = GameStates::Playing;
+    // The other player may have opened their menu while this one was putting itself away: that menu still holds the
+    // game, and would stop hearing its player's presses in play.
+    const Ref<UI_BusStopMenuManager> manager = UI_BusStopMenuManager::instance();
+    if (!manager || !manager->Open) GameState::CurrentState = GameStates::Playing;
     m_SelectionMade = false;
     _closing = false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/input/PlayerInput.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/player/Player.h"
@@ -28,6 +29,14 @@ void ClimbAngel(Player& player) {
     player.PlayerDying_SetAngel(player._PlayerDying_Counter, false);
 }
 
+/// A fall does not end while a scene load is under way: the end of the last one stops time for the continue prompt,
+/// which would hold the load for good behind its covered screen, or follow the players into the next room. The next
+/// room brings its players afresh.
+bool LoadUnderWay() {
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    return loader && loader->_isSceneLoading;
+}
+
 } // namespace
 
 void PlayerDeathFall::OnEnter() {
@@ -51,7 +60,7 @@ void PlayerDeathLie::OnEnter() {
 }
 
 void PlayerDeathLie::OnFixedUpdate() {
-    if (!AnimFinished()) return;
+    if (!AnimFinished() || LoadUnderWay()) return;
     if (PlayerDeathManager::instance()->AnyPlayersAlive(true)) {
         ChangeState<PlayerDeathLie_SpawningAngel>();
         // The partner still stands: the first time, tell them how to bring this player back.
@@ -90,7 +99,7 @@ void PlayerDeathLie_Down::OnEnter() {
 void PlayerDeathLie_Down::OnUpdate() {
     Player& player = Fighter();
     ClimbAngel(player);
-    if (player._PlayerDying_Counter < 1) return;
+    if (player._PlayerDying_Counter < 1 || LoadUnderWay()) return;
     PlayerDeathManager::instance()->Die(player);
     ChangeState<PlayerFadeout>();
 }

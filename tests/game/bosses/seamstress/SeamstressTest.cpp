@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/physics/Collider2D.h"
 #include "game/GameTest.h"
 #include "game/bosses/seamstress/NeedleStichs.h"
 #include "game/bosses/seamstress/SeamstressController.h"
@@ -281,6 +282,7 @@ TEST_F(SeamstressTest, AStitchRunThatCannotFinishStillEndsAndReleasesHer) {
     const Ref<NeedleStichBullet> last = stitches->GetAllNeedleStichBullet().back();
     EXPECT_TRUE(RunUntil([&] { return last->CurrentState() == NeedleStichBullet::State::CurrentlyOnFire; }, 20));
     EXPECT_TRUE(last->m_SceneObject_Thread_Collision->ActiveSelf()) << "the thread hurts while it burns";
+    EXPECT_TRUE(last->m_boxCollider_line->IsEnabled()) << "and its line is laid";
     EXPECT_TRUE(RunUntil([&] { return !fight->m_AI_NeedleStichs; }, 8));
     EXPECT_FALSE(last->m_SceneObject_Thread_Collision->ActiveSelf());
 }
