@@ -247,6 +247,23 @@ TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
     EXPECT_NE(prompt.find(Localizer::instance()->GetTranslatedKey("LBL_EDIT_OR_SELECT")), std::string::npos) << prompt;
 }
 
+TEST_F(FrontEndTest, TheCharacterScreensPromptLineFollowsALanguageChange) {
+    Boot();
+    ToModeSelect();
+    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("File"));
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::German);
+    Localizer::instance()->OnRelocalize();
+    RunFrames(2);
+    const std::string prompt =
+        Menu().GetNextScreen("Character")->GetObject().FindChild("Prompts")->GetComponent<TextField>()->GetText();
+    EXPECT_NE(prompt.find(Localizer::instance()->GetTranslatedKey("LBL_CONFIRM_CHARACTER_OR_JOIN")), std::string::npos)
+        << prompt;
+}
+
 TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
     PlayEarlierRun([this] {
         ToModeSelect();

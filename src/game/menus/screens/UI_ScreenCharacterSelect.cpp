@@ -374,6 +374,12 @@ void UI_ScreenCharacterSelect::ShowMultiplayerRequirement() {
     ShowConfirmPrompts();
 }
 
+void UI_ScreenCharacterSelect::LocalizeStaticTexts() {
+    UI_MenuScreen::LocalizeStaticTexts();
+    // A language changed while this screen shows reaches its prompt line too.
+    if (LoadRequiredAssets::HasLoaded() && IsActiveAndEnabled()) UpdateButtonPrompts();
+}
+
 void UI_ScreenCharacterSelect::UpdateButtonPrompts() {
     if (!_buttonPrompt || !_promptText) return;
     if (_currentConfirm) {

@@ -57,6 +57,7 @@ public:
     static void Describe(Type<UI_ScreenCharacterSelect>& type);
 
     void Reset() override;
+    void LocalizeStaticTexts() override;
     void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                   bool& _internalMove) override;
     void OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
