@@ -102,9 +102,11 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
     std::string where;
     for (int player = 0; player < 2; ++player) {
         const Ref<Player> one = players ? players->Players().at(player) : nullptr;
+        const Ref<PlayerAttributes> levels = PlayerAttributes::Instance();
         if (one)
-            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}", player + 1, one->Position().x,
-                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "");
+            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
+                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "",
+                                 levels ? levels->CurrentLevel(one->PlayerCharacter()) : 0);
     }
     const Ref<CombatEntity> foe = fighter.Foe();
     Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {}", scene, frame, DescribeStandstill(),

@@ -16,6 +16,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "playtest/Footing.h"
 
 namespace playtest {
 namespace {
@@ -157,7 +158,7 @@ void FightingBot::Step() {
         case Plan::Sidestep: {
             // Towards the roomier side of the floor, which runs from about -4.5 to -0.5.
             const float away = self->Position().z < -2.5f ? 1.0f : -1.0f;
-            pad.Move({0, away});
+            pad.Move(KeepOutOfPits(self->Position(), {0, away}));
             break;
         }
         case Plan::FetchWeapon: {
@@ -240,7 +241,7 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool 
     // Up on the stick is away from the viewer, which is +z.
     const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
     VirtualPad& pad = _game.Pad(_player);
-    pad.Move({x, y});
+    pad.Move(KeepOutOfPits(self.Position(), {x, y}));
     // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
     // it jumps over.
     const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;

@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
+#include "playtest/Footing.h"
 
 namespace playtest {
 namespace {
@@ -258,6 +259,7 @@ bool TravelBot::Approach(int player, const Door& door) {
             stick = round;
         }
     }
+    stick = KeepOutOfPits(here, stick);
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 
