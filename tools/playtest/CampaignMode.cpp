@@ -40,6 +40,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
+#include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/TravelBot.h"
 
@@ -62,8 +63,11 @@ constexpr int kFramesBetweenCreditsPresses = 150;
 constexpr float kStandoffRoom = 2;
 constexpr int kFramesOfAStandoff = 5 * 60;
 constexpr int kFramesToLeaveStreetFights = 15 * 60;
-constexpr int kFramesOfClosingIn = 150;
+constexpr int kFramesOfClosingIn = 180;
 constexpr float kMiddleOfTheFloorZ = -2.75f;
+constexpr float kClearOfTheLane = 0.75f;
+constexpr float kOtherLane = 1;
+constexpr float kCloseEnoughZ = 0.1f;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -412,18 +416,31 @@ private:
         }
         Log::Info("campaign: a standoff with {}; player {} goes round to it", foe->GetObject().Name(), _lead + 1);
         _closingInFrames = kFramesOfClosingIn;
+        // The middle of the floor, or a lane well clear of the one it stood in when that is the middle already.
+        const float z = self.Position().z;
+        _closingInZ = std::abs(z - kMiddleOfTheFloorZ) > kClearOfTheLane ? kMiddleOfTheFloorZ
+                      : z > kMiddleOfTheFloorZ                           ? z - kOtherLane
+                                                                         : z + kOtherLane;
         _game.Pad(_lead).ReleaseAll();
         return true;
     }
 
-    /// What stands between them stands against the back wall, as a room's furniture does: the leading player goes
-    /// round it by the middle of the floor, then up to the foe.
+    /// What stands between them stands against the back wall, as a room's furniture does, or lies in the lane, as a
+    /// dropped two-handed weapon does: the leading player steps square across to another lane, since a step at a
+    /// slant into what is in the way goes nowhere, goes along that lane, then up to the foe.
     void BreakTheStandoff(const CombatEntity& self, const CombatEntity& foe) {
         const Vec3 here = self.Position();
-        const bool roundTheFront = _closingInFrames > kFramesOfClosingIn / 2;
-        const Vec3 to = roundTheFront ? Vec3(foe.Position().x, 0, kMiddleOfTheFloorZ) : foe.Position();
-        const Vec2 apart(to.x - here.x, to.z - here.z);
-        _game.Pad(_lead).Move(glm::length(apart) > 0.1f ? glm::normalize(apart) : Vec2());
+        const int phase = 3 * _closingInFrames / kFramesOfClosingIn;
+        const float across = _closingInZ - here.z;
+        Vec2 stick;
+        if (phase >= 2 && std::abs(across) > kCloseEnoughZ) {
+            stick = {0, across > 0 ? 1.0f : -1.0f};
+        } else {
+            const Vec3 to = phase >= 1 ? Vec3(foe.Position().x, 0, _closingInZ) : foe.Position();
+            const Vec2 apart(to.x - here.x, to.z - here.z);
+            if (glm::length(apart) > 0.1f) stick = glm::normalize(apart);
+        }
+        _game.Pad(_lead).Move(KeepOutOfPits(here, stick));
     }
 
     void WatchTheBoss() {
@@ -455,6 +472,7 @@ private:
     Vec3 _fightFrom{};
     int _standoffFrames = 0;
     int _closingInFrames = 0;
+    float _closingInZ = kMiddleOfTheFloorZ;
     int _leaveStreetFightsFrames = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
@@ -82,8 +83,16 @@ bool IsStanding(const CombatEntity& fighter) {
 /// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
 bool IsThingLyingBeside(const CombatEntity& self) {
     return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
-        const Vec3 apart = thing->GetObject().Position() - self.Position();
-        return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+        if (thing->HasOwner()) return false;
+        // From the near end of whatever of it is solid: a bench or a giant hammer is long.
+        Vec3 nearest = thing->GetObject().Position();
+        for (const Ref<Collider>& solid : thing->GetObject().GetComponentsInChildren<Collider>()) {
+            const Vec3 point = solid->WorldBounds().ClosestPoint(self.Position());
+            if (!solid->IsTrigger() && glm::distance(point, self.Position()) < glm::distance(nearest, self.Position()))
+                nearest = point;
+        }
+        const Vec3 apart = nearest - self.Position();
+        return std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
     });
 }
 
