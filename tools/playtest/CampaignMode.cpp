@@ -113,11 +113,11 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
                                  levels ? levels->CurrentLevel(one->PlayerCharacter()) : 0);
     }
     const Ref<CombatEntity> foe = fighter.Foe();
-    Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {}", scene, frame, DescribeStandstill(),
+    Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {} {}", scene, frame, DescribeStandstill(),
               foe ? fmt::format("{} at {:.2f}, {:.2f}, {:.2f} in {}", foe->GetObject().Name(), foe->Position().x,
                                 foe->Position().y, foe->Position().z, foe->Fsm ? foe->Fsm->GetCurrentState() : "")
                   : "none",
-              where, fmt::join(travel.Goals(), ", "));
+              where, fmt::join(travel.Goals(), ", "), travel.Heading());
 }
 
 /// What the run has seen, for the report.

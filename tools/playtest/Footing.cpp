@@ -15,6 +15,7 @@ constexpr float kLookAhead = 1;
 /// The floor runs from about -4.5 at the front to -0.25 at the back: a pit's edge beyond these has no floor past it.
 constexpr float kFloorFront = -4.25f;
 constexpr float kFloorBack = -0.5f;
+constexpr float kAtAWalk = 0.5f;
 
 } // namespace
 
@@ -35,10 +36,12 @@ Vec2 KeepOutOfPits(Vec3 here, Vec2 stick) {
         if (!floorBehind && !floorInFront) continue;
         const bool byTheBack = floorBehind && (!floorInFront || back - here.z <= here.z - front);
         const float edge = byTheBack ? back : front;
-        // Out to the edge first, with no step along the pit until the player is clear of it; then along it.
+        // Out to the edge first, with no step along the pit until the player is clear of it; then along it, at a
+        // walk even where the stick only leant that way.
         const bool level = here.z > front && here.z < back;
-        const float across = std::copysign(1.0f, edge - here.z);
-        return level ? Vec2(0, across) : Vec2(stick.x, byTheBack ? std::max(stick.y, 0.0f) : std::min(stick.y, 0.0f));
+        if (level) return {0, std::copysign(1.0f, edge - here.z)};
+        const float along = stick.x == 0 ? 0 : std::copysign(std::max(std::abs(stick.x), kAtAWalk), stick.x);
+        return {along, byTheBack ? std::max(stick.y, 0.0f) : std::min(stick.y, 0.0f)};
     }
     return stick;
 }

@@ -108,6 +108,11 @@ void TravelBot::Interrupt() {
     _holdFrames = 0;
 }
 
+std::string TravelBot::Heading() const {
+    if (_heading) return fmt::format("by {}{}", _heading->GetObject().Name(), IsOpen(*_heading) ? "" : " (shut)");
+    return fmt::format("by no door, knowing {} rooms", _rooms.size());
+}
+
 bool TravelBot::NearDoor(float distance) const {
     const Ref<TVX::Player> lead = PlayerOf(0);
     return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
