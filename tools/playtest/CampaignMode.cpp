@@ -68,6 +68,8 @@ constexpr float kMiddleOfTheFloorZ = -2.75f;
 constexpr float kClearOfTheLane = 0.75f;
 constexpr float kOtherLane = 1;
 constexpr float kCloseEnoughZ = 0.1f;
+/// A player who is out of the game presses the button this often to come back in.
+constexpr int kFramesBetweenRejoinPresses = 30;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -342,7 +344,18 @@ private:
             if (!_bossBot) _bossBot = std::make_unique<BossBot>(_game, _settings.players);
             return _bossBot->Step();
         }
-        if (InPlay()) FightOrTravel(scene);
+        if (!InPlay()) return;
+        FightOrTravel(scene);
+        Rejoin();
+    }
+
+    /// A player who went down while the partner played on comes back by a press of the button in a later room.
+    void Rejoin() {
+        const Ref<PlayerManager> players = PlayerManager::FindInstance();
+        if (++_rejoinFrames % kFramesBetweenRejoinPresses != 0) return;
+        for (int player = 0; player < _settings.players; ++player) {
+            if (!players->Players().at(player)) _game.Pad(player).Press("QuickAttack");
+        }
     }
 
     void FightOrTravel(const std::string& scene) {
@@ -465,6 +478,7 @@ private:
     std::set<std::string> _beaten;
     std::optional<int> _actsAtStart;
     int _answerWait = 0;
+    int _rejoinFrames = 0;
     int _lastProgress = 0;
     bool _lastCredits = false;
     Ref<CombatEntity> _fightFoe;
