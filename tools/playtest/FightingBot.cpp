@@ -178,7 +178,12 @@ void FightingBot::Step() {
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
             Steer(*self, at, kWeaponReach, false);
-            if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
+            // A long thing lying in the way stops the walk short of its middle, but its end is in reach.
+            const Ref<TVX::PlayerInput> hands = self->GetComponent<TVX::PlayerInput>();
+            const bool inReach =
+                hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
+            if (inReach ||
+                (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane))
                 pad.Press("QuickAttack");
             break;
         }
