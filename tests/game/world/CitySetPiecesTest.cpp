@@ -1,16 +1,22 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/IAttacking.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyEndStates.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/states/PlayerDoorStates.h"
 #include "game/world/DoorWalking.h"
+#include "game/world/WallCrusher.h"
 #include "game/world/WorldBreakable.h"
+#include "game/world/quests/DumpsterDivuz.h"
 
 namespace TVX {
 namespace {
@@ -115,6 +121,97 @@ TEST_F(CitySetPiecesTest, TheSitesChargesGoUpOnceItIsWonAndGoOffWhenThePlayerWal
 
     EnterScene("World_3_BuildingSite");
     EXPECT_FALSE(Scenes::FindObject("Explosives")) << "a blown site stays blown";
+}
+
+TEST_F(CitySetPiecesTest, TheVaultsAlarmSetsItsLaserWallsFlickeringOnceAndBeatingTheWatchSwitchesTheGridOffForGood) {
+    Start("World_6_LaserVault");
+    const auto flickering = [](std::string_view wall) {
+        const std::vector<Ref<ParticleSystem>> beams =
+            Scenes::FindObject("Lasers/Walls")->FindChild(wall)->GetComponentsInChildren<ParticleSystem>();
+        return !beams.empty() &&
+               std::ranges::all_of(beams, [](const Ref<ParticleSystem>& beam) { return beam->IsPlaying(); });
+    };
+    const auto anyFlickering = [] {
+        const Ref<SceneObject> walls = Scenes::FindObject("Lasers/Walls");
+        if (!walls || !walls->ActiveInHierarchy()) return false;
+        const std::vector<Ref<ParticleSystem>> beams = walls->GetComponentsInChildren<ParticleSystem>();
+        return std::ranges::any_of(beams, [](const Ref<ParticleSystem>& beam) { return beam->IsPlaying(); });
+    };
+    const Collider& alarm = *Scenes::FindObject("Lasers/Alarm")->GetComponent<Collider>();
+    EXPECT_FALSE(anyFlickering());
+
+    // Walking in from the stairs, past the alarm.
+    PlayerAt(0)->SetPosition({-11, 0, -2});
+    pads[0]->Move({1, 0});
+    ASSERT_TRUE(RunUntil([] { return PlayerAt(0)->Position().x > -7.5f; }, 5));
+    pads[0]->Move({});
+    RunFrames(2);
+    EXPECT_TRUE(flickering("Front") && flickering("Back")) << "the alarm sets both walls going";
+    EXPECT_FALSE(alarm.IsEnabled()) << "once";
+
+    ASSERT_TRUE(CanWalk());
+    PlayerAt(0)->SetPosition({-2, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] {
+        return ScreenLock::Instance() && ScreenLock::Instance()->GetState() == ScreenLock::State::Running;
+    })) << "the night watch is called";
+    for (int round = 0; round < 20 && ScreenLock::Instance(); ++round) {
+        RunSeconds(1.5f);
+        BeatEveryEnemy();
+    }
+    ASSERT_TRUE(RunUntil([] { return !ScreenLock::Instance(); }, 3));
+    EXPECT_TRUE(Fired("flags/errands/VaultGridOff"));
+    RunSeconds(1);
+    EXPECT_TRUE(CanWalk()) << "the controls are the player's again";
+
+    // With the grid off, the beams stay dark wherever the players walk, now and on a later visit.
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const Vec3& at : {Vec3(-8, 0, -2), Vec3(-2.5f, 0, -3), Vec3(3.5f, 0, -1.75f)}) {
+            PlayerAt(0)->SetPosition(at);
+            RunFrames(5);
+            EXPECT_FALSE(anyFlickering()) << "visit " << visit << " at x " << at.x;
+        }
+        EnterScene("World_6_LaserVault");
+        RunSeconds(2.2f);
+        EXPECT_FALSE(Scenes::FindObject("NightWatch")) << "won for good";
+    }
+}
+
+TEST_F(CitySetPiecesTest, DivuzsBinAndTheScrapyardsCrusherPlayToTheirEndAndLeaveThePlayerWalking) {
+    Start("World_3_BackStreets");
+    // Divuz pops out as the player walks up, greets them and ducks back in once they have walked on.
+    const Ref<DumpsterDivuz> bin = Scenes::FindObject("Dumpster")->GetComponent<DumpsterDivuz>();
+    const float binX = bin->GetObject().Position().x;
+    // From the east, so that the errands card by the bus stop stays out of it.
+    PlayerAt(0)->SetPosition({binX + 5, 0, -2.5f});
+    pads[0]->Move({-1, 0});
+    // He comes out once the player is near, and holds the controls while he does.
+    ASSERT_TRUE(RunUntil([&] { return bin->Seen(); }, 15));
+    pads[0]->Move({});
+    ASSERT_TRUE(RunUntil([&] { return bin->Emerged(); }, 2));
+    UI_PortraitDialogSystem& portraits = *UI_PortraitDialogSystem::instance();
+    ASSERT_TRUE(RunUntil([&] { return portraits.IsPlaying; }, 2));
+    portraits.FullSkip();
+    ASSERT_TRUE(RunUntil([&] { return !portraits.IsPlaying; }, 5));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(CanWalk()) << "the greeting gives the controls back";
+    PlayerAt(0)->SetPosition({binX + 8, 0, -2.5f});
+    EXPECT_TRUE(RunUntil([&] { return !bin->Emerged(); }, 2));
+    EXPECT_TRUE(CanWalk());
+
+    // The press closes on its bed once someone steps onto it, flattens the car and opens again.
+    EnterScene("World_3_Scrapyard");
+    RunSeconds(2.2f);
+    const Ref<SceneObject> crusher = Scenes::FindObject("Crusher");
+    const WallCrusher& walls = *crusher->GetComponentInChildren<WallCrusher>();
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(0, 0, -2.5f));
+    RunFrames(3);
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(0, 0, -1.5f));
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Closing; }, 2));
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(-6, 0, -2.5f));
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 8));
+    EXPECT_EQ(crusher->FindChild("Car/Picture")->GetComponent<SpriteRenderer>()->sprite,
+              Assets::Load<Sprite>("art/objects/quests/CarCrushed"));
+    EXPECT_TRUE(CanWalk());
 }
 
 TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndTheyOpenAgain) {
