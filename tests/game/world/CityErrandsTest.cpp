@@ -1,0 +1,202 @@
+#include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/menus/screens/UI_ScreenCredits.h"
+#include "game/phone/UI_StoreItemDisplay.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
+#include "game/world/InteractEntity_QuestNPC.h"
+#include "game/world/WorldPiecesFixture.h"
+
+namespace TVX {
+namespace {
+
+/// The errands as the city's rooms hold them, played by pad from a fresh slot, and the reward that the end of the
+/// story pays.
+class CityErrandsTest : public WorldPiecesFixture {
+protected:
+    void Start(std::string_view scene) {
+        Boot();
+        EnterSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetSinglePlayer(true);
+        EnterScene(scene);
+        pads[0].emplace(0);
+        Arrive();
+    }
+
+    /// The doors open a moment after the room has loaded; the street's passers-by are kept out of the errand.
+    void Arrive() {
+        ASSERT_TRUE(RunUntil(
+            [] { return !RoomSwitch::instance()->IsChangingRoom() && !SceneLoader::instance()->_isSceneLoading; }));
+        if (const Ref<EnemySpawnController> spawner = Scenes::Find<EnemySpawnController>()) spawner->SetEnabled(false);
+        RunSeconds(2.2f);
+    }
+
+    void GoThrough(std::string_view door, std::string_view scene) {
+        HoldAt(0, Scenes::FindObject(door)->GetComponent<Door>()->GetObject());
+        ASSERT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }, 10)) << "still in " << Scenes::ActiveName();
+        Arrive();
+    }
+
+    /// Pushes the stick right for a moment and tells whether the player went anywhere.
+    bool CanWalk() {
+        const float before = PlayerAt(0)->Position().x;
+        pads[0]->Move({1, 0});
+        RunSeconds(0.5f);
+        pads[0]->Move({});
+        RunFrames(2);
+        return PlayerAt(0)->Position().x > before + 0.5f;
+    }
+
+    void Press(InputAction action) {
+        pads[0]->Press(action);
+        RunFrames(3);
+    }
+
+    /// At the corner shop's stall: the burger, kept for later.
+    void BuyBurgerToKeep() {
+        const Ref<SceneObject> stall = Scenes::FindObject("SnackStall");
+        PlaceAt(0, stall->Position() + Vec3(0, 0, -1.05f));
+        RunFrames(3);
+        const Ref<UI_StoreScreen> screen = stall->FindChild("Screen")->GetComponent<UI_StoreScreen>();
+        pads[0]->Hold("QuickAttack");
+        ASSERT_TRUE(RunUntil([&] { return screen->IsShowing(); }, 3));
+        pads[0]->Release("QuickAttack");
+        ASSERT_TRUE(
+            RunUntil([&] { return screen->CurrentPlayerInput == 0 && screen->SpawnedItems().front()->Opened(); }, 10));
+        RunFrames(3);
+        const auto& rows = screen->SpawnedItems();
+        for (size_t row = 0; row < rows.size() && !(rows[row]->Opened() && rows[row]->Item()->Name() == "DinerBurger");
+             ++row) {
+            pads[0]->Move({0, -1});
+            RunFrames(2);
+            pads[0]->Move({});
+            RunFrames(3);
+        }
+        pads[0]->Move({1, 0});
+        RunFrames(2);
+        pads[0]->Move({});
+        RunFrames(3);
+        Press("Jump");
+        Press("SpecialAttack");
+        ASSERT_TRUE(RunUntil([&] { return !screen->IsShowing() && Time::Scale() == 1; }, 10));
+    }
+
+    static Ref<InteractEntity_QuestNPC> Divuz() { return On<InteractEntity_QuestNPC>("DivuzAtTheDiner"); }
+};
+
+TEST_F(CityErrandsTest, DivuzsBurgerIsTakenBoughtAndHandedInByPlayPaysOnceAndStaysHandedInAfterARestart) {
+    PlayEarlierRun([this] {
+        Start("World_2_ClapperStreet");
+        Inventory().Of(Ridoze).Money = 20;
+        HoldAt(0, Divuz()->GetObject());
+        EXPECT_EQ(SkipConversation(), "Burger_Start_Ridoze");
+        ASSERT_TRUE(Quests().GetQuestActual(Item<Data_QuestItem>("BurgerForDivuz"))) << "the errand is taken";
+        EXPECT_EQ(Fired("flags/errands/BurgerForDivuzAccepted"), 1);
+
+        GoThrough("ToCornerShop", "World_2_CornerShop");
+        BuyBurgerToKeep();
+        EXPECT_EQ(Carried(Ridoze, "DinerBurger"), 1);
+        EXPECT_FLOAT_EQ(Money(Ridoze), 11);
+        EXPECT_EQ(Fired("flags/errands/BurgerCollected"), 1);
+        EXPECT_EQ(Collected("BurgerForDivuz"), 1);
+
+        GoThrough("ToClapperStreet", "World_2_ClapperStreet");
+        ASSERT_TRUE(RunUntil([] { return Divuz()->CanInteract(); }, 1)) << "he talks to whoever carries the burger";
+        HoldAt(0, Divuz()->GetObject());
+        EXPECT_EQ(SkipConversation(), "Burger_Complete_Ridoze");
+        ASSERT_TRUE(TapThroughReward());
+        EXPECT_FLOAT_EQ(Money(Ridoze), 11 + 30);
+        EXPECT_EQ(Carried(Ridoze, "DinerBurger"), 0) << "the burger is handed over";
+        EXPECT_EQ(Fired("flags/quests/BurgerForDivuzComplete"), 1);
+        EXPECT_TRUE(Quests().CheckQuestCompleted(Item<Data_QuestItem>("BurgerForDivuz")));
+
+        // He walks off home while the street holds still, and then it is the players' again.
+        ASSERT_TRUE(RunUntil([] { return !Divuz() || !Divuz()->GetObject().ActiveInHierarchy(); }, 5));
+        ASSERT_TRUE(RunUntil([] { return !PlayerAt(0)->Input()->LockInput(); }, 2));
+        EXPECT_TRUE(CanWalk());
+        EXPECT_FALSE(PlayerAt(0)->mCannotGetHit);
+
+        // Another burger buys nothing more from him.
+        GoThrough("ToCornerShop", "World_2_CornerShop");
+        BuyBurgerToKeep();
+        GoThrough("ToClapperStreet", "World_2_ClapperStreet");
+        EXPECT_FALSE(Divuz() && Divuz()->GetObject().ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(Money(Ridoze), 41 - 9);
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Start("World_2_ClapperStreet");
+    EXPECT_FLOAT_EQ(Money(Ridoze), 32);
+    EXPECT_EQ(Fired("flags/quests/BurgerForDivuzComplete"), 1);
+    const Ref<Data_QuestItem> logged = Quests().GetQuestActual(Item<Data_QuestItem>("BurgerForDivuz"));
+    ASSERT_TRUE(logged);
+    EXPECT_TRUE(logged->IsQuestCompleteViaEvent());
+    EXPECT_FALSE(Divuz() && Divuz()->GetObject().ActiveInHierarchy()) << "he has gone home for good";
+    RunSeconds(1);
+    EXPECT_FALSE(PopUp().IsShowing());
+    EXPECT_TRUE(CanWalk());
+}
+
+/// The credits after the last boss, with the bell's six pieces found.
+class BellRewardTest : public WorldPiecesFixture {
+protected:
+    void PlayToTheReward() {
+        Boot();
+        EnterSlot(0);
+        Quests().AddQuestToInventory(Item<Data_QuestItem>("BringBackTheBell"));
+        for (const char* boss : {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo"})
+            EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/{}Defeated", boss)));
+        RunFrames(2);
+        ASSERT_EQ(Collected("BringBackTheBell"), 6);
+        UI_ScreenCredits::ShowExtras = true;
+        EnterScene("Credits");
+        pads[0].emplace(0);
+    }
+
+    /// Presses back as the credits and their closing steps allow it, until the reward shows or the title is back.
+    bool PressBackUntilRewardOrTitle() {
+        for (int press = 0; press < 240; ++press) {
+            if (PopUp().IsShowing() || Scenes::ActiveName() == "MainMenu") return true;
+            pads[0]->Press("SpecialAttack");
+            RunSeconds(0.25f);
+        }
+        return false;
+    }
+};
+
+TEST_F(BellRewardTest, TheBellPaysAtTheEndOfTheStoryOnceAndItsQuestStaysFinished) {
+    PlayEarlierRun([this] {
+        PlayToTheReward();
+        const float before = Money(Ridoze);
+        ASSERT_TRUE(PressBackUntilRewardOrTitle());
+        ASSERT_TRUE(PopUp().IsShowing());
+        ASSERT_TRUE(TapThroughReward());
+        EXPECT_FLOAT_EQ(Money(Ridoze) - before, 200);
+        EXPECT_EQ(Fired("flags/quests/BringBackTheBellComplete"), 1) << "the quest log keeps it finished";
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Boot();
+    EnterSlot(0);
+    const float before = Money(Ridoze);
+    EXPECT_GE(before, 200);
+    const Ref<Data_QuestItem> logged = Quests().GetQuestActual(Item<Data_QuestItem>("BringBackTheBell"));
+    ASSERT_TRUE(logged);
+    EXPECT_TRUE(logged->IsQuestCompleteViaEvent());
+
+    // The credits come again on a later way to the bell, and pay nothing more.
+    UI_ScreenCredits::ShowExtras = true;
+    EnterScene("Credits");
+    pads[0].emplace(0);
+    ASSERT_TRUE(PressBackUntilRewardOrTitle());
+    EXPECT_FALSE(PopUp().IsShowing());
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    EXPECT_FLOAT_EQ(Money(Ridoze), before);
+}
+
+} // namespace
+} // namespace TVX
