@@ -141,6 +141,30 @@ TEST_F(CityErrandsTest, DivuzsBurgerIsTakenBoughtAndHandedInByPlayPaysOnceAndSta
     EXPECT_TRUE(CanWalk());
 }
 
+TEST_F(CityErrandsTest, ABurgerBoughtBeforeARestartIsHandedInAfterItAndPaysOnce) {
+    PlayEarlierRun([this] {
+        Start("World_2_ClapperStreet");
+        Inventory().Of(Ridoze).Money = 20;
+        HoldAt(0, Divuz()->GetObject());
+        EXPECT_EQ(SkipConversation(), "Burger_Start_Ridoze");
+        GoThrough("ToCornerShop", "World_2_CornerShop");
+        BuyBurgerToKeep();
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Start("World_2_ClapperStreet");
+    ASSERT_EQ(Carried(Ridoze, "DinerBurger"), 1);
+    EXPECT_FLOAT_EQ(Money(Ridoze), 11);
+    ASSERT_TRUE(RunUntil([] { return Divuz()->CanInteract(); }, 1));
+    HoldAt(0, Divuz()->GetObject());
+    EXPECT_EQ(SkipConversation(), "Burger_Complete_Ridoze") << "the errand goes on where it was left";
+    ASSERT_TRUE(TapThroughReward());
+    EXPECT_FLOAT_EQ(Money(Ridoze), 41);
+    EXPECT_EQ(Fired("flags/quests/BurgerForDivuzComplete"), 1);
+    ASSERT_TRUE(RunUntil([] { return !PlayerAt(0)->Input()->LockInput(); }, 5));
+    EXPECT_TRUE(CanWalk());
+}
+
 /// The credits after the last boss, with the bell's six pieces found.
 class BellRewardTest : public WorldPiecesFixture {
 protected:
