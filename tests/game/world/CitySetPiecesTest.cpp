@@ -214,6 +214,29 @@ TEST_F(CitySetPiecesTest, DivuzsBinAndTheScrapyardsCrusherPlayToTheirEndAndLeave
     EXPECT_TRUE(CanWalk());
 }
 
+TEST_F(CitySetPiecesTest, ThePrincipalSpeaksOverTheCorridorsIntercomOnceWhileThePlayerWalksOn) {
+    Start("World_1_Corridor");
+    const Ref<SceneObject> lit = Scenes::FindObject("Intercom")->FindChild("Lit");
+    EXPECT_FALSE(lit->ActiveSelf());
+    PlayerAt(0)->SetPosition({-11, 0, -2.5f});
+    pads[0]->Move({1, 0});
+    ASSERT_TRUE(RunUntil([] { return PlayerAt(0)->Position().x > -7; }, 3));
+    pads[0]->Move({});
+    ASSERT_TRUE(RunUntil([&] { return lit->ActiveSelf(); }, 3)) << "the speaker lights while he talks";
+    EXPECT_TRUE(CanWalk()) << "the ticker talks over play";
+    ASSERT_TRUE(RunUntil([&] { return !lit->ActiveSelf(); }, 30));
+    EXPECT_TRUE(Fired("flags/errands/IntercomCorridorHeard"));
+    EXPECT_TRUE(RunUntil([] { return Fired("flags/errands/CorridorChatterHeard"); }, 5)) << "the friends answer him";
+
+    EnterScene("World_1_Corridor");
+    RunSeconds(2.2f);
+    PlayerAt(0)->SetPosition({-11, 0, -2.5f});
+    ASSERT_TRUE(CanWalk());
+    ASSERT_TRUE(CanWalk());
+    EXPECT_FALSE(RunUntil([&] { return Scenes::FindObject("Intercom")->FindChild("Lit")->ActiveSelf(); }, 3))
+        << "heard once in this slot";
+}
+
 TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndTheyOpenAgain) {
     Start("World_3_BuildingSite");
     const Ref<SceneObject> left = Scenes::FindObject("ShoringPanels")->FindChild("Left");
