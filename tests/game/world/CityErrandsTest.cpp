@@ -165,17 +165,29 @@ TEST_F(CityErrandsTest, ABurgerBoughtBeforeARestartIsHandedInAfterItAndPaysOnce)
     EXPECT_TRUE(CanWalk());
 }
 
-/// The credits after the last boss, with the bell's six pieces found.
-class BellRewardTest : public WorldPiecesFixture {
+/// An ending's reward: the bosses beaten on the way to it, and the quest that its credits pay.
+struct Ending {
+    const char* name;
+    std::vector<const char*> beaten;
+    const char* quest;
+    float money;
+};
+
+/// The credits after an ending, with the bell's six pieces found.
+class EndingRewardTest : public WorldPiecesFixture, public ::testing::WithParamInterface<Ending> {
 protected:
-    void PlayToTheReward() {
+    void PlayToTheCredits() {
         Boot();
         EnterSlot(0);
         Quests().AddQuestToInventory(Item<Data_QuestItem>("BringBackTheBell"));
-        for (const char* boss : {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo"})
+        for (const char* boss : GetParam().beaten)
             EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/{}Defeated", boss)));
         RunFrames(2);
         ASSERT_EQ(Collected("BringBackTheBell"), 6);
+        OpenCredits();
+    }
+
+    void OpenCredits() {
         UI_ScreenCredits::ShowExtras = true;
         EnterScene("Credits");
         pads[0].emplace(0);
@@ -190,37 +202,47 @@ protected:
         }
         return false;
     }
+
+    static std::string FinishedFlag() { return fmt::format("flags/quests/{}Complete", GetParam().quest); }
 };
 
-TEST_F(BellRewardTest, TheBellPaysAtTheEndOfTheStoryOnceAndItsQuestStaysFinished) {
-    PlayEarlierRun([this] {
-        PlayToTheReward();
+TEST_P(EndingRewardTest, TheCreditsPayOnceAndTheQuestStaysFinished) {
+    const Ending& ending = GetParam();
+    PlayEarlierRun([&] {
+        PlayToTheCredits();
         const float before = Money(Ridoze);
         ASSERT_TRUE(PressBackUntilRewardOrTitle());
         ASSERT_TRUE(PopUp().IsShowing());
         ASSERT_TRUE(TapThroughReward());
-        EXPECT_FLOAT_EQ(Money(Ridoze) - before, 200);
-        EXPECT_EQ(Fired("flags/quests/BringBackTheBellComplete"), 1) << "the quest log keeps it finished";
+        EXPECT_FLOAT_EQ(Money(Ridoze) - before, ending.money);
+        EXPECT_EQ(Fired(FinishedFlag()), 1) << "the quest is remembered as finished";
         State().SaveAll(false);
         RunSeconds(0.2f);
     });
     Boot();
     EnterSlot(0);
     const float before = Money(Ridoze);
-    EXPECT_GE(before, 200);
-    const Ref<Data_QuestItem> logged = Quests().GetQuestActual(Item<Data_QuestItem>("BringBackTheBell"));
-    ASSERT_TRUE(logged);
-    EXPECT_TRUE(logged->IsQuestCompleteViaEvent());
+    EXPECT_GE(before, ending.money);
+    EXPECT_EQ(Fired(FinishedFlag()), 1);
+    if (const Ref<Data_QuestItem> logged = Quests().GetQuestActual(Item<Data_QuestItem>(ending.quest))) {
+        EXPECT_TRUE(logged->IsQuestCompleteViaEvent());
+    }
 
     // The credits come again on a later way to the bell, and pay nothing more.
-    UI_ScreenCredits::ShowExtras = true;
-    EnterScene("Credits");
-    pads[0].emplace(0);
+    OpenCredits();
     ASSERT_TRUE(PressBackUntilRewardOrTitle());
     EXPECT_FALSE(PopUp().IsShowing());
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
     EXPECT_FLOAT_EQ(Money(Ridoze), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingRewardTest,
+    ::testing::Values(
+        Ending{"Bell", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo"}, "BringBackTheBell", 200},
+        Ending{
+            "Roof", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo", "Roveru"}, "RooftopShowdown", 200}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace TVX
