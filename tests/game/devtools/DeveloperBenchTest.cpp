@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
@@ -90,6 +92,18 @@ protected:
         RunFrames(2);
     }
 };
+
+TEST_F(WorkbenchTest, TheSpotlightStartsOutAndStaysOnOnceItsButtonIsPressed) {
+    const auto roots = Scenes::Roots();
+    const auto found =
+        std::ranges::find_if(roots, [](const Ref<SceneObject>& root) { return root->Name() == "Spotlight"; });
+    ASSERT_NE(found, roots.end());
+    const Ref<SceneObject> spotlight = *found;
+    EXPECT_FALSE(spotlight->ActiveSelf());
+    TapButton("Lower/Light");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(spotlight->ActiveSelf());
+}
 
 TEST_F(WorkbenchTest, TheTrapJabsWhoeverStandsOverItOnceEveryTwoSeconds) {
     const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
