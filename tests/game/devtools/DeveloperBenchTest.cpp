@@ -105,6 +105,16 @@ TEST_F(WorkbenchTest, TheSpotlightStartsOutAndStaysOnOnceItsButtonIsPressed) {
     EXPECT_TRUE(spotlight->ActiveSelf());
 }
 
+TEST_F(WorkbenchTest, TheSparringButtonSwitchesToTheGymCornerBehindAFadeAndClearsAgain) {
+    const Ref<UI_SceneTransitioner> fader = SceneLoader::instance()->GetLoadingCanvas();
+    TapButton("Lower/Sparring");
+    EXPECT_TRUE(RunUntil([&] { return fader->FadingOut(); }, 1)) << "it covers the bench first";
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Sparring"; }, 5));
+    EXPECT_FALSE(Scenes::IsLoaded("Workbench"));
+    EXPECT_TRUE(RunUntil([&] { return !fader->Fading && !fader->IsFadeRunning(); }, 5));
+    EXPECT_TRUE(Scenes::FindObject("Partner"));
+}
+
 TEST_F(WorkbenchTest, TheTrapJabsWhoeverStandsOverItOnceEveryTwoSeconds) {
     const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
     ASSERT_TRUE(player);
