@@ -115,6 +115,28 @@ TEST_F(WorkbenchTest, TheSparringButtonSwitchesToTheGymCornerBehindAFadeAndClear
     EXPECT_TRUE(Scenes::FindObject("Partner"));
 }
 
+TEST_F(WorkbenchTest, TheKeysButtonTurnsTheLowerPageOverBehindAFadeAndItsOwnButtonTurnsItBack) {
+    SceneObject& pages = *Scenes::FindObject("BenchCanvas/Pages");
+    const Ref<SceneObject> log = pages.FindChild("Log");
+    const Ref<SceneObject> keys = pages.FindChild("Keys");
+    const Ref<UI_SceneTransitioner> fader = SceneLoader::instance()->GetLoadingCanvas();
+    const auto settled = [&] { return !fader->Fading && !fader->IsFadeRunning(); };
+    EXPECT_TRUE(log->ActiveSelf());
+    EXPECT_FALSE(keys->ActiveSelf());
+
+    TapButton("Upper/Keys");
+    EXPECT_TRUE(log->ActiveSelf()) << "the page turns once the screen is covered";
+    ASSERT_TRUE(RunUntil(settled, 3));
+    EXPECT_FALSE(log->ActiveSelf());
+    EXPECT_TRUE(keys->ActiveSelf());
+
+    RectTransform& back = RectTransform::Of(*keys->FindChild("Back"));
+    Click(back.LocalToScreen(back.Area().Center()));
+    ASSERT_TRUE(RunUntil(settled, 3));
+    EXPECT_TRUE(log->ActiveSelf());
+    EXPECT_FALSE(keys->ActiveSelf());
+}
+
 TEST_F(WorkbenchTest, TheTrapJabsWhoeverStandsOverItOnceEveryTwoSeconds) {
     const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
     ASSERT_TRUE(player);
