@@ -165,6 +165,27 @@ TEST_F(CityErrandsTest, ABurgerBoughtBeforeARestartIsHandedInAfterItAndPaysOnce)
     EXPECT_TRUE(CanWalk());
 }
 
+TEST_F(CityErrandsTest, DivuzsThankYouNoteIsPinnedOnlyOnceTheSnackRunIsDoneAndReadingItPaysNothing) {
+    Start("World_2_ClapperStreet");
+    EXPECT_FALSE(Scenes::FindObject("ThankYouNote")) << "nothing to thank anyone for yet";
+
+    // The snack run handed in by the bin.
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("SnackRun"));
+    Quests().FullCompleteQuest(Item<Data_QuestItem>("SnackRun"));
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/quests/SnackRunComplete"));
+    EnterScene("World_2_ClapperStreet");
+    Arrive();
+    const Ref<SceneObject> note = Scenes::FindObject("ThankYouNote");
+    ASSERT_TRUE(note);
+    const float before = Money(Ridoze);
+    HoldAt(0, *note);
+    RunSeconds(1);
+    EXPECT_FALSE(PopUp().IsShowing());
+    EXPECT_FLOAT_EQ(Money(Ridoze), before);
+    EXPECT_EQ(Fired("flags/quests/SnackRunComplete"), 1);
+    EXPECT_TRUE(CanWalk());
+}
+
 /// An ending's reward: the bosses beaten on the way to it, and the quest that its credits pay.
 struct Ending {
     const char* name;
