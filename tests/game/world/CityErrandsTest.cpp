@@ -186,6 +186,73 @@ TEST_F(CityErrandsTest, DivuzsThankYouNoteIsPinnedOnlyOnceTheSnackRunIsDoneAndRe
     EXPECT_TRUE(CanWalk());
 }
 
+/// A hunt of things lying about the city: where each lies, and what the last one pays.
+struct Hunt {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> finds;
+    const char* finishedFlag;
+    float reward;
+};
+
+class CityHuntTest : public CityErrandsTest, public ::testing::WithParamInterface<Hunt> {};
+
+TEST_P(CityHuntTest, IsFoundRoomByRoomPaysForItsLastFindOnceAndStaysFoundAfterARestart) {
+    const Hunt& hunt = GetParam();
+    PlayEarlierRun([&] {
+        Start(hunt.finds.front().first);
+        const float before = Money(Ridoze);
+        for (const auto& [room, thing] : hunt.finds) {
+            SCOPED_TRACE(thing);
+            if (Scenes::ActiveName() != room) {
+                EnterScene(room);
+                Arrive();
+            }
+            const Ref<SceneObject> found = Scenes::FindObject(thing);
+            ASSERT_TRUE(found);
+            PlaceAt(0, found->Position());
+            RunFrames(3);
+            PlaceAt(0, found->Position() + Vec3(0, 0, 1.5f));
+            RunFrames(3);
+        }
+        ASSERT_TRUE(TapThroughReward());
+        EXPECT_FLOAT_EQ(Money(Ridoze) - before, hunt.reward);
+        EXPECT_EQ(Fired(hunt.finishedFlag), 1);
+        EXPECT_TRUE(Quests().CheckQuestCompleted(Item<Data_QuestItem>(hunt.name)));
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Start(hunt.finds.front().first);
+    const float before = Money(Ridoze);
+    for (const auto& [room, thing] : hunt.finds) {
+        if (Scenes::ActiveName() != room) {
+            EnterScene(room);
+            Arrive();
+        }
+        EXPECT_FALSE(Scenes::FindObject(thing)) << thing << " is there to be found again";
+    }
+    EXPECT_FALSE(PopUp().IsShowing());
+    EXPECT_FLOAT_EQ(Money(Ridoze), before);
+    EXPECT_EQ(Fired(hunt.finishedFlag), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunts, CityHuntTest,
+                         ::testing::Values(Hunt{"ScaredyCats",
+                                                {{"World_1_FrontGate", "ScaredyCatGate"},
+                                                 {"World_2_Park", "ScaredyCatBandstand"},
+                                                 {"World_3_BackStreets", "ScaredyCatAlley"},
+                                                 {"World_4_StatueSquare", "ScaredyCatPlinth"},
+                                                 {"World_5_Boardwalk", "ScaredyCatBoardwalk"},
+                                                 {"World_6_Lobby", "ScaredyCatLobby"}},
+                                                "flags/quests/ScaredyCatsComplete",
+                                                100},
+                                           Hunt{"MayorsStatue",
+                                                {{"World_4_StatueSquare", "Piece1"},
+                                                 {"World_4_StatueSquare", "Piece2"},
+                                                 {"World_4_StatueSquare", "Piece3"}},
+                                                "flags/quests/MayorsStatueComplete",
+                                                60}),
+                         [](const ::testing::TestParamInfo<Hunt>& info) { return std::string(info.param.name); });
+
 /// An ending's reward: the bosses beaten on the way to it, and the quest that its credits pay.
 struct Ending {
     const char* name;
