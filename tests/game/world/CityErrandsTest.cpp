@@ -17,13 +17,15 @@ namespace {
 /// story pays.
 class CityErrandsTest : public WorldPiecesFixture {
 protected:
-    void Start(std::string_view scene) {
+    void Start(std::string_view scene, bool coop = false) {
         Boot();
+        if (coop) PickCharacters(Zodir, Vadi);
         EnterSlot(0);
         SkipOpeningConversation();
-        GlobalSettings::instance()->SetSinglePlayer(true);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
         EnterScene(scene);
         pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
         Arrive();
     }
 
@@ -51,37 +53,42 @@ protected:
         return PlayerAt(0)->Position().x > before + 0.5f;
     }
 
-    void Press(InputAction action) {
-        pads[0]->Press(action);
+    void Press(int id, InputAction action) {
+        pads[id]->Press(action);
         RunFrames(3);
     }
 
-    /// At the corner shop's stall: the burger, kept for later.
-    void BuyBurgerToKeep() {
+    /// At the corner shop's stall: the burger, kept for later. In co-op the other player then looks and leaves.
+    void BuyBurgerToKeep(int id = 0) {
         const Ref<SceneObject> stall = Scenes::FindObject("SnackStall");
-        PlaceAt(0, stall->Position() + Vec3(0, 0, -1.05f));
+        PlaceAt(id, stall->Position() + Vec3(0, 0, -1.05f));
         RunFrames(3);
         const Ref<UI_StoreScreen> screen = stall->FindChild("Screen")->GetComponent<UI_StoreScreen>();
-        pads[0]->Hold("QuickAttack");
+        pads[id]->Hold("QuickAttack");
         ASSERT_TRUE(RunUntil([&] { return screen->IsShowing(); }, 3));
-        pads[0]->Release("QuickAttack");
+        pads[id]->Release("QuickAttack");
         ASSERT_TRUE(
-            RunUntil([&] { return screen->CurrentPlayerInput == 0 && screen->SpawnedItems().front()->Opened(); }, 10));
+            RunUntil([&] { return screen->CurrentPlayerInput == id && screen->SpawnedItems().front()->Opened(); }, 10));
         RunFrames(3);
         const auto& rows = screen->SpawnedItems();
         for (size_t row = 0; row < rows.size() && !(rows[row]->Opened() && rows[row]->Item()->Name() == "DinerBurger");
              ++row) {
-            pads[0]->Move({0, -1});
+            pads[id]->Move({0, -1});
             RunFrames(2);
-            pads[0]->Move({});
+            pads[id]->Move({});
             RunFrames(3);
         }
-        pads[0]->Move({1, 0});
+        pads[id]->Move({1, 0});
         RunFrames(2);
-        pads[0]->Move({});
+        pads[id]->Move({});
         RunFrames(3);
-        Press("Jump");
-        Press("SpecialAttack");
+        Press(id, "Jump");
+        Press(id, "SpecialAttack");
+        if (pads[1 - id]) {
+            ASSERT_TRUE(RunUntil([&] { return screen->CurrentPlayerInput == 1 - id; }, 3));
+            RunFrames(3);
+            Press(1 - id, "SpecialAttack");
+        }
         ASSERT_TRUE(RunUntil([&] { return !screen->IsShowing() && Time::Scale() == 1; }, 10));
     }
 
@@ -139,6 +146,31 @@ TEST_F(CityErrandsTest, DivuzsBurgerIsTakenBoughtAndHandedInByPlayPaysOnceAndSta
     RunSeconds(1);
     EXPECT_FALSE(PopUp().IsShowing());
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(CityErrandsTest, InCoOpTheBurgerThePartnerBoughtIsTakenFromThePartnerAndTheLeadsVersionPlays) {
+    Start("World_2_ClapperStreet", true);
+    Inventory().Of(Vadi).Money = 20;
+    HoldAt(0, Divuz()->GetObject());
+    EXPECT_EQ(SkipConversation(), "Burger_Start_Zodir");
+
+    EnterScene("World_2_CornerShop");
+    Arrive();
+    BuyBurgerToKeep(1);
+    ASSERT_EQ(Carried(Vadi, "DinerBurger"), 1);
+    EXPECT_FLOAT_EQ(Money(Vadi), 11);
+
+    EnterScene("World_2_ClapperStreet");
+    Arrive();
+    ASSERT_TRUE(RunUntil([] { return Divuz()->CanInteract(); }, 1)) << "the partner's burger counts";
+    const float before = Money(Zodir) + Money(Vadi);
+    HoldAt(0, Divuz()->GetObject());
+    EXPECT_EQ(SkipConversation(), "Burger_Complete_Zodir");
+    ASSERT_TRUE(TapThroughReward());
+    EXPECT_EQ(Carried(Vadi, "DinerBurger"), 0) << "taken from the partner";
+    EXPECT_GT(Money(Zodir) + Money(Vadi), before);
+    EXPECT_EQ(Fired("flags/quests/BurgerForDivuzComplete"), 1);
+    ASSERT_TRUE(RunUntil([] { return !PlayerAt(0)->Input()->LockInput() && !PlayerAt(1)->Input()->LockInput(); }, 5));
 }
 
 TEST_F(CityErrandsTest, ABurgerBoughtBeforeARestartIsHandedInAfterItAndPaysOnce) {
