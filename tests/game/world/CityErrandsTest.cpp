@@ -9,6 +9,7 @@
 #include "game/world/Door.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/WorldPiecesFixture.h"
+#include "game/world/quests/DumpsterDivuz.h"
 
 namespace TVX {
 namespace {
@@ -59,7 +60,9 @@ protected:
     }
 
     /// At the corner shop's stall: the burger, kept for later. In co-op the other player then looks and leaves.
-    void BuyBurgerToKeep(int id = 0) {
+    void BuyBurgerToKeep(int id = 0) { BuyToKeep("DinerBurger", 1, id); }
+
+    void BuyToKeep(std::string_view item, int count, int id = 0) {
         const Ref<SceneObject> stall = Scenes::FindObject("SnackStall");
         PlaceAt(id, stall->Position() + Vec3(0, 0, -1.05f));
         RunFrames(3);
@@ -71,8 +74,7 @@ protected:
             RunUntil([&] { return screen->CurrentPlayerInput == id && screen->SpawnedItems().front()->Opened(); }, 10));
         RunFrames(3);
         const auto& rows = screen->SpawnedItems();
-        for (size_t row = 0; row < rows.size() && !(rows[row]->Opened() && rows[row]->Item()->Name() == "DinerBurger");
-             ++row) {
+        for (size_t row = 0; row < rows.size() && !(rows[row]->Opened() && rows[row]->Item()->Name() == item); ++row) {
             pads[id]->Move({0, -1});
             RunFrames(2);
             pads[id]->Move({});
@@ -82,7 +84,10 @@ protected:
         RunFrames(2);
         pads[id]->Move({});
         RunFrames(3);
-        Press(id, "Jump");
+        for (int copy = 0; copy < count; ++copy) {
+            Press(id, "Jump");
+            RunFrames(30);
+        }
         Press(id, "SpecialAttack");
         if (pads[1 - id]) {
             ASSERT_TRUE(RunUntil([&] { return screen->CurrentPlayerInput == 1 - id; }, 3));
@@ -146,6 +151,54 @@ TEST_F(CityErrandsTest, DivuzsBurgerIsTakenBoughtAndHandedInByPlayPaysOnceAndSta
     RunSeconds(1);
     EXPECT_FALSE(PopUp().IsShowing());
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(CityErrandsTest, DivuzsSnackRunIsTakenAtHisBinBoughtForAndHandedInByPlayAndPaysOnceAfterARestartToo) {
+    const auto visitTheBin = [this] {
+        const Ref<DumpsterDivuz> bin = Scenes::FindObject("Dumpster")->GetComponent<DumpsterDivuz>();
+        PlaceAt(0, bin->GetObject().Position() + Vec3(5, 0, -1.6f));
+        pads[0]->Move({-1, 0});
+        ASSERT_TRUE(RunUntil([&] { return bin->Seen(); }, 15));
+        pads[0]->Move({});
+        ASSERT_TRUE(RunUntil([&] { return bin->Emerged(); }, 2));
+        EXPECT_EQ(SkipConversation(), "Dumpster_Hello_Ridoze");
+        RunSeconds(0.6f);
+    };
+    const auto talk = [this] { HoldAt(0, *Scenes::FindObject("Dumpster/Out/Errand")); };
+    PlayEarlierRun([&] {
+        Start("World_3_BackStreets");
+        Inventory().Of(Ridoze).Money = 20;
+        visitTheBin();
+        talk();
+        EXPECT_EQ(SkipConversation(), "SnackRun_Start_Ridoze");
+
+        EnterScene("World_2_CornerShop");
+        Arrive();
+        BuyToKeep("RaraRuzura", 2);
+        EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 2);
+        EXPECT_EQ(Collected("SnackRun"), 2);
+        EXPECT_FLOAT_EQ(Money(Ridoze), 8);
+
+        EnterScene("World_3_BackStreets");
+        Arrive();
+        visitTheBin();
+        talk();
+        EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Ridoze");
+        ASSERT_TRUE(TapThroughReward());
+        EXPECT_FLOAT_EQ(Money(Ridoze), 8 + 20);
+        EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 0) << "the snacks are handed over";
+        EXPECT_EQ(Fired("flags/quests/SnackRunComplete"), 1);
+        State().SaveAll(false);
+        RunSeconds(0.2f);
+    });
+    Start("World_3_BackStreets");
+    EXPECT_FLOAT_EQ(Money(Ridoze), 28);
+    visitTheBin();
+    talk();
+    EXPECT_EQ(SkipConversation(), "") << "a finished giver has nothing more to say";
+    EXPECT_FALSE(TapThroughReward());
+    EXPECT_FLOAT_EQ(Money(Ridoze), 28);
+    EXPECT_TRUE(Quests().GetQuestActual(Item<Data_QuestItem>("SnackRun"))->IsQuestCompleteViaEvent());
 }
 
 TEST_F(CityErrandsTest, InCoOpTheBurgerThePartnerBoughtIsTakenFromThePartnerAndTheLeadsVersionPlays) {

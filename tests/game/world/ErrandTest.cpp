@@ -67,7 +67,7 @@ TEST_F(ErrandTest, TheErrandIsTakenAdvancedAndHandedInByPlayAndPaysOnce) {
     EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Ridoze");
     ASSERT_TRUE(TapThroughReward());
     EXPECT_FLOAT_EQ(Money(Ridoze) - before, 20);
-    EXPECT_LT(Carried(Ridoze, "RaraRuzura"), 2) << "the snacks are handed over";
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 0) << "both snacks are handed over";
     EXPECT_EQ(Fired("flags/quests/SnackRunComplete"), 1);
 
     RunSeconds(0.6f);
@@ -124,7 +124,7 @@ TEST_F(ErrandTest, InCoOpTheOtherPlayersSnackIsTakenAndTheLeadsVersionPlays) {
     RunSeconds(0.6f);
     Talk();
     EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Zodir");
-    EXPECT_LT(Carried(Vadi, "RaraRuzura"), 2);
+    EXPECT_EQ(Carried(Vadi, "RaraRuzura"), 0);
     EXPECT_TRUE(TapThroughReward());
 }
 
