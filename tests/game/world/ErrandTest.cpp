@@ -128,6 +128,23 @@ TEST_F(ErrandTest, InCoOpTheOtherPlayersSnackIsTakenAndTheLeadsVersionPlays) {
     EXPECT_TRUE(TapThroughReward());
 }
 
+TEST_F(ErrandTest, SnacksSplitBetweenThePlayersAreAllHandedOverAndNoMore) {
+    Enter(true, Zodir, Vadi);
+    PlaceAt(1, {-4.5f, 0, -2.5f});
+    MeetDivuz("Zodir");
+    Talk();
+    SkipConversation();
+    // The talker has one and the partner two: three in all, of which two are asked for.
+    GiveSnacks(1, Zodir);
+    GiveSnacks(2, Vadi);
+    RunSeconds(0.6f);
+    Talk();
+    EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Zodir");
+    EXPECT_EQ(Carried(Zodir, "RaraRuzura"), 0);
+    EXPECT_EQ(Carried(Vadi, "RaraRuzura"), 1) << "one is the partner's to keep";
+    EXPECT_TRUE(TapThroughReward());
+}
+
 TEST_F(ErrandTest, AFinishedErrandStaysFinishedInTheNextRun) {
     PlayEarlierRun([this] {
         Enter();
