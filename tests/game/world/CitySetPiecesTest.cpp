@@ -24,13 +24,14 @@ namespace {
 /// The set pieces as the city's rooms wire them, played by pad.
 class CitySetPiecesTest : public DoorWalking {
 protected:
-    void Start(std::string_view scene) {
+    void Start(std::string_view scene, bool coop = false) {
         Boot();
         ChooseSlot(0);
         SkipOpeningConversation();
-        GlobalSettings::instance()->SetSinglePlayer(true);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
         EnterScene(scene);
         pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
         RunSeconds(2.2f);
     }
 
@@ -62,6 +63,25 @@ TEST_F(CitySetPiecesTest, ASqueakWakesTheMallGuardWhoPutsThePlayerBackOnThePavem
     RunSeconds(3.5f);
     HoldAt(0, "ToMall", 0.8f);
     EXPECT_TRUE(ArrivedIn("World_2_Freezer"));
+}
+
+TEST_F(CitySetPiecesTest, InCoOpTheGuardThrowsBothPlayersOutAndBothWalkAgain) {
+    Start("World_2_MallEntrance", true);
+    PlayerAt(1)->SetPosition({-11, 0, -3});
+    PlayerAt(0)->SetPosition({0, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] { return RoomSwitch::instance()->IsChangingRoom(); }, 6)) << "thrown out";
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }, 15));
+    RunSeconds(2.5f);
+    // Both walk off along the pavement, away from the tiles.
+    for (const int id : {0, 1}) {
+        const float before = PlayerAt(id)->Position().x;
+        pads[id]->Move({-1, 0});
+        RunSeconds(0.5f);
+        pads[id]->Move({});
+        RunFrames(2);
+        EXPECT_LT(PlayerAt(id)->Position().x, before - 0.5f) << "player " << id + 1 << " is left frozen";
+    }
+    EXPECT_TRUE(Fired("flags/errands/MallThrownOut"));
 }
 
 TEST_F(CitySetPiecesTest, WhoeverReachesTheGuardQuietlyTalksHimOutOfHisKeysAndHeSleepsThroughTheSqueaksAfter) {
