@@ -5,6 +5,7 @@
 #include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/IAttacking.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
@@ -255,6 +256,37 @@ TEST_F(CitySetPiecesTest, ThePrincipalSpeaksOverTheCorridorsIntercomOnceWhileThe
     ASSERT_TRUE(CanWalk());
     EXPECT_FALSE(RunUntil([&] { return Scenes::FindObject("Intercom")->FindChild("Lit")->ActiveSelf(); }, 3))
         << "heard once in this slot";
+}
+
+TEST_F(CitySetPiecesTest, TheDetentionsIntroAndTheTowersFlashbackEndWithThePlayerWalkingInTheirRoom) {
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    pads[0].emplace(0);
+    const auto load = [this](std::string_view scene) {
+        SceneLoader::instance()->SetActiveTVXScene(scene);
+        SceneLoader::instance()->LoadActiveScene(kAuthoredFadeTime, false);
+        return RunUntil([] { return Scenes::ActiveName() == "Cinematics"; });
+    };
+    const auto arrived = [](std::string_view scene) {
+        return Scenes::ActiveName() == scene && !SceneLoader::instance()->_isSceneLoading && PlayerAt(0);
+    };
+
+    // The intro movie and the friends' first conversation, both skipped by holding a face button.
+    ASSERT_TRUE(load("World_1_Detention"));
+    pads[0]->Hold("Jump");
+    ASSERT_TRUE(RunUntil([] { return Fired("flags/story/DetentionOpening"); }, 30));
+    pads[0]->Release("Jump");
+    ASSERT_TRUE(RunUntil([&] { return arrived("World_1_Detention"); }, 5));
+    RunSeconds(1);
+    EXPECT_TRUE(CanWalk()) << "after the opening";
+
+    // The flashback outside the tower, watched to its end.
+    CompleteActs(5);
+    ASSERT_TRUE(load("World_6_TowerEntrance"));
+    ASSERT_TRUE(RunUntil([&] { return arrived("World_6_TowerEntrance"); }, 30));
+    RunSeconds(2.2f);
+    EXPECT_TRUE(CanWalk()) << "after the flashback";
 }
 
 TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndTheyOpenAgain) {
