@@ -18,13 +18,13 @@ TEST_F(EnemyDefenceTest, AnEnemyBlocksOnlyWhatComesFromTheFront) {
     AlwaysBlock(1);
     enemy->Facing.FaceRight();
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90) << "hit from behind";
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab()) << "hit from behind";
     ASSERT_TRUE(WaitFor<EnemyIdle>());
 
     enemy->Facing.FaceLeft();
     RunSeconds(1.5f);
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90) << "blocked";
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab()) << "blocked";
     EXPECT_TRUE(In<EnemyBlockedHit>() || In<EnemyBlock>()) << enemy->Fsm->GetCurrentState();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
 }
@@ -39,7 +39,7 @@ TEST_F(EnemyDefenceTest, AGuardDroppedDuringABlockedHitIsNotKeptInIdle) {
     enemy->_AISetting->Blocking_Percentage = 0;
     enemy->Facing.FaceRight();
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90);
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab());
 }
 
 TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter) {
@@ -67,7 +67,8 @@ TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter)
 
 TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {
     enemy->_AISetting->Blocking_Percentage = 0;
-    enemy->SetStamina(30);
+    // Just above a quarter of its stamina, which the jab takes it below.
+    enemy->SetStamina(enemy->StartingStamina / 4 + JabRecord().DamageAmount / 2);
     LandJab();
     ASSERT_TRUE(WaitFor<EnemyBegging>());
     EXPECT_TRUE(enemy->_CanBeRecruted);
