@@ -292,6 +292,18 @@ TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOn
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
 }
 
+TEST_F(PlayerTest, ASwungBatStrikesTheFoeInFrontOfIt) {
+    victim->SetPosition({1.4f, 0, -2});
+    const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}")->GetComponent<Weapon>();
+    RunFrames(2);
+    bat->Pickup(*player);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    const int before = victim->Stamina();
+    Tap("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    EXPECT_LT(victim->Stamina(), before);
+}
+
 TEST_F(PlayerTest, AQuestsThingThrownAwayCountsNoLongerUntilItIsLiftedAgain) {
     victim->SetPosition({6, 0, -4});
     QuestManager& quests = *QuestManager::instance();
