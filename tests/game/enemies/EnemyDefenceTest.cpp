@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/ai/AISetting.h"
@@ -63,6 +64,24 @@ TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter)
         LandJab();
         EXPECT_LT(enemy->Stamina(), stamina) << kind << " is hit once it has dodged";
     }
+}
+
+TEST_F(EnemyDefenceTest, ADodgerReelingFromTheHitThatMadeUpItsMindTakesTheRestOfTheChain) {
+    Bring("Cheerleader");
+    enemy->_AISetting->Blocking_Percentage = 0;
+    enemy->_AISetting->DodgeAttack_Percentage = 100;
+    Press(&CombatInput::Quick);
+    ASSERT_TRUE(RunUntil([&] { return In<EnemyGetHit>(); }, 1));
+    ASSERT_TRUE(enemy->IsDodging);
+
+    // The chain's next strike, while she still reels.
+    const int stamina = enemy->Stamina();
+    attacker->AnimEvent_NewHitID();
+    Collider& strike = *attacker->GetObject().FindChild("HitBox")->GetComponent<Collider>();
+    Collider& hurt = *enemy->GetObject().FindChild("HurtBox")->GetComponent<Collider>();
+    EXPECT_TRUE(enemy->ValidateHit(strike, hurt, *attacker));
+    EXPECT_LT(enemy->Stamina(), stamina);
+    EXPECT_TRUE(RunUntil([&] { return enemy->CurrentAnimName == "CheerleaderDodge"; }, 2)) << "and dodges after";
 }
 
 TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {
