@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/weapons/PickupObject.h"
@@ -64,7 +66,7 @@ TEST_F(BalanceTest, TheCanteensLunchRushBeatsAPlayerWhoStandsStill) {
     EXPECT_TRUE(fell);
 }
 
-/// Each character against each first-act kind of the practice room, the foe standing still.
+/// Each character against each common kind of the first act, in the practice room, the foe standing still.
 class ChainTest : public BalanceFixture, public ::testing::TestWithParam<std::tuple<PlayerCharacters, std::string>> {
 protected:
     void SetUp() override { Boot(std::get<0>(GetParam())); }
@@ -73,10 +75,20 @@ protected:
 
 TEST_P(ChainTest, EveryKickOfAQuickChainLandsAndTwoOrThreeChainsFloorTheFoe) {
     Enter("World_1_Practice");
+    const std::string& kind = std::get<1>(GetParam());
+    const Ref<SceneObject> thug = Scenes::FindObject("MaleThug");
+    Ref<SceneObject> placed = Scenes::FindObject(kind);
+    if (!placed) {
+        // A kind that the practice room lacks takes the thug's place, and the thug stands aside.
+        placed = Instantiate(Assets::Load<Template>("fighters/" + kind));
+        placed->SetPosition(thug->Position());
+        thug->SetPosition(thug->Position() - Vec3(5, 0, 0));
+        game->RunFrames(3);
+    }
     for (const Ref<TVX::PickupObject>& object : Scenes::FindAll<TVX::PickupObject>()) object->GetObject().DestroyNow();
     // The others stay, idle, so that the foe is never the room's last and never begs.
     for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
-    const Ref<EnemyEnitity> foe = Scenes::FindObject(std::get<1>(GetParam()))->GetComponent<EnemyEnitity>();
+    const Ref<EnemyEnitity> foe = placed->GetComponent<EnemyEnitity>();
     // What is weighed is the chain against the foe's stamina: it neither guards nor dodges.
     foe->_AISetting->Blocking_Percentage = 0;
     foe->_AISetting->DodgeAttack_Percentage = 0;
@@ -120,7 +132,8 @@ std::string CaseName(const ::testing::TestParamInfo<ChainTest::ParamType>& info)
 INSTANTIATE_TEST_SUITE_P(FirstAct, ChainTest,
                          ::testing::Combine(::testing::Values(PlayerCharacters::Ridoze, PlayerCharacters::Zodir,
                                                               PlayerCharacters::Tobiru, PlayerCharacters::Vadi),
-                                            ::testing::Values(std::string("MaleThug"), std::string("Cheerleader"))),
+                                            ::testing::Values(std::string("MaleThug"), std::string("Cheerleader"),
+                                                              std::string("SchoolBoy"), std::string("SchoolGirl"))),
                          CaseName);
 
 } // namespace
