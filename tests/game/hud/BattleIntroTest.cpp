@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/hud/UI_BattleIntroSequence.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -20,6 +23,24 @@ TEST_F(BattleIntroTest, TheBannerShowsOnceAndGoes) {
     RunSeconds(1.2f);
     EXPECT_EQ(banner->Alpha(), 0);
     EXPECT_EQ(banner->GetComponent<Animator>()->StateName(), "Waiting");
+}
+
+TEST_F(BattleIntroTest, TheFanfareWaitsForTheOpeningConversation) {
+    Boot();
+    // As character select leaves for the first room, whose conversation has not been had.
+    PlayerManager::TriggerBattleStartSequence(0.1f, 2);
+    SceneLoader& loader = *SceneLoader::instance();
+    loader.ActiveScene = loader.RowForAnyScene("World_1_Detention");
+    loader.LoadActiveScene(kAuthoredFadeTime, false);
+    const Ref<CanvasGroup> banner = Get<CanvasGroup>("GameplayCanvas/BattleIntro");
+    const auto talking = [] { return UI_PortraitDialogSystem::instance()->IsPlaying; };
+    ASSERT_TRUE(RunUntil(talking, 40));
+    RunSeconds(2);
+    EXPECT_EQ(banner->Alpha(), 0) << "nothing shouts over the conversation";
+    UI_PortraitDialogSystem::instance()->FullSkip();
+    ASSERT_TRUE(RunUntil([&] { return !talking(); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return banner->Alpha() == 1; }, 2)) << "the fanfare follows it";
+    EXPECT_TRUE(RunUntil([&] { return banner->Alpha() == 0; }, 3));
 }
 
 } // namespace
