@@ -102,6 +102,16 @@ protected:
         return screen.FindChild("Cards/" + card + "/" + std::string(part))->GetComponent<TextField>()->GetText();
     }
 
+    /// The bell stands in for a picture of where the slot resumes, never beside one.
+    bool ShowsBell(int slot) const {
+        const std::string card = slot == 0 ? "One" : slot == 1 ? "Two" : "Three";
+        SceneObject& screen = Menu().GetNextScreen("File")->GetObject();
+        const bool bell = screen.FindChild("Cards/" + card + "/NoPreview")->ActiveSelf();
+        const bool picture = screen.FindChild("Cards/" + card + "/Preview")->GetComponent<Image>()->IsEnabled();
+        EXPECT_NE(bell, picture) << "card " << card;
+        return bell;
+    }
+
     /// Gives slot 1 a game in the gym with Ridoze at level 4, and slot 2 one in detention.
     void SaveTwoGames() {
         PlayEarlierRun([this] {
@@ -126,6 +136,8 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     EXPECT_EQ(CardText(1, "Levels/Ridoze/Level"), "Lvl 4");
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_EQ(CardText(2, "Levels/Ridoze/Level"), "Lvl 1");
+    EXPECT_TRUE(ShowsBell(0));
+    EXPECT_FALSE(ShowsBell(1));
 
     UI_ScreenFileSelect& files = ScreenOf<UI_ScreenFileSelect>("File");
     Step(Device::Gamepad, {1, 0});
@@ -139,6 +151,7 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     Accept(Device::Gamepad);
 
     EXPECT_EQ(CardText(1, "World"), "New Game");
+    EXPECT_TRUE(ShowsBell(1));
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_TRUE(files.CurrentConfirm()) << "the question stays until the player backs out";
     RunSeconds(0.3f);
