@@ -3,10 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
@@ -157,6 +159,21 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     RunSeconds(0.3f);
     Back(Device::Gamepad);
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
+    Boot();
+    ToFileSelect();
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    const auto width = static_cast<float>(Screen::Size().x);
+    for (const std::string name : {"Tobiru", "Ridoze", "Zodir", "Vadi"}) {
+        RectTransform& card = RectTransform::Of(*screen.FindChild("Cast/" + name + "/Stripe"));
+        const float left = card.LocalToScreen(card.Area().Min()).x;
+        const float right = card.LocalToScreen(card.Area().Max()).x;
+        EXPECT_TRUE(left >= 0 && right <= width) << name << "'s card spans " << left << " to " << right;
+    }
 }
 
 TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
