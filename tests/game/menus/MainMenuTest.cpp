@@ -17,6 +17,7 @@
 #include "game/menus/MenuFixture.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/UI_ScreenFileSelect.h"
+#include "game/menus/screens/UI_ScreenGameSelect.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/space/audio/MusicManager.h"
 
@@ -260,6 +261,36 @@ TEST_F(FrontEndTest, AVolumeSliderLightsUpWhileItsRowIsSelected) {
     EXPECT_NEAR(rows.FindChild("Rows/Music/Volume")->GetComponent<Slider>()->NormalizedValue(),
                 GlobalSettings::instance()->Volumes().Music, 1e-4f)
         << "the slider keeps the volume's own range";
+}
+
+TEST_F(FrontEndTest, ASwipeAcrossAModeRowFlipsItOnceAndAShortOneNothing) {
+    Boot();
+    ToModeSelect();
+    SceneObject& row = *Menu().GetNextScreen("Mode")->GetObject().FindChild("Rows/FriendlyFire");
+    RectTransform& rect = RectTransform::Of(row);
+    const Vec2 middle = rect.LocalToScreen(rect.Area().Center());
+    const auto swipe = [&](Vec2 by) {
+        VirtualFinger finger;
+        finger.Touch(middle);
+        RunFrames(2);
+        for (int step = 1; step <= 4; ++step) {
+            finger.MoveTo(middle + by * (step / 4.0f));
+            RunFrames(1);
+        }
+        finger.Lift();
+        RunFrames(3);
+    };
+    const bool before = GlobalSettings::instance()->FriendlyFire();
+    swipe({30, 0});
+    EXPECT_EQ(GlobalSettings::instance()->FriendlyFire(), before) << "too short to count";
+    swipe({-200, 10});
+    EXPECT_NE(GlobalSettings::instance()->FriendlyFire(), before) << "once, not again on the lift";
+    swipe({200, 0});
+    EXPECT_EQ(GlobalSettings::instance()->FriendlyFire(), before);
+
+    const auto& pictures = row.FindChild("Pictures")->GetComponent<UI_ModeSelectSubOption>()->ChoiceImages();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(&pictures[1]->GetObject(), row.FindChild("Pictures/Second").Get());
 }
 
 TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
