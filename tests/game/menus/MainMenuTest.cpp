@@ -3,10 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
@@ -103,6 +105,16 @@ protected:
         return screen.FindChild("Cards/" + card + "/" + std::string(part))->GetComponent<TextField>()->GetText();
     }
 
+    /// The bell stands in for a picture of where the slot resumes, never beside one.
+    bool ShowsBell(int slot) const {
+        const std::string card = slot == 0 ? "One" : slot == 1 ? "Two" : "Three";
+        SceneObject& screen = Menu().GetNextScreen("File")->GetObject();
+        const bool bell = screen.FindChild("Cards/" + card + "/NoPreview")->ActiveSelf();
+        const bool picture = screen.FindChild("Cards/" + card + "/Preview")->GetComponent<Image>()->IsEnabled();
+        EXPECT_NE(bell, picture) << "card " << card;
+        return bell;
+    }
+
     /// Gives slot 1 a game in the gym with Ridoze at level 4, and slot 2 one in detention.
     void SaveTwoGames() {
         PlayEarlierRun([this] {
@@ -127,6 +139,8 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     EXPECT_EQ(CardText(1, "Levels/Ridoze/Level"), "Lvl 4");
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_EQ(CardText(2, "Levels/Ridoze/Level"), "Lvl 1");
+    EXPECT_TRUE(ShowsBell(0));
+    EXPECT_FALSE(ShowsBell(1));
 
     UI_ScreenFileSelect& files = ScreenOf<UI_ScreenFileSelect>("File");
     Step(Device::Gamepad, {1, 0});
@@ -140,11 +154,27 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     Accept(Device::Gamepad);
 
     EXPECT_EQ(CardText(1, "World"), "New Game");
+    EXPECT_TRUE(ShowsBell(1));
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_TRUE(files.CurrentConfirm()) << "the question stays until the player backs out";
     RunSeconds(0.3f);
     Back(Device::Gamepad);
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
+    Boot();
+    ToFileSelect();
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    const auto width = static_cast<float>(Screen::Size().x);
+    for (const std::string name : {"Tobiru", "Ridoze", "Zodir", "Vadi"}) {
+        RectTransform& card = RectTransform::Of(*screen.FindChild("Cast/" + name + "/Stripe"));
+        const float left = card.LocalToScreen(card.Area().Min()).x;
+        const float right = card.LocalToScreen(card.Area().Max()).x;
+        EXPECT_TRUE(left >= 0 && right <= width) << name << "'s card spans " << left << " to " << right;
+    }
 }
 
 TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
