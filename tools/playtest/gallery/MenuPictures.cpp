@@ -89,6 +89,8 @@ void ShootMenus(Gallery& gallery) {
     UI_ScreenManager& menu = *Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>();
     for (const std::string_view screen : kScreenNames) {
         menu.GotoScreenNoRecord(std::string(screen), kAuthoredFadeTime);
+        // With the cursor where a pad player arriving there finds it.
+        menu.InputSystem()->SetPlayerSelectable(0, menu.GetNextScreen(std::string(screen))->StartSelectable(), true);
         gallery.game.RunSeconds(kSwitchSeconds);
         ShootEverywhere(gallery, screen);
         if (screen == "File") {
