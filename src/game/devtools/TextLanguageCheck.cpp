@@ -3,6 +3,7 @@
 #include <bitset>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
@@ -17,6 +18,8 @@ namespace TVX {
 namespace {
 
 using Languages = std::bitset<kLanguageCount>;
+
+constexpr std::string_view kGlyphTag = "<sprite=";
 
 struct TableIndex {
     /// For each text of the table, the languages whose column holds it somewhere.
@@ -53,6 +56,25 @@ std::string FaultOf(std::string_view text, LocalizationLanguages shown) {
     return {};
 }
 
+/// The whole text, then each run of it between button glyphs, as a prompt line writes a translated action after each.
+std::vector<std::string_view> PartsOf(std::string_view text) {
+    std::vector<std::string_view> parts{text};
+    if (text.find(kGlyphTag) == std::string_view::npos) return parts;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t tag = text.find(kGlyphTag, at);
+        const size_t end = tag == std::string_view::npos ? text.size() : tag;
+        std::string_view part = text.substr(at, end - at);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+        if (!part.empty()) parts.push_back(part);
+        if (tag == std::string_view::npos) break;
+        const size_t close = text.find('>', tag);
+        at = close == std::string_view::npos ? text.size() : close + 1;
+    }
+    return parts;
+}
+
 /// A text under a faded-out group, such as a closed pop-up's, is written again when it is shown.
 bool IsSeen(const TextField& text, const SceneObject& object) {
     if (text.GetColor().a == 0) return false;
@@ -73,8 +95,12 @@ std::vector<std::string> FindTextsInAnotherLanguage() {
         const Ref<Component> component = text.As<Component>();
         if (!component->IsActiveAndEnabled() || text->GetText().empty() || !IsSeen(*text, component->GetObject()))
             continue;
-        if (const std::string fault = FaultOf(text->GetText(), shown); !fault.empty())
-            faults.push_back(component->GetObject().Path() + ": " + fault);
+        for (const std::string_view part : PartsOf(text->GetText())) {
+            if (const std::string fault = FaultOf(part, shown); !fault.empty()) {
+                faults.push_back(component->GetObject().Path() + ": " + fault);
+                break;
+            }
+        }
     }
     return faults;
 }
