@@ -26,6 +26,13 @@ Json Run(const Settings& settings, const Mode& mode) {
     return game.Finish();
 }
 
+void AddGalleryOptions(CLI::App& gallery, GallerySettings& settings) {
+    gallery.add_option("DIR", settings.folder)->required();
+    gallery.add_option("--only", settings.only, "One set of pictures, such as rooms");
+    gallery.add_option("--language", settings.languages, "A language of the screens, such as Korean, or all")
+        ->allow_extra_args(false);
+}
+
 Json Main(int argc, char** argv) {
     CLI::App app("Runs Afterbell without a window. The last line of output is a JSON report.");
     app.require_subcommand(1)->fallthrough();
@@ -49,11 +56,10 @@ Json Main(int argc, char** argv) {
     addMode("script", "Run a file of commands from a cold boot", [&](Playtest& game) { RunScript(game, path); })
         ->add_option("FILE", path)
         ->required();
-    std::string only;
-    CLI::App* gallery = addMode("gallery", "Save pictures of the rooms, fighters and screens",
-                                [&](Playtest& game) { RunGallery(game, path, only); });
-    gallery->add_option("DIR", path)->required();
-    gallery->add_option("--only", only, "One set of pictures, such as rooms");
+    GallerySettings pictures;
+    AddGalleryOptions(*addMode("gallery", "Save pictures of the rooms, fighters and screens",
+                               [&](Playtest& game) { RunGallery(game, pictures); }),
+                      pictures);
     addMode("bench", "Measure the budgeted figures", RunBench);
     BossSettings boss;
     CLI::App* bossMode = addMode("boss", "Win a boss fight with bots and leave by its exit",
