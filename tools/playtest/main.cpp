@@ -61,6 +61,9 @@ Json Main(int argc, char** argv) {
     bossMode->add_option("NAME", boss.name, "The boss, such as Dezoda")->required();
     bossMode->add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
     bossMode->add_flag("--assist", boss.assist, "Keep the bots at full health");
+    bossMode->add_flag("--hard", boss.hard, "Play the fight on the hard difficulty");
+    bossMode->add_flag("--trace", boss.trace,
+                       "Print the fighters once a second, and each blow a player takes, to stderr");
     bossMode->add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
         ->check(CLI::PositiveNumber);
     CampaignSettings campaign;
