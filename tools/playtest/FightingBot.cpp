@@ -128,6 +128,13 @@ bool FightingBot::FightUntilClear(float seconds) {
     return Self() && !Foe();
 }
 
+void FightingBot::LetGo() {
+    _game.Pad(_player).ReleaseAll();
+    _guarding = false;
+    _jumpFrames = 0;
+    _lastFoePosition.reset();
+}
+
 void FightingBot::Step() {
     VirtualPad& pad = _game.Pad(_player);
     const Ref<CombatEntity> self = Self();
