@@ -94,7 +94,8 @@ TravelBot::TravelBot(Playtest& game, int players)
       _detourFrames(players),
       _detourFromZ(players),
       _detourFromX(players),
-      _jumpFrames(players) {}
+      _jumpFrames(players),
+      _jumpedLast(players) {}
 
 void TravelBot::SetGoals(std::set<std::string> scenes) {
     if (scenes == _goals) return;
@@ -283,12 +284,16 @@ bool TravelBot::Approach(int player, const Door& door) {
     const Ref<TVX::PlayerInput> input = self->Input();
     const bool inReach = input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door;
     if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
-    if (_stillFrames.at(player) > kFramesCaught && ThingLyingBeside(*self)) {
-        // Held, for the whole height of the jump, over what lies in the way.
+    // Held, for the whole height of the jump, over what lies in the way; caught again at once, it was something else
+    // that held it, and it goes round that instead.
+    const bool caught = _stillFrames.at(player) > kFramesCaught;
+    if (caught && !_jumpedLast.at(player) && ThingLyingBeside(*self)) {
         _stillFrames.at(player) = 0;
         _jumpFrames.at(player) = kJumpHeldFrames;
+        _jumpedLast.at(player) = true;
         pad.Hold("Jump", true);
-    } else if (_stillFrames.at(player) > kFramesCaught) {
+    } else if (caught) {
+        _jumpedLast.at(player) = false;
         // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
         _keepToTheWall.erase(_room);
         pad.Press("QuickAttack");

@@ -100,6 +100,8 @@ private:
     std::vector<float> _detourFromX;
     /// For each player, the frames that it goes on holding the jump over something lying in its way.
     std::vector<int> _jumpFrames;
+    /// For each player, whether it jumped the last time that it was caught.
+    std::vector<bool> _jumpedLast;
     /// Rooms whose floor has thrown the players back when they crossed its middle.
     std::set<std::string> _keepToTheWall;
 };
