@@ -165,6 +165,20 @@ TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverIt) {
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll);
+    Accept();
+    Settle();
+    ASSERT_TRUE(Row(roll).BuyItOpen());
+    SceneObject& card = *Row(roll).GetObject().FindChild("Card");
+    RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
+    RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
+    EXPECT_LE(description.LocalToScreen(description.Area().Max()).x, question.LocalToScreen(question.Area().Min()).x);
+}
+
 TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {
     MoneyOf(Ridoze) = 50;
     Open("stores/CornerShop");
@@ -353,6 +367,25 @@ TEST_F(StoreTest, ATapOnAnotherRowWhileARowAsksIsRefused) {
     EXPECT_TRUE(Prompt("BuyIt").GetObject().ActiveSelf()) << "the question asks with its prompt";
     Accept();
     EXPECT_TRUE(Row(0).BuyItOpen()) << "without the money nothing is bought, and the question stays";
+}
+
+/// A finger opens a row's question while the pad's cursor is on another row, which then moves on: back by pad answers
+/// that question, and the next back leaves.
+TEST_F(StoreTest, BackAnswersTheQuestionThatAFingerOpenedElsewhere) {
+    MoneyOf(Ridoze) = 0;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    Settle();
+    Step(0, {0, -1});
+    Row(0).OnTappedPressed();
+    Settle();
+    ASSERT_TRUE(Row(0).BuyItOpen());
+    Step(0, {0, -1});
+    Back();
+    Settle();
+    EXPECT_FALSE(Row(0).BuyItOpen()) << "the question is answered";
+    Back();
+    EXPECT_TRUE(ReachClosed()) << "and the next back leaves";
 }
 
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
