@@ -30,6 +30,8 @@ option(AFTERBELL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSani
 if(AFTERBELL_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # The environment of the commands that the build and the tests run: leaks in system libraries are left out.
+    set(SANITIZER_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endif()
 
 # Lists the sources below a folder, leaving out a program's main.cpp.

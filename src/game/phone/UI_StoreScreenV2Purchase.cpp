@@ -184,7 +184,12 @@ void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>
 }
 
 void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
-    const Ref<UI_StoreItemDisplayV2> found = PressedRow(slot, selectable, makeSound);
+    // Back answers the open question wherever the cursor is: a finger can open one on a row that the cursor is not on.
+    const auto asking = std::ranges::find_if(_spawnedItems, [](const Ref<UI_StoreItemDisplayV2>& row) {
+        return row && (row->BuyItOpen() || row->UseNowOpen());
+    });
+    const Ref<UI_StoreItemDisplayV2> found =
+        PressedRow(slot, asking != _spawnedItems.end() ? (*asking)->InputSelectable() : selectable, makeSound);
     if (!found) return;
     UI_StoreItemDisplayV2& row = *found;
     if (!row.BuyItOpen() && !row.UseNowOpen() && !row.Animating()) {

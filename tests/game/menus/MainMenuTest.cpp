@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
@@ -9,11 +10,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/TextLanguageCheck.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/UI_ScreenFileSelect.h"
@@ -395,6 +399,61 @@ TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
     EXPECT_FALSE(hintCanvas->GetCamera());
     ASSERT_TRUE(ReachScreen("Title"));
     EXPECT_FALSE(hint.ActiveSelf()) << "the hint leaves with the movies";
+}
+
+TEST_F(FrontEndTest, TheSkipHintAndTheTitleNameTheButtonOfTheDeviceInUseAndThatButtonSkips) {
+    Boot();
+    const auto roots = Scenes::Roots();
+    const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
+                                         [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
+    ASSERT_NE(found, roots.end());
+    SceneObject& hint = **found;
+    ASSERT_TRUE(RunUntil([&] { return hint.ActiveSelf(); }, 30));
+    SceneObject& touchLabel = *hint.FindChild("Hint/TouchLabel");
+    SceneObject& padLabel = *hint.FindChild("Hint/Label");
+    const std::string skip = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
+    // The game starts in touch mode, where the hint is a button to tap, without a glyph.
+    EXPECT_TRUE(touchLabel.ActiveSelf());
+    EXPECT_FALSE(padLabel.ActiveSelf());
+    EXPECT_EQ(touchLabel.GetComponent<TextField>()->GetText(), skip);
+
+    // Any use of a pad leaves touch mode.
+    Pad().Move({1, 0});
+    RunFrames(2);
+    Pad().Move({});
+    RunFrames(2);
+    EXPECT_FALSE(touchLabel.ActiveSelf());
+    ASSERT_TRUE(padLabel.ActiveSelf());
+    const Ref<SpriteAsset> padGlyphs = Assets::Load<SpriteAsset>("ui/glyphs/Gamepad");
+    const TextField& label = *padLabel.GetComponent<TextField>();
+    EXPECT_EQ(label.GetSpriteAsset(), padGlyphs);
+    EXPECT_THAT(label.GetText(), testing::HasSubstr(ButtonPromptText::GetPromptKey(PromptType::Start) + skip));
+    Start(Device::Gamepad);
+    EXPECT_TRUE(ReachScreen("Title", 3)) << "the clip is longer than this";
+    EXPECT_FALSE(hint.ActiveSelf());
+    const TextField& startLine =
+        *Menu().GetNextScreen("Title")->GetObject().FindChild("Start/Line")->GetComponent<TextField>();
+    EXPECT_EQ(startLine.GetSpriteAsset(), padGlyphs);
+    VirtualKeys::Press(Key::A);
+    RunFrames(2);
+    EXPECT_EQ(startLine.GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/KeysLeft"));
+}
+
+/// Every text of each screen, and of the hidden HUD behind them, after a language change made while it shows.
+TEST_F(FrontEndTest, EveryScreenFollowsALanguageChangedWhileItShows) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    for (const std::string screen : {"Title", "Mode", "File", "Character", "Options", "Keyboard"}) {
+        Menu().GotoScreenNoRecord(screen, kAuthoredFadeTime);
+        ASSERT_TRUE(ReachScreen(screen));
+        for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+            GlobalSettings::instance()->SetSubtitleLanguage(language);
+            GlobalSettings::instance()->OnSettingsChanged.Invoke();
+            RunFrames(2);
+            EXPECT_THAT(FindTextsInAnotherLanguage(), testing::IsEmpty()) << screen << " in " << EnumName(language);
+            EXPECT_THAT(FindTextFaults(), testing::IsEmpty()) << screen << " in " << EnumName(language);
+        }
+    }
 }
 
 TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {

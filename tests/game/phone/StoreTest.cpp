@@ -369,6 +369,25 @@ TEST_F(StoreTest, ATapOnAnotherRowWhileARowAsksIsRefused) {
     EXPECT_TRUE(Row(0).BuyItOpen()) << "without the money nothing is bought, and the question stays";
 }
 
+/// A finger opens a row's question while the pad's cursor is on another row, which then moves on: back by pad answers
+/// that question, and the next back leaves.
+TEST_F(StoreTest, BackAnswersTheQuestionThatAFingerOpenedElsewhere) {
+    MoneyOf(Ridoze) = 0;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    Settle();
+    Step(0, {0, -1});
+    Row(0).OnTappedPressed();
+    Settle();
+    ASSERT_TRUE(Row(0).BuyItOpen());
+    Step(0, {0, -1});
+    Back();
+    Settle();
+    EXPECT_FALSE(Row(0).BuyItOpen()) << "the question is answered";
+    Back();
+    EXPECT_TRUE(ReachClosed()) << "and the next back leaves";
+}
+
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     MoneyOf(Ridoze) = 100;
     Open("stores/Dojo");

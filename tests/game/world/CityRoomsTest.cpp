@@ -279,6 +279,13 @@ TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArri
         EXPECT_NEAR(PlayerAt(0)->Position().x, Scenes::FindObject("BusStopSign")->Position().x, 2.5f) << scene;
         EXPECT_EQ(SaveScene::GetDoor(), "DoorBusStop");
         ExpectDistrictTune();
+        // And the riders walk off on their own feet.
+        RunSeconds(2.2f);
+        const float before = PlayerAt(0)->Position().x;
+        pads[0]->Move({stick, 0});
+        RunSeconds(0.5f);
+        pads[0]->Move({});
+        EXPECT_GT(std::abs(PlayerAt(0)->Position().x - before), 0.5f) << "the controls came back in " << scene;
     };
     ride(1, 1, "World_2_MallEntrance");
     ride(1, 1, "World_3_TransitCenter");

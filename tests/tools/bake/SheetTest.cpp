@@ -102,6 +102,17 @@ TEST_F(SheetTest, WhatOverflowsAPageGoesOnTheNext) {
     EXPECT_TRUE(Picture("Big_1").starts_with(".r"));
 }
 
+TEST_F(SheetTest, APackSharesPagesApartFromTheRest) {
+    BakeSheet(R"(<sprite id="Bust" box="0, 0, 1, 1" variants="A, B"><Dot c="{blue}"/></sprite>
+                 <sprite id="Face" box="0, 0, 1, 1" variants="A, B" pack="faces"><Dot/></sprite>
+                 <sprite id="Mark" box="0, 0, 1, 1"><Dot c="{blue}"/></sprite>)");
+    for (const char* name : {"BustA", "BustB", "Mark"}) EXPECT_FALSE(assets[name].contains("texture")) << name;
+    EXPECT_EQ(assets["FaceA"]["texture"], "Page1");
+    EXPECT_EQ(assets["FaceB"]["texture"], "Page1");
+    EXPECT_EQ(Picture("FaceB"), "r");
+    EXPECT_FALSE(assets.contains("Page2"));
+}
+
 TEST_F(SheetTest, AFaultNamesItsFileAndLine) {
     const std::map<std::string, std::string> faults{
         {"<Dott/>", "art/s.svg:3: unknown part 'Dott'; did you mean 'Dot'?"},

@@ -22,8 +22,9 @@ play() {
     shift 2
     mkdir -p "$folder/_savedata"
     [[ -z $save ]] || cp "$save" "$folder/_savedata/savefile.sav"
-    "$playtest" --seed "$seed" --data-dir "$folder" campaign "$@" >"$work/$name.txt" || true
+    "$playtest" --seed "$seed" --data-dir "$folder" campaign "$@" >"$work/$name.txt" || ended+=" $name:$?"
 }
+ended=
 play first a "$@"
 play second a-longer-name "$@"
 play restarting b --restart-each-act "$@"
@@ -41,3 +42,5 @@ ending = lambda run: (run["stopped_at"], run["credits"], run.get("endings"), run
 assert ending(runs["restarting"]) == ending(runs["first"]), "quitting after each act led elsewhere"
 assert runs["restarting"]["processes"] > 1, "the restarting run never restarted"
 PYTHON
+# One that reported success and then failed, such as by a leak found as it ended, fails too.
+[[ -z $ended ]] || { echo "runs ended with a failure status:$ended" >&2; exit 1; }

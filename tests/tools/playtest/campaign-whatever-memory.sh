@@ -9,8 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A run that fails still reports, and the check below names it.
+ended=
 for fill in 0 170; do
-    MALLOC_PERTURB_=$fill "$playtest" --seed "$seed" campaign "${@:3}" >"$work/$fill.txt" || true
+    MALLOC_PERTURB_=$fill "$playtest" --seed "$seed" campaign "${@:3}" >"$work/$fill.txt" || ended+=" $fill:$?"
 done
 
 python3 - "$work" <<'PYTHON'
@@ -23,3 +24,5 @@ for fill, run in runs.items():
 for key in kept:
     assert runs["0"][key] == runs["170"][key], f"what fresh memory held changed the run's {key}"
 PYTHON
+# One that reported success and then failed, such as by a leak found as it ended, fails too.
+[[ -z $ended ]] || { echo "runs ended with a failure status:$ended" >&2; exit 1; }

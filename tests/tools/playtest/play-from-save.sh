@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/_savedata"
 cp "$save" "$work/_savedata/savefile.sav"
 # A run that fails still reports, and the check below names it.
-"$playtest" --data-dir "$work" --seed "$4" "$5" "${@:6}" >"$work/report.txt" || true
+status=0
+"$playtest" --data-dir "$work" --seed "$4" "$5" "${@:6}" >"$work/report.txt" || status=$?
 
 python3 - "$work/report.txt" "$check" <<'PYTHON'
 import json, sys
@@ -23,3 +24,5 @@ print(json.dumps({key: run[key] for key in shown if key in run}))
 assert run["ok"], f"the run failed: {run.get('failures')}"
 assert eval(sys.argv[2]), f"the run is not as it should be: {sys.argv[2]}"
 PYTHON
+# One that reported success and then failed, such as by a leak found as it ended, fails too.
+((status == 0)) || { echo "the playtest ended with status $status" >&2; exit 1; }

@@ -1,6 +1,8 @@
 #include "bake/picture/Sheet.h"
 
+#include <map>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -83,20 +85,35 @@ private:
 } // namespace
 
 void WriteSheet(Job& job, const std::string& path, Sheet sheet) {
-    std::vector<const Image*> packed;
-    for (SheetSprite& sprite : sheet.sprites) {
+    // The sprites of no pack come first, so that page 0 is theirs.
+    std::map<std::string, std::vector<size_t>> packs;
+    for (size_t index = 0; index < sheet.sprites.size(); ++index) {
+        SheetSprite& sprite = sheet.sprites[index];
         Trim(sprite);
-        if (!sprite.tiles) packed.push_back(&sprite.image);
+        if (!sprite.tiles) packs[sprite.pack].push_back(index);
     }
-    const Atlas atlas = PackAtlas(packed);
 
     SheetFile file(job, path, sheet);
     for (const auto& [name, colors] : sheet.palettes) file.AddPalette(name, colors);
-    for (const Image& page : atlas.pages) file.AddPage(page, false);
-    auto placement = atlas.placements.begin();
-    for (const SheetSprite& sprite : sheet.sprites) {
+    std::vector<Placement> placements(sheet.sprites.size());
+    for (const auto& [pack, members] : packs) {
+        std::vector<const Image*> images;
+        for (const size_t index : members) images.push_back(&sheet.sprites[index].image);
+        const Atlas atlas = PackAtlas(images);
+        int firstPage = -1;
+        for (const Image& page : atlas.pages) {
+            const int added = file.AddPage(page, false);
+            if (firstPage < 0) firstPage = added;
+        }
+        for (size_t member = 0; member < members.size(); ++member) {
+            const Placement& placement = atlas.placements[member];
+            placements[members[member]] = {firstPage + placement.page, placement.area};
+        }
+    }
+    for (size_t index = 0; index < sheet.sprites.size(); ++index) {
+        const SheetSprite& sprite = sheet.sprites[index];
         const Area whole{0, 0, sprite.image.Width(), sprite.image.Height()};
-        file.AddSprite(sprite, sprite.tiles ? Placement{file.AddPage(sprite.image, true), whole} : *placement++);
+        file.AddSprite(sprite, sprite.tiles ? Placement{file.AddPage(sprite.image, true), whole} : placements[index]);
     }
     file.Write();
 }

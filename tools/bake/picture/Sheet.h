@@ -24,6 +24,9 @@ struct SheetSprite {
     bool trim = true;
     /// Takes a page of its own, which repeats.
     bool tiles = false;
+    /// Sprites with the same name here share pages apart from the others, so that one drawn without the rest, such as
+    /// a face in the HUD, does not bring a large page of pictures drawn elsewhere into memory with it.
+    std::string pack{};
 };
 
 /// Sprites that are packed and loaded together.

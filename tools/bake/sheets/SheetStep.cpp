@@ -28,8 +28,8 @@ using namespace sheets;
 using namespace std::string_view_literals;
 
 constexpr std::array kSheetAttributes{"xmlns"sv, "pixels-per-unit"sv, "smooth"sv};
-constexpr std::array kSpriteAttributes{"id"sv,     "box"sv,  "pivot"sv, "border"sv,
-                                       "frames"sv, "trim"sv, "tiles"sv, "variants"sv};
+constexpr std::array kSpriteAttributes{"id"sv,   "box"sv,   "pivot"sv, "border"sv,  "frames"sv,
+                                       "trim"sv, "tiles"sv, "pack"sv,  "variants"sv};
 constexpr int kMostFrames = 1000;
 
 void AllowAttributes(const Element& element, std::span<const std::string_view> allowed) {
@@ -83,6 +83,7 @@ void AddSprite(Sheet& sheet, const Element& source, const Kit& kit) {
     }
     const std::vector<float> pivot = Numbers(source, "pivot", kit, {0, 0});
     const std::vector<float> border = Numbers(source, "border", kit, {0, 0, 0, 0});
+    const std::string* pack = source.Find("pack");
     const std::vector<std::string> suffixes = Suffixes(source, kit);
     const int frames = static_cast<int>(suffixes.size());
 
@@ -99,6 +100,7 @@ void AddSprite(Sheet& sheet, const Element& source, const Kit& kit) {
             .border = {border[0], border[1], border[2], border[3]},
             .trim = Numbers(source, "trim", kit, {1})[0] != 0,
             .tiles = Numbers(source, "tiles", kit, {0})[0] != 0,
+            .pack = pack ? *pack : std::string(),
         });
     }
 }

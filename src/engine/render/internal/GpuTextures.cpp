@@ -66,11 +66,13 @@ void GpuTextures::Bind(const Texture& texture) {
 void GpuTextures::Upload(const Texture& texture, Copy& copy) {
     const Vec2i size = texture.Size();
     const bool hasColor = texture.BytesPerPixel() == 4;
+    // Decoded before the GL copy is made: the decoder's working buffers, the pixels and the copy are never all held at
+    // once, which in the first frame of a fight, uploading the sheets of every fighter, is the peak of memory.
+    const std::vector<uint8_t> bytes = PixelsForGl(texture);
     if (copy.id == 0) {
         copy.id = CreateGlTexture(texture.Filter(), texture.Wrap());
         glTexStorage2D(GL_TEXTURE_2D, 1, hasColor ? GL_RGBA8 : GL_R8, size.x, size.y);
     }
-    const std::vector<uint8_t> bytes = PixelsForGl(texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, hasColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                     bytes.data());
     copy.version = texture.Version();
