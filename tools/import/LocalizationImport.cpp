@@ -1,6 +1,7 @@
 #include "import/LocalizationImport.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,13 @@ Json SetKeys(const std::vector<LocalizationKeyArray>& topics) {
     Json keyList = Json::array();
     for (const std::string_view group : kGroups) {
         for (const LocalizationKeyArray& topic : topics) {
-            for (const Node& row : topic[group].Items()) keyList.push_back(ImportRow(row));
+            // Another group or file may give a key again on purpose; twice in one group, the second is never shown.
+            std::set<std::string, std::less<>> keys;
+            for (const Node& row : topic[group].Items()) {
+                keyList.push_back(ImportRow(row));
+                const std::string& key = row["Key"].Text();
+                if (!keys.insert(key).second) row.Fail("'" + key + "' is already in " + std::string(group));
+            }
         }
     }
     return keyList;

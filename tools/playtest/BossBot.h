@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,38 @@ struct BossWatch {
     void Step(const TVX::BossBaseEntity& boss);
 };
 
+/// How a bot works its pad for a frame in which it dodges.
+struct Dodge {
+    Vec2 stick;
+    bool guard = false;
+};
+
+/// What a player does in a boss fight where the fighting bot alone would stand and take it: it keeps inside the
+/// twins' rolling ball's round and out of the lane where each tornado hop comes down, guards against a twin that
+/// swings at it while it is after the other, and steps out of the lane of a boss whose blows chain on for as long as
+/// they meet its guard.
+class BossDodge {
+public:
+    /// What to do this frame; nothing when there is nothing to dodge and the fighting bot plays.
+    std::optional<Dodge> Step(const TVX::CombatEntity& self, const TVX::CombatEntity* foe);
+
+private:
+    std::optional<Dodge> InsideTheRound(const TVX::CombatEntity& self) const;
+    std::optional<Dodge> OutOfTheHopsLane(const TVX::CombatEntity& self);
+    std::optional<Dodge> OutOfTheChain(const TVX::CombatEntity& self);
+    std::optional<Dodge> AgainstTheOtherTwin(const TVX::CombatEntity& self, const TVX::CombatEntity* foe);
+
+    /// The lane that it stood in when the tornado took off, and which way it leaves it.
+    std::optional<float> _hopLane;
+    float _leaving = 0;
+    int _guardFrames = 0;
+    int _openFrames = 0;
+    int _backingFrames = 0;
+    Vec2 _backing{};
+    int _sideSwingFrames = 0;
+    float _sideSwingX = 0;
+};
+
 /// The players' side of a boss fight: each pad's fighting bot, and "continue" on the prompt after a lost fight.
 class BossBot {
 public:
@@ -62,6 +95,10 @@ private:
     Playtest& _game;
     int _players;
     std::vector<FightingBot> _bots;
+    std::vector<BossDodge> _dodges;
+    std::vector<bool> _dodging;
+
+    void StepPlayer(size_t player);
     BossWatch _watch;
     bool _promptWasOpen = false;
 };

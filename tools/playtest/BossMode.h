@@ -12,8 +12,12 @@ struct BossSettings {
     int players = 1;
     /// Keeps the bots at full health; their blows count as anyone's, so no phase or attack is cut short.
     bool assist = false;
+    /// Plays the fight on the hard difficulty.
+    bool hard = false;
     /// Game minutes before the fight counts as stuck.
     float minutes = 12;
+    /// Prints to stderr, once a second, where everyone is and what they do, and each blow that a player takes.
+    bool trace = false;
 };
 
 /// Starts in a boss's fight with bots on the pads, and plays until the bot has won and left by the exit. Reports

@@ -40,6 +40,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
+#include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/TravelBot.h"
 
@@ -62,8 +63,13 @@ constexpr int kFramesBetweenCreditsPresses = 150;
 constexpr float kStandoffRoom = 2;
 constexpr int kFramesOfAStandoff = 5 * 60;
 constexpr int kFramesToLeaveStreetFights = 15 * 60;
-constexpr int kFramesOfClosingIn = 150;
+constexpr int kFramesOfClosingIn = 180;
 constexpr float kMiddleOfTheFloorZ = -2.75f;
+constexpr float kClearOfTheLane = 0.75f;
+constexpr float kOtherLane = 1;
+constexpr float kCloseEnoughZ = 0.1f;
+/// A player who is out of the game presses the button this often to come back in.
+constexpr int kFramesBetweenRejoinPresses = 30;
 /// A run that has entered no new room for this long is stuck.
 constexpr int kFramesWithoutProgress = 20 * kFramesPerMinute;
 
@@ -102,16 +108,18 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
     std::string where;
     for (int player = 0; player < 2; ++player) {
         const Ref<Player> one = players ? players->Players().at(player) : nullptr;
+        const Ref<PlayerAttributes> levels = PlayerAttributes::Instance();
         if (one)
-            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}", player + 1, one->Position().x,
-                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "");
+            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
+                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "",
+                                 levels ? levels->CurrentLevel(one->PlayerCharacter()) : 0);
     }
     const Ref<CombatEntity> foe = fighter.Foe();
-    Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {}", scene, frame, DescribeStandstill(),
+    Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {} {}", scene, frame, DescribeStandstill(),
               foe ? fmt::format("{} at {:.2f}, {:.2f}, {:.2f} in {}", foe->GetObject().Name(), foe->Position().x,
                                 foe->Position().y, foe->Position().z, foe->Fsm ? foe->Fsm->GetCurrentState() : "")
                   : "none",
-              where, fmt::join(travel.Goals(), ", "));
+              where, fmt::join(travel.Goals(), ", "), travel.Heading());
 }
 
 /// What the run has seen, for the report.
@@ -336,7 +344,18 @@ private:
             if (!_bossBot) _bossBot = std::make_unique<BossBot>(_game, _settings.players);
             return _bossBot->Step();
         }
-        if (InPlay()) FightOrTravel(scene);
+        if (!InPlay()) return;
+        FightOrTravel(scene);
+        Rejoin();
+    }
+
+    /// A player who went down while the partner played on comes back by a press of the button in a later room.
+    void Rejoin() {
+        const Ref<PlayerManager> players = PlayerManager::FindInstance();
+        if (++_rejoinFrames % kFramesBetweenRejoinPresses != 0) return;
+        for (int player = 0; player < _settings.players; ++player) {
+            if (!players->Players().at(player)) _game.Pad(player).Press("QuickAttack");
+        }
     }
 
     void FightOrTravel(const std::string& scene) {
@@ -410,18 +429,31 @@ private:
         }
         Log::Info("campaign: a standoff with {}; player {} goes round to it", foe->GetObject().Name(), _lead + 1);
         _closingInFrames = kFramesOfClosingIn;
+        // The middle of the floor, or a lane well clear of the one it stood in when that is the middle already.
+        const float z = self.Position().z;
+        _closingInZ = std::abs(z - kMiddleOfTheFloorZ) > kClearOfTheLane ? kMiddleOfTheFloorZ
+                      : z > kMiddleOfTheFloorZ                           ? z - kOtherLane
+                                                                         : z + kOtherLane;
         _game.Pad(_lead).ReleaseAll();
         return true;
     }
 
-    /// What stands between them stands against the back wall, as a room's furniture does: the leading player goes
-    /// round it by the middle of the floor, then up to the foe.
+    /// What stands between them stands against the back wall, as a room's furniture does, or lies in the lane, as a
+    /// dropped two-handed weapon does: the leading player steps square across to another lane, since a step at a
+    /// slant into what is in the way goes nowhere, goes along that lane, then up to the foe.
     void BreakTheStandoff(const CombatEntity& self, const CombatEntity& foe) {
         const Vec3 here = self.Position();
-        const bool roundTheFront = _closingInFrames > kFramesOfClosingIn / 2;
-        const Vec3 to = roundTheFront ? Vec3(foe.Position().x, 0, kMiddleOfTheFloorZ) : foe.Position();
-        const Vec2 apart(to.x - here.x, to.z - here.z);
-        _game.Pad(_lead).Move(glm::length(apart) > 0.1f ? glm::normalize(apart) : Vec2());
+        const int phase = 3 * _closingInFrames / kFramesOfClosingIn;
+        const float across = _closingInZ - here.z;
+        Vec2 stick;
+        if (phase >= 2 && std::abs(across) > kCloseEnoughZ) {
+            stick = {0, across > 0 ? 1.0f : -1.0f};
+        } else {
+            const Vec3 to = phase >= 1 ? Vec3(foe.Position().x, 0, _closingInZ) : foe.Position();
+            const Vec2 apart(to.x - here.x, to.z - here.z);
+            if (glm::length(apart) > 0.1f) stick = glm::normalize(apart);
+        }
+        _game.Pad(_lead).Move(KeepOutOfPits(here, stick));
     }
 
     void WatchTheBoss() {
@@ -446,6 +478,7 @@ private:
     std::set<std::string> _beaten;
     std::optional<int> _actsAtStart;
     int _answerWait = 0;
+    int _rejoinFrames = 0;
     int _lastProgress = 0;
     bool _lastCredits = false;
     Ref<CombatEntity> _fightFoe;
@@ -453,6 +486,7 @@ private:
     Vec3 _fightFrom{};
     int _standoffFrames = 0;
     int _closingInFrames = 0;
+    float _closingInZ = kMiddleOfTheFloorZ;
     int _leaveStreetFightsFrames = 0;
 };
 

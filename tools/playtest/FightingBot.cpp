@@ -6,6 +6,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
@@ -16,6 +17,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/space/sorting/SpriteComponent.h"
+#include "playtest/Footing.h"
 
 namespace playtest {
 namespace {
@@ -81,8 +83,16 @@ bool IsStanding(const CombatEntity& fighter) {
 /// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
 bool IsThingLyingBeside(const CombatEntity& self) {
     return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
-        const Vec3 apart = thing->GetObject().Position() - self.Position();
-        return !thing->HasOwner() && std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+        if (thing->HasOwner()) return false;
+        // From the near end of whatever of it is solid: a bench or a giant hammer is long.
+        Vec3 nearest = thing->GetObject().Position();
+        for (const Ref<Collider>& solid : thing->GetObject().GetComponentsInChildren<Collider>()) {
+            const Vec3 point = solid->WorldBounds().ClosestPoint(self.Position());
+            if (!solid->IsTrigger() && glm::distance(point, self.Position()) < glm::distance(nearest, self.Position()))
+                nearest = point;
+        }
+        const Vec3 apart = nearest - self.Position();
+        return std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
     });
 }
 
@@ -135,6 +145,13 @@ bool FightingBot::FightUntilClear(float seconds) {
     return Self() && !Foe();
 }
 
+void FightingBot::LetGo() {
+    _game.Pad(_player).ReleaseAll();
+    _guarding = false;
+    _jumpFrames = 0;
+    _lastFoePosition.reset();
+}
+
 void FightingBot::Step() {
     VirtualPad& pad = _game.Pad(_player);
     const Ref<CombatEntity> self = Self();
@@ -157,7 +174,7 @@ void FightingBot::Step() {
         case Plan::Sidestep: {
             // Towards the roomier side of the floor, which runs from about -4.5 to -0.5.
             const float away = self->Position().z < -2.5f ? 1.0f : -1.0f;
-            pad.Move({0, away});
+            pad.Move(KeepOutOfPits(self->Position(), {0, away}));
             break;
         }
         case Plan::FetchWeapon: {
@@ -168,7 +185,12 @@ void FightingBot::Step() {
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
             const Vec3 at = weapon->GetObject().Position();
             Steer(*self, at, kWeaponReach, false);
-            if (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane)
+            // A long thing lying in the way stops the walk short of its middle, but its end is in reach.
+            const Ref<TVX::PlayerInput> hands = self->GetComponent<TVX::PlayerInput>();
+            const bool inReach =
+                hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
+            if (inReach ||
+                (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane))
                 pad.Press("QuickAttack");
             break;
         }
@@ -240,7 +262,7 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool 
     // Up on the stick is away from the viewer, which is +z.
     const float y = std::abs(apart.z) > kStickDeadZ ? static_cast<float>(SignOf(apart.z)) : 0;
     VirtualPad& pad = _game.Pad(_player);
-    pad.Move({x, y});
+    pad.Move(KeepOutOfPits(self.Position(), {x, y}));
     // Walking and getting nowhere, it is up against something lying on the floor, such as a chair put down there:
     // it jumps over.
     const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;

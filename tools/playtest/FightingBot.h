@@ -25,6 +25,8 @@ public:
     /// Fights until no enemy is left standing, or its fighter is gone, or for that many seconds; true when its
     /// fighter is the one left.
     bool FightUntilClear(float seconds);
+    /// Lets go of the pad and forgets what it held there, for the frames in which something else works the pad.
+    void LetGo();
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;

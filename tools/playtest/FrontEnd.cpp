@@ -46,8 +46,9 @@ bool Settled() {
 }
 
 bool InPlay() {
-    return Scenes::ActiveName().starts_with("World_") && Settled() && PlayerManager::FindInstance() &&
-           PlayerManager::FindInstance()->PlayerOne();
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    return Scenes::ActiveName().starts_with("World_") && Settled() && players &&
+           (players->PlayerOne() || players->PlayerTwo());
 }
 
 bool ScreenWantsAnswer() {

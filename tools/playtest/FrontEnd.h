@@ -23,7 +23,7 @@ constexpr int kFramesBetweenAnswers = 12;
 
 /// No scene is loading and no room is changing.
 bool Settled();
-/// The players stand in a room of the city, settled, with player one there.
+/// The players stand in a room of the city, settled, with one of them at least there.
 bool InPlay();
 /// Time stands still for a screen that wants an answer: a reward, a tutorial card.
 bool ScreenWantsAnswer();

@@ -12,6 +12,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
+#include "playtest/Footing.h"
 
 namespace playtest {
 namespace {
@@ -105,6 +106,11 @@ void TravelBot::Interrupt() {
     std::ranges::fill(_lastPositions, Vec3());
     _heading = nullptr;
     _holdFrames = 0;
+}
+
+std::string TravelBot::Heading() const {
+    if (_heading) return fmt::format("by {}{}", _heading->GetObject().Name(), IsOpen(*_heading) ? "" : " (shut)");
+    return fmt::format("by no door, knowing {} rooms", _rooms.size());
 }
 
 bool TravelBot::NearDoor(float distance) const {
@@ -258,6 +264,7 @@ bool TravelBot::Approach(int player, const Door& door) {
             stick = round;
         }
     }
+    stick = KeepOutOfPits(here, stick);
     VirtualPad& pad = _game.Pad(player);
     pad.Move(stick);
 

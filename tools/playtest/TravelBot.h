@@ -27,6 +27,8 @@ public:
     /// The rooms to get to; reaching any of them will do.
     void SetGoals(std::set<std::string> scenes);
     const std::set<std::string>& Goals() const { return _goals; }
+    /// The door that it makes for, or what keeps it from choosing one, for the trace.
+    std::string Heading() const;
     /// Rooms that it is not to go into, on the way or to look behind a door.
     void Avoid(std::set<std::string> scenes) { _avoid = std::move(scenes); }
 

@@ -26,6 +26,24 @@ Json Run(const Settings& settings, const Mode& mode) {
     return game.Finish();
 }
 
+void AddGalleryOptions(CLI::App& gallery, GallerySettings& settings) {
+    gallery.add_option("DIR", settings.folder)->required();
+    gallery.add_option("--only", settings.only, "One set of pictures, such as rooms");
+    gallery.add_option("--language", settings.languages, "A language of the screens, such as Korean, or all")
+        ->allow_extra_args(false);
+}
+
+/// What a boss run can be told: the fight, the players, and how it is played and watched.
+void AddBossOptions(CLI::App& mode, BossSettings& boss) {
+    mode.add_option("NAME", boss.name, "The boss, such as Dezoda")->required();
+    mode.add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
+    mode.add_flag("--assist", boss.assist, "Keep the bots at full health");
+    mode.add_flag("--hard", boss.hard, "Play the fight on the hard difficulty");
+    mode.add_flag("--trace", boss.trace, "Print the fighters once a second, and each blow a player takes, to stderr");
+    mode.add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
+        ->check(CLI::PositiveNumber);
+}
+
 Json Main(int argc, char** argv) {
     CLI::App app("Runs Afterbell without a window. The last line of output is a JSON report.");
     app.require_subcommand(1)->fallthrough();
@@ -49,20 +67,15 @@ Json Main(int argc, char** argv) {
     addMode("script", "Run a file of commands from a cold boot", [&](Playtest& game) { RunScript(game, path); })
         ->add_option("FILE", path)
         ->required();
-    std::string only;
-    CLI::App* gallery = addMode("gallery", "Save pictures of the rooms, fighters and screens",
-                                [&](Playtest& game) { RunGallery(game, path, only); });
-    gallery->add_option("DIR", path)->required();
-    gallery->add_option("--only", only, "One set of pictures, such as rooms");
+    GallerySettings pictures;
+    AddGalleryOptions(*addMode("gallery", "Save pictures of the rooms, fighters and screens",
+                               [&](Playtest& game) { RunGallery(game, pictures); }),
+                      pictures);
     addMode("bench", "Measure the budgeted figures", RunBench);
     BossSettings boss;
-    CLI::App* bossMode = addMode("boss", "Win a boss fight with bots and leave by its exit",
-                                 [&](Playtest& game) { RunBoss(game, boss); });
-    bossMode->add_option("NAME", boss.name, "The boss, such as Dezoda")->required();
-    bossMode->add_option("--players", boss.players, "One or two players")->check(CLI::Range(1, 2));
-    bossMode->add_flag("--assist", boss.assist, "Keep the bots at full health");
-    bossMode->add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
-        ->check(CLI::PositiveNumber);
+    AddBossOptions(*addMode("boss", "Win a boss fight with bots and leave by its exit",
+                            [&](Playtest& game) { RunBoss(game, boss); }),
+                   boss);
     CampaignSettings campaign;
     CLI::App* campaignMode = addMode("campaign", "Play the game from a cold boot to the credits by pad",
                                      [&](Playtest& game) { RunCampaign(game, campaign); });

@@ -145,7 +145,8 @@ public:
     /// The move has to exist.
     Ref<MoveDescription> GetMoveDescription(std::string_view name) const;
     Ref<ReactionDescription> GetReactionDescription(ReactionType type) const;
-    /// Starts the follow-up that the playing animation's combo list offers, if any.
+    /// Starts the follow-up that the playing animation's combo list offers, if any. One chosen during the hit's
+    /// freeze, or before the strike that came out with the cancel window has met a physics step, waits for it.
     void DoCombo();
     /// A buffered move goes before `comboMove`, which may then be null.
     virtual void DoAttack(const ComboMove* comboMove);
@@ -488,6 +489,8 @@ private:
     Ref<MoveDescription> _CurrentMove;
     Ref<MoveDescription> _PreviousMove;
     bool mGoToNextComboToggle = false;
+    /// `AnimBreakoutEnabled` as the last combo step saw it.
+    bool _breakoutWasEnabled = true;
     bool _thisFrame_holdInteraction = false;
     float _timeHoldInteraction = 0;
     /// Runs only once a block has started.

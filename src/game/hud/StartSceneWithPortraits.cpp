@@ -164,6 +164,7 @@ Routine StartSceneWithPortraits::WaitAndPlay() {
 }
 
 void StartSceneWithPortraits::OnPlayPortraits() {
+    bBegun = true;
     if (CanBePlayed() || NegateEventCheck) {
         PlayPortraits();
     } else {

@@ -55,6 +55,8 @@ public:
     void FinishPortrait_Callback();
     /// A scene set to skip its opening conversation while it is being worked on.
     bool SkipsOpening() const { return DEBUGSKIP; }
+    /// The conversation will still play: it has neither begun nor been passed over.
+    bool IsAhead() const { return !bBegun && !DEBUGSKIP && (CanBePlayed() || NegateEventCheck); }
 
 private:
     void Start() override;
@@ -89,6 +91,7 @@ private:
     Ref<BossBaseEntity> mBossEntity;
     Ref<UI_PortraitDialogSystem> portraitSystem;
     bool bDoorCalled = false;
+    bool bBegun = false;
 };
 
 } // namespace TVX

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_HUDManager.h"
@@ -27,6 +28,12 @@ namespace {
 constexpr std::string_view kNoticeNarrator = ".";
 /// The quest-log page of the phone.
 constexpr int kQuestLogScreen = 1;
+
+/// The menus load a slot's quests back into the log; that is no news to tell over them.
+bool InTheMenus() {
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    return loader && loader->ActiveScene && loader->ActiveScene->IsFrontEnd;
+}
 
 bool ReadsAsPaused() {
     return GameState::CurrentState == GameStates::Paused || GameState::CurrentState == GameStates::Tutorial;
@@ -418,6 +425,7 @@ DialogMessage UI_DialogSystem::Notice(std::string text, DialogSubType subtype) c
 }
 
 void UI_DialogSystem::OnQuestReceived(Data_QuestItem& quest) {
+    if (InTheMenus()) return;
     const bool critical = quest.QuestType() == QuestSuperTypes::Critical;
     const std::string text =
         Translated(critical ? questQuestAcceptedKey : questMissionAcceptedKey) + " " + Translated(quest.ItemName());
@@ -426,6 +434,7 @@ void UI_DialogSystem::OnQuestReceived(Data_QuestItem& quest) {
 }
 
 void UI_DialogSystem::OnQuestUpdated(Data_QuestItem& quest, Data_QuestItemRequirement& requirement) {
+    if (InTheMenus()) return;
     const std::string name = ToLower(quest.Name());
     std::string_view outcome = questItemAquiredKey;
     if (name.find("mayor") != std::string::npos || name.find("ride") != std::string::npos) {
@@ -438,6 +447,7 @@ void UI_DialogSystem::OnQuestUpdated(Data_QuestItem& quest, Data_QuestItemRequir
 }
 
 void UI_DialogSystem::OnQuestCompleted(Data_QuestItem& quest) {
+    if (InTheMenus()) return;
     if (!grossAppetiteCheck && ToLower(quest.ItemNameEnglish()).find("gross") != std::string::npos) {
         // The first of these is told by its own scene.
         grossAppetiteCheck = true;

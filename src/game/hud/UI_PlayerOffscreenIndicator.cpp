@@ -107,12 +107,13 @@ UI_PlayerOffscreenIndicator::Seen UI_PlayerOffscreenIndicator::Look(const Player
                                                           : player.GetObject().Position();
         seen.screenPoint = {place.x, place.y + playerVerticalOffset, 0};
     }
-    const Vec2 size = Vec2(Screen::Size());
+    // A room without the gameplay camera is framed whole by a fixed one: nobody can leave it, and a point in
+    // world units, which would be read as pixels, says nothing about the screen.
     const Ref<GameplayCamera> rig = GameplayCamera::FindInstance();
-    if (rig && rig->Camera) {
-        const Vec3 viewport = rig->Camera->WorldToViewportPoint(seen.screenPoint);
-        seen.screenPoint = {viewport.x * size.x, viewport.y * size.y, 0};
-    }
+    if (!rig || !rig->Camera) return seen;
+    const Vec2 size = Vec2(Screen::Size());
+    const Vec3 viewport = rig->Camera->WorldToViewportPoint(seen.screenPoint);
+    seen.screenPoint = {viewport.x * size.x, viewport.y * size.y, 0};
     const Vec3 p = seen.screenPoint;
     seen.offscreen = p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y;
     return seen;

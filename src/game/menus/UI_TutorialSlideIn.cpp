@@ -13,6 +13,7 @@
 #include "game/core/input/Rumble.h"
 #include "game/core/input/RumbleDefs.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/space/audio/TVXAudio.h"
@@ -80,11 +81,15 @@ void UI_TutorialSlideIn::OnEnable() {
     _timer = 0;
     Scenes::OnLoaded.Add(this, &UI_TutorialSlideIn::OnSceneLoaded);
     if (_isGamepadActive) _isGamepadActive->OnValueChanged.Add(this, &UI_TutorialSlideIn::OnGamepadChanged);
+    if (GlobalSettings::instance())
+        GlobalSettings::instance()->OnSettingsChanged.Add(this, &UI_TutorialSlideIn::Rewrite);
 }
 
 void UI_TutorialSlideIn::OnDisable() {
     Scenes::OnLoaded.Remove(this, &UI_TutorialSlideIn::OnSceneLoaded);
     if (_isGamepadActive) _isGamepadActive->OnValueChanged.Remove(this, &UI_TutorialSlideIn::OnGamepadChanged);
+    if (GlobalSettings::instance())
+        GlobalSettings::instance()->OnSettingsChanged.Remove(this, &UI_TutorialSlideIn::Rewrite);
 }
 
 bool UI_TutorialSlideIn::Busy() const {
@@ -142,6 +147,10 @@ void UI_TutorialSlideIn::ButtonTextSetup() {
 }
 
 void UI_TutorialSlideIn::OnGamepadChanged(bool /*active*/) {
+    Rewrite();
+}
+
+void UI_TutorialSlideIn::Rewrite() {
     if (_currentBody.empty()) return;
     UpdateText(_currentHeader, _currentBody);
     ButtonTextSetup();

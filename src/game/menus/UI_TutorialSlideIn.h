@@ -69,6 +69,8 @@ private:
     void ButtonTextSetup();
     void OnSceneLoaded(const std::string& scene, LoadMode mode);
     void OnGamepadChanged(bool /*active*/);
+    /// Writes the shown card again, for the language or device now in use.
+    void Rewrite();
     Routine RestoreGameLater();
     Routine ReleaseForceClose();
 

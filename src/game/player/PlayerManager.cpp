@@ -17,6 +17,7 @@
 #include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/UI_BattleIntroSequence.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
@@ -39,6 +40,16 @@ void SetupCameraTargets() {
 
 void UpdatePlayerHUD() {
     if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
+}
+
+/// A conversation that opens the scene, or any other that is playing, comes before the fanfare.
+bool ConversationComesFirst() {
+    const Ref<UI_PortraitDialogSystem> portraits = UI_PortraitDialogSystem::instance();
+    if (portraits && portraits->IsPlaying) return true;
+    for (const Ref<StartSceneWithPortraits>& opening : Scenes::FindAll<StartSceneWithPortraits>()) {
+        if (opening->IsActiveAndEnabled() && opening->IsAhead()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -347,7 +358,7 @@ void PlayerManager::TriggerBattleStartSequence(float delay, float duration) {
 }
 
 Routine PlayerManager::BattleStartSequence() {
-    while (!UI_BattleIntroSequence::FindInstance()) co_await NextFrame();
+    while (!UI_BattleIntroSequence::FindInstance() || ConversationComesFirst()) co_await NextFrame();
     _battleStartTrigger = false;
 
     const auto registry = [] { return CombatEnitityMainManager::GetInstance(false); };

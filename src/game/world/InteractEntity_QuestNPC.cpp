@@ -143,11 +143,16 @@ void InteractEntity_QuestNPC::TakeRequiredItems(int player) const {
         const Ref<Data_QuestItemRequirement> item = requirement.WhatToCollect.As<Data_QuestItemRequirement>();
         if (!item || !item->AssociatedUseable) continue;
         const Ref<Data_Item> useable = item->AssociatedUseable;
-        if (slots[player] && inventory->InventoryContains(slots[player]->ClassName, useable)) {
-            inventory->RemoveQuestItem(player, useable);
-        } else if (slots[other] && inventory->InventoryContains(slots[other]->ClassName, useable)) {
-            // In one-player play the other slot is empty and is passed over.
-            inventory->RemoveQuestItem(other, useable);
+        // Every copy that the errand asked for is handed over, the talker's first.
+        for (int taken = 0; taken < std::max(requirement.AmountToCollect, 1); ++taken) {
+            if (slots[player] && inventory->InventoryContains(slots[player]->ClassName, useable)) {
+                inventory->RemoveQuestItem(player, useable);
+            } else if (slots[other] && inventory->InventoryContains(slots[other]->ClassName, useable)) {
+                // In one-player play the other slot is empty and is passed over.
+                inventory->RemoveQuestItem(other, useable);
+            } else {
+                break;
+            }
         }
     }
 }

@@ -40,8 +40,12 @@ void Pit::OnTriggerEnter(Collider& other) {
     if (rooms && rooms->bChangingRoom) return;
     const Ref<CombatEntity> fighter = other.GetComponent<CombatEntity>();
     if (!fighter) {
-        // A weapon knocked or thrown into the gap has left play, as it would in any room without one.
-        if (other.GetComponent<PickupObject>()) return other.GetObject().Destroy();
+        // A weapon knocked or thrown into the gap has left play, as it would in any room without one. A two-handed
+        // one that has lain on the floor meets the gap first with the solid part that it keeps as a child.
+        if (const Ref<PickupObject> thing = other.GetObject().GetComponentInParent<PickupObject>()) {
+            if (!thing->HasOwner()) thing->GetObject().Destroy();
+            return;
+        }
         Log::Error("Something Landed in a pit that isn't a CombatEntity, {0}", other.GetObject().Name());
         return;
     }

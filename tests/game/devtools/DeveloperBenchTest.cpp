@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
@@ -90,6 +92,50 @@ protected:
         RunFrames(2);
     }
 };
+
+TEST_F(WorkbenchTest, TheSpotlightStartsOutAndStaysOnOnceItsButtonIsPressed) {
+    const auto roots = Scenes::Roots();
+    const auto found =
+        std::ranges::find_if(roots, [](const Ref<SceneObject>& root) { return root->Name() == "Spotlight"; });
+    ASSERT_NE(found, roots.end());
+    const Ref<SceneObject> spotlight = *found;
+    EXPECT_FALSE(spotlight->ActiveSelf());
+    TapButton("Lower/Light");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(spotlight->ActiveSelf());
+}
+
+TEST_F(WorkbenchTest, TheSparringButtonSwitchesToTheGymCornerBehindAFadeAndClearsAgain) {
+    const Ref<UI_SceneTransitioner> fader = SceneLoader::instance()->GetLoadingCanvas();
+    TapButton("Lower/Sparring");
+    EXPECT_TRUE(RunUntil([&] { return fader->FadingOut(); }, 1)) << "it covers the bench first";
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Sparring"; }, 5));
+    EXPECT_FALSE(Scenes::IsLoaded("Workbench"));
+    EXPECT_TRUE(RunUntil([&] { return !fader->Fading && !fader->IsFadeRunning(); }, 5));
+    EXPECT_TRUE(Scenes::FindObject("Partner"));
+}
+
+TEST_F(WorkbenchTest, TheKeysButtonTurnsTheLowerPageOverBehindAFadeAndItsOwnButtonTurnsItBack) {
+    SceneObject& pages = *Scenes::FindObject("BenchCanvas/Pages");
+    const Ref<SceneObject> log = pages.FindChild("Log");
+    const Ref<SceneObject> keys = pages.FindChild("Keys");
+    const Ref<UI_SceneTransitioner> fader = SceneLoader::instance()->GetLoadingCanvas();
+    const auto settled = [&] { return !fader->Fading && !fader->IsFadeRunning(); };
+    EXPECT_TRUE(log->ActiveSelf());
+    EXPECT_FALSE(keys->ActiveSelf());
+
+    TapButton("Upper/Keys");
+    EXPECT_TRUE(log->ActiveSelf()) << "the page turns once the screen is covered";
+    ASSERT_TRUE(RunUntil(settled, 3));
+    EXPECT_FALSE(log->ActiveSelf());
+    EXPECT_TRUE(keys->ActiveSelf());
+
+    RectTransform& back = RectTransform::Of(*keys->FindChild("Back"));
+    Click(back.LocalToScreen(back.Area().Center()));
+    ASSERT_TRUE(RunUntil(settled, 3));
+    EXPECT_TRUE(log->ActiveSelf());
+    EXPECT_FALSE(keys->ActiveSelf());
+}
 
 TEST_F(WorkbenchTest, TheTrapJabsWhoeverStandsOverItOnceEveryTwoSeconds) {
     const Ref<Player> player = PlayerManager::Instance()->PlayerOne();

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "game/enemies/EnemyTest.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/space/sorting/SpriteComponent.h"
 
@@ -86,7 +87,8 @@ TEST_F(EnemyBodyTest, AQuickPressPlaysTheKindsJabAndHandsBackToIdle) {
     EXPECT_EQ(enemy->CurrentAnimName, "MaleThugJab");
     const int before = attacker->Stamina();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
-    EXPECT_EQ(before - attacker->Stamina(), 8) << "its jab lands as hard as the first act's stats say";
+    const int jab = Assets::Load<EnemyDataActStats>("enemies/stats/MaleThug")->GetActStat(1)->Attack1Damage;
+    EXPECT_EQ(before - attacker->Stamina(), jab) << "its jab lands as hard as the first act's stats say";
     EXPECT_TRUE(enemy->HasHitTarget) << "so that its brain may press on with the combo";
 }
 
@@ -126,7 +128,7 @@ TEST_F(EnemyBodyTest, AKnockedDownEnemyBouncesLiesAndGetsUp) {
 TEST_F(EnemyBodyTest, AFlinchThatEndsOnTheGroundReturnsToIdle) {
     LandJab();
     EXPECT_TRUE(In<EnemyGetHit>() || In<EnemyIdle>());
-    EXPECT_EQ(enemy->Stamina(), 90);
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab());
     EXPECT_TRUE(WaitFor<EnemyIdle>());
     EXPECT_FALSE(enemy->IsGettingHit);
 }
@@ -174,7 +176,7 @@ TEST_F(EnemyBodyTest, APassiveEnemyIgnoresHitsUntilItWakesOfItsOwnAccord) {
     ASSERT_TRUE(In<EnemyPassiveIdle_Loop>());
     EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Loop2");
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 100);
+    EXPECT_EQ(enemy->Stamina(), enemy->StartingStamina);
     EXPECT_FALSE(RunUntil([&] { return !In<EnemyPassiveIdle_Loop>(); }, 8.5f));
     EXPECT_TRUE(WaitFor<EnemyPassiveIdle_Transition>(3));
     EXPECT_EQ(enemy->CurrentAnimName, "MaleThugPassiveIdle_Transition2");

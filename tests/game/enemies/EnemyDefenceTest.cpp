@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/ai/AISetting.h"
@@ -18,13 +19,13 @@ TEST_F(EnemyDefenceTest, AnEnemyBlocksOnlyWhatComesFromTheFront) {
     AlwaysBlock(1);
     enemy->Facing.FaceRight();
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90) << "hit from behind";
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab()) << "hit from behind";
     ASSERT_TRUE(WaitFor<EnemyIdle>());
 
     enemy->Facing.FaceLeft();
     RunSeconds(1.5f);
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90) << "blocked";
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab()) << "blocked";
     EXPECT_TRUE(In<EnemyBlockedHit>() || In<EnemyBlock>()) << enemy->Fsm->GetCurrentState();
     EXPECT_TRUE(WaitFor<EnemyIdle>());
 }
@@ -39,7 +40,7 @@ TEST_F(EnemyDefenceTest, AGuardDroppedDuringABlockedHitIsNotKeptInIdle) {
     enemy->_AISetting->Blocking_Percentage = 0;
     enemy->Facing.FaceRight();
     LandJab();
-    EXPECT_EQ(enemy->Stamina(), 90);
+    EXPECT_EQ(enemy->Stamina(), AfterOneJab());
 }
 
 TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter) {
@@ -65,9 +66,28 @@ TEST_F(EnemyDefenceTest, EachDodgerHopsOutOfReachAfterAHitAndCanBeHitAgainAfter)
     }
 }
 
+TEST_F(EnemyDefenceTest, ADodgerReelingFromTheHitThatMadeUpItsMindTakesTheRestOfTheChain) {
+    Bring("Cheerleader");
+    enemy->_AISetting->Blocking_Percentage = 0;
+    enemy->_AISetting->DodgeAttack_Percentage = 100;
+    Press(&CombatInput::Quick);
+    ASSERT_TRUE(RunUntil([&] { return In<EnemyGetHit>(); }, 1));
+    ASSERT_TRUE(enemy->IsDodging);
+
+    // The chain's next strike, while she still reels.
+    const int stamina = enemy->Stamina();
+    attacker->AnimEvent_NewHitID();
+    Collider& strike = *attacker->GetObject().FindChild("HitBox")->GetComponent<Collider>();
+    Collider& hurt = *enemy->GetObject().FindChild("HurtBox")->GetComponent<Collider>();
+    EXPECT_TRUE(enemy->ValidateHit(strike, hurt, *attacker));
+    EXPECT_LT(enemy->Stamina(), stamina);
+    EXPECT_TRUE(RunUntil([&] { return enemy->CurrentAnimName == "CheerleaderDodge"; }, 2)) << "and dodges after";
+}
+
 TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {
     enemy->_AISetting->Blocking_Percentage = 0;
-    enemy->SetStamina(30);
+    // Just above a quarter of its stamina, which the jab takes it below.
+    enemy->SetStamina(enemy->StartingStamina / 4 + JabRecord().DamageAmount / 2);
     LandJab();
     ASSERT_TRUE(WaitFor<EnemyBegging>());
     EXPECT_TRUE(enemy->_CanBeRecruted);

@@ -1,13 +1,25 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyTest.h"
+#include "game/enemies/spawning/EnemyDataActStats.h"
 
 namespace TVX {
 namespace {
 
 using EnemyStatsTest = EnemyTest;
+
+/// The row that the content gives the kind for that act.
+const EnemyDataActStats::ActStat& Row(const std::string& kind, int act) {
+    return *Assets::Load<EnemyDataActStats>("enemies/stats/" + kind)->GetActStat(act);
+}
+
+/// The hard boost is a single-precision product, rounded up.
+int OnHard(int stamina) {
+    return static_cast<int>(std::ceil(static_cast<float>(stamina) * 1.2f));
+}
 
 TEST_F(EnemyStatsTest, TheActsRowTheDifficultyAndTheTierMakeTheStats) {
     struct Case {
@@ -19,15 +31,18 @@ TEST_F(EnemyStatsTest, TheActsRowTheDifficultyAndTheTierMakeTheStats) {
         float coins;
         int experience;
     };
+    const EnemyDataActStats::ActStat first = Row("MaleThug", 1);
+    const EnemyDataActStats::ActStat third = Row("MaleThug", 3);
     const std::vector<Case> cases{
-        {"first act", "MaleThug", "", GameDifficulties::Normal, 100, 3.75f, 10},
-        // The boost is a single-precision product, rounded up: just above 120.
-        {"hard", "MaleThug", "", GameDifficulties::Hard, 121, 3.75f, 10},
-        {"the act after the second", "MaleThug", "EnemyEnitity: {_LastActCompleted: 2}", GameDifficulties::Normal, 155,
-         3.75f, 22},
-        {"tough", "MaleThug", "EnemyEnitity: {_DifficultyType: Tough}", GameDifficulties::Normal, 150, 5.5f, 15},
-        {"nightmare on hard", "MaleThug", "EnemyEnitity: {_DifficultyType: Nightmare}", GameDifficulties::Hard, 242,
-         7.5f, 20},
+        {"first act", "MaleThug", "", GameDifficulties::Normal, first.Stamina, 3.75f, first.XP},
+        {"hard", "MaleThug", "", GameDifficulties::Hard, OnHard(first.Stamina), 3.75f, first.XP},
+        {"the act after the second", "MaleThug", "EnemyEnitity: {_LastActCompleted: 2}", GameDifficulties::Normal,
+         third.Stamina, 3.75f, third.XP},
+        {"tough", "MaleThug", "EnemyEnitity: {_DifficultyType: Tough}", GameDifficulties::Normal,
+         static_cast<int>(static_cast<float>(first.Stamina) * 1.5f), 5.5f,
+         static_cast<int>(static_cast<float>(first.XP) * 1.5f)},
+        {"nightmare on hard", "MaleThug", "EnemyEnitity: {_DifficultyType: Nightmare}", GameDifficulties::Hard,
+         OnHard(first.Stamina) * 2, 7.5f, first.XP * 2},
         {"a zombie", "ZombieSchoolBoy", "", GameDifficulties::Normal, -1, 0, 0},
     };
     for (const Case& row : cases) {
@@ -40,6 +55,17 @@ TEST_F(EnemyStatsTest, TheActsRowTheDifficultyAndTheTierMakeTheStats) {
         EXPECT_EQ(enemy->_ValueOfCoinsDropped, row.coins) << row.what;
         EXPECT_EQ(enemy->EXPToGive, row.experience) << row.what;
     }
+}
+
+TEST_F(EnemyStatsTest, TheHardBoostIsASinglePrecisionProductRoundedUp) {
+    const Ref<EnemyDataActStats> stats = Assets::Load<EnemyDataActStats>("enemies/stats/MaleThug");
+    std::vector<EnemyDataActStats::ActStat> rows = stats->ActStats();
+    // 100 x 1.2 lies just above 120 in single precision.
+    rows.front().Stamina = 100;
+    stats->SetActStats(rows);
+    GlobalSettings::instance()->SetGameDifficulty(GameDifficulties::Hard);
+    Bring("MaleThug");
+    EXPECT_EQ(enemy->StartingStamina, 121);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ protected:
     EnemyInput& Pad() const { return *enemy->Input(); }
     /// Lets the attacker land its jab, and waits until it is back on guard.
     void LandJab();
+    /// The enemy's stamina once a single jab has landed on it fresh.
+    int AfterOneJab() const { return enemy->StartingStamina - JabRecord().DamageAmount; }
     template <class State>
     bool In() const {
         return enemy->Fsm->IsCurrentState<State>();

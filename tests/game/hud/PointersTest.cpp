@@ -12,6 +12,7 @@
 #include "game/hud/UI_TextMessageManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/space/camera/GameplayCamera.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -51,6 +52,16 @@ TEST_F(PointersTest, APlayerPastTheScreenEdgeGetsAMarkerPointingOut) {
     RunFrames(2);
     const float arrow = icon->GetComponent<UI_PlayerOffscreenIcon>()->ArrowRotation();
     EXPECT_NEAR(arrow, -90 - 180, 20) << "the pointer turns to the right";
+}
+
+TEST_F(PointersTest, NoMarkerInARoomThatAFixedCameraFramesWhole) {
+    EnterScene("World_1_Detention");
+    ASSERT_FALSE(GameplayCamera::FindInstance()) << "pick a room without the following camera";
+    // Left of the room's middle and near the front, where world units read as pixels would be off the screen.
+    PlayerAt(0)->GetObject().SetPosition({-6, 0, -3.5f});
+    RunFrames(3);
+    EXPECT_FALSE(markers->IsOffscreen(0));
+    EXPECT_FALSE(IconOf(0)) << "the player stands in view";
 }
 
 TEST_F(PointersTest, TheMapNoticeClosesByItselfAndOnTheNextSceneLoad) {

@@ -1,20 +1,27 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/TextLanguageCheck.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/UI_ScreenFileSelect.h"
+#include "game/menus/screens/UI_ScreenGameSelect.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/space/audio/MusicManager.h"
 
@@ -102,6 +109,16 @@ protected:
         return screen.FindChild("Cards/" + card + "/" + std::string(part))->GetComponent<TextField>()->GetText();
     }
 
+    /// The bell stands in for a picture of where the slot resumes, never beside one.
+    bool ShowsBell(int slot) const {
+        const std::string card = slot == 0 ? "One" : slot == 1 ? "Two" : "Three";
+        SceneObject& screen = Menu().GetNextScreen("File")->GetObject();
+        const bool bell = screen.FindChild("Cards/" + card + "/NoPreview")->ActiveSelf();
+        const bool picture = screen.FindChild("Cards/" + card + "/Preview")->GetComponent<Image>()->IsEnabled();
+        EXPECT_NE(bell, picture) << "card " << card;
+        return bell;
+    }
+
     /// Gives slot 1 a game in the gym with Ridoze at level 4, and slot 2 one in detention.
     void SaveTwoGames() {
         PlayEarlierRun([this] {
@@ -126,6 +143,8 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     EXPECT_EQ(CardText(1, "Levels/Ridoze/Level"), "Lvl 4");
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_EQ(CardText(2, "Levels/Ridoze/Level"), "Lvl 1");
+    EXPECT_TRUE(ShowsBell(0));
+    EXPECT_FALSE(ShowsBell(1));
 
     UI_ScreenFileSelect& files = ScreenOf<UI_ScreenFileSelect>("File");
     Step(Device::Gamepad, {1, 0});
@@ -139,11 +158,27 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
     Accept(Device::Gamepad);
 
     EXPECT_EQ(CardText(1, "World"), "New Game");
+    EXPECT_TRUE(ShowsBell(1));
     EXPECT_EQ(CardText(2, "Area"), "Detention Room");
     EXPECT_TRUE(files.CurrentConfirm()) << "the question stays until the player backs out";
     RunSeconds(0.3f);
     Back(Device::Gamepad);
     EXPECT_FALSE(files.CurrentConfirm());
+}
+
+TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
+    Boot();
+    ToFileSelect();
+    Accept(Device::Gamepad);
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    const auto width = static_cast<float>(Screen::Size().x);
+    for (const std::string name : {"Tobiru", "Ridoze", "Zodir", "Vadi"}) {
+        RectTransform& card = RectTransform::Of(*screen.FindChild("Cast/" + name + "/Stripe"));
+        const float left = card.LocalToScreen(card.Area().Min()).x;
+        const float right = card.LocalToScreen(card.Area().Max()).x;
+        EXPECT_TRUE(left >= 0 && right <= width) << name << "'s card spans " << left << " to " << right;
+    }
 }
 
 TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
@@ -230,6 +265,36 @@ TEST_F(FrontEndTest, AVolumeSliderLightsUpWhileItsRowIsSelected) {
     EXPECT_NEAR(rows.FindChild("Rows/Music/Volume")->GetComponent<Slider>()->NormalizedValue(),
                 GlobalSettings::instance()->Volumes().Music, 1e-4f)
         << "the slider keeps the volume's own range";
+}
+
+TEST_F(FrontEndTest, ASwipeAcrossAModeRowFlipsItOnceAndAShortOneNothing) {
+    Boot();
+    ToModeSelect();
+    SceneObject& row = *Menu().GetNextScreen("Mode")->GetObject().FindChild("Rows/FriendlyFire");
+    RectTransform& rect = RectTransform::Of(row);
+    const Vec2 middle = rect.LocalToScreen(rect.Area().Center());
+    const auto swipe = [&](Vec2 by) {
+        VirtualFinger finger;
+        finger.Touch(middle);
+        RunFrames(2);
+        for (int step = 1; step <= 4; ++step) {
+            finger.MoveTo(middle + by * (step / 4.0f));
+            RunFrames(1);
+        }
+        finger.Lift();
+        RunFrames(3);
+    };
+    const bool before = GlobalSettings::instance()->FriendlyFire();
+    swipe({30, 0});
+    EXPECT_EQ(GlobalSettings::instance()->FriendlyFire(), before) << "too short to count";
+    swipe({-200, 10});
+    EXPECT_NE(GlobalSettings::instance()->FriendlyFire(), before) << "once, not again on the lift";
+    swipe({200, 0});
+    EXPECT_EQ(GlobalSettings::instance()->FriendlyFire(), before);
+
+    const auto& pictures = row.FindChild("Pictures")->GetComponent<UI_ModeSelectSubOption>()->ChoiceImages();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(&pictures[1]->GetObject(), row.FindChild("Pictures/Second").Get());
 }
 
 TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
@@ -334,6 +399,61 @@ TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
     EXPECT_FALSE(hintCanvas->GetCamera());
     ASSERT_TRUE(ReachScreen("Title"));
     EXPECT_FALSE(hint.ActiveSelf()) << "the hint leaves with the movies";
+}
+
+TEST_F(FrontEndTest, TheSkipHintAndTheTitleNameTheButtonOfTheDeviceInUseAndThatButtonSkips) {
+    Boot();
+    const auto roots = Scenes::Roots();
+    const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
+                                         [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
+    ASSERT_NE(found, roots.end());
+    SceneObject& hint = **found;
+    ASSERT_TRUE(RunUntil([&] { return hint.ActiveSelf(); }, 30));
+    SceneObject& touchLabel = *hint.FindChild("Hint/TouchLabel");
+    SceneObject& padLabel = *hint.FindChild("Hint/Label");
+    const std::string skip = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
+    // The game starts in touch mode, where the hint is a button to tap, without a glyph.
+    EXPECT_TRUE(touchLabel.ActiveSelf());
+    EXPECT_FALSE(padLabel.ActiveSelf());
+    EXPECT_EQ(touchLabel.GetComponent<TextField>()->GetText(), skip);
+
+    // Any use of a pad leaves touch mode.
+    Pad().Move({1, 0});
+    RunFrames(2);
+    Pad().Move({});
+    RunFrames(2);
+    EXPECT_FALSE(touchLabel.ActiveSelf());
+    ASSERT_TRUE(padLabel.ActiveSelf());
+    const Ref<SpriteAsset> padGlyphs = Assets::Load<SpriteAsset>("ui/glyphs/Gamepad");
+    const TextField& label = *padLabel.GetComponent<TextField>();
+    EXPECT_EQ(label.GetSpriteAsset(), padGlyphs);
+    EXPECT_THAT(label.GetText(), testing::HasSubstr(ButtonPromptText::GetPromptKey(PromptType::Start) + skip));
+    Start(Device::Gamepad);
+    EXPECT_TRUE(ReachScreen("Title", 3)) << "the clip is longer than this";
+    EXPECT_FALSE(hint.ActiveSelf());
+    const TextField& startLine =
+        *Menu().GetNextScreen("Title")->GetObject().FindChild("Start/Line")->GetComponent<TextField>();
+    EXPECT_EQ(startLine.GetSpriteAsset(), padGlyphs);
+    VirtualKeys::Press(Key::A);
+    RunFrames(2);
+    EXPECT_EQ(startLine.GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/KeysLeft"));
+}
+
+/// Every text of each screen, and of the hidden HUD behind them, after a language change made while it shows.
+TEST_F(FrontEndTest, EveryScreenFollowsALanguageChangedWhileItShows) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    for (const std::string screen : {"Title", "Mode", "File", "Character", "Options", "Keyboard"}) {
+        Menu().GotoScreenNoRecord(screen, kAuthoredFadeTime);
+        ASSERT_TRUE(ReachScreen(screen));
+        for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+            GlobalSettings::instance()->SetSubtitleLanguage(language);
+            GlobalSettings::instance()->OnSettingsChanged.Invoke();
+            RunFrames(2);
+            EXPECT_THAT(FindTextsInAnotherLanguage(), testing::IsEmpty()) << screen << " in " << EnumName(language);
+            EXPECT_THAT(FindTextFaults(), testing::IsEmpty()) << screen << " in " << EnumName(language);
+        }
+    }
 }
 
 TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextField.h"
 #include "game/GameTest.h"
 #include "game/core/variables/GameState.h"
@@ -95,6 +99,29 @@ TEST_F(TutorialCardTest, OnlyTheLatestCardWaitsAndNoneAfterAForcedClose) {
     RunSeconds(2);
     Show();
     EXPECT_TRUE(RunUntil([] { return Card()->Open; }, 5));
+}
+
+TEST_F(TutorialCardTest, NoEdgeOfAClosedCardStaysOnScreen) {
+    struct Case {
+        int width;
+        bool right;
+    };
+    // From the usual shape to the widest, and the card mirrored to come in from the right.
+    for (const auto [width, right] : {Case{1280, false}, Case{3840, false}, Case{3840, true}}) {
+        SCOPED_TRACE(width);
+        Screen::SetResolution(width, 1080, false);
+        RunFrames(2);
+        Card()->Init(std::string(kHeader), std::string(kBody), right);
+        Card()->SlideIn();
+        Dismiss();
+        RunSeconds(1);
+        RectTransform& panel = RectTransform::Of(*Scenes::FindObject("TutorialCard")->FindChild("Panel"));
+        const Rect& area = panel.Area();
+        const float left = panel.LocalToScreen(area.Min()).x;
+        const float rightEdge = panel.LocalToScreen(area.Max()).x;
+        EXPECT_TRUE(std::max(left, rightEdge) < 0 || std::min(left, rightEdge) > static_cast<float>(width))
+            << "the card lies between " << left << " and " << rightEdge;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/SpawnPlayer.h"
+#include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/achievements/AchievementTracker.h"
@@ -56,6 +57,23 @@ TEST_F(QuestsTest, EachPickUpCountsOnceUntilTheQuestIsGathered) {
     EXPECT_EQ(Carried(Zodir, "RaraRuzura"), 2);
     EXPECT_TRUE(Quests().CheckQuestDone(copy));
     EXPECT_EQ(snackRun->QuestRequirements()[0].AmountCollected, 0);
+}
+
+TEST_F(QuestsTest, TheTickerTellsOfANewQuestInPlayButNotOverTheMenus) {
+    const UI_DialogSystem& ticker = *UI_DialogSystem::instance();
+    // As file select loads a slot's quests back into the log.
+    Quests().AddQuestToInventory(snackRun);
+    RunFrames(2);
+    EXPECT_FALSE(ticker.CurrentMessage()) << "told over the save files";
+
+    Quests().ClearQuests();
+    SkipOpeningConversation();
+    EnterScene("World_1_Detention");
+    RunSeconds(1);
+    Quests().AddQuestToInventory(snackRun);
+    RunFrames(2);
+    ASSERT_TRUE(ticker.CurrentMessage());
+    EXPECT_THAT(ticker.CurrentMessage()->Message, testing::HasSubstr("New errand"));
 }
 
 TEST_F(QuestsTest, AWithdrawalTakesBackOneAndNeverGoesBelowNothing) {

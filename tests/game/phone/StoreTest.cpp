@@ -165,6 +165,20 @@ TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverIt) {
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll);
+    Accept();
+    Settle();
+    ASSERT_TRUE(Row(roll).BuyItOpen());
+    SceneObject& card = *Row(roll).GetObject().FindChild("Card");
+    RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
+    RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
+    EXPECT_LE(description.LocalToScreen(description.Area().Max()).x, question.LocalToScreen(question.Area().Min()).x);
+}
+
 TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {
     MoneyOf(Ridoze) = 50;
     Open("stores/CornerShop");

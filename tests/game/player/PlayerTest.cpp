@@ -130,6 +130,29 @@ TEST_F(PlayerTest, TheChainFollowsPressesInItsCancelWindowAndAPressInHitstopWait
     EXPECT_FALSE(player->PauseOnHit.IsPaused());
 }
 
+TEST_F(PlayerTest, APressReadOnTheFrameTheWindowOpensLetsTheKickThatOpenedItLandFirst) {
+    // How many frames the first kick takes to open its window, with nobody in reach.
+    victim->SetPosition({5, 0, -2});
+    Tap("QuickAttack");
+    ASSERT_GE(FramesUntil("RidozeQuick1", 3), 1);
+    int opening = 0;
+    for (; !player->AnimBreakoutEnabled && opening < 30; ++opening) RunFrames();
+    RunSeconds(1);
+
+    // Its strike comes out on that frame too; the next press, read then, waits for the strike and its freeze.
+    victim->SetPosition({1.1f, 0, -2});
+    RunFrames(2);
+    const int before = victim->Stamina();
+    Tap("QuickAttack");
+    ASSERT_GE(FramesUntil("RidozeQuick1", 3), 1);
+    RunFrames(opening - 1);
+    pad->Press("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return player->PauseOnHit.IsPaused(); }, 0.2f));
+    EXPECT_EQ(player->CurrentAnimName, "RidozeQuick1");
+    EXPECT_LT(victim->Stamina(), before);
+    EXPECT_GE(FramesUntil("RidozeQuick2", 12), 1);
+}
+
 TEST_F(PlayerTest, ASpecialNeedsTheMeterAndSpendsIt) {
     victim->SetPosition({5, 0, -2});
     player->SetSpecial(0);
@@ -290,6 +313,18 @@ TEST_F(PlayerTest, ALightObjectIsCarriedSwungAndThrownAndAHeavyOneKeepsTheFeetOn
     Tap("Jump");
     RunFrames(2);
     EXPECT_TRUE(player->Fsm->IsCurrentState<PlayerObjectCarryIdle>()) << "no jump from a standstill with a heavy load";
+}
+
+TEST_F(PlayerTest, ASwungBatStrikesTheFoeInFrontOfIt) {
+    victim->SetPosition({1.4f, 0, -2});
+    const auto bat = Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}")->GetComponent<Weapon>();
+    RunFrames(2);
+    bat->Pickup(*player);
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    const int before = victim->Stamina();
+    Tap("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    EXPECT_LT(victim->Stamina(), before);
 }
 
 TEST_F(PlayerTest, AQuestsThingThrownAwayCountsNoLongerUntilItIsLiftedAgain) {

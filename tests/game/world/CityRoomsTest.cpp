@@ -116,6 +116,22 @@ TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAnd
           {"ToSchool", "World_1_Canteen", "ToFrontGate"}});
 }
 
+TEST_F(CityRoomsTest, TheShopDoorsBellRingsAsAPlayerWalksPastIt) {
+    Start("World_2_CornerShop", false);
+    const Ref<SceneObject> bell = Scenes::FindObject("DoorBell");
+    ASSERT_TRUE(bell);
+    const Ref<SceneObject> ring = bell->FindChild("Ring");
+    // Away from the door, and back out past the bell.
+    pads[0]->Move({-1, 0});
+    RunSeconds(1);
+    ring->SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ring->ActiveSelf()) << PlayerAt(0)->Position().x;
+    pads[0]->Move({1, 0});
+    EXPECT_TRUE(RunUntil([&] { return ring->ActiveSelf(); }, 3)) << PlayerAt(0)->Position().x;
+    pads[0]->Move({});
+}
+
 TEST_F(CityRoomsTest, TheCorridorsMiddleDoorLeadsDownToTheGymAndBack) {
     Start("World_1_Corridor", true);
     Walk({{"ToGym", "World_1_Practice", "ToCorridor"}});
@@ -263,6 +279,13 @@ TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArri
         EXPECT_NEAR(PlayerAt(0)->Position().x, Scenes::FindObject("BusStopSign")->Position().x, 2.5f) << scene;
         EXPECT_EQ(SaveScene::GetDoor(), "DoorBusStop");
         ExpectDistrictTune();
+        // And the riders walk off on their own feet.
+        RunSeconds(2.2f);
+        const float before = PlayerAt(0)->Position().x;
+        pads[0]->Move({stick, 0});
+        RunSeconds(0.5f);
+        pads[0]->Move({});
+        EXPECT_GT(std::abs(PlayerAt(0)->Position().x - before), 0.5f) << "the controls came back in " << scene;
     };
     ride(1, 1, "World_2_MallEntrance");
     ride(1, 1, "World_3_TransitCenter");

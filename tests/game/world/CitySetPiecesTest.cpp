@@ -1,16 +1,23 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/IAttacking.h"
+#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyEndStates.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/states/PlayerDoorStates.h"
 #include "game/world/DoorWalking.h"
+#include "game/world/WallCrusher.h"
 #include "game/world/WorldBreakable.h"
+#include "game/world/quests/DumpsterDivuz.h"
 
 namespace TVX {
 namespace {
@@ -18,13 +25,14 @@ namespace {
 /// The set pieces as the city's rooms wire them, played by pad.
 class CitySetPiecesTest : public DoorWalking {
 protected:
-    void Start(std::string_view scene) {
+    void Start(std::string_view scene, bool coop = false) {
         Boot();
         ChooseSlot(0);
         SkipOpeningConversation();
-        GlobalSettings::instance()->SetSinglePlayer(true);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
         EnterScene(scene);
         pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
         RunSeconds(2.2f);
     }
 
@@ -56,6 +64,25 @@ TEST_F(CitySetPiecesTest, ASqueakWakesTheMallGuardWhoPutsThePlayerBackOnThePavem
     RunSeconds(3.5f);
     HoldAt(0, "ToMall", 0.8f);
     EXPECT_TRUE(ArrivedIn("World_2_Freezer"));
+}
+
+TEST_F(CitySetPiecesTest, InCoOpTheGuardThrowsBothPlayersOutAndBothWalkAgain) {
+    Start("World_2_MallEntrance", true);
+    PlayerAt(1)->SetPosition({-11, 0, -3});
+    PlayerAt(0)->SetPosition({0, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] { return RoomSwitch::instance()->IsChangingRoom(); }, 6)) << "thrown out";
+    ASSERT_TRUE(RunUntil([] { return !RoomSwitch::instance()->IsChangingRoom(); }, 15));
+    RunSeconds(2.5f);
+    // Both walk off along the pavement, away from the tiles.
+    for (const int id : {0, 1}) {
+        const float before = PlayerAt(id)->Position().x;
+        pads[id]->Move({-1, 0});
+        RunSeconds(0.5f);
+        pads[id]->Move({});
+        RunFrames(2);
+        EXPECT_LT(PlayerAt(id)->Position().x, before - 0.5f) << "player " << id + 1 << " is left frozen";
+    }
+    EXPECT_TRUE(Fired("flags/errands/MallThrownOut"));
 }
 
 TEST_F(CitySetPiecesTest, WhoeverReachesTheGuardQuietlyTalksHimOutOfHisKeysAndHeSleepsThroughTheSqueaksAfter) {
@@ -115,6 +142,151 @@ TEST_F(CitySetPiecesTest, TheSitesChargesGoUpOnceItIsWonAndGoOffWhenThePlayerWal
 
     EnterScene("World_3_BuildingSite");
     EXPECT_FALSE(Scenes::FindObject("Explosives")) << "a blown site stays blown";
+}
+
+TEST_F(CitySetPiecesTest, TheVaultsAlarmSetsItsLaserWallsFlickeringOnceAndBeatingTheWatchSwitchesTheGridOffForGood) {
+    Start("World_6_LaserVault");
+    const auto flickering = [](std::string_view wall) {
+        const std::vector<Ref<ParticleSystem>> beams =
+            Scenes::FindObject("Lasers/Walls")->FindChild(wall)->GetComponentsInChildren<ParticleSystem>();
+        return !beams.empty() &&
+               std::ranges::all_of(beams, [](const Ref<ParticleSystem>& beam) { return beam->IsPlaying(); });
+    };
+    const auto anyFlickering = [] {
+        const Ref<SceneObject> walls = Scenes::FindObject("Lasers/Walls");
+        if (!walls || !walls->ActiveInHierarchy()) return false;
+        const std::vector<Ref<ParticleSystem>> beams = walls->GetComponentsInChildren<ParticleSystem>();
+        return std::ranges::any_of(beams, [](const Ref<ParticleSystem>& beam) { return beam->IsPlaying(); });
+    };
+    const Collider& alarm = *Scenes::FindObject("Lasers/Alarm")->GetComponent<Collider>();
+    EXPECT_FALSE(anyFlickering());
+
+    // Walking in from the stairs, past the alarm.
+    PlayerAt(0)->SetPosition({-11, 0, -2});
+    pads[0]->Move({1, 0});
+    ASSERT_TRUE(RunUntil([] { return PlayerAt(0)->Position().x > -7.5f; }, 5));
+    pads[0]->Move({});
+    RunFrames(2);
+    EXPECT_TRUE(flickering("Front") && flickering("Back")) << "the alarm sets both walls going";
+    EXPECT_FALSE(alarm.IsEnabled()) << "once";
+
+    ASSERT_TRUE(CanWalk());
+    PlayerAt(0)->SetPosition({-2, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([] {
+        return ScreenLock::Instance() && ScreenLock::Instance()->GetState() == ScreenLock::State::Running;
+    })) << "the night watch is called";
+    for (int round = 0; round < 20 && ScreenLock::Instance(); ++round) {
+        RunSeconds(1.5f);
+        BeatEveryEnemy();
+    }
+    ASSERT_TRUE(RunUntil([] { return !ScreenLock::Instance(); }, 3));
+    EXPECT_TRUE(Fired("flags/errands/VaultGridOff"));
+    RunSeconds(1);
+    EXPECT_TRUE(CanWalk()) << "the controls are the player's again";
+
+    // With the grid off, the beams stay dark wherever the players walk, now and on a later visit.
+    for (int visit = 0; visit < 2; ++visit) {
+        for (const Vec3& at : {Vec3(-8, 0, -2), Vec3(-2.5f, 0, -3), Vec3(3.5f, 0, -1.75f)}) {
+            PlayerAt(0)->SetPosition(at);
+            RunFrames(5);
+            EXPECT_FALSE(anyFlickering()) << "visit " << visit << " at x " << at.x;
+        }
+        EnterScene("World_6_LaserVault");
+        RunSeconds(2.2f);
+        EXPECT_FALSE(Scenes::FindObject("NightWatch")) << "won for good";
+    }
+}
+
+TEST_F(CitySetPiecesTest, DivuzsBinAndTheScrapyardsCrusherPlayToTheirEndAndLeaveThePlayerWalking) {
+    Start("World_3_BackStreets");
+    // Divuz pops out as the player walks up, greets them and ducks back in once they have walked on.
+    const Ref<DumpsterDivuz> bin = Scenes::FindObject("Dumpster")->GetComponent<DumpsterDivuz>();
+    const float binX = bin->GetObject().Position().x;
+    // From the east, so that the errands card by the bus stop stays out of it.
+    PlayerAt(0)->SetPosition({binX + 5, 0, -2.5f});
+    pads[0]->Move({-1, 0});
+    // He comes out once the player is near, and holds the controls while he does.
+    ASSERT_TRUE(RunUntil([&] { return bin->Seen(); }, 15));
+    pads[0]->Move({});
+    ASSERT_TRUE(RunUntil([&] { return bin->Emerged(); }, 2));
+    UI_PortraitDialogSystem& portraits = *UI_PortraitDialogSystem::instance();
+    ASSERT_TRUE(RunUntil([&] { return portraits.IsPlaying; }, 2));
+    portraits.FullSkip();
+    ASSERT_TRUE(RunUntil([&] { return !portraits.IsPlaying; }, 5));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(CanWalk()) << "the greeting gives the controls back";
+    PlayerAt(0)->SetPosition({binX + 8, 0, -2.5f});
+    EXPECT_TRUE(RunUntil([&] { return !bin->Emerged(); }, 2));
+    EXPECT_TRUE(CanWalk());
+
+    // The press closes on its bed once someone steps onto it, flattens the car and opens again.
+    EnterScene("World_3_Scrapyard");
+    RunSeconds(2.2f);
+    const Ref<SceneObject> crusher = Scenes::FindObject("Crusher");
+    const WallCrusher& walls = *crusher->GetComponentInChildren<WallCrusher>();
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(0, 0, -2.5f));
+    RunFrames(3);
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(0, 0, -1.5f));
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Closing; }, 2));
+    PlayerAt(0)->SetPosition(crusher->Position() + Vec3(-6, 0, -2.5f));
+    ASSERT_TRUE(RunUntil([&] { return walls.CurrentState() == WallCrusher::State::Opening; }, 8));
+    EXPECT_EQ(crusher->FindChild("Car/Picture")->GetComponent<SpriteRenderer>()->sprite,
+              Assets::Load<Sprite>("art/objects/quests/CarCrushed"));
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(CitySetPiecesTest, ThePrincipalSpeaksOverTheCorridorsIntercomOnceWhileThePlayerWalksOn) {
+    Start("World_1_Corridor");
+    const Ref<SceneObject> lit = Scenes::FindObject("Intercom")->FindChild("Lit");
+    EXPECT_FALSE(lit->ActiveSelf());
+    PlayerAt(0)->SetPosition({-11, 0, -2.5f});
+    pads[0]->Move({1, 0});
+    ASSERT_TRUE(RunUntil([] { return PlayerAt(0)->Position().x > -7; }, 3));
+    pads[0]->Move({});
+    ASSERT_TRUE(RunUntil([&] { return lit->ActiveSelf(); }, 3)) << "the speaker lights while he talks";
+    EXPECT_TRUE(CanWalk()) << "the ticker talks over play";
+    ASSERT_TRUE(RunUntil([&] { return !lit->ActiveSelf(); }, 30));
+    EXPECT_TRUE(Fired("flags/errands/IntercomCorridorHeard"));
+    EXPECT_TRUE(RunUntil([] { return Fired("flags/errands/CorridorChatterHeard"); }, 5)) << "the friends answer him";
+
+    EnterScene("World_1_Corridor");
+    RunSeconds(2.2f);
+    PlayerAt(0)->SetPosition({-11, 0, -2.5f});
+    ASSERT_TRUE(CanWalk());
+    ASSERT_TRUE(CanWalk());
+    EXPECT_FALSE(RunUntil([&] { return Scenes::FindObject("Intercom")->FindChild("Lit")->ActiveSelf(); }, 3))
+        << "heard once in this slot";
+}
+
+TEST_F(CitySetPiecesTest, TheDetentionsIntroAndTheTowersFlashbackEndWithThePlayerWalkingInTheirRoom) {
+    Boot();
+    ChooseSlot(0);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    pads[0].emplace(0);
+    const auto load = [this](std::string_view scene) {
+        SceneLoader::instance()->SetActiveTVXScene(scene);
+        SceneLoader::instance()->LoadActiveScene(kAuthoredFadeTime, false);
+        return RunUntil([] { return Scenes::ActiveName() == "Cinematics"; });
+    };
+    const auto arrived = [](std::string_view scene) {
+        return Scenes::ActiveName() == scene && !SceneLoader::instance()->_isSceneLoading && PlayerAt(0);
+    };
+
+    // The intro movie and the friends' first conversation, both skipped by holding a face button.
+    ASSERT_TRUE(load("World_1_Detention"));
+    pads[0]->Hold("Jump");
+    ASSERT_TRUE(RunUntil([] { return Fired("flags/story/DetentionOpening"); }, 30));
+    pads[0]->Release("Jump");
+    ASSERT_TRUE(RunUntil([&] { return arrived("World_1_Detention"); }, 5));
+    RunSeconds(1);
+    EXPECT_TRUE(CanWalk()) << "after the opening";
+
+    // The flashback outside the tower, watched to its end.
+    CompleteActs(5);
+    ASSERT_TRUE(load("World_6_TowerEntrance"));
+    ASSERT_TRUE(RunUntil([&] { return arrived("World_6_TowerEntrance"); }, 30));
+    RunSeconds(2.2f);
+    EXPECT_TRUE(CanWalk()) << "after the flashback";
 }
 
 TEST_F(CitySetPiecesTest, LoiteringByTheHoardingsSetsTheShoringPanelsRollingAndTheyOpenAgain) {

@@ -67,7 +67,7 @@ TEST_F(ErrandTest, TheErrandIsTakenAdvancedAndHandedInByPlayAndPaysOnce) {
     EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Ridoze");
     ASSERT_TRUE(TapThroughReward());
     EXPECT_FLOAT_EQ(Money(Ridoze) - before, 20);
-    EXPECT_LT(Carried(Ridoze, "RaraRuzura"), 2) << "the snacks are handed over";
+    EXPECT_EQ(Carried(Ridoze, "RaraRuzura"), 0) << "both snacks are handed over";
     EXPECT_EQ(Fired("flags/quests/SnackRunComplete"), 1);
 
     RunSeconds(0.6f);
@@ -124,7 +124,24 @@ TEST_F(ErrandTest, InCoOpTheOtherPlayersSnackIsTakenAndTheLeadsVersionPlays) {
     RunSeconds(0.6f);
     Talk();
     EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Zodir");
-    EXPECT_LT(Carried(Vadi, "RaraRuzura"), 2);
+    EXPECT_EQ(Carried(Vadi, "RaraRuzura"), 0);
+    EXPECT_TRUE(TapThroughReward());
+}
+
+TEST_F(ErrandTest, SnacksSplitBetweenThePlayersAreAllHandedOverAndNoMore) {
+    Enter(true, Zodir, Vadi);
+    PlaceAt(1, {-4.5f, 0, -2.5f});
+    MeetDivuz("Zodir");
+    Talk();
+    SkipConversation();
+    // The talker has one and the partner two: three in all, of which two are asked for.
+    GiveSnacks(1, Zodir);
+    GiveSnacks(2, Vadi);
+    RunSeconds(0.6f);
+    Talk();
+    EXPECT_EQ(SkipConversation(), "SnackRun_Complete_Zodir");
+    EXPECT_EQ(Carried(Zodir, "RaraRuzura"), 0);
+    EXPECT_EQ(Carried(Vadi, "RaraRuzura"), 1) << "one is the partner's to keep";
     EXPECT_TRUE(TapThroughReward());
 }
 

@@ -315,6 +315,18 @@ TEST_F(LateDistrictsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatab
     }
 }
 
+TEST_F(LateDistrictsTest, TheBoardwalkSendsItsNextEnemySoonerToTwoPlayersThanToOne) {
+    // Both arrive from the street before.
+    Enter("World_5_BeachHomes", true);
+    EnterScene("World_5_Boardwalk");
+    ASSERT_TRUE(PlayerManager::Instance()->GetPlayer(1));
+    EXPECT_EQ(Scenes::Find<EnemySpawnController>()->HowLongForEachSpawn, 3);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    EnterScene("World_5_BeachHomes");
+    EnterScene("World_5_Boardwalk");
+    EXPECT_EQ(Scenes::Find<EnemySpawnController>()->HowLongForEachSpawn, 4);
+}
+
 TEST_F(LateDistrictsTest, TheVaultsRoundDoorLeadsUpToTheHeadOfSecurity) {
     Enter("World_6_LaserVault");
     EnterWon("World_6_LaserVault", "NightWatch");

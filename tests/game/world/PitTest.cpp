@@ -63,9 +63,15 @@ TEST_F(PitTest, APitBringsThePlayerBackAtTheHorizontallyNearestOfItsPlaces) {
     EXPECT_NEAR(player->Position().x, ground.x + 2, 0.05f) << "the first of two at the same distance";
 }
 
+// A two-handed thing that has lain on the floor is solid through a part of its own, which meets the gap first.
 TEST_F(PitTest, AWeaponThatDropsIntoTheGapLeavesPlayQuietly) {
-    const Ref<SceneObject> mop = Spawn(R"({extends: objects/weapons/Mop, position: [12, 1.5, -4]})");
-    ASSERT_TRUE(RunUntil([&] { return !mop; }, 3)) << "it would fall for ever";
+    for (const char* kind : {"Mop", "GiantHammer"}) {
+        const Ref<SceneObject> thing =
+            Spawn(fmt::format("{{extends: objects/weapons/{}, position: [12, 0.5, -1.5]}}", kind));
+        RunSeconds(1);
+        thing->SetPosition({12, 0.5f, -4});
+        EXPECT_TRUE(RunUntil([&] { return !thing; }, 3)) << kind << " would fall for ever";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/space/camera/CameraTarget.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/LocketTriggerDoor.h"
+#include "game/world/SceneProps.h"
 #include "game/world/TutorialTrigger.h"
 #include "game/world/WallCrusher.h"
 #include "game/world/WorldPiecesFixture.h"
@@ -258,6 +259,24 @@ TEST_F(SetPiecesTest, TheTowerKeepsOneOfItsTwoDoorsAndTheDebugMenuSwapsThem) {
     EXPECT_TRUE(bonus.As<bool>() && *bonus.As<bool>());
     doors->UpdatePropertyValues({{"WorldPiecesLocket", {}}, {"WorldPiecesLocket.UseDoorToBonus", ValueOf(false)}});
     EXPECT_TRUE(Scenes::FindObject("ToBoss"));
+}
+
+TEST_F(SetPiecesTest, TheWallScreensFilmStartsAMomentAfterTheRoomLoadsPlaysOnceAndGoesDark) {
+    Enter();
+    const Ref<SexEdMovie> film = On<SexEdMovie>("Film");
+    const Ref<SpriteRenderer> screen = Scenes::FindObject("Film")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(RunUntil([&] { return film->IsPlaying(); }, 4));
+    EXPECT_TRUE(screen->IsEnabled());
+    // Away from the errands card, which would stop the clock.
+    const float before = PlayerAt(0)->Position().x;
+    pads[0]->Move({-1, 0});
+    RunSeconds(0.4f);
+    pads[0]->Move({});
+    EXPECT_LT(PlayerAt(0)->Position().x, before - 0.3f) << "the film plays on while the players do";
+    ASSERT_TRUE(RunUntil([&] { return !film->IsPlaying(); }, 10)) << "its four scenes, once";
+    EXPECT_FALSE(screen->IsEnabled());
+    RunSeconds(3);
+    EXPECT_FALSE(film->IsPlaying());
 }
 
 TEST_F(SetPiecesTest, TheContentCheckCatchesPiecesThatWouldLeaveThePlayersFrozen) {

@@ -1,3 +1,4 @@
+#include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Codec.h"
 #include "game/GameTest.h"
@@ -38,6 +39,27 @@ TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) 
     player->SetPosition(cable);
     ASSERT_TRUE(RunUntil([&] { return player->Stamina() < before - 8; }, 3));
     EXPECT_EQ(player->Stamina(), before - 16);
+}
+
+// The way in from the back streets runs between the shoring panels at the back and the trench at the front. One who
+// falls in at the trench's west end is helped out clear of the cable, and walks on east past it all unhurt.
+TEST_F(WorldHazardTest, OneHelpedOutOfTheTrenchAtItsWestEndWalksOnPastItUnhurt) {
+    VirtualPad pad(0);
+    player->SetPosition({-5.75f, 0, -3.75f});
+    const int beforeTheFall = player->Stamina();
+    const auto in = [&](std::string_view state) { return player->Fsm->GetCurrentState() == state; };
+    ASSERT_TRUE(RunUntil([&] { return in("TVX.PlayerFallIntoPit"); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return in("TVX.PlayerIdle"); }, 5)) << "helped out";
+    EXPECT_LT(player->Stamina(), beforeTheFall) << "the fall costs stamina";
+    const Vec3 helpedOut = player->Position();
+    EXPECT_LT(helpedOut.x, -6) << "at the west end";
+    const int before = player->Stamina();
+    pad.Move({1, 0});
+    const bool past = RunUntil([&] { return player->Position().x > -1.5f; }, 6);
+    pad.Move({});
+    EXPECT_TRUE(past) << "from " << helpedOut.x << ", " << helpedOut.z << " it got only as far as "
+                      << player->Position().x << ", " << player->Position().z;
+    EXPECT_EQ(player->Stamina(), before) << "neither the cable nor the trench on the way";
 }
 
 TEST_F(WorldHazardTest, TheHoardingsCloseInTheirTimePauseForAWallHitAndOpenAgain) {

@@ -52,6 +52,7 @@ TEST_F(LocalizationImportTest, NamesWhatIsWrongAndWhere) {
              {"{\"Quest_Keys\": [\n{\"Key\": \"A\", \"Frensh\": \"\"}]}", "data.json:2: unknown language 'Frensh'"},
              {R"({"Quest_Keys": [{"English": "no key"}]})", "'Key'"},
              {R"({"Quest_Keys": [],})", "parse error"},
+             {"{\"Quest_Keys\": [{\"Key\": \"A\"},\n{\"Key\": \"A\"}]}", "data.json:2: 'A' is already in Quest_Keys"},
          }) {
         Write("data.json", source);
         expectFault(fault);

@@ -1,17 +1,22 @@
 #include "playtest/gallery/Gallery.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/text/TextField.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/devtools/TextLanguageCheck.h"
 #include "playtest/gallery/ArtPictures.h"
 #include "playtest/gallery/BossPictures.h"
 #include "playtest/gallery/HudPictures.h"
@@ -25,8 +30,13 @@
 namespace playtest {
 namespace {
 
+using TVX::LocalizationLanguages;
+
 constexpr auto kStage = "Studio";
+constexpr LocalizationLanguages kUsualLanguages[] = {LocalizationLanguages::English, LocalizationLanguages::German,
+                                                     LocalizationLanguages::Russian, LocalizationLanguages::Japanese};
 constexpr float kLongestLoadSeconds = 30;
+constexpr float kSettleSeconds = 0.5f;
 
 struct PictureSet {
     std::string_view name;
@@ -47,11 +57,57 @@ void Paste(Screenshot& whole, const Screenshot& tile, Vec2i corner) {
     }
 }
 
+std::vector<LocalizationLanguages> ChosenLanguages(const std::vector<std::string>& names) {
+    if (names.empty()) return {std::begin(kUsualLanguages), std::end(kUsualLanguages)};
+    if (names == std::vector<std::string>{"all"}) return TVX::GlobalSettings::instance()->GetSupportedLanguageArray();
+    std::vector<LocalizationLanguages> chosen;
+    for (const std::string& name : names) {
+        const std::optional<LocalizationLanguages> language = ParseEnum<LocalizationLanguages>(name);
+        if (!language) throw std::runtime_error("no language is called " + name);
+        chosen.push_back(*language);
+    }
+    return chosen;
+}
+
 } // namespace
 
-Gallery::Gallery(Playtest& playtest, std::filesystem::path folder) : game(playtest), _folder(std::move(folder)) {
+Gallery::Gallery(Playtest& playtest, std::filesystem::path folder, std::vector<LocalizationLanguages> languages)
+    : game(playtest), _folder(std::move(folder)), _languages(std::move(languages)) {
     std::filesystem::create_directories(_folder);
     game.report["images"] = Json::array();
+}
+
+void Gallery::SwitchLanguage(LocalizationLanguages language) {
+    TVX::GlobalSettings::instance()->SetSubtitleLanguage(language);
+    TVX::GlobalSettings::instance()->OnSettingsChanged.Invoke();
+}
+
+void Gallery::InEachLanguageAndShape(const std::function<void(const std::string& suffix)>& shoot) {
+    const Vec2i usualSize = Screen::Size();
+    InEachLanguage([&](const std::string& language) {
+        for (const Vec2i& size : kShapes) {
+            Screen::SetResolution(size.x, size.y, false);
+            shoot(fmt::format("{}-{}x{}", language, size.x, size.y));
+        }
+    });
+    Screen::SetResolution(usualSize.x, usualSize.y, false);
+}
+
+void Gallery::InEachLanguage(const std::function<void(const std::string& language)>& shoot) {
+    for (const LocalizationLanguages language : _languages) {
+        SwitchLanguage(language);
+        shoot(EnumName(language));
+    }
+    SwitchLanguage(TVX::GlobalSettings::instance()->GetDefaultLanguage());
+}
+
+void Gallery::ShootInEachShape(std::string_view name) {
+    const Vec2i usualSize = Screen::Size();
+    for (const Vec2i& size : kShapes) {
+        Screen::SetResolution(size.x, size.y, false);
+        Shoot(fmt::format("{}-{}x{}", name, size.x, size.y));
+    }
+    Screen::SetResolution(usualSize.x, usualSize.y, false);
 }
 
 void Gallery::ClearStage() {
@@ -93,7 +149,14 @@ void Gallery::ShootArea(std::string_view name, const Rect& area, int zoom) {
 }
 
 void Gallery::CheckTexts(std::string_view name) {
-    for (const std::string& fault : FindTextFaults()) game.Fail(fmt::format("{}.png: {}", name, fault));
+    std::vector<std::string> faults = FindTextFaults();
+    std::ranges::move(TVX::FindTextsInAnotherLanguage(), std::back_inserter(faults));
+    for (const std::string& fault : faults) {
+        const std::string problem = fmt::format("{}.png: {}", name, fault);
+        // The report keeps the first few; a whole gallery in ten languages can have many more.
+        fmt::print(stderr, "{}\n", problem);
+        game.Fail(problem);
+    }
 }
 
 std::filesystem::path Gallery::NewFile(std::string_view name) {
@@ -102,12 +165,19 @@ std::filesystem::path Gallery::NewFile(std::string_view name) {
     return _folder / file;
 }
 
-void RunGallery(Playtest& game, const std::filesystem::path& folder, const std::string& only) {
-    const auto isWanted = [&](const PictureSet& set) { return Contains(set.name, only); };
-    if (std::ranges::none_of(kSets, isWanted)) throw std::runtime_error("no set of pictures is called " + only);
+void RunGallery(Playtest& game, const GallerySettings& settings) {
+    const auto isWanted = [&](const PictureSet& set) { return Contains(set.name, settings.only); };
+    if (std::ranges::none_of(kSets, isWanted))
+        throw std::runtime_error("no set of pictures is called " + settings.only);
     game.RunUntil(
         "the main menu", [] { return Scenes::ActiveName() == "MainMenu"; }, kLongestLoadSeconds);
-    Gallery gallery(game, folder);
+    // The HUD's scene loads in the background from the start. Its panels fade out as it comes in, and would lie over
+    // whatever picture is being taken then.
+    const std::string hud = TVX::SceneLoader::instance()->UIScene->SceneName;
+    game.RunUntil(
+        "the HUD's scene", [&] { return Scenes::IsLoaded(hud); }, kLongestLoadSeconds);
+    game.RunSeconds(kSettleSeconds);
+    Gallery gallery(game, settings.folder, ChosenLanguages(settings.languages));
     for (const PictureSet& set : kSets) {
         if (isWanted(set)) set.take(gallery);
     }

@@ -40,15 +40,7 @@ namespace {
 using namespace TVX;
 using HUDType = UI_HUD_Player::HUDType;
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
-constexpr std::array kLanguages{LocalizationLanguages::English, LocalizationLanguages::German,
-                                LocalizationLanguages::Russian, LocalizationLanguages::Japanese};
 constexpr float kFadeSeconds = 0.5f;
-
-void SwitchLanguage(LocalizationLanguages language) {
-    GlobalSettings::instance()->SetSubtitleLanguage(language);
-    GlobalSettings::instance()->OnSettingsChanged.Invoke();
-}
 
 /// What the panels would show with a player in slot 0 mid-fight and slot 1 as given.
 void PosePanels(HUDType second) {
@@ -249,16 +241,12 @@ void ShootHud(Gallery& gallery) {
     GlobalSettings::instance()->SetSinglePlayer(false);
     GlobalSettings::instance()->SetShowSubtitles(true);
 
-    for (const Vec2i& size : kScreens) {
+    gallery.InEachLanguageAndShape([&](const std::string& suffix) { ShootStates(gallery, suffix); });
+    for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
-        for (const LocalizationLanguages language : kLanguages) {
-            SwitchLanguage(language);
-            ShootStates(gallery, fmt::format("{}-{}x{}", EnumName(language), size.x, size.y));
-        }
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
-    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
 }

@@ -1,9 +1,11 @@
 #include "playtest/gallery/MenuPictures.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
+#include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/localization/Localizer.h"
@@ -17,6 +19,8 @@
 #include "game/menus/UI_PopupAYS.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/UI_TutorialSlideIn.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -24,28 +28,12 @@ namespace {
 
 using namespace TVX;
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
-constexpr LocalizationLanguages kLanguages[] = {LocalizationLanguages::English, LocalizationLanguages::German,
-                                                LocalizationLanguages::Russian, LocalizationLanguages::Japanese};
 constexpr std::string_view kScreenNames[] = {"Title", "Mode", "File", "Character", "Options", "Keyboard"};
 constexpr float kSwitchSeconds = 1;
 
-void SwitchLanguage(LocalizationLanguages language) {
-    GlobalSettings::instance()->SetSubtitleLanguage(language);
-    GlobalSettings::instance()->OnSettingsChanged.Invoke();
-}
-
 void ShootEverywhere(Gallery& gallery, std::string_view name) {
-    const Vec2i usualSize = Screen::Size();
-    for (const LocalizationLanguages language : kLanguages) {
-        SwitchLanguage(language);
-        for (const Vec2i& size : kScreens) {
-            Screen::SetResolution(size.x, size.y, false);
-            gallery.Shoot(fmt::format("menu-{}-{}-{}x{}", name, EnumName(language), size.x, size.y));
-        }
-    }
-    Screen::SetResolution(usualSize.x, usualSize.y, false);
-    SwitchLanguage(LocalizationLanguages::English);
+    gallery.InEachLanguageAndShape(
+        [&](const std::string& suffix) { gallery.Shoot(fmt::format("menu-{}-{}", name, suffix)); });
 }
 
 void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view screen, std::string_view question,
@@ -61,30 +49,48 @@ void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view sc
 /// The question that one player answers, over the screen that asked it, in each language and shape.
 void ShootAreYouSure(Gallery& gallery, UI_ScreenManager& menu) {
     UI_PopupAYS& question = *UI_PopupAYS::Instance();
-    const Vec2i usualSize = Screen::Size();
-    for (const LocalizationLanguages language : kLanguages) {
-        SwitchLanguage(language);
+    gallery.InEachLanguageAndShape([&](const std::string& suffix) {
         question.ShowPopup(
             Localizer::instance()->GetTranslatedKey("LBL_DELETE_FILE_QUESTION"), 2, [](bool) {}, 0, menu.InputSystem());
         gallery.game.RunFrames(2);
-        for (const Vec2i& size : kScreens) {
-            Screen::SetResolution(size.x, size.y, false);
-            gallery.Shoot(fmt::format("menu-question-{}-{}x{}", EnumName(language), size.x, size.y));
-        }
+        gallery.Shoot("menu-question-" + suffix);
         question.ClosePopup();
-    }
-    Screen::SetResolution(usualSize.x, usualSize.y, false);
-    SwitchLanguage(LocalizationLanguages::English);
+    });
+}
+
+/// The hint over the intro's last clip, as each device shows it: touch, keyboard, then a pad.
+void ShootSkipHint(Gallery& gallery) {
+    // It is switched off, so only its name among the roots finds it.
+    const auto roots = Scenes::Roots();
+    const Ref<SceneObject> hint =
+        *std::ranges::find(roots, std::string_view("SkipHint"),
+                           [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
+    const Ref<BoolVariable> gamepadActive = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    gallery.game.RunSeconds(kSwitchSeconds);
+    hint->SetActive(true);
+    gamepadActive->SetValue(false);
+    ShootEverywhere(gallery, "skip-hint-touch");
+    gamepadActive->SetValue(true);
+    VirtualKeys::Press(Key::A);
+    ShootEverywhere(gallery, "skip-hint-keyboard");
+    // A tilt of the stick too small to move the cursor.
+    gallery.game.Pad(0).Move({0.1f, 0});
+    ShootEverywhere(gallery, "skip-hint-pad");
+    gallery.game.Pad(0).Move({});
+    hint->SetActive(false);
 }
 
 } // namespace
 
 void ShootMenus(Gallery& gallery) {
     gallery.game.EnterScene("MainMenu");
+    ShootSkipHint(gallery);
     // The main menu's screens, not a phone's or a store's.
     UI_ScreenManager& menu = *Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>();
     for (const std::string_view screen : kScreenNames) {
         menu.GotoScreenNoRecord(std::string(screen), kAuthoredFadeTime);
+        // With the cursor where a pad player arriving there finds it.
+        menu.InputSystem()->SetPlayerSelectable(0, menu.GetNextScreen(std::string(screen))->StartSelectable(), true);
         gallery.game.RunSeconds(kSwitchSeconds);
         ShootEverywhere(gallery, screen);
         if (screen == "File") {
@@ -101,10 +107,15 @@ void ShootMenus(Gallery& gallery) {
         if (screen == "File") ShootAreYouSure(gallery, menu);
     }
 
-    gallery.game.EnterScene("Credits");
-    gallery.game.RunSeconds(5);
-    ShootEverywhere(gallery, "credits");
+    // The credits are written as they start, in the language of the day: no one changes it while they roll.
+    gallery.InEachLanguage([&](const std::string& language) {
+        gallery.game.EnterScene("Credits");
+        gallery.game.RunSeconds(5);
+        gallery.ShootInEachShape("menu-credits-" + language);
+    });
 
+    // The opening conversation has been heard, so the room comes without its movie.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DetentionOpening"));
     gallery.game.EnterScene("World_1_Detention");
     GameState::CurrentState = GameStates::Playing;
     UI_TutorialSlideIn& card = *UI_TutorialSlideIn::Instance();

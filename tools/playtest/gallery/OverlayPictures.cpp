@@ -21,18 +21,10 @@ using namespace TVX;
 
 constexpr float kFadeSeconds = 0.5f;
 
-void SwitchLanguage(LocalizationLanguages language) {
-    GlobalSettings::instance()->SetSubtitleLanguage(language);
-    GlobalSettings::instance()->OnSettingsChanged.Invoke();
-}
-
 void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
     gallery.game.RunSeconds(kFadeSeconds);
-    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
-        SwitchLanguage(language);
-        gallery.Shoot(fmt::format("{}-{}", name, EnumName(language)));
-    }
-    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    gallery.InEachLanguageAndShape(
+        [&](const std::string& suffix) { gallery.Shoot(fmt::format("{}-{}", name, suffix)); });
 }
 
 /// The opening movie, which stands before the detention while it has not been seen, with its first subtitle and
@@ -44,12 +36,10 @@ void ShootMovie(Gallery& gallery) {
     gallery.game.RunSeconds(3);
     UI_SubtitlePlayer& subtitles = *Scenes::Find<UI_SubtitlePlayer>();
     const SubtitleTrackEntry first = Assets::Load<SubtitleTrack>("subtitles/intro_bell")->subtitles.front();
-    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
-        SwitchLanguage(language);
+    gallery.InEachLanguageAndShape([&](const std::string& suffix) {
         subtitles.SetSubtitleText(first);
-        gallery.Shoot(fmt::format("movie-{}", EnumName(language)));
-    }
-    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+        gallery.Shoot("movie-" + suffix);
+    });
     gallery.game.EnterScene("MainMenu");
 }
 

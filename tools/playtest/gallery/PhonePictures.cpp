@@ -27,14 +27,7 @@ namespace {
 
 using namespace TVX;
 
-constexpr std::array kLanguages{LocalizationLanguages::English, LocalizationLanguages::German,
-                                LocalizationLanguages::Japanese};
 constexpr float kSettleSeconds = 0.8f;
-
-void SwitchLanguage(LocalizationLanguages language) {
-    GlobalSettings::instance()->SetSubtitleLanguage(language);
-    GlobalSettings::instance()->OnSettingsChanged.Invoke();
-}
 
 void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_PhoneManager& phones = *UI_PhoneManager::instance();
@@ -45,11 +38,11 @@ void ShootPages(Gallery& gallery, const std::string& suffix) {
     for (int page = 0; page < static_cast<int>(pages.Screens().size()); ++page) {
         pages.GotoScreenNoRecord(page, -1);
         gallery.game.RunSeconds(kSettleSeconds);
-        gallery.Shoot(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
+        gallery.ShootInEachShape(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
     }
     phones.OpenExtendedMap(true);
     gallery.game.RunSeconds(1.5f);
-    gallery.Shoot("phone-worldmap-" + suffix);
+    gallery.ShootInEachShape("phone-worldmap-" + suffix);
     phones.CloseExtendedMap();
     gallery.game.RunSeconds(kSettleSeconds);
     phones.ClosePhones();
@@ -94,11 +87,7 @@ void ShootPhones(Gallery& gallery) {
     const PlayerCharacters character = first ? first->ClassNameToPlayerCharacter() : PlayerCharacters::Ridoze;
     for (const Ref<Data_Item>& food : firstOf(*items.Useables(), 2)) inventory.ReceiveItem(character, food);
     for (const Ref<Data_Item>& piece : firstOf(*items.Equips(), 9)) inventory.ReceiveItem(character, piece);
-    for (const LocalizationLanguages language : kLanguages) {
-        SwitchLanguage(language);
-        ShootPages(gallery, std::string(EnumName(language)));
-    }
-    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    gallery.InEachLanguage([&](const std::string& language) { ShootPages(gallery, language); });
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
 }

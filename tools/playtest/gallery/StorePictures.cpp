@@ -22,11 +22,6 @@ using namespace TVX;
 constexpr float kOpenSeconds = 4;
 constexpr float kCloseSeconds = 3;
 
-void SwitchLanguage(LocalizationLanguages language) {
-    GlobalSettings::instance()->SetSubtitleLanguage(language);
-    GlobalSettings::instance()->OnSettingsChanged.Invoke();
-}
-
 void Pause() {
     Time::SetScale(0);
     GameState::CurrentState = GameStates::Paused;
@@ -36,18 +31,16 @@ void Pause() {
 template <class Screen>
 void ShootOpen(Gallery& gallery, Screen& screen, std::string_view store, std::string_view name,
                const std::function<void()>& afterOpening = {}) {
-    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
-        SwitchLanguage(language);
+    gallery.InEachLanguage([&](const std::string& language) {
         screen.StoreDisplayData = Assets::Load<Data_Store>(store);
         screen.ShowStore(0);
         Pause();
         gallery.game.RunSeconds(kOpenSeconds);
         if (afterOpening) afterOpening();
-        gallery.Shoot(fmt::format("{}-{}", name, EnumName(language)));
+        gallery.ShootInEachShape(fmt::format("{}-{}", name, language));
         screen.LeaveStore();
         gallery.game.RunSeconds(kCloseSeconds);
-    }
-    SwitchLanguage(GlobalSettings::instance()->GetDefaultLanguage());
+    });
 }
 
 } // namespace

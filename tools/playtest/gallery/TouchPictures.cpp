@@ -16,7 +16,6 @@ namespace {
 
 using namespace TVX;
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {1024, 768}, {1560, 720}};
 constexpr Vec2 kStickPush{150, 50};
 
 Vec2 PlaceOn(std::string_view control, Vec2 offset = {}) {
@@ -35,7 +34,7 @@ void ShootTouchControls(Gallery& gallery) {
     VirtualFinger right(1);
     left.Tap(Vec2(usualSize) / 2.0f);
 
-    for (const Vec2i& size : kScreens) {
+    for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
         gallery.game.RunFrames(2);
         gallery.Shoot(fmt::format("touch-{}x{}", size.x, size.y));

@@ -70,13 +70,20 @@ Ref<ReactionDescription> CombatEntity::GetReactionDescription(ReactionType type)
 }
 
 void CombatEntity::DoCombo() {
+    const bool windowOpened = !std::exchange(_breakoutWasEnabled, AnimBreakoutEnabled) && AnimBreakoutEnabled;
     if (!AnimBreakoutEnabled || !CharacterDescription) return;
     const Ref<MoveDescription> playing = CharacterDescription->FindMove(CurrentAnimName);
     if (!playing) return;
     const ComboMove* candidate = playing->NextMove(*this);
     if (!candidate && !BufferedMove.HasBufferedMove()) return;
 
-    if (!PauseOnHit.IsPaused()) {
+    // A clip that opens its window at contact keys the hit box on in the same animation step, and physics tries
+    // that box only at the next one. Until then the follow-up waits as it would in the hit's freeze: a cancel now
+    // would take away the strike before it could land.
+    const bool strikeUntried = windowOpened && playing->DamageInfo && !HitTrack.HitThisMove();
+    if (strikeUntried) {
+        if (candidate && !BufferedMove.HasBufferedMove()) BufferedMove.SetBufferedMove(candidate->ToMove);
+    } else if (!PauseOnHit.IsPaused()) {
         DoAttack(candidate);
     } else if (PauseOnHit.HasPausedForMinimumTime()) {
         DoAttack(candidate);

@@ -52,7 +52,15 @@ void EnemySpawnController::Start() {
     for (const Ref<ScreenLock>& arena : _AllScreenLock) {
         arena->m_OnStateChanged.Add(this, &EnemySpawnController::ScreenLockStateListener);
     }
+    // The players of a room are made a moment after its first frame: until then a table would count none of them.
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance())
+        players->OnPlayersSpawned.Add(this, &EnemySpawnController::OnPlayersSpawned);
     SetMasterEnablDisable(true);
+}
+
+void EnemySpawnController::OnPlayersSpawned(const std::vector<Ref<Player>>& /*players*/) {
+    RefreshPlayers();
+    if (mEnemySpawnPerScene) LoadPerSceneData();
 }
 
 void EnemySpawnController::Check() {
@@ -63,6 +71,7 @@ void EnemySpawnController::OnDestroy() {
     for (const Ref<ScreenLock>& arena : _AllScreenLock) {
         if (arena) arena->m_OnStateChanged.RemoveAll(this);
     }
+    if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->OnPlayersSpawned.RemoveAll(this);
 }
 
 void EnemySpawnController::LoadRoomSpawnData() {

@@ -15,6 +15,7 @@ namespace TVX {
 class CombatEntity;
 class Data_EnemySpawnPerScene;
 class EnemyData_RoomSpawns;
+class Player;
 
 /// Keeps a room populated around its arenas: it brings enemies in one at a time near the players, wave after wave,
 /// and waits after a wave has been beaten. The room database gives the kinds of the act; a scene that it does not
@@ -58,6 +59,7 @@ private:
     void LoadRoomSpawnData();
     void RefreshPlayers();
     void LoadPerSceneData();
+    void OnPlayersSpawned(const std::vector<Ref<Player>>& players);
 
     // Room mode
     int RoomSpawn_GetSpawnLeft();

@@ -6,6 +6,7 @@
 #include "engine/ui/WorldText.h"
 #include "engine/ui/text/Font.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 
 namespace TVX {
@@ -69,8 +70,25 @@ void ButtonPromptOnStart::Describe(Type<ButtonPromptOnStart>& type) {
         .Method("Relocalize", &ButtonPromptOnStart::Relocalize);
 }
 
+void ButtonPromptOnStart::OnEnable() {
+    Relocalize();
+    if (GlobalSettings::instance())
+        GlobalSettings::instance()->OnSettingsChanged.Add(this, &ButtonPromptOnStart::Relocalize);
+}
+
+void ButtonPromptOnStart::OnDisable() {
+    if (GlobalSettings::instance())
+        GlobalSettings::instance()->OnSettingsChanged.Remove(this, &ButtonPromptOnStart::Relocalize);
+}
+
+void ButtonPromptOnStart::Update() {
+    // A pad, either half of the keyboard and the touch controls each have their own glyphs.
+    if (_buttonPrompt && _buttonPrompt->GetPlatformSpriteAsset() != _shownSheet) Relocalize();
+}
+
 void ButtonPromptOnStart::Relocalize() {
     if (!_buttonPrompt) return;
+    _shownSheet = _buttonPrompt->GetPlatformSpriteAsset();
     const auto action = [&]() -> std::string {
         if (_buttonActionLoc.empty()) return "";
         const Localizer& localizer = *Localizer::instance();

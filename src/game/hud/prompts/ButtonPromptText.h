@@ -74,7 +74,8 @@ private:
     Ref<BoolVariable> _isMobileGamepadActive;
 };
 
-/// Writes one fixed prompt into its texts when it is enabled.
+/// Writes one fixed prompt into its texts when it is enabled, and again whenever the language or the device in use
+/// changes while it shows.
 class ButtonPromptOnStart : public Component {
 public:
     static void Describe(Type<ButtonPromptOnStart>& type);
@@ -82,9 +83,13 @@ public:
     void Relocalize();
 
 private:
-    void OnEnable() override { Relocalize(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
 
     Ref<ButtonPromptText> _buttonPrompt;
+    /// The glyph sheet last written with.
+    Ref<SpriteAsset> _shownSheet;
     Ref<WorldText> _promptText;
     Ref<Text> _uiPromptText;
     FontType _fontType = FontType::OdinRounded;

@@ -64,6 +64,7 @@ REGISTER_TYPE(UI_FileSelectOption);
 
 void UI_FileSelectOption::Describe(Type<UI_FileSelectOption>& type) {
     type.Field("_previewImage", &UI_FileSelectOption::_previewImage)
+        .Field("_noPreview", &UI_FileSelectOption::_noPreview)
         .Field("_fileTextKey", &UI_FileSelectOption::_fileTextKey)
         .Field("_fileTextSlot", &UI_FileSelectOption::_fileTextSlot)
         .Field("_fileText", &UI_FileSelectOption::_fileText)
@@ -95,6 +96,7 @@ void UI_FileSelectOption::SetToCurrentFile() {
 
 void UI_FileSelectOption::ShowTexts() {
     _completionData->ApplySceneInfo(_saveScene, _previewImage.Get(), _mainAreaText.Get(), _subAreaText.Get());
+    if (_noPreview) _noPreview->SetActive(!_previewImage || !_previewImage->IsEnabled());
     if (_progressText)
         _progressText->SetText(FormatText("{0} {1}% ", Localized("LBL_COMPLETION", *_progressText), _percentComplete));
     if (_fileText) _fileText->SetText(Localized(_fileTextKey, *_fileText) + " " + _fileTextSlot);

@@ -52,6 +52,8 @@ private:
     std::string _saveScene;
     int _percentComplete = 0;
     Ref<Image> _previewImage;
+    /// Shown in the picture's place while the slot has none to show.
+    Ref<SceneObject> _noPreview;
     std::string _fileTextKey;
     std::string _fileTextSlot;
     Ref<TextField> _fileText;

@@ -101,6 +101,8 @@ class UI_ModeSelectSubOption : public Component {
 public:
     static void Describe(Type<UI_ModeSelectSubOption>& type);
 
+    const std::vector<Ref<Image>>& ChoiceImages() const { return _choiceImages; }
+
 private:
     void Awake() override;
 

@@ -208,7 +208,9 @@ void UI_ScreenIntro::Update() {
         !GlobalInput::instance()->ButtonDown(GlobalInput::Buttons::Start, GlobalInput::ControllerId::One))
         return;
     const bool clipLeft = !_videoPlayerSkip && m_CurrentVideoIndex < static_cast<int>(_allVideoClips.size());
-    if (clipLeft || !AllLegalScreensPlayed()) OnPressSkip();
+    // The hint over the last clip names this button, so the button keeps its word.
+    const bool hintShown = _SkipCanvas && _SkipCanvas->ActiveSelf();
+    if (clipLeft || !AllLegalScreensPlayed() || hintShown) OnPressSkip();
 }
 
 void UI_ScreenIntro::OnPressSkip() {

@@ -377,6 +377,7 @@ void UI_ScreenKeyboard::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> 
 
 void UI_ScreenKeyboard::LocalizeStaticTexts() {
     if (!Localizer::instance()) return;
+    if (LoadRequiredAssets::HasLoaded() && IsActiveAndEnabled()) ShowPrompts();
     for (const LocalizationStaticLiveText& text : _localizedTexts) {
         if (!text.TextField) continue;
         std::string translated = Localizer::instance()->GetTranslatedKey(text.Key(), text.Font(), *text.TextField);

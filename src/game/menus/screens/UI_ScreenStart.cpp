@@ -68,7 +68,6 @@ void UI_ScreenStart::Reset() {
     _musicTimer = 0;
     _musicEndHandled = false;
     ShowTitleVfx();
-    if (_startText && _buttonPrompt) _startText->SetSpriteAsset(_buttonPrompt->GetPlatformSpriteAsset());
     TranslateStartText();
     if (const Ref<MusicManager> music = MusicManager::instance()) {
         // The vocal intro track plays on under the title.
@@ -80,6 +79,11 @@ void UI_ScreenStart::Reset() {
     if (_pcOnly) _pcOnly->SetActive(false);
     if (_nonPCOnly) _nonPCOnly->SetActive(true);
     if (const Ref<UI_InputSystem> router = InputSystem()) router->SetPlayerSelectable(0, _startSelectable, true);
+}
+
+void UI_ScreenStart::LocalizeStaticTexts() {
+    UI_MenuScreen::LocalizeStaticTexts();
+    TranslateStartText();
 }
 
 bool UI_ScreenStart::CanDoInput() const {
@@ -114,6 +118,8 @@ void UI_ScreenStart::OnGamepadActiveChanged(bool /*isActive*/) {
 void UI_ScreenStart::TranslateStartText() {
     if (!LoadRequiredAssets::HasLoaded() || !_startText || !Localizer::instance()) return;
     const Localizer& localizer = *Localizer::instance();
+    // The glyph follows the device: a pad's button, a keyboard's key.
+    if (_buttonPrompt) _startText->SetSpriteAsset(_buttonPrompt->GetPlatformSpriteAsset());
     if (IsGamepadActive()) {
         const std::string& line = localizer.GetTranslatedKey(_locStartGamepad, FontType::KOMTXTB, *_startText);
         _startText->SetText(FormatText(line, ButtonPromptText::GetPromptKey(PromptType::Start)));
@@ -133,6 +139,9 @@ void UI_ScreenStart::DisableTitleVfx() {
 }
 
 void UI_ScreenStart::Update() {
+    // A pad and the keyboard share the gamepad flag, but not their glyphs.
+    if (_startText && _buttonPrompt && _startText->GetSpriteAsset() != _buttonPrompt->GetPlatformSpriteAsset())
+        TranslateStartText();
     const Ref<MusicManager> music = MusicManager::instance();
     if (!music) return;
     if (music->IsPlaying()) {

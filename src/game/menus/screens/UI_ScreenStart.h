@@ -19,6 +19,8 @@ public:
     static void Describe(Type<UI_ScreenStart>& type);
 
     void Reset() override;
+    /// The start line is written by the screen, so a language change writes it again.
+    void LocalizeStaticTexts() override;
     void OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                   bool& _internalMove) override;
     void OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;

@@ -114,6 +114,21 @@ TEST_F(RoveruTest, HerQuickButtonTeleportsOnceInTheFirstPhaseTwiceInTheSecondAnd
     }
 }
 
+TEST_F(RoveruTest, WhileAPhaseOpenerIsDueHerQuickAndHeavyButtonsStrikeNoPlainBlow) {
+    player->GetObject().SetPosition({0, RoveruEntity::kStandingHeight, -2.5f});
+    for (const auto button : {EnemyInput::typeOfInput::Quick, EnemyInput::typeOfInput::Heavy}) {
+        StandAt(Healthy());
+        boss->ForceAttackOnIdle(EnemyAttackType::Special);
+        boss->Input()->DoInput(button, 0);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(In<EnemyIdle>()) << boss->Fsm->GetCurrentState();
+
+        boss->ForceAttackOnIdle(EnemyAttackType::None);
+        boss->Input()->DoInput(button, 0);
+        EXPECT_TRUE(RunUntil([&] { return !In<EnemyIdle>(); }, 1)) << "once nothing is due, the button answers";
+    }
+}
+
 TEST_F(RoveruTest, EachThresholdFloorsHerAndItsPhaseChangeGivesTheControlsBackAndThenHerBrain) {
     struct Case {
         int phase;

@@ -1,0 +1,49 @@
+#include "playtest/Footing.h"
+
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "game/world/Pit.h"
+
+namespace playtest {
+namespace {
+
+/// How far clear of a pit's edge a bot walks, and how far ahead of a walking player it looks.
+constexpr float kPitClearance = 0.4f;
+constexpr float kLookAhead = 1;
+/// The floor runs from about -4.5 at the front to -0.25 at the back: a pit's edge beyond these has no floor past it.
+constexpr float kFloorFront = -4.25f;
+constexpr float kFloorBack = -0.5f;
+constexpr float kAtAWalk = 0.5f;
+
+} // namespace
+
+Vec2 KeepOutOfPits(Vec3 here, Vec2 stick) {
+    if (glm::length(stick) < 0.01f) return stick;
+    const Vec2 ahead = Vec2(here.x, here.z) + glm::normalize(stick) * kLookAhead;
+    for (const Ref<TVX::Pit>& pit : Scenes::FindAll<TVX::Pit>()) {
+        const Ref<Collider> hole = pit->GetComponent<Collider>();
+        if (!hole || !pit->IsActiveAndEnabled()) continue;
+        const Bounds at = hole->WorldBounds();
+        const float left = at.min.x - kPitClearance;
+        const float right = at.max.x + kPitClearance;
+        const float front = at.min.z - kPitClearance;
+        const float back = at.max.z + kPitClearance;
+        if (ahead.x <= left || ahead.x >= right || ahead.y <= front || ahead.y >= back) continue;
+        const bool floorBehind = back < kFloorBack;
+        const bool floorInFront = front > kFloorFront;
+        if (!floorBehind && !floorInFront) continue;
+        const bool byTheBack = floorBehind && (!floorInFront || back - here.z <= here.z - front);
+        const float edge = byTheBack ? back : front;
+        // Out to the edge first, with no step along the pit until the player is clear of it; then along it, at a
+        // walk even where the stick only leant that way.
+        const bool level = here.z > front && here.z < back;
+        if (level) return {0, std::copysign(1.0f, edge - here.z)};
+        const float along = stick.x == 0 ? 0 : std::copysign(std::max(std::abs(stick.x), kAtAWalk), stick.x);
+        return {along, byTheBack ? std::max(stick.y, 0.0f) : std::min(stick.y, 0.0f)};
+    }
+    return stick;
+}
+
+} // namespace playtest
