@@ -64,6 +64,11 @@ void EventInstance::SetPosition(Vec3 position) const {
     if (Playback* playback = Find(_id)) playback->position = position;
 }
 
+Vec3 EventInstance::Position() const {
+    const Playback* playback = Find(_id);
+    return playback ? playback->position : Vec3{};
+}
+
 void EventInstance::AttachTo(const SceneObject* object) const {
     Playback* playback = Find(_id);
     if (!playback) return;

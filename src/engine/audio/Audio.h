@@ -40,6 +40,8 @@ public:
     /// 1 for an invalid handle.
     float Volume() const;
     void SetPosition(Vec3 position) const;
+    /// Where it is heard from; the origin for an invalid handle.
+    Vec3 Position() const;
     /// Has the sound follow an object; null lets go. Without its object it plays on where that last was.
     void AttachTo(const SceneObject* object) const;
     /// Blends the stems that follow this parameter, if there are any.

@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Pointer.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/inventory/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/space/audio/MusicManager.h"
 #include "game/world/InteractEntity_DropV2.h"
 
 namespace TVX {
@@ -113,6 +115,32 @@ TEST_F(WorkbenchTest, TheSparringButtonSwitchesToTheGymCornerBehindAFadeAndClear
     EXPECT_FALSE(Scenes::IsLoaded("Workbench"));
     EXPECT_TRUE(RunUntil([&] { return !fader->Fading && !fader->IsFadeRunning(); }, 5));
     EXPECT_TRUE(Scenes::FindObject("Partner"));
+}
+
+TEST_F(WorkbenchTest, TheReplayIntroButtonHasTheNextWayIntoTheDetentionPlayItsMovieAgain) {
+    const Ref<SceneLoader> loader = SceneLoader::instance();
+    const auto goToDetention = [&] {
+        loader->SetActiveTVXScene("World_1_Detention");
+        loader->LoadActiveScene(kAuthoredFadeTime, false);
+        RunSeconds(2);
+        return std::string(Scenes::ActiveName());
+    };
+    EXPECT_EQ(goToDetention(), "Cinematics");
+    // Back to the bench from the movie: once seen, it would be passed by.
+    EnterScene("Workbench");
+    const auto detention = loader->GetTVXSceneByName("World_1_Detention");
+    EXPECT_TRUE(detention->CinematicWatched);
+    TapButton("Scenes/Intro");
+    EXPECT_FALSE(detention->CinematicWatched);
+    EXPECT_EQ(goToDetention(), "Cinematics");
+}
+
+TEST_F(WorkbenchTest, TheFlashbackButtonStopsTheMusicAndFadesTheScreenToWhite) {
+    ASSERT_TRUE(RunUntil([] { return MusicManager::instance()->IsPlaying(); }, 2));
+    TapButton("Scenes/Flashback");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(MusicManager::instance()->IsPlaying());
+    EXPECT_EQ(Rendering::Capture().At(5, 5).ToColor(), kWhite);
 }
 
 TEST_F(WorkbenchTest, TheKeysButtonTurnsTheLowerPageOverBehindAFadeAndItsOwnButtonTurnsItBack) {

@@ -1,10 +1,12 @@
 #include "engine/camera/Camera.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/TimelineFinish.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/Data_DialogScript.h"
 #include "game/persistence/save/PersistentData.h"
+#include "game/space/audio/SoundEmitters.h"
 #include "game/world/DoorWalking.h"
 
 namespace TVX {
@@ -114,6 +116,39 @@ TEST_F(TimelineCutsceneTest, TheClimbPlaysOnceAndLaterWaysUpGoStraightOntoTheRoo
 
     GoUpFromTheVault();
     ASSERT_TRUE(OnTheRoof()) << "went to " << Scenes::ActiveName();
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(TimelineCutsceneTest, TheDraftIsHeardRisingWithHerThingsAndStaysForTheRunOnceThroughTheRoofDoor) {
+    Start();
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    GoUpFromTheVault();
+    ASSERT_TRUE(ArrivedIn("RoofStairs"));
+    const Ref<PanDownAudioPlayer> draft = PanDownAudioPlayer::instance();
+    ASSERT_TRUE(draft);
+    ASSERT_TRUE(RunUntil([&] { return draft->Sound().State() == PlaybackState::Playing; }, 1));
+    EXPECT_EQ(draft->Sound().Path(), "event:/SFX/world/updraft");
+    const Vec3 bottom = draft->Position();
+    RunSeconds(2);
+    EXPECT_GT(draft->Position().y, bottom.y + 4) << "it rises up the stairwell";
+    EXPECT_EQ(draft->Sound().Position(), draft->Position()) << "and is heard from where it is";
+
+    // Through the roof door it stops, its rush dies away, and it goes on to the roof with the players.
+    ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds));
+    EXPECT_EQ(draft->Body()->Velocity(), Vec3{});
+    EXPECT_GT(draft->Position().y, 16);
+    EXPECT_NE(draft->Sound().State(), PlaybackState::Playing);
+    Portraits()->FullSkip();
+    ASSERT_TRUE(OnTheRoof());
+    EXPECT_EQ(PanDownAudioPlayer::instance(), draft);
+    EXPECT_TRUE(draft->GetObject().IsKeptAcrossSceneLoads());
+
+    // The stairs once more in the same run: their own draft gives way to the one that rose, and is not heard.
+    EnterScene("RoofStairs");
+    RunSeconds(1);
+    EXPECT_EQ(PanDownAudioPlayer::instance(), draft);
+    EXPECT_EQ(Scenes::FindAll<PanDownAudioPlayer>().size(), 1u);
+    EXPECT_NE(draft->Sound().State(), PlaybackState::Playing);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/enemies/spawning/AILocation.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -130,6 +131,49 @@ TEST_F(CityRoomsTest, TheShopDoorsBellRingsAsAPlayerWalksPastIt) {
     pads[0]->Move({1, 0});
     EXPECT_TRUE(RunUntil([&] { return ring->ActiveSelf(); }, 3)) << PlayerAt(0)->Position().x;
     pads[0]->Move({});
+}
+
+TEST_F(CityRoomsTest, TheGatesArenaMarksWhereFightersStrikeAndWaitOnEachSideAndTheMarksStayPutThroughTheFight) {
+    using enum AILocation::AILocationType;
+    Start("World_1_FrontGate", false);
+    const Ref<ScreenLock> arena = Get<ScreenLock>("GateCrashers");
+    const struct {
+        std::string attack;
+        AILocation::AILocationType attackType, waitType;
+        float outwards;
+    } sides[] = {{"GateCrashers/AttackLeft", AttackArea_Left, WaitArea_Left, -1},
+                 {"GateCrashers/AttackRight", AttackArea_Right, WaitArea_Right, 1}};
+    std::vector<Ref<AILocation>> marks;
+    for (const auto& side : sides) {
+        const Ref<AILocation> attack = Get<AILocation>(side.attack);
+        EXPECT_EQ(attack->GetAILocationType(), side.attackType) << side.attack;
+        const Ref<AILocation> wait = attack->GetWaitArea();
+        ASSERT_TRUE(wait) << side.attack;
+        EXPECT_EQ(wait->GetAILocationType(), side.waitType) << side.attack;
+        EXPECT_FALSE(wait->GetWaitArea());
+        const float strikeOut = side.outwards * (attack->Position().x - arena->Position().x);
+        EXPECT_GT(strikeOut, 0) << side.attack;
+        EXPECT_GT(side.outwards * (wait->Position().x - arena->Position().x), strikeOut) << "waiting further out";
+        EXPECT_FALSE(attack->GetCombatEntity()) << "nobody stands on the floor's marks";
+        marks.insert(marks.end(), {attack, wait});
+    }
+    std::vector<Vec3> before;
+    for (const Ref<AILocation>& mark : marks) before.push_back(mark->Position());
+
+    // Into the fight, which locks the screen around the marks.
+    pads[0]->Move({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return arena->GetState() == ScreenLock::State::Running; }, 8));
+    pads[0]->Move({});
+    RunSeconds(2);
+    for (size_t i = 0; i < marks.size(); ++i)
+        EXPECT_EQ(marks[i]->Position(), before[i]) << marks[i]->GetObject().Path();
+    const Ref<AILocation> mark = marks[0];
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec3 at = mark->GetPosition(1.5f, 1);
+        EXPECT_LE(std::abs(at.x - mark->Position().x), 1.5f);
+        EXPECT_EQ(at.y, mark->Position().y);
+        EXPECT_EQ(at.z, mark->Position().z) << "the spread is along the floor only";
+    }
 }
 
 TEST_F(CityRoomsTest, TheCorridorsMiddleDoorLeadsDownToTheGymAndBack) {

@@ -382,6 +382,37 @@ TEST_F(LateDistrictsTest, ThePiersFarEndLeadsOntoDODEDsStage) {
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_5_BossDODED"; }, 5));
 }
 
+TEST_F(LateDistrictsTest, TheGapsBuoyRidesTheSwellTheBeachedOneOnlyRocksAndTheCrookedPostsLifebuoyHangsStraight) {
+    Enter("World_5_Pier");
+    const Ref<SceneObject> post = Scenes::FindObject("GapPost");
+    ASSERT_TRUE(post);
+    EXPECT_GT(std::abs(post->Up().x), 0.1f) << "the post leans";
+    EXPECT_NEAR(post->FindChild("Lifebuoy")->Up().x, 0, 1e-4f) << "its lifebuoy hangs plumb";
+    EXPECT_NEAR(post->FindChild("Lifebuoy")->Up().y, 1, 1e-4f);
+
+    const struct {
+        std::string scene, buoy;
+        bool bobs;
+    } buoys[] = {{"World_5_Pier", "GapBuoy", true}, {"World_5_BeachHomes", "WashedUpBuoy", false}};
+    for (const auto& buoy : buoys) {
+        EnterScene(buoy.scene);
+        const Ref<SceneObject> root = Scenes::FindObject(buoy.buoy);
+        ASSERT_TRUE(root) << buoy.buoy;
+        const Ref<SceneObject> float_ = root->FindChild("Float");
+        float lowest = 1, highest = -1, leftmost = 90, rightmost = -90;
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            lowest = std::min(lowest, float_->LocalPosition().y);
+            highest = std::max(highest, float_->LocalPosition().y);
+            leftmost = std::min(leftmost, float_->LocalRotation().z);
+            rightmost = std::max(rightmost, float_->LocalRotation().z);
+            if (!buoy.bobs) ASSERT_EQ(float_->LocalPosition(), Vec3{}) << "frame " << frame;
+        }
+        EXPECT_EQ(highest - lowest > 0.1f, buoy.bobs) << buoy.buoy;
+        EXPECT_GT(rightmost - leftmost, 5) << buoy.buoy << " rocks";
+    }
+}
+
 TEST_F(LateDistrictsTest, TheAtelierDoorLeadsToTheSeamstressAndBackToTheShowroom) {
     Enter("World_4_StatueSquare");
     EnterWon("World_4_FashionHouse", "Showroom");

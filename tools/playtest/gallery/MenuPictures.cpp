@@ -73,10 +73,9 @@ void ShootSkipHint(Gallery& gallery) {
     gamepadActive->SetValue(true);
     VirtualKeys::Press(Key::A);
     ShootEverywhere(gallery, "skip-hint-keyboard");
-    // A tilt of the stick too small to move the cursor.
-    gallery.game.Pad(0).Move({0.1f, 0});
+    // A button that the title does not answer.
+    gallery.game.Pad(0).Press("Block");
     ShootEverywhere(gallery, "skip-hint-pad");
-    gallery.game.Pad(0).Move({});
     hint->SetActive(false);
 }
 

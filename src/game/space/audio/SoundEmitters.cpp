@@ -1,5 +1,6 @@
 #include "game/space/audio/SoundEmitters.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 
 namespace TVX {
@@ -57,12 +58,14 @@ void PanDownAudioPlayer::Describe(Type<PanDownAudioPlayer>& type) {
 void PanDownAudioPlayer::Awake() {
     if (_instance) return DestroyComponent();
     _instance = this;
+    m_rigidBody = GetComponent<RigidBody>();
     GetObject().KeepAcrossSceneLoads();
 }
 
 void PanDownAudioPlayer::PlayPanDownSFX() {
     m_panDownSFXEvent = Play(m_panDownSFXEventPath);
-    m_panDownSFXEvent.SetPosition(Position());
+    // The body moves the object, and the sound goes with the object.
+    m_panDownSFXEvent.AttachTo(&GetObject());
 }
 
 REGISTER_TYPE(SoundEnableOnAndOffWhenGroundChasingExist);

@@ -6,6 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "game/core/Game.h"
 
+namespace engine {
+class RigidBody;
+} // namespace engine
+
 namespace TVX {
 
 /// Ties a sound to its object's being switched on or off. The sound pauses with the game.
@@ -36,15 +40,17 @@ public:
     void PlayPanDownSFX();
     void StopPanDownSFX() { m_panDownSFXEvent.Stop(StopMode::FadeOut); }
     void DestroyMe() { m_panDownSFXEvent.Release(); }
+    const EventInstance& Sound() const { return m_panDownSFXEvent; }
+    Ref<RigidBody> Body() const { return m_rigidBody; }
 
 private:
     void Awake() override;
-    void LateUpdate() override { m_panDownSFXEvent.SetPosition(Position()); }
 
     static inline Ref<PanDownAudioPlayer> _instance;
 
     EventPath m_panDownSFXEventPath;
     EventInstance m_panDownSFXEvent;
+    Ref<RigidBody> m_rigidBody;
 };
 
 /// Keeps one loop playing for as long as any chasing hazard of one class is about.
