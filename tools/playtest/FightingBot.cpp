@@ -45,8 +45,6 @@ constexpr int kFramesToFetch = 120;
 constexpr int kFramesToJumpOver = 30;
 constexpr float kStuckDistance = 0.001f;
 constexpr int kJumpHeldFrames = 20;
-constexpr float kBesideX = 1.5f;
-constexpr float kBesideZ = 0.8f;
 /// Presses come at a rhythm that lets each swing's follow-up window open.
 constexpr int kFramesBetweenPresses = 8;
 constexpr int kPressesPerHeavy = 4;
@@ -81,21 +79,6 @@ bool IsStanding(const CombatEntity& fighter) {
 }
 
 /// Something to carry lies at its feet, which may be what stops it: a two-handed thing at rest stands in the way.
-bool IsThingLyingBeside(const CombatEntity& self) {
-    return std::ranges::any_of(Scenes::FindAll<PickupObject>(), [&](const Ref<PickupObject>& thing) {
-        if (thing->HasOwner()) return false;
-        // From the near end of whatever of it is solid: a bench or a giant hammer is long.
-        Vec3 nearest = thing->GetObject().Position();
-        for (const Ref<Collider>& solid : thing->GetObject().GetComponentsInChildren<Collider>()) {
-            const Vec3 point = solid->WorldBounds().ClosestPoint(self.Position());
-            if (!solid->IsTrigger() && glm::distance(point, self.Position()) < glm::distance(nearest, self.Position()))
-                nearest = point;
-        }
-        const Vec3 apart = nearest - self.Position();
-        return std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
-    });
-}
-
 /// Striking it can hurt the fight: it takes blows, stands, and its blows reach a health that still counts.
 bool IsWorthStriking(const CombatEntity& fighter) {
     const auto* twin = dynamic_cast<const TVX::SubBossBaseEntity*>(&fighter);
@@ -267,7 +250,7 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool 
     // it jumps over.
     const bool walking = self.Fsm && TVX::BodyStates::IsPlayerOnFoot(*self.Fsm) && self.IsGrounded;
     const bool stuck = jumpOverThings && walking && (x != 0 || y != 0) && _lastSteerPosition &&
-                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance && IsThingLyingBeside(self);
+                       glm::distance(*_lastSteerPosition, self.Position()) < kStuckDistance && ThingLyingBeside(self);
     _stuckFrames = stuck ? _stuckFrames + 1 : 0;
     _lastSteerPosition = self.Position();
     if (_stuckFrames < kFramesToJumpOver) return;

@@ -41,8 +41,7 @@ private:
     float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A foe that rushes at it along its lane, striking as it comes: a charge, which no guard stops.
     bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
-    /// An enemy near it is swinging its way.
-    bool IsSwingComing(const TVX::CombatEntity& self) const;
+    /// A weapon lying nearer than the foe, worth picking up on the way to it.
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// Tilts the stick towards that point until it is within reach in x and in lane.
     /// Walking up against something lying on the floor, it may jump over it.

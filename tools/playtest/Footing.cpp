@@ -4,6 +4,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/combat/CombatEntity.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/world/Pit.h"
 
 namespace playtest {
@@ -16,6 +18,10 @@ constexpr float kLookAhead = 1;
 constexpr float kFloorFront = -4.25f;
 constexpr float kFloorBack = -0.5f;
 constexpr float kAtAWalk = 0.5f;
+constexpr float kEdgeSlack = 0.15f;
+/// How near a thing lying on the floor is beside a fighter, from the near end of its solid part.
+constexpr float kBesideX = 1.5f;
+constexpr float kBesideZ = 0.8f;
 
 } // namespace
 
@@ -40,10 +46,28 @@ Vec2 KeepOutOfPits(Vec3 here, Vec2 stick) {
         // walk even where the stick only leant that way.
         const bool level = here.z > front && here.z < back;
         if (level) return {0, std::copysign(1.0f, edge - here.z)};
+        // Up to the edge it may still go, as a detour round something by the wall does; no further.
+        const bool atTheEdge = std::abs(here.z - edge) < kEdgeSlack;
         const float along = stick.x == 0 ? 0 : std::copysign(std::max(std::abs(stick.x), kAtAWalk), stick.x);
+        if (!atTheEdge) return {along, stick.y};
         return {along, byTheBack ? std::max(stick.y, 0.0f) : std::min(stick.y, 0.0f)};
     }
     return stick;
+}
+
+bool ThingLyingBeside(const TVX::CombatEntity& self) {
+    return std::ranges::any_of(Scenes::FindAll<TVX::PickupObject>(), [&](const Ref<TVX::PickupObject>& thing) {
+        if (thing->HasOwner()) return false;
+        // From the near end of whatever of it is solid: a bench or a giant hammer is long.
+        Vec3 nearest = thing->GetObject().Position();
+        for (const Ref<Collider>& solid : thing->GetObject().GetComponentsInChildren<Collider>()) {
+            const Vec3 point = solid->WorldBounds().ClosestPoint(self.Position());
+            if (!solid->IsTrigger() && glm::distance(point, self.Position()) < glm::distance(nearest, self.Position()))
+                nearest = point;
+        }
+        const Vec3 apart = nearest - self.Position();
+        return std::abs(apart.x) <= kBesideX && std::abs(apart.z) <= kBesideZ;
+    });
 }
 
 } // namespace playtest

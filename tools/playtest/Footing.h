@@ -2,10 +2,18 @@
 
 #include "playtest/Playtest.h"
 
+namespace TVX {
+class CombatEntity;
+} // namespace TVX
+
 namespace playtest {
 
 /// The stick that a bot means to hold, turned so that it walks round the room's pits rather than into one: by the
 /// pit's back edge where there is floor behind it, else by its front. A pit that spans the floor is left alone.
 Vec2 KeepOutOfPits(Vec3 here, Vec2 stick);
+
+/// Something that nobody holds lies on the floor beside the fighter, such as a chair put down or a bicycle dropped:
+/// a fighter that walks and gets nowhere there jumps over it.
+bool ThingLyingBeside(const TVX::CombatEntity& fighter);
 
 } // namespace playtest

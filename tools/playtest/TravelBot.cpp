@@ -43,6 +43,8 @@ constexpr float kDetourPace = 0.3f;
 constexpr float kMiddleOfTheFloorZ = -2.5f;
 constexpr float kWallLaneZ = -0.7f;
 constexpr float kThrownBack = 3;
+constexpr int kJumpHeldFrames = 20;
+constexpr int kFramesBetweenThrowPresses = 20;
 
 int ActsComplete() {
     const Ref<TVX::ActTracker> acts = TVX::ActTracker::FindInstance();
@@ -91,7 +93,9 @@ TravelBot::TravelBot(Playtest& game, int players)
       _stillFrames(players),
       _detourFrames(players),
       _detourFromZ(players),
-      _detourFromX(players) {}
+      _detourFromX(players),
+      _jumpFrames(players),
+      _jumpedLast(players) {}
 
 void TravelBot::SetGoals(std::set<std::string> scenes) {
     if (scenes == _goals) return;
@@ -230,6 +234,7 @@ bool TravelBot::Approach(int player, const Door& door) {
         _lastPositions.at(player) = Vec3();
         return true;
     }
+    if (_jumpFrames.at(player) > 0 && --_jumpFrames.at(player) == 0) _game.Pad(player).Hold("Jump", false);
     const Vec3 at = door.GetObject().Position();
     const Vec3 here = self->Position();
     const bool backWall = at.z > kBackWallZ;
@@ -279,7 +284,16 @@ bool TravelBot::Approach(int player, const Door& door) {
     const Ref<TVX::PlayerInput> input = self->Input();
     const bool inReach = input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door;
     if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
-    if (_stillFrames.at(player) > kFramesCaught) {
+    // Held, for the whole height of the jump, over what lies in the way; caught again at once, it was something else
+    // that held it, and it goes round that instead.
+    const bool caught = _stillFrames.at(player) > kFramesCaught;
+    if (caught && !_jumpedLast.at(player) && ThingLyingBeside(*self)) {
+        _stillFrames.at(player) = 0;
+        _jumpFrames.at(player) = kJumpHeldFrames;
+        _jumpedLast.at(player) = true;
+        pad.Hold("Jump", true);
+    } else if (caught) {
+        _jumpedLast.at(player) = false;
         // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
         _keepToTheWall.erase(_room);
         pad.Press("QuickAttack");
@@ -295,6 +309,17 @@ bool TravelBot::Approach(int player, const Door& door) {
 void TravelBot::Step() {
     Look();
     if (!_stuck.empty()) return Interrupt();
+    // Full hands cannot take a door: what a player carries it throws away first, standing still.
+    bool handsFull = false;
+    for (int player = 0; player < _players; ++player) {
+        const Ref<TVX::Player> self = PlayerOf(player);
+        if (!self || !self->IsCarryingPickupObject()) continue;
+        handsFull = true;
+        VirtualPad& pad = _game.Pad(player);
+        pad.ReleaseAll();
+        if (++_throwFrames % kFramesBetweenThrowPresses == 0) pad.Press("HeavyAttack");
+    }
+    if (handsFull) return;
     if (!_heading || !_heading->IsActiveAndEnabled() || !IsOpen(*_heading)) {
         _heading = Choose();
         _holdFrames = 0;

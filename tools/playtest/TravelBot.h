@@ -88,6 +88,7 @@ private:
     int _visits = 0;
     Ref<TVX::Door> _heading;
     int _holdFrames = 0;
+    int _throwFrames = 0;
     int _shutFrames = 0;
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
@@ -97,6 +98,10 @@ private:
     std::vector<float> _detourFromZ;
     /// Where it was caught, which a detour goes well past.
     std::vector<float> _detourFromX;
+    /// For each player, the frames that it goes on holding the jump over something lying in its way.
+    std::vector<int> _jumpFrames;
+    /// For each player, whether it jumped the last time that it was caught.
+    std::vector<bool> _jumpedLast;
     /// Rooms whose floor has thrown the players back when they crossed its middle.
     std::set<std::string> _keepToTheWall;
 };

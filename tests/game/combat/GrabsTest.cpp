@@ -76,6 +76,17 @@ TEST_F(GrabsTest, AThrowHurtsAndLaunchesFromTheMarker) {
     EXPECT_TRUE(IsFree(*attacker));
 }
 
+// The thrower is struck out of the throw before the one thrown leaves its hands: the throw is off, and both are free.
+TEST_F(GrabsTest, AThrowBrokenOffBeforeTheLaunchLetsTheSlaveGoUnhurt) {
+    ASSERT_TRUE(Grab());
+    attacker->PlayAnimation("SchoolBoyMasterThrow");
+    victim->PlayAnimation("SchoolBoySlaveThrow");
+    RunFrames();
+    attacker->PlayAnimation("SchoolBoyJab");
+    ASSERT_TRUE(RunUntil([&] { return IsFree(*victim); }, 2));
+    EXPECT_EQ(victim->Stamina(), 1000);
+}
+
 TEST_F(GrabsTest, AFormerSlaveCannotDisturbItsMastersNextHold) {
     ASSERT_TRUE(Grab());
     attacker->ThrowBreak();

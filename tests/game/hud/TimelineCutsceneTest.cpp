@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/input/PlayerInput.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/TimelineFinish.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -117,6 +118,39 @@ TEST_F(TimelineCutsceneTest, TheClimbPlaysOnceAndLaterWaysUpGoStraightOntoTheRoo
     GoUpFromTheVault();
     ASSERT_TRUE(OnTheRoof()) << "went to " << Scenes::ActiveName();
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+// On the roof she greets them first, then the fight is announced; after that the player walks where pushed.
+TEST_F(TimelineCutsceneTest, AfterTheClimbHerGreetingAndTheAnnouncementHandTheRoofToThePlayer) {
+    Start();
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    GoUpFromTheVault();
+    ASSERT_TRUE(ArrivedIn("RoofStairs"));
+    ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds + 2));
+    Portraits()->FullSkip();
+    ASSERT_TRUE(OnTheRoof());
+    ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, 5)) << "her greeting";
+    EXPECT_EQ(Portraits()->CurrentScript->Name(), "Roveru_Open_Ridoze");
+    const auto walks = [this] {
+        const float before = PlayerAt(0)->Position().x;
+        pads[0]->Move({1, 0});
+        RunSeconds(0.5f);
+        pads[0]->Move({});
+        RunFrames(2);
+        return PlayerAt(0)->Position().x > before + 0.5f;
+    };
+    // Skipped as a player does, by holding a face button.
+    pads[0]->Hold("Jump");
+    ASSERT_TRUE(RunUntil([] { return !Portraits()->IsPlaying; }, 2));
+    pads[0]->Release("Jump");
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 0) << "the fight is being announced";
+    EXPECT_FALSE(walks());
+    // The announcement holds the players for its few seconds of real time.
+    RunSeconds(3.5f);
+    EXPECT_TRUE(walks()) << "the fight is the player's";
+    EXPECT_FALSE(PlayerAt(0)->Input()->LockInput());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(TimelineCutsceneTest, TheDraftIsHeardRisingWithHerThingsAndStaysForTheRunOnceThroughTheRoofDoor) {

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -416,6 +417,46 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{
             "Roof", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo", "Roveru"}, "RooftopShowdown", 200}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+/// A slot from a build whose credits paid for the bell without finishing its quest. The file stands for players' saves:
+/// if this fails, mend the game and never the file.
+class StoredEndingTest : public WorldPiecesFixture {
+protected:
+    /// Into the slot's room through the loading pause, as file select goes.
+    void EnterThroughTheLoadingPause() {
+        EnterScene("LoadFromSave");
+        ASSERT_TRUE(RunUntil(
+            [] { return Scenes::ActiveName() != "LoadFromSave" && !SceneLoader::instance()->_isSceneLoading; }, 10));
+    }
+};
+
+TEST_F(StoredEndingTest, EnteringASlotThatTheCreditsPaidFinishesTheirQuestOnceAndOnlyThat) {
+    WriteFileAtomically(options.userFolder / "_savedata/savefile.sav", ReadFile(Fixture("saves/first-ending.sav")));
+    Boot();
+    EnterSlot(0);
+    const std::string bell = "flags/quests/BringBackTheBellComplete";
+    const std::string roof = "flags/quests/RooftopShowdownComplete";
+    ASSERT_EQ(Fired("flags/story/FinalBossRewardGiven"), 1);
+    ASSERT_EQ(Fired(bell), 0) << "as the file has it";
+    const Ref<Data_QuestItem> logged = Quests().GetQuestActual(Item<Data_QuestItem>("BringBackTheBell"));
+    ASSERT_TRUE(logged);
+    ASSERT_FALSE(logged->IsQuestCompleteViaEvent());
+
+    EnterThroughTheLoadingPause();
+    EXPECT_EQ(Fired(bell), 1);
+    EXPECT_TRUE(logged->IsQuestCompleteViaEvent()) << "the log shows the bell finished";
+    EXPECT_EQ(Fired(roof), 0) << "the roof was never paid for";
+
+    // The roof's reward without its flag is mended the same way, and a finished quest is not finished again.
+    EventManager& flags = *EventManager::instance();
+    flags.CallEvent(Assets::Load<TVX_Event>("flags/story/BonusBossRewardGiven"));
+    flags.RemoveCalledEvent(Assets::Load<TVX_Event>(roof));
+    ASSERT_EQ(Fired(roof), 0);
+    EnterThroughTheLoadingPause();
+    EXPECT_EQ(Fired(roof), 1);
+    EXPECT_EQ(Fired(bell), 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
 
 } // namespace
 } // namespace TVX

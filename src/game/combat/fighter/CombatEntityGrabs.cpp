@@ -22,7 +22,11 @@ void CombatEntity::SuccessfulGrab(CombatEntity& victim) {
 void CombatEntity::ThrowLaunch() {
     const Ref<CombatEntity> master = Puppet.Master;
     const auto move = master ? master->_CurrentMove.As<ThrowMoveDescription>() : nullptr;
-    if (!move) return Log::Error("Missing ThrowMoveDescription");
+    if (!move) {
+        // The thrower was struck out of the throw before the launch: the throw is off, and the hold with it.
+        if (master) master->Puppet.Break(false);
+        return;
+    }
 
     SetToAnimTagPositionIgnoreActive();
     DamageEvent_ThrowPuppet(*move);
