@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/text/TextField.h"
+#include "game/core/PlayerCharacters.h"
 #include "game/core/localization/Data_LocalizationDatabase.h"
 #include "game/core/settings/GlobalSettings.h"
 
@@ -42,8 +43,17 @@ const TableIndex& Index() {
     return index;
 }
 
+/// The store's wallet names its shopper as the cast list writes them, the same word in every language.
+bool IsCastNameAsWritten(std::string_view text) {
+    for (int character = 0; character < static_cast<int>(PlayerCharacters::Count); ++character) {
+        if (text == EnumName(static_cast<PlayerCharacters>(character))) return true;
+    }
+    return false;
+}
+
 std::string FaultOf(std::string_view text, LocalizationLanguages shown) {
     const TableIndex& index = Index();
+    if (IsCastNameAsWritten(text)) return {};
     if (text == "null") return "shows \"null\", the text of an unknown key";
     if (index.table->HasKey(text)) return fmt::format("shows the key {} instead of its text", text);
     const auto found = index.languagesOf.find(text);

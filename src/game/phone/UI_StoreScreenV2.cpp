@@ -3,7 +3,6 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
-#include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
@@ -134,16 +133,7 @@ void UI_StoreScreenV2::ShowMoney(PlayerCharacters character) {
 
 void UI_StoreScreenV2::ShowShopperName(int slot) {
     const PlayerCharacters character = SettingsCharacter(slot);
-    if (_playerNameText) {
-        // The cast's names are spelt in each language's own script, as on the character screen.
-        const std::string name = EnumName(character);
-        const std::string key = "LBL_NAME_" + ToUpperAscii(name);
-        const Ref<Localizer> localizer = Localizer::instance();
-        _playerNameText->SetText(
-            localizer && localizer->HasKey(key)
-                ? localizer->GetTranslatedKey(key, FontType::Skytree_Blackoutline, *_playerNameText)
-                : name);
-    }
+    if (_playerNameText) _playerNameText->SetText(EnumName(character));
     const auto index = static_cast<size_t>(character);
     if (_walletImage && index < _characterWalletSprites.size()) _walletImage->SetSprite(_characterWalletSprites[index]);
 }

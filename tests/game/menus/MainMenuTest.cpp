@@ -17,7 +17,6 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/TextLanguageCheck.h"
-#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/UI_ScreenFileSelect.h"
@@ -401,7 +400,7 @@ TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
     EXPECT_FALSE(hint.ActiveSelf()) << "the hint leaves with the movies";
 }
 
-TEST_F(FrontEndTest, TheSkipHintAndTheTitleNameTheButtonOfTheDeviceInUseAndThatButtonSkips) {
+TEST_F(FrontEndTest, TheLastClipIsSkippedByItsHintAloneAndTheTitleNamesTheButtonOfTheDeviceInUse) {
     Boot();
     const auto roots = Scenes::Roots();
     const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
@@ -409,31 +408,26 @@ TEST_F(FrontEndTest, TheSkipHintAndTheTitleNameTheButtonOfTheDeviceInUseAndThatB
     ASSERT_NE(found, roots.end());
     SceneObject& hint = **found;
     ASSERT_TRUE(RunUntil([&] { return hint.ActiveSelf(); }, 30));
-    SceneObject& touchLabel = *hint.FindChild("Hint/TouchLabel");
-    SceneObject& padLabel = *hint.FindChild("Hint/Label");
     const std::string skip = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
-    // The game starts in touch mode, where the hint is a button to tap, without a glyph.
-    EXPECT_TRUE(touchLabel.ActiveSelf());
-    EXPECT_FALSE(padLabel.ActiveSelf());
-    EXPECT_EQ(touchLabel.GetComponent<TextField>()->GetText(), skip);
+    EXPECT_EQ(hint.FindChild("Hint/TouchLabel")->GetComponent<TextField>()->GetText(), skip);
+    // The start button no longer skips once every clip has been started, on a pad or on the keys.
+    for (const Device device : {Device::Gamepad, Device::Keyboard}) {
+        Start(device);
+        RunFrames(10);
+        EXPECT_EQ(Screen(), "Intro");
+        EXPECT_TRUE(hint.ActiveSelf());
+    }
+    Tap(*hint.FindChild("Hint"));
+    EXPECT_TRUE(ReachScreen("Title", 3)) << "the clip is longer than this";
+    EXPECT_FALSE(hint.ActiveSelf());
 
-    // Any use of a pad leaves touch mode.
+    const TextField& startLine =
+        *Menu().GetNextScreen("Title")->GetObject().FindChild("Start/Line")->GetComponent<TextField>();
     Pad().Move({1, 0});
     RunFrames(2);
     Pad().Move({});
     RunFrames(2);
-    EXPECT_FALSE(touchLabel.ActiveSelf());
-    ASSERT_TRUE(padLabel.ActiveSelf());
-    const Ref<SpriteAsset> padGlyphs = Assets::Load<SpriteAsset>("ui/glyphs/Gamepad");
-    const TextField& label = *padLabel.GetComponent<TextField>();
-    EXPECT_EQ(label.GetSpriteAsset(), padGlyphs);
-    EXPECT_THAT(label.GetText(), testing::HasSubstr(ButtonPromptText::GetPromptKey(PromptType::Start) + skip));
-    Start(Device::Gamepad);
-    EXPECT_TRUE(ReachScreen("Title", 3)) << "the clip is longer than this";
-    EXPECT_FALSE(hint.ActiveSelf());
-    const TextField& startLine =
-        *Menu().GetNextScreen("Title")->GetObject().FindChild("Start/Line")->GetComponent<TextField>();
-    EXPECT_EQ(startLine.GetSpriteAsset(), padGlyphs);
+    EXPECT_EQ(startLine.GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/Gamepad"));
     VirtualKeys::Press(Key::A);
     RunFrames(2);
     EXPECT_EQ(startLine.GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/KeysLeft"));

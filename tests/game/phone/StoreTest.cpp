@@ -527,6 +527,18 @@ TEST_F(CoopStoreTest, PlayersShopInTurnEachWithTheirOwnWallet) {
     EXPECT_EQ(store->CurrentShopper(), -1);
 }
 
+TEST_F(CoopStoreTest, TheWalletNamesEachShopperAsTheCastListWritesThem) {
+    GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::Japanese);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+    const auto name = [&] { return store->GetObject().FindChild("Wallet/Name")->GetComponent<Text>()->GetText(); };
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_EQ(name(), "Ridoze");
+    Back(0);
+    ASSERT_TRUE(ReachShopping(1));
+    EXPECT_EQ(name(), "Zodir");
+}
+
 TEST_F(CoopStoreTest, TheDojoTeachesEachShopperTheirOwnMovesInTurn) {
     Open("stores/Dojo");
     ASSERT_TRUE(ReachShopping(0));

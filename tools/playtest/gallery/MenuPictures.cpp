@@ -5,7 +5,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
-#include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/localization/Localizer.h"
@@ -58,24 +57,16 @@ void ShootAreYouSure(Gallery& gallery, UI_ScreenManager& menu) {
     });
 }
 
-/// The hint over the intro's last clip, as each device shows it: touch, keyboard, then a pad.
+/// The hint over the intro's last clip, a button that reads the same on every device.
 void ShootSkipHint(Gallery& gallery) {
     // It is switched off, so only its name among the roots finds it.
     const auto roots = Scenes::Roots();
     const Ref<SceneObject> hint =
         *std::ranges::find(roots, std::string_view("SkipHint"),
                            [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
-    const Ref<BoolVariable> gamepadActive = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
     gallery.game.RunSeconds(kSwitchSeconds);
     hint->SetActive(true);
-    gamepadActive->SetValue(false);
-    ShootEverywhere(gallery, "skip-hint-touch");
-    gamepadActive->SetValue(true);
-    VirtualKeys::Press(Key::A);
-    ShootEverywhere(gallery, "skip-hint-keyboard");
-    // A button that the title does not answer.
-    gallery.game.Pad(0).Press("Block");
-    ShootEverywhere(gallery, "skip-hint-pad");
+    ShootEverywhere(gallery, "skip-hint");
     hint->SetActive(false);
 }
 

@@ -208,9 +208,8 @@ void UI_ScreenIntro::Update() {
         !GlobalInput::instance()->ButtonDown(GlobalInput::Buttons::Start, GlobalInput::ControllerId::One))
         return;
     const bool clipLeft = !_videoPlayerSkip && m_CurrentVideoIndex < static_cast<int>(_allVideoClips.size());
-    // The hint over the last clip names this button, so the button keeps its word.
-    const bool hintShown = _SkipCanvas && _SkipCanvas->ActiveSelf();
-    if (clipLeft || !AllLegalScreensPlayed() || hintShown) OnPressSkip();
+    // Every clip has been started once the last one plays: from then on only the hint's own button skips.
+    if (clipLeft || !AllLegalScreensPlayed()) OnPressSkip();
 }
 
 void UI_ScreenIntro::OnPressSkip() {
