@@ -1,9 +1,11 @@
 #include "playtest/BossMode.h"
 
 #include <array>
+#include <filesystem>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
@@ -113,12 +115,18 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
     std::string leftFor;
     const int frames = RoundToInt(settings.minutes * kFramesPerMinute);
     int frame = 0;
+    int afterDefeat = 0;
     for (; frame < frames && leftFor.empty(); ++frame) {
         bot.Step();
         game.RunFrames();
         if (settings.assist) KeepPlayersAlive();
         bot.Watch();
         if (settings.trace) trace.Step(frame);
+        if (!settings.shots.empty() && bot.Seen().defeated && ++afterDefeat % (kFramesPerSecond / 2) == 1) {
+            const std::filesystem::path file = std::filesystem::path(settings.shots) /
+                                               fmt::format("outro-{:03}.png", afterDefeat / (kFramesPerSecond / 2));
+            Rendering::Capture().SavePng(std::filesystem::absolute(file));
+        }
         const std::string& scene = Scenes::ActiveName();
         const Ref<SceneLoader> loader = SceneLoader::FindInstance();
         if (bot.Seen().defeated && scene != fight->scene && !(loader && loader->_isSceneLoading)) leftFor = scene;

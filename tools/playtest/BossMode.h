@@ -18,6 +18,8 @@ struct BossSettings {
     float minutes = 12;
     /// Prints to stderr, once a second, where everyone is and what they do, and each blow that a player takes.
     bool trace = false;
+    /// A folder for a picture every half second from the boss's defeat until the players have left; none when empty.
+    std::string shots;
 };
 
 /// Starts in a boss's fight with bots on the pads, and plays until the bot has won and left by the exit. Reports

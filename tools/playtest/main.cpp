@@ -40,6 +40,7 @@ void AddBossOptions(CLI::App& mode, BossSettings& boss) {
     mode.add_flag("--assist", boss.assist, "Keep the bots at full health");
     mode.add_flag("--hard", boss.hard, "Play the fight on the hard difficulty");
     mode.add_flag("--trace", boss.trace, "Print the fighters once a second, and each blow a player takes, to stderr");
+    mode.add_option("--shots", boss.shots, "A folder for a picture every half second from the defeat until the exit");
     mode.add_option("--minutes", boss.minutes, "Game minutes before the fight counts as stuck")
         ->check(CLI::PositiveNumber);
 }

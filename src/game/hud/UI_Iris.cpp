@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/persistence/quests/QuestGivers.h"
 
 namespace TVX {
@@ -56,6 +57,16 @@ void UI_Iris::OnLoadingSceneFinished() {
     if (questGivePlayerReward) questGivePlayerReward->GetObject().SetActive(false);
 }
 
+void UI_Iris::ShowLoadingSign() {
+    // A closed iris always leads into a scene load, a second later. The fader darkens under it now with its loading
+    // sign, as every load does, so that the wait reads as loading; the load then fades from black to black.
+    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
+    const Ref<UI_SceneTransitioner> fader = loader ? loader->GetLoadingCanvas() : nullptr;
+    if (!fader) return;
+    fader->FadeToColor(kBlack, kAuthoredFadeTime, false);
+    fader->ToggleLoadingIcon(true);
+}
+
 void UI_Iris::SetSize(float size) {
     if (_rectTransform) _rectTransform->SetSizeDelta({size, size});
 }
@@ -91,6 +102,7 @@ Routine UI_Iris::Close(std::function<void()> onComplete) {
         co_await NextFrame();
     }
     SetSize(0);
+    ShowLoadingSign();
     co_await End(false, std::move(onComplete));
 }
 

@@ -18,7 +18,8 @@ class UI_Iris : public Singleton<UI_Iris> {
 public:
     static void Describe(Type<UI_Iris>& type);
 
-    /// Closes on the point and holds the screen black; the callback comes 1 s after. Ignored while a wipe runs.
+    /// Closes on the point and holds the screen black under the loading sign; the callback comes 1 s after. Ignored
+    /// while a wipe runs.
     void StartZoom(Vec2 targetWorldPosition, const std::function<void()>& onComplete);
     /// Opens from the point, then goes away.
     void StartZoom_Reverse(Vec2 targetWorldPosition, const std::function<void()>& onComplete);
@@ -35,6 +36,7 @@ private:
     Routine Close(std::function<void()> onComplete);
     Routine Open(std::function<void()> onComplete);
     Routine End(bool opened, std::function<void()> onComplete);
+    void ShowLoadingSign();
     void OnLoadingSceneFinished();
 
     float _startSize = 5000;

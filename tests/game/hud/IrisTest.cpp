@@ -1,4 +1,7 @@
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/core/scenes/SceneLoader.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/hud/UI_Iris.h"
 
 namespace TVX {
@@ -24,6 +27,11 @@ TEST_F(IrisTest, ClosingHoldsTheScreenBlackAndReportsOnceASecondLater) {
     ASSERT_TRUE(RunUntil([&] { return iris->Diameter() <= 0; }, 3));
     RunSeconds(0.9f);
     EXPECT_EQ(closed, 0);
+    // The load that follows a closed iris shows its sign over the black from the start, not only at its own fade.
+    const UI_SceneTransitioner& fader = *SceneLoader::instance()->GetLoadingCanvas();
+    EXPECT_TRUE(fader.FadingOut());
+    EXPECT_TRUE(fader.GetObject().FindChild("Bell")->ActiveSelf());
+    EXPECT_EQ(fader.GetObject().FindChild("Label")->GetComponent<Text>()->GetColor().a, 1);
     RunSeconds(0.2f);
     EXPECT_EQ(closed, 1);
     RunSeconds(2);

@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/Scenes.h"
+#include "engine/ui/text/TextField.h"
+#include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/MenuFixture.h"
 #include "game/menus/screens/UI_ScreenCredits.h"
 #include "game/space/audio/MusicManager.h"
@@ -42,6 +47,27 @@ TEST_F(CreditsTest, AfterTheLastDoorBackWaitsTwoSecondsInEachState) {
     EXPECT_EQ(Credits().State(), UI_ScreenCredits::CreditsState::PostCredits);
     Back(Device::Gamepad);
     EXPECT_EQ(Credits().State(), UI_ScreenCredits::CreditsState::PostCredits);
+}
+
+TEST_F(CreditsTest, SkipShowsBothFaceButtonsWithAPadAndTheWordAloneOnATouchScreen) {
+    Open(false);
+    SceneObject& skip = *Credits().GetObject().FindChild("Skip");
+    const std::string word = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
+    EXPECT_TRUE(skip.FindChild("TouchLabel")->ActiveSelf());
+    EXPECT_FALSE(skip.FindChild("Label")->ActiveSelf());
+    EXPECT_FALSE(skip.FindChild("Glyph")->ActiveSelf());
+
+    Pad().Move({0, 1});
+    RunFrames(2);
+    Pad().Move({});
+    RunFrames(2);
+    EXPECT_FALSE(skip.FindChild("TouchLabel")->ActiveSelf());
+    ASSERT_TRUE(skip.FindChild("Label")->ActiveSelf());
+    ASSERT_TRUE(skip.FindChild("Glyph")->ActiveSelf());
+    EXPECT_THAT(skip.FindChild("Glyph")->GetComponent<TextField>()->GetText(),
+                testing::StartsWith(ButtonPromptText::GetPromptKey(PromptType::Accept)));
+    EXPECT_THAT(skip.FindChild("Label")->GetComponent<TextField>()->GetText(),
+                testing::StartsWith(ButtonPromptText::GetPromptKey(PromptType::Cancel) + word));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include <optional>
 
+#include "engine/camera/Camera.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -116,6 +118,29 @@ TEST_F(DoorTest, InCoopTheCountdownCountsDownFromNineAndThenTakesTheWaitingPlaye
     EXPECT_EQ(label.GetText(), "4");
     EXPECT_EQ(Scenes::ActiveName(), "World_1_Corridor");
     EXPECT_TRUE(ArrivedIn("World_1_Canteen"));
+}
+
+TEST_F(DoorTest, TheSignAndPromptOfADoorAtARoomsWestEdgeStayClearOfPlayerOnesPanel) {
+    Enter(false);
+    const Ref<RectTransform> panel = Scenes::FindObject("PanelOne")->GetComponent<RectTransform>();
+    ASSERT_TRUE(panel);
+    const std::pair<std::string_view, std::string_view> doors[] = {{"World_3_Dojo", "ToTransitCenter"},
+                                                                   {"World_4_StatueSquare", "ToBoutiques"},
+                                                                   {"World_6_Offices", "LiftDown"},
+                                                                   {"World_2_ClapperStreet", "ToCornerShop"}};
+    for (const auto& [scene, name] : doors) {
+        SCOPED_TRACE(fmt::format("{} {}", scene, name));
+        RoomSwitch::instance()->ChangeRoom({.ToScene = std::string(scene), .ToDoor = std::string(name)}, -1, false);
+        ASSERT_TRUE(ArrivedIn(scene));
+        RunSeconds(1);
+        SceneObject& sign = *DoorNamed(name)->GetObject().FindChild("Sign");
+        for (SceneObject* shown : {&sign, sign.FindChild("Prompt").Get()}) {
+            // Drawn where the room's perspective puts it: raised by its depth.
+            const Vec3 mark = shown->Position();
+            const Vec3 at = Camera::Main()->WorldToScreenPoint({mark.x, mark.y + mark.z, 0});
+            EXPECT_FALSE(panel->ContainsScreenPoint({at.x, at.y})) << shown->Name() << " at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(DoorTest, ADoorThatRefusesEveryUseChangesNothing) {
