@@ -40,6 +40,19 @@ TEST_F(EnemyCarryTest, ACarrierWhoseLoadIsGoneGoesBackToItsFeet) {
     EXPECT_TRUE(WaitFor<EnemyIdle>(0.2f)) << enemy->Fsm->GetCurrentState();
 }
 
+TEST_F(EnemyCarryTest, ASwungLoadStrikesTheFoeInFrontOfTheCarrier) {
+    PickUpCrate();
+    // Lifting the crate off the spot where it lay shoves the carrier aside in depth; the foe steps into its lane.
+    attacker->GetObject().SetPosition({0, 0, enemy->Position().z});
+    const int before = attacker->Stamina();
+    Pad().Quick = true;
+    ASSERT_TRUE(WaitFor<EnemyObjectSwing>(0.2f)) << enemy->Fsm->GetCurrentState();
+    Pad().Quick = false;
+    ASSERT_TRUE(WaitFor<EnemyObjectCarryIdle>(2)) << enemy->Fsm->GetCurrentState();
+    EXPECT_LT(attacker->Stamina(), before);
+    EXPECT_FALSE(attacker->reactions.empty());
+}
+
 TEST_F(EnemyCarryTest, ASleeperArmedAsItStartsSleepsOnAndTakesItsWeaponUpAsItWakes) {
     const Ref<EnemyEnitity> sleeper = Spawn(R"(
         extends: fighters/MaleThug

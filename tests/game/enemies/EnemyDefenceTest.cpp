@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyTest.h"
@@ -82,6 +86,35 @@ TEST_F(EnemyDefenceTest, ADodgerReelingFromTheHitThatMadeUpItsMindTakesTheRestOf
     EXPECT_TRUE(enemy->ValidateHit(strike, hurt, *attacker));
     EXPECT_LT(enemy->Stamina(), stamina);
     EXPECT_TRUE(RunUntil([&] { return enemy->CurrentAnimName == "CheerleaderDodge"; }, 2)) << "and dodges after";
+}
+
+TEST_F(EnemyDefenceTest, ADodgerFlooredStunnedOrSplattedByTheBlowThatMadeUpItsMindCanStillBeHit) {
+    // Where the deciding blow may send her besides a plain reel: none of these is on her feet yet.
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"bouncing off the floor", [&] { enemy->ChangeState<EnemyKnockdownBounce>(999); }},
+        {"getting up", [&] { enemy->ChangeState<EnemyGetup>(999); }},
+        {"stunned", [&] { enemy->ChangeState<EnemyGroggy>(999); }},
+        {"against a wall", [&] { enemy->ChangeState<EnemyWallHitIntro>(999); }},
+    };
+    for (const auto& [where, send] : cases) {
+        ASSERT_TRUE(RunUntil([&] { return attacker->CurrentAnimName == "SchoolBoyIdle"; })) << where;
+        Bring("Cheerleader");
+        enemy->_AISetting->Blocking_Percentage = 0;
+        enemy->_AISetting->DodgeAttack_Percentage = 100;
+        Press(&CombatInput::Quick);
+        ASSERT_TRUE(RunUntil([&] { return In<EnemyGetHit>(); }, 1)) << where;
+        ASSERT_TRUE(enemy->IsDodging) << where;
+        send();
+        RunFrames(1);
+        ASSERT_FALSE(In<EnemyGetHit>()) << where;
+
+        const int stamina = enemy->Stamina();
+        attacker->AnimEvent_NewHitID();
+        Collider& strike = *attacker->GetObject().FindChild("HitBox")->GetComponent<Collider>();
+        Collider& hurt = *enemy->GetObject().FindChild("HurtBox")->GetComponent<Collider>();
+        EXPECT_TRUE(enemy->ValidateHit(strike, hurt, *attacker)) << where;
+        EXPECT_LT(enemy->Stamina(), stamina) << where;
+    }
 }
 
 TEST_F(EnemyDefenceTest, TheLastEnemyBegsOnceNearlyBeatenAndStandsUpWhenNobodyTakesIt) {

@@ -100,6 +100,10 @@ bool BodyStates::IsEnemyDown(const Fsm& body) {
     return IsInAny<EnemyKnockdown, EnemyBlownback, EnemyKnockdownBounce, EnemyLie, EnemyGroundhit, EnemyGetup>(body);
 }
 
+bool BodyStates::IsEnemyReeling(const Fsm& body) {
+    return IsEnemyDown(body) || IsInAny<EnemyGetHit, EnemyGroggy, EnemyWallHitIntro>(body);
+}
+
 bool BodyStates::CanEnemyRetaliate(const Fsm& body) {
     return IsInAny<EnemyGetHit, EnemyIdle, EnemyWalk>(body);
 }

@@ -40,6 +40,8 @@ bool IsEnemyCharging(const Fsm& body);
 bool IsEnemyWatchingTarget(const Fsm& body);
 /// Anywhere from being floored to getting up.
 bool IsEnemyDown(const Fsm& body);
+/// Anywhere from being hit, stunned or splatted against a wall to getting up: not yet on its feet.
+bool IsEnemyReeling(const Fsm& body);
 bool CanEnemyRetaliate(const Fsm& body);
 /// A recruit leaping off or onto the screen.
 bool IsRecruitLeap(const Fsm& body);

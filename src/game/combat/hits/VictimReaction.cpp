@@ -134,8 +134,10 @@ void VictimReaction::Choose(StateWhenAttack situation) {
 bool VictimReaction::WhiffCheck(const SharedDamageInfo& info) const {
     if (!info) return false;
     // A dodge made up on a blow that landed anyway comes once the fighter is back on its feet. Until then the rest
-    // of the chain hits it, rather than passing through a fighter that is reeling or lying.
-    if (_combatEntity.IsDodging && !_combatEntity.IsGettingHit && !_combatEntity.IsLying) return true;
+    // of the chain hits it, rather than passing through a fighter that is reeling, stunned, lying or getting up.
+    if (_combatEntity.IsDodging && !_combatEntity.IsGettingHit && !_combatEntity.IsLying &&
+        !BodyStates::IsEnemyReeling(*_combatEntity.Fsm))
+        return true;
 
     const auto whiffs = [](const AttackReaction& reaction) { return reaction.ReactionType == ReactionType::Whiff; };
     if (!_combatEntity.IsGrounded || _combatEntity.InKnockdown) return whiffs(info->InAirReaction);
