@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/input/VirtualDevices.h"
 #include "game/core/Game.h"
 #include "game/core/boot/GameOptions.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -23,6 +24,18 @@ protected:
         const std::filesystem::path userFolder = options.userFolder;
         options = GameOptions();
         options.userFolder = userFolder;
+    }
+
+    /// Pushes the pad's stick right for a moment and tells whether the fighter went anywhere: whether play is
+    /// the player's.
+    template <class Fighter>
+    bool WalksWhenPushed(VirtualPad& pad, const Fighter& fighter) {
+        const float before = fighter.Position().x;
+        pad.Move({1, 0});
+        RunSeconds(0.5f);
+        pad.Move({});
+        RunFrames(2);
+        return fighter.Position().x > before + 0.5f;
     }
 
     /// From a cold start to the main menu, with every service running.

@@ -131,14 +131,7 @@ TEST_F(TimelineCutsceneTest, AfterTheClimbHerGreetingAndTheAnnouncementHandTheRo
     ASSERT_TRUE(OnTheRoof());
     ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, 5)) << "her greeting";
     EXPECT_EQ(Portraits()->CurrentScript->Name(), "Roveru_Open_Ridoze");
-    const auto walks = [this] {
-        const float before = PlayerAt(0)->Position().x;
-        pads[0]->Move({1, 0});
-        RunSeconds(0.5f);
-        pads[0]->Move({});
-        RunFrames(2);
-        return PlayerAt(0)->Position().x > before + 0.5f;
-    };
+    const auto walks = [this] { return WalksWhenPushed(*pads[0], *PlayerAt(0)); };
     // Skipped as a player does, by holding a face button.
     pads[0]->Hold("Jump");
     ASSERT_TRUE(RunUntil([] { return !Portraits()->IsPlaying; }, 2));

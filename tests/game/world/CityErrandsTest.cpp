@@ -46,14 +46,7 @@ protected:
     }
 
     /// Pushes the stick right for a moment and tells whether the player went anywhere.
-    bool CanWalk() {
-        const float before = PlayerAt(0)->Position().x;
-        pads[0]->Move({1, 0});
-        RunSeconds(0.5f);
-        pads[0]->Move({});
-        RunFrames(2);
-        return PlayerAt(0)->Position().x > before + 0.5f;
-    }
+    bool CanWalk() { return WalksWhenPushed(*pads[0], *PlayerAt(0)); }
 
     void Press(int id, InputAction action) {
         pads[id]->Press(action);
