@@ -129,6 +129,19 @@ TEST_F(HoldTest, HerKneeHurtsTheThugSheHoldsAndFromBehindSendsItReelingFree) {
     EXPECT_TRUE(RunUntil([&] { return EnemyIsFree() && enemy->Fsm->IsCurrentState<EnemyGroggy>(); }, 1));
 }
 
+TEST_F(HoldTest, AThugThrownIntoItsMateBowlsItOverUnhurt) {
+    const auto mate = Spawn("{extends: fighters/MaleThug, position: [4, 0, -2]}")->GetComponent<EnemyEnitity>();
+    mate->AIBrain_SetEnable(false);
+    pad->Press("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return enemy->LastHitBy_NonKnockdown == player; }, 1));
+    RunSeconds(1);
+    HoldTheThug();
+    const int before = mate->Stamina();
+    pad->Press("HeavyAttack");
+    EXPECT_TRUE(RunUntil([&] { return mate->Fsm->IsCurrentState<EnemyKnockdown>(); }, 1.5f));
+    EXPECT_EQ(mate->Stamina(), before);
+}
+
 TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
     enemy->SetPosition({1.3f, 0, -2});
     player->Facing.FaceRight();
