@@ -19,7 +19,6 @@ namespace {
 
 using namespace TVX;
 
-constexpr int kFramesPerMinute = 60 * 60;
 /// A whole choice of input lasts this long at least, and at most three times as long.
 constexpr float kShortestAct = 0.1f;
 
@@ -32,6 +31,19 @@ constexpr int kHoldingActs = 6;
 /// would: back, back and pause, between their other presses.
 constexpr float kLeaveAfterSeconds = 10;
 const std::array<InputAction, 3> kWayOut{"SpecialAttack", "SpecialAttack", "Start"};
+/// Each choice is one roll from 0 to 1, and what a monkey does follows from where it falls: these bands overlap, so
+/// that one choice may move the stick and press a button together.
+constexpr float kLeanFrom = 0.4f;
+constexpr float kLeanTo = 0.43f;
+constexpr float kMoveBelow = 0.55f;
+constexpr float kPressAbove = 0.3f;
+/// Pauses and taps are rarer: each opens or answers a screen.
+constexpr float kPauseAbove = 0.985f;
+constexpr float kTapBelow = 0.01f;
+/// Each axis of the stick stops at 1, so most pushes are at full tilt along one of them.
+constexpr float kStickPush = 1.4f;
+/// The chance at each choice that the second player leaves.
+constexpr float kQuitChance = 0.004f;
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -65,19 +77,20 @@ public:
         }
         if (!leaving) _leavingActs = 0;
         const float roll = _dice.Value();
-        if (roll > 0.4f && roll < 0.43f) {
+        if (roll > kLeanFrom && roll < kLeanTo) {
             pad.Hold("QuickAttack");
             _holdingActs = kHoldingActs;
             return;
         }
-        if (roll < 0.55f) pad.Move(_dice.InsideUnitCircle() * 1.4f);
-        if (roll > 0.3f) pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
-        // Pauses and taps are rarer: each opens or answers a screen.
-        if (roll > 0.985f) {
+        if (roll < kMoveBelow) pad.Move(_dice.InsideUnitCircle() * kStickPush);
+        if (roll > kPressAbove) {
+            pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
+        }
+        if (roll > kPauseAbove) {
             pad.Press(kPause);
             ++_tally.pauses;
         }
-        if (roll < 0.01f) {
+        if (roll < kTapBelow) {
             VirtualFinger().Tap(Vec2(_dice.Value(), _dice.Value()) * Vec2(Screen::Size()));
             ++_tally.taps;
         }
@@ -106,7 +119,7 @@ std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
 /// the session.
 void MaybeQuit(RandomStream& dice, Tally& tally) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > 0.004f) return;
+    if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > kQuitChance) return;
     const Player& partner = *players->PlayerOne();
     if (partner.IsDead || partner.IsDying() || partner.Stamina() <= 0) return;
     players->PlayerQuit(1);
