@@ -24,8 +24,6 @@ namespace {
 
 using namespace TVX;
 
-constexpr int kFramesPerMinute = 60 * 60;
-
 void StartPlayers(int players) {
     if (players != 2) return;
     GlobalSettings::instance()->SetSinglePlayer(false);

@@ -35,14 +35,13 @@ namespace {
 using namespace TVX;
 using StopEntry = BusStopData::BusStopEntry;
 
-constexpr int kFramesPerMinute = 60 * 60;
 /// A foe this near in x is fought before the walk goes on, unless the players are about to go through a door.
 constexpr float kFightReachX = 9;
 constexpr float kSlipThroughDistance = 3;
 /// A street fight in which no blow lands for this long is one across something that stands between them: the
 /// players walk on, and leave street fights alone for a while.
-constexpr int kFramesOfAStandoff = 5 * 60;
-constexpr int kFramesToLeaveStreetFights = 15 * 60;
+constexpr int kFramesOfAStandoff = 5 * kFramesPerSecond;
+constexpr int kFramesToLeaveStreetFights = 15 * kFramesPerSecond;
 /// A room that the walk has been in for this long without going on is where it is stuck.
 constexpr int kFramesInOneRoom = 4 * kFramesPerMinute;
 /// Where the lead stands to use a stop: just in front of it.
@@ -53,7 +52,7 @@ constexpr float kStillThere = 0.6f;
 /// a menu the walk tries another stop.
 constexpr int kFramesToHold = 120;
 constexpr int kFramesToLetGo = 30;
-constexpr int kFramesToTryAStop = 30 * 60;
+constexpr int kFramesToTryAStop = 30 * kFramesPerSecond;
 /// The travel menu takes no input for its first half second.
 constexpr int kFramesBeforeTheMenuListens = 45;
 constexpr int kFramesOfATilt = 3;

@@ -21,6 +21,8 @@ namespace playtest {
 using namespace engine;
 using Json = nlohmann::ordered_json;
 
+inline constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
+
 /// What the command line can set for every mode.
 struct Settings {
     uint64_t seed = 1;
