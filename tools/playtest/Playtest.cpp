@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 
+#include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
@@ -37,26 +38,14 @@ bool IsLoggedByDesign(std::string_view message) {
     return std::ranges::any_of(kLoggedByDesign, [&](const ByDesign& known) { return known.message == message; });
 }
 
-/// FNV-1a.
-class Digest {
-public:
-    void Add(std::span<const std::byte> bytes) {
-        for (const std::byte byte : bytes) _value = (_value ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
-    }
-
-    void Add(const SceneObject& object) {
-        const Vec3 position = object.Position();
-        const float state[] = {position.x, position.y, position.z, object.Right().x, object.ActiveSelf() ? 1.0f : 0.0f};
-        Add(as_bytes(std::span(object.Name())));
-        Add(as_bytes(std::span(state)));
-        for (const Ref<SceneObject>& child : object.Children()) Add(*child);
-    }
-
-    uint64_t Value() const { return _value; }
-
-private:
-    uint64_t _value = 0xcbf29ce484222325;
-};
+/// Adds each object's name, place, facing and switch, and those of its children.
+void AddTree(Fnv1a& digest, const SceneObject& object) {
+    const Vec3 position = object.Position();
+    const float state[] = {position.x, position.y, position.z, object.Right().x, object.ActiveSelf() ? 1.0f : 0.0f};
+    digest.Add(object.Name());
+    digest.Add(as_bytes(std::span(state)));
+    for (const Ref<SceneObject>& child : object.Children()) AddTree(digest, *child);
+}
 
 } // namespace
 
@@ -136,11 +125,11 @@ Json Playtest::FighterStates() {
 }
 
 std::string Playtest::StateHash() {
-    Digest digest;
-    for (const Ref<SceneObject>& root : Scenes::Roots()) digest.Add(*root);
+    Fnv1a digest;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) AddTree(digest, *root);
     // What each fighter is doing and the game clock decide what comes next as much as where things stand.
     const std::string fighters = FighterStates().dump();
-    digest.Add(as_bytes(std::span(fighters)));
+    digest.Add(fighters);
     const float clock[] = {Time::Now(), Time::Scale()};
     digest.Add(as_bytes(std::span(clock)));
     return fmt::format("{:016x}", digest.Value() ^ RandomStream(Random).Bits());
