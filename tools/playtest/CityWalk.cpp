@@ -1,12 +1,9 @@
 #include "playtest/CityWalk.h"
 
-#include <cstdio>
 #include <deque>
 #include <map>
-#include <memory>
 #include <set>
 
-#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEntity.h"
@@ -143,11 +140,6 @@ Vec2 StickFor(StopEntry::NextDir direction) {
         case StopEntry::NextDir::Left: return {-1, 0};
         default: return {1, 0};
     }
-}
-
-Json ReadReport(const std::string& output) {
-    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
-    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
 }
 
 class Walk {
@@ -469,17 +461,9 @@ private:
 
 /// Runs a leg of the walk in a process of its own, from the save in the run's user folder.
 Json WalkInNewProcess(const Playtest& game, const WalkSettings& settings, const std::string& options) {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string command = fmt::format("'{}' --seed {} --data-dir '{}' walk --players {} --minutes {} {}",
-                                      program.string(), game.report["seed"].get<uint64_t>(), game.UserFolder().string(),
-                                      settings.players, settings.minutes, options);
-    if (!settings.character.empty()) command += fmt::format(" --character '{}'", settings.character);
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    return ReadReport(output);
+    std::string mode = fmt::format("walk --players {} --minutes {} {}", settings.players, settings.minutes, options);
+    if (!settings.character.empty()) mode += fmt::format(" --character '{}'", settings.character);
+    return game.RunInNewProcess(mode);
 }
 
 /// The walk in two processes: the second goes on from the save that the first left after its last door, and must

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
 #include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
@@ -79,6 +82,20 @@ void Playtest::RunFrames(int count) {
 
 void Playtest::RunSeconds(float seconds) {
     RunFrames(RoundToInt(seconds * kFramesPerSecond));
+}
+
+Json Playtest::RunInNewProcess(std::string_view mode) const {
+    // The shell that runs the command has a /proc/self of its own.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string command = fmt::format("'{}' --seed {} --data-dir '{}' {}", program.string(),
+                                            report["seed"].get<uint64_t>(), _userFolder.string(), mode);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return Json(Json::value_t::discarded);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
+    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
 }
 
 void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds) {

@@ -52,6 +52,9 @@ public:
 
     /// The user folder that the game saves in.
     const std::filesystem::path& UserFolder() const { return _userFolder; }
+    /// Runs this program again, on this run's seed and user folder, with a mode and its options such as
+    /// "walk --players 2", and returns the report of its last line: discarded if it gave none.
+    Json RunInNewProcess(std::string_view mode) const;
 
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);
