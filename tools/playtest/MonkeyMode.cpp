@@ -3,13 +3,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/BoolVariable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
@@ -132,17 +130,12 @@ bool SecondSlotFilled() {
     return players && players->PlayerTwo();
 }
 
-/// As mode select leaves it: the menu's defaults are not a choice of one or two.
-void ChooseMode(int players) {
-    GlobalSettings::instance()->SetSinglePlayer(players == 1);
-    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
-}
-
 void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
     // A save-and-exit leaves the monkeys at the main menu, where their presses may flip the number of players on
     // mode select. The next room is entered past the file and character screens that would follow up that choice,
-    // so the run's own choice is made again, or a one-player run gets a second player whom nobody plays.
-    if (Scenes::ActiveName() == "MainMenu") ChooseMode(players);
+    // so the run's own choice is made again, or a one-player run gets a second player whom nobody plays. The
+    // menu's defaults are not a choice of one or two.
+    if (Scenes::ActiveName() == "MainMenu") ChoosePlayers(players);
     game.EnterScene(name);
     std::vector<Monkey> monkeys;
     for (int player = 0; player < players; ++player) monkeys.emplace_back(game, dice, tally, player);

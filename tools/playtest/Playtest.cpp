@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -16,6 +17,8 @@
 #include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 
 namespace playtest {
@@ -51,6 +54,11 @@ void AddTree(Fnv1a& digest, const SceneObject& object) {
 }
 
 } // namespace
+
+void ChoosePlayers(int players) {
+    TVX::GlobalSettings::instance()->SetSinglePlayer(players == 1);
+    Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
+}
 
 Playtest::Playtest(const Settings& settings)
     : _log([this](LogLevel level, std::string_view message) {

@@ -35,6 +35,9 @@ struct Settings {
     Vec2i screenSize{1280, 720};
 };
 
+/// Sets one or two players as mode select leaves the choice, for modes that skip the menus.
+void ChoosePlayers(int players);
+
 /// One run of the real game without a window, and the report on it. Any logged error fails the run.
 class Playtest {
 public:
