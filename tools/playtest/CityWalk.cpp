@@ -24,6 +24,7 @@
 #include "playtest/CampaignMode.h"
 #include "playtest/FightingBot.h"
 #include "playtest/FrontEnd.h"
+#include "playtest/Situation.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {
