@@ -6,7 +6,6 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
-#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -105,11 +104,7 @@ private:
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
     if (!settings.scene.empty()) return {settings.scene};
-    std::vector<std::string> names;
-    for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
-        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
-    }
-    return names;
+    return PlayScenes();
 }
 
 /// Now and then the second player leaves, as the phone's settings let them, and comes back by the quick button. The

@@ -60,6 +60,14 @@ void ChoosePlayers(int players) {
     Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
 }
 
+std::vector<std::string> PlayScenes() {
+    std::vector<std::string> names;
+    for (const TVX::SceneLoader::Row& row : TVX::SceneLoader::instance()->Scenes()) {
+        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
+    }
+    return names;
+}
+
 Playtest::Playtest(const Settings& settings)
     : _log([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Error && !IsLoggedByDesign(message)) Fail(message);

@@ -37,6 +37,8 @@ struct Settings {
 
 /// Sets one or two players as mode select leaves the choice, for modes that skip the menus.
 void ChoosePlayers(int players);
+/// The scenes of play in the scene loader's order: every one that it lists, less the front end's screens.
+std::vector<std::string> PlayScenes();
 
 /// One run of the real game without a window, and the report on it. Any logged error fails the run.
 class Playtest {
