@@ -92,9 +92,7 @@ private:
 void RunBoss(Playtest& game, const BossSettings& settings) {
     const Fight* fight = FindFight(settings.name);
     if (!fight) return game.Fail(fmt::format("no boss fight called {}", settings.name));
-    game.RunUntil(
-        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        StallWatch::kStallSeconds);
+    game.AwaitMainMenu();
     // A fight for one leaves the boot's settings as they are.
     if (settings.players == 2) ChoosePlayers(2);
     if (settings.hard) GlobalSettings::instance()->SetGameDifficulty(GameDifficulties::Hard);

@@ -156,9 +156,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
 } // namespace
 
 void RunMonkey(Playtest& game, const MonkeySettings& settings) {
-    game.RunUntil(
-        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        StallWatch::kStallSeconds);
+    game.AwaitMainMenu();
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =

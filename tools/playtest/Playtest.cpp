@@ -121,6 +121,13 @@ void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& c
     }
 }
 
+void Playtest::AwaitMainMenu() {
+    constexpr float kLongestBootSeconds = 30;
+    RunUntil(
+        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
+        kLongestBootSeconds);
+}
+
 void Playtest::EnterScene(std::string_view name) {
     constexpr float kLongestLoadSeconds = 30;
     const auto await = [&](const std::function<bool()>& condition) { RunUntil(name, condition, kLongestLoadSeconds); };

@@ -51,6 +51,8 @@ public:
     void RunSeconds(float seconds);
     /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
     void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
+    /// Runs the cold boot on until the main menu shows with the game's interface loaded, in half a minute at most.
+    void AwaitMainMenu();
 
     /// Goes there as the game would, and returns once that scene or its intro cinematic is in full view.
     void EnterScene(std::string_view name);
