@@ -439,16 +439,4 @@ bool PlayerSpawnPoint::IsAvailable() const {
     return !events || !events->GetEventCalled(m_unavailableIfFiredEvent);
 }
 
-// Room services
-
-REGISTER_TYPE(GameplayLoader);
-
-void GameplayLoader::Describe(Type<GameplayLoader>& type) {
-    type.Field("GameplaySystems", &GameplayLoader::GameplaySystems);
-}
-
-void GameplayLoader::Awake() {
-    for (const Ref<Template>& system : GameplaySystems) Instantiate(system, Vec3{}, Vec3{});
-}
-
 } // namespace TVX
