@@ -14,6 +14,7 @@
 #include "game/core/util/UI2DFloatyText.h"
 #include "game/devtools/Player_test.h"
 #include "game/devtools/UI_Watermark.h"
+#include "game/devtools/XboxOneLoaderDebug.h"
 #include "game/persistence/inventory/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
