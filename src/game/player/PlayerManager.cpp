@@ -7,6 +7,7 @@
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/core/RegisteredInstance.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/Rumble.h"
 #include "game/core/input/RumbleDefs.h"
@@ -65,17 +66,11 @@ void PlayerManager::Describe(Type<PlayerManager>& type) {
 }
 
 Ref<PlayerManager> PlayerManager::Instance() {
-    if (!s_instance) Log::Error("[PlayerManager::Instance] - Singleton link doesn't exist.");
-    return s_instance;
+    return RegisteredInstance(s_instance, "PlayerManager");
 }
 
 void PlayerManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Log::Warning("[PlayerManager::Awake] - Duplicate instance found, destroying {}", GetObject().Name());
-        GetObject().Destroy();
-        return;
-    }
-    s_instance = this;
+    if (!ClaimInstance(s_instance, *this, "PlayerManager")) return;
     GetObject().KeepAcrossSceneLoads();
 }
 
@@ -87,7 +82,7 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    ReleaseInstance(s_instance, *this);
 }
 
 void PlayerManager::Check() {
