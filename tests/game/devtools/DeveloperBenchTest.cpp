@@ -12,7 +12,7 @@
 #include "game/GameTest.h"
 #include "game/core/util/FontAssetGenerator_DuplicateCharacterRemover.h"
 #include "game/core/util/UI2DFloatyText.h"
-#include "game/devtools/Player_test.h"
+#include "game/devtools/TestSceneTools.h"
 #include "game/devtools/UI_Watermark.h"
 #include "game/devtools/XboxOneLoaderDebug.h"
 #include "game/persistence/inventory/PlayerInventory.h"
