@@ -22,9 +22,7 @@ namespace TVX {
 namespace {
 
 void GiveToEveryCharacter(const Ref<Data_Item>& item) {
-    if (!item) return;
-    for (const PlayerCharacters character : kAllCharacters)
-        PlayerGlobalInventory::instance()->ReceiveItem(character, item);
+    if (item) PlayerGlobalInventory::instance()->ReceiveItemAll(item);
 }
 
 } // namespace
