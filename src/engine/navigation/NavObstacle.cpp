@@ -2,7 +2,6 @@
 
 #include "engine/navigation/internal/NavWorld.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ void NavObstacle::SetBox(Vec3 center, Vec3 size) {
 }
 
 void NavObstacle::OnEnable() {
-    if (!GetComponentInParent<RigidBody>()) NavWorld::Get().Add(*this);
+    NavWorld::Get().Add(*this);
 }
 
 void NavObstacle::OnDisable() {
