@@ -21,6 +21,8 @@ public:
 private:
     Vec3 _center;
     Vec3 _size{1};
+    /// How much farther than the box the ground is cut on each side, for walkers wider than the mesh's own margin.
+    Vec3 _margin{0};
 };
 
 } // namespace engine
