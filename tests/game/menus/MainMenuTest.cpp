@@ -180,6 +180,28 @@ TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
     }
 }
 
+TEST_F(FrontEndTest, TheTitlesFriendsStandOnTheBottomEdgeOfEveryShapeOfScreen) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    RunSeconds(1);
+    SceneObject& screen = Menu().GetNextScreen("Title")->GetObject();
+    const Vec2i usual = Screen::Size();
+    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        for (const std::string name : {"Ridoze", "Zodir"}) {
+            RectTransform& bust = RectTransform::Of(*screen.FindChild(name));
+            const Vec2 corner = bust.LocalToScreen(bust.Area().Min());
+            const Vec2 opposite = bust.LocalToScreen(bust.Area().Max());
+            const float bottom = std::min(corner.y, opposite.y);
+            EXPECT_NEAR(bottom, 0, 1) << name << " at " << shape.x << "x" << shape.y;
+            EXPECT_TRUE(std::min(corner.x, opposite.x) >= 0 && std::max(corner.x, opposite.x) <= shape.x)
+                << name << " at " << shape.x << "x" << shape.y << " spans " << corner.x << " to " << opposite.x;
+        }
+    }
+    Screen::SetResolution(usual.x, usual.y, false);
+}
+
 TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
     Boot();
     ToModeSelect();
