@@ -24,6 +24,7 @@
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCredits.h"
+#include "game/menus/screens/UI_ScreenFileSelect.h"
 #include "game/menus/screens/UI_ScreenIntro.h"
 #include "game/menus/settings/UI_MainSettingsWidgets.h"
 #include "game/persistence/flags/EventManager.h"
@@ -171,11 +172,12 @@ void ShootMenus(Gallery& gallery) {
             twoPlaying->SetValue(false);
             // With the slot that has seen the credits, the second pair of friends joins the choice.
             UI_MenuScreen& characters = *menu.GetNextScreen(std::string(screen));
-            PersistentData::Instance()->SetCurrentFileSlot(2);
+            UI_ScreenFileSelect& files = *menu.GetNextScreen("File").As<UI_ScreenFileSelect>();
+            files.SetCurrentFileSlot(2, false);
             characters.Reset();
             gallery.game.RunSeconds(kSwitchSeconds);
             ShootEverywhere(gallery, "Character-all-four");
-            PersistentData::Instance()->SetCurrentFileSlot(0);
+            files.SetCurrentFileSlot(0, false);
             characters.Reset();
         }
     }
