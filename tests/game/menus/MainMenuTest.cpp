@@ -472,6 +472,23 @@ TEST_F(FrontEndTest, EveryScreenFollowsALanguageChangedWhileItShows) {
     }
 }
 
+TEST_F(FrontEndTest, BothEndsOfTheTextSpeedRowAreWordsOfOneSizeInEveryLanguage) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    Menu().GotoScreenNoRecord("Options", kAuthoredFadeTime);
+    ASSERT_TRUE(ReachScreen("Options"));
+    SceneObject& row = *Menu().GetNextScreen("Options")->GetObject().FindChild("Rows/TextSpeed");
+    TextField& slow = *row.FindChild("Slow")->GetComponent<TextField>();
+    TextField& fast = *row.FindChild("Fast")->GetComponent<TextField>();
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        EXPECT_EQ(slow.FittedFontSize(), fast.FittedFontSize())
+            << "'" << slow.GetText() << "' and '" << fast.GetText() << "' in " << EnumName(language);
+    }
+}
+
 TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {
     Boot();
     ASSERT_TRUE(ReachScreen("Title"));
