@@ -529,6 +529,24 @@ TEST_F(FrontEndTest, DismissingAQuestionEndsItsNotice) {
     EXPECT_FALSE(question.DisplayingNotice());
 }
 
+TEST_F(FrontEndTest, ATouchScreenLightsEveryChoiceWithoutACursorUntilAPadIsUsed) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    Tap(*Menu().GetNextScreen("Title")->GetObject().FindChild("TapCatcher"));
+    ASSERT_TRUE(ReachScreen("Mode"));
+    SceneObject& screen = Menu().GetNextScreen("Mode")->GetObject();
+    const auto gloveShows = [&](std::string_view item) {
+        return screen.FindChild(std::string(item) + "/Cursor/Glove")->ActiveInHierarchy();
+    };
+    for (const std::string_view item : {"Back", "Options", "Next", "Rows/Players", "Rows/Difficulty"}) {
+        EXPECT_TRUE(screen.FindChild(item)->FindChild("Cursor")->ActiveSelf()) << item << " is lit";
+        EXPECT_FALSE(gloveShows(item)) << item;
+    }
+    Step(Device::Gamepad, {0, -1});
+    ASSERT_TRUE(Cursor());
+    EXPECT_TRUE(Cursor()->GetObject().FindChild("Cursor/Glove")->ActiveInHierarchy()) << Cursor()->Name();
+}
+
 TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     Boot();
     ToModeSelect();
@@ -536,7 +554,8 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     SceneObject& next = *screen.FindChild("Next");
     const Image& plate = *next.GetComponent<Image>();
     const Graphic& caption = *next.FindChild("Label")->GetComponent<Graphic>();
-    const Image& cursor = *next.FindChild("Cursor")->GetComponent<Image>();
+    SceneObject& cursor = *next.FindChild("Cursor");
+    const Image& glove = *cursor.FindChild("Glove")->GetComponent<Image>();
     const Color cream = *Color::Parse("#fff6df");
 
     for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
@@ -544,7 +563,7 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     EXPECT_EQ(plate.GetSprite(), Assets::Load<Sprite>("art/ui/widgets/ButtonSelected"));
     EXPECT_EQ(caption.GetColor(), kWhite);
     EXPECT_EQ(plate.GetMaterial()->color, kWhite);
-    EXPECT_TRUE(cursor.GetObject().ActiveSelf());
+    EXPECT_TRUE(cursor.ActiveSelf());
 
     Step(Device::Gamepad, {-1, 0});
     ASSERT_EQ(Cursor()->Name(), "Options");
@@ -552,7 +571,7 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     EXPECT_EQ(caption.GetColor(), cream);
     EXPECT_EQ(plate.GetMaterial()->color, cream);
     // The cursor keeps its own look through both.
-    EXPECT_EQ(cursor.GetMaterial(), Material::Default());
+    EXPECT_EQ(glove.GetMaterial(), Material::Default());
     EXPECT_EQ(next.FindChild("Label")->GetComponent<Graphic>()->GetMaterial(), Material::Default())
         << "a caption takes the colour, not the material";
 
