@@ -472,20 +472,33 @@ TEST_F(FrontEndTest, EveryScreenFollowsALanguageChangedWhileItShows) {
     }
 }
 
-TEST_F(FrontEndTest, BothEndsOfTheTextSpeedRowAreWordsOfOneSizeInEveryLanguage) {
+TEST_F(FrontEndTest, PairedWordsShareOneSizeInEveryLanguage) {
+    struct Pair {
+        std::string_view screen, popUp, first, second;
+    };
+    // The ends of the text speed row, and the answers to the new game plus offer.
+    constexpr Pair kPairs[] = {{"Options", "", "Rows/TextSpeed/Slow", "Rows/TextSpeed/Fast"},
+                               {"File", "ConfirmNewGame", "Card/Yes/Label", "Card/No/Label"}};
     Boot();
     ASSERT_TRUE(ReachScreen("Title"));
-    Menu().GotoScreenNoRecord("Options", kAuthoredFadeTime);
-    ASSERT_TRUE(ReachScreen("Options"));
-    SceneObject& row = *Menu().GetNextScreen("Options")->GetObject().FindChild("Rows/TextSpeed");
-    TextField& slow = *row.FindChild("Slow")->GetComponent<TextField>();
-    TextField& fast = *row.FindChild("Fast")->GetComponent<TextField>();
-    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
-        GlobalSettings::instance()->SetSubtitleLanguage(language);
-        GlobalSettings::instance()->OnSettingsChanged.Invoke();
-        RunFrames(2);
-        EXPECT_EQ(slow.FittedFontSize(), fast.FittedFontSize())
-            << "'" << slow.GetText() << "' and '" << fast.GetText() << "' in " << EnumName(language);
+    for (const Pair& pair : kPairs) {
+        Menu().GotoScreenNoRecord(std::string(pair.screen), kAuthoredFadeTime);
+        ASSERT_TRUE(ReachScreen(std::string(pair.screen)));
+        SceneObject* holder = &Menu().GetNextScreen(std::string(pair.screen))->GetObject();
+        if (!pair.popUp.empty()) {
+            holder = holder->FindChild(pair.popUp).Get();
+            holder->GetComponent<UI_Confirm>()->DisplayPopUp();
+        }
+        TextField& first = *holder->FindChild(pair.first)->GetComponent<TextField>();
+        TextField& second = *holder->FindChild(pair.second)->GetComponent<TextField>();
+        for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+            GlobalSettings::instance()->SetSubtitleLanguage(language);
+            GlobalSettings::instance()->OnSettingsChanged.Invoke();
+            RunFrames(2);
+            EXPECT_EQ(first.FittedFontSize(), second.FittedFontSize())
+                << "'" << first.GetText() << "' and '" << second.GetText() << "' in " << EnumName(language);
+        }
+        if (!pair.popUp.empty()) holder->GetComponent<UI_Confirm>()->DismissPopUp();
     }
 }
 
