@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -207,6 +208,7 @@ TEST_F(StoreTest, WithoutTheMoneyNothingIsPaidOrReceivedAndTheQuestionStays) {
     const size_t roll = AskFor("CanteenRoll");
     Accept();
     EXPECT_TRUE(Prompt("BuyIt").DisplayingNotice());
+    EXPECT_THAT(FindTextFaults(), testing::IsEmpty()) << "the row's notice fits its tag";
     Accept();
     Settle();
     EXPECT_EQ(MoneyOf(Ridoze), 2);
