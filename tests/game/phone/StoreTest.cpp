@@ -416,6 +416,7 @@ TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     ASSERT_TRUE(ReachShopping(0));
     ASSERT_EQ(store->SpawnedItems().size(), 1) << "one move at level 1, and only Ridoze's";
     EXPECT_EQ(Row(0).Item()->Name(), "RidozePhotoFinish");
+    EXPECT_TRUE(Row(0).GetObject().FindChild("Card/Glow")->ActiveSelf()) << "the cursor's row looks it";
     Accept();
     Settle();
     Accept();

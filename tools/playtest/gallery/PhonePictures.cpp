@@ -8,6 +8,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/flags/EventManager.h"
@@ -37,6 +38,9 @@ void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_ScreenManager& pages = *phones.Phone(0)->ScreenManager;
     for (int page = 0; page < static_cast<int>(pages.Screens().size()); ++page) {
         pages.GotoScreenNoRecord(page, -1);
+        // The cursor stands on the page's first item, as paging to it leaves it.
+        if (const Ref<UI_InputSystem> router = pages.InputSystem())
+            router->SetPlayerSelectable(0, pages.CurrentScreen()->StartSelectable(), false);
         gallery.game.RunSeconds(kSettleSeconds);
         gallery.ShootInEachShape(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
     }
