@@ -24,6 +24,7 @@
 #include "game/hud/dialog/DialogMessage.h"
 #include "game/hud/player/Data_CharacterHUDDisplay.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
@@ -31,6 +32,8 @@
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
+#include "game/persistence/quests/QuestGivers.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
@@ -184,6 +187,28 @@ void ShootPartners(Gallery& gallery, const std::string& suffix) {
     }
 }
 
+/// The fight's tutorial card as the detention shows it after the opening, then the bell's quest as it goes into the
+/// log, in the ticker.
+void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
+    UI_TutorialSlideIn& card = *UI_TutorialSlideIn::Instance();
+    card.Init("TUTORIAL_FIGHT_HEADER", "TUTORIAL_FIGHT_BODY", false);
+    card.SlideIn();
+    gallery.game.RunUntil(
+        "the card to open", [&] { return card.Open; }, 5);
+    gallery.game.RunSeconds(0.6f);
+    gallery.Shoot("hud-tutorial-" + suffix);
+    card.SlideOut(false);
+    gallery.game.RunUntil(
+        "the card to close", [&] { return card.State() == UI_TutorialSlideIn::SlideInState::Out; }, 5);
+    gallery.game.RunSeconds(1);
+
+    UI_DialogSystem::instance()->Clear();
+    QuestManager::instance()->ClearQuests();
+    Scenes::Find<Quest_GivePlayerQuest>()->AddQuestToInventory();
+    gallery.game.RunSeconds(1);
+    gallery.Shoot("hud-quest-" + suffix);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
@@ -196,6 +221,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     ShootPartners(gallery, suffix);
+    ShootCardAndQuest(gallery, suffix);
 
     PosePanels(HUDType::WaitForNextRoom);
     UI_HUDManager::Instance()->GetPlayerHud(0)->ToggleHUDType(HUDType::CharacterSelect);
