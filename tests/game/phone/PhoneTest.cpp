@@ -282,7 +282,8 @@ TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
     EXPECT_EQ(page.SelectedVariantIndex(), 1) << "the page opens on the first look recruited";
     EXPECT_EQ(page.ShownName(), "Loudmouth II");
     const Image& portrait = *page.GetObject().FindChild("Card/Portrait")->GetComponent<Image>();
-    EXPECT_TRUE(portrait.IsActiveAndEnabled() && portrait.GetSprite()) << "a look without its own picture has its kind's";
+    EXPECT_TRUE(portrait.IsActiveAndEnabled() && portrait.GetSprite())
+        << "a look without its own picture has its kind's";
     EXPECT_EQ(portrait.GetColor(), kWhite);
     Press(0, "HeavyAttack");
     EXPECT_EQ(page.SelectedVariantIndex(), 2);
