@@ -19,6 +19,7 @@
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_PhoneScreen_ExtendedMap.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/gallery/Gallery.h"
@@ -29,6 +30,7 @@ namespace {
 using namespace TVX;
 
 constexpr float kSettleSeconds = 0.8f;
+constexpr int kDistricts = 6;
 
 void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_PhoneManager& phones = *UI_PhoneManager::instance();
@@ -47,6 +49,14 @@ void ShootPages(Gallery& gallery, const std::string& suffix) {
     phones.OpenExtendedMap(true);
     gallery.game.RunSeconds(1.5f);
     gallery.ShootInEachShape("phone-worldmap-" + suffix);
+    // Each district's board in turn, as the shoulder buttons page them.
+    UI_PhoneScreen_ExtendedMap& map = *phones.Phone(0)->ExtendedMap();
+    for (int district = 1; district < kDistricts; ++district) {
+        map.OnTriggerToggleMap(district);
+        gallery.game.RunSeconds(kSettleSeconds);
+        gallery.ShootInEachShape(fmt::format("phone-worldmap-{}-{}", district, suffix));
+    }
+    map.OnTriggerToggleMap(0);
     phones.CloseExtendedMap();
     gallery.game.RunSeconds(kSettleSeconds);
     phones.ClosePhones();
