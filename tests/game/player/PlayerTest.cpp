@@ -12,6 +12,8 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
@@ -85,6 +87,22 @@ protected:
             {.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
             1000);
         return RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4);
+    }
+
+    /// Heavy and special held with this much meter, high in the air beside a foe at her height, once the air
+    /// throw has been learned; says whether she took hold.
+    bool ReachInTheAir(CombatEntity& foe, int meter, float height, bool learned = true) {
+        GameplayTweaks::instance()->UnlockAllMoves = learned;
+        player->SetSpecial(meter);
+        player->SetPosition({0, height, -2});
+        foe.SetPosition({0.9f, height, -2});
+        player->IsGrounded = false;
+        player->ShadowObject->SetActive(true);
+        player->ShadowObject->SetLocalPosition({0, -height, 0});
+        player->CombatInput->Heavy = player->CombatInput->Special = true;
+        const bool took = player->AttemptGrab(foe);
+        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        return took;
     }
 
     /// A blow from the sparring fighter, with these reactions.
@@ -372,16 +390,7 @@ TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     victim->SetPosition({6, 0, -4});
     RunFrames(2);
     const auto tryThrow = [&](int meter, float height, bool learned) {
-        GameplayTweaks::instance()->UnlockAllMoves = learned;
-        player->SetSpecial(meter);
-        player->SetPosition({0, height, -2});
-        thug->SetPosition({0.9f, height, -2});
-        player->IsGrounded = false;
-        player->ShadowObject->SetActive(true);
-        player->ShadowObject->SetLocalPosition({0, -height, 0});
-        player->CombatInput->Heavy = player->CombatInput->Special = true;
-        const bool took = player->AttemptGrab(thug);
-        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        const bool took = ReachInTheAir(*thug, meter, height, learned);
         if (took) player->Puppet.Break(false);
         return took;
     };
@@ -390,6 +399,18 @@ TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     EXPECT_FALSE(tryThrow(21, 3, false)) << "not yet learned";
     EXPECT_TRUE(tryThrow(21, 3, true));
     EXPECT_EQ(player->CurrentMove()->MoveName(), "RidozeMasterAirThrow");
+}
+
+TEST_F(PlayerTest, AnAirThrowHurlsTheThugDownToTheFloor) {
+    const auto thug = Spawn("{extends: fighters/MaleThug, position: [0.9, 3, -2]}")->GetComponent<EnemyEnitity>();
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    const int before = thug->Stamina();
+    ASSERT_TRUE(ReachInTheAir(*thug, 40, 3));
+    ASSERT_TRUE(RunUntil([&] { return !thug->Puppet.IsSlave; }, 1));
+    EXPECT_LT(thug->Stamina(), before);
+    // Flung at the floor, it lands far sooner than it would fall from that height.
+    EXPECT_TRUE(RunUntil([&] { return thug->Fsm->IsCurrentState<EnemyKnockdownBounce>(); }, 0.3f));
 }
 
 TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
