@@ -424,6 +424,12 @@ private:
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
         }
         _travel.SetGoals(goals);
+        // The walk takes the pads as the players' hands left them: a guard still held from the last frame of a fight
+        // would keep them standing where the fight ended.
+        if (_walkedFrame != _journey.frames - 1) {
+            for (FightingBot& fighter : _fighters) fighter.LetGo();
+        }
+        _walkedFrame = _journey.frames;
         _travel.Step();
     }
 
@@ -532,6 +538,8 @@ private:
     /// The players are in a game that they started from the front end.
     bool _playing = false;
     bool _continuePromptOpen = false;
+    /// The last frame in which the players walked.
+    int _walkedFrame = -1;
     Ref<CombatEntity> _fightFoe;
     int _fightFoeStamina = 0;
     Vec3 _fightFrom{};
