@@ -1,5 +1,6 @@
 #include "playtest/FrontEnd.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Enum.h"
@@ -123,9 +124,17 @@ void FrontEnd::ChooseMode(UI_ScreenManager& menu) {
 }
 
 void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
-    const std::optional<PlayerCharacters> first =
+    std::optional<PlayerCharacters> first =
         _settings.character.empty() ? std::optional(PlayerCharacters::Ridoze) : CharacterNamed(_settings.character);
     if (!first) return;
+    const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
+    const auto offered = [&](PlayerCharacters character) {
+        return std::ranges::any_of(
+            columns, [&](const Ref<UI_CharacterSelectOption>& column) { return column->Character() == character; });
+    };
+    // The second pair is offered once the slot has seen the ending. A run that plays on after the ending, into the
+    // bonus fight or new game plus, plays the first game as the pair offered first, and the named one after it.
+    if (!offered(*first) && (_settings.bonus || _settings.newGamePlus)) first = PlayerCharacters::Ridoze;
     // The second player takes the partner that a lone player would be given.
     const std::array wanted{*first, GlobalSettings::GetSinglePlayerPartner(*first)};
     // One player at a time: a press by one makes a tilt held by the other count twice.
@@ -140,7 +149,6 @@ void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
             _picked.at(player) = true;
             return pad.Press("Jump");
         }
-        const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
         const auto target = std::ranges::find_if(columns, [&](const Ref<UI_CharacterSelectOption>& column) {
             return column->Character() == wanted.at(player);
         });
