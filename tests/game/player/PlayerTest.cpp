@@ -77,6 +77,18 @@ protected:
         return partner;
     }
 
+    /// The partner turns to the player, the sparring fighter steps away, and a fatal knockdown lays the player down
+    /// dying; false if she never lies down.
+    bool FallsBeside(Player& partner) {
+        partner.Facing.FaceLeft();
+        victim->SetPosition({6, 0, -4});
+        RunFrames(2);
+        TakeHit(
+            {.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
+            1000);
+        return RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4);
+    }
+
     /// Heavy and special held with this much meter, high in the air beside a foe at her height, once the air
     /// throw has been learned; says whether she took hold.
     bool ReachInTheAir(CombatEntity& foe, int meter, float height, bool learned = true) {
@@ -420,14 +432,8 @@ TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
-    partner->Facing.FaceLeft();
     engine::VirtualPad partnerPad(1);
-    victim->SetPosition({6, 0, -4});
-    RunFrames(2);
-
-    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
-            1000);
-    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    ASSERT_TRUE(FallsBeside(*partner));
     EXPECT_GE(player->_PlayerDying_Counter, 0.1f);
 
     for (int stomp = 0; stomp < 10 && player->IsDying(); ++stomp) {
@@ -476,13 +482,8 @@ TEST_F(PlayerTest, AFlyingBodyBowlsOverAStandingPlayerButNeverADyingOne) {
 
 TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
-    partner->Facing.FaceLeft();
     engine::VirtualPad partnerPad(1);
-    victim->SetPosition({6, 0, -4});
-    RunFrames(2);
-    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
-            1000);
-    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    ASSERT_TRUE(FallsBeside(*partner));
 
     // Out of reach the button is a jab; within it, a stomp that pushes the angel down.
     partner->SetPosition({player->Position().x + 2.5f, 0.02f, player->Position().z});
