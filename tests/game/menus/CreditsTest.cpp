@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/text/TextField.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -47,6 +49,22 @@ TEST_F(CreditsTest, AfterTheLastDoorBackWaitsTwoSecondsInEachState) {
     EXPECT_EQ(Credits().State(), UI_ScreenCredits::CreditsState::PostCredits);
     Back(Device::Gamepad);
     EXPECT_EQ(Credits().State(), UI_ScreenCredits::CreditsState::PostCredits);
+}
+
+TEST_F(CreditsTest, TheNewFriendsShowAfterTheRewardHasFadedTheCreditsOut) {
+    Open(true);
+    Credits().ShowRewards();
+    Credits().ShowUnlocks(true);
+    RunFrames(2);
+    const Ref<SceneObject> unlock = Scenes::FindObject("Unlock");
+    ASSERT_TRUE(unlock && unlock->ActiveInHierarchy());
+    // Each canvas group above it, up to its canvas, dims it.
+    float opacity = 1;
+    for (Ref<SceneObject> object = unlock; object; object = object->Parent()) {
+        if (const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>()) opacity *= group->Alpha();
+        if (object->GetComponent<Canvas>()) break;
+    }
+    EXPECT_EQ(opacity, 1);
 }
 
 TEST_F(CreditsTest, SkipShowsBothFaceButtonsWithAPadAndTheWordAloneOnATouchScreen) {

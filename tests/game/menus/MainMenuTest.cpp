@@ -180,6 +180,28 @@ TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
     }
 }
 
+TEST_F(FrontEndTest, TheTitlesFriendsStandOnTheBottomEdgeOfEveryShapeOfScreen) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    RunSeconds(1);
+    SceneObject& screen = Menu().GetNextScreen("Title")->GetObject();
+    const Vec2i usual = Screen::Size();
+    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        for (const std::string name : {"Ridoze", "Zodir"}) {
+            RectTransform& bust = RectTransform::Of(*screen.FindChild(name));
+            const Vec2 corner = bust.LocalToScreen(bust.Area().Min());
+            const Vec2 opposite = bust.LocalToScreen(bust.Area().Max());
+            const float bottom = std::min(corner.y, opposite.y);
+            EXPECT_NEAR(bottom, 0, 1) << name << " at " << shape.x << "x" << shape.y;
+            EXPECT_TRUE(std::min(corner.x, opposite.x) >= 0 && std::max(corner.x, opposite.x) <= shape.x)
+                << name << " at " << shape.x << "x" << shape.y << " spans " << corner.x << " to " << opposite.x;
+        }
+    }
+    Screen::SetResolution(usual.x, usual.y, false);
+}
+
 TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
     Boot();
     ToModeSelect();
@@ -450,6 +472,36 @@ TEST_F(FrontEndTest, EveryScreenFollowsALanguageChangedWhileItShows) {
     }
 }
 
+TEST_F(FrontEndTest, PairedWordsShareOneSizeInEveryLanguage) {
+    struct Pair {
+        std::string_view screen, popUp, first, second;
+    };
+    // The ends of the text speed row, and the answers to the new game plus offer.
+    constexpr Pair kPairs[] = {{"Options", "", "Rows/TextSpeed/Slow", "Rows/TextSpeed/Fast"},
+                               {"File", "ConfirmNewGame", "Card/Yes/Label", "Card/No/Label"}};
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    for (const Pair& pair : kPairs) {
+        Menu().GotoScreenNoRecord(std::string(pair.screen), kAuthoredFadeTime);
+        ASSERT_TRUE(ReachScreen(std::string(pair.screen)));
+        SceneObject* holder = &Menu().GetNextScreen(std::string(pair.screen))->GetObject();
+        if (!pair.popUp.empty()) {
+            holder = holder->FindChild(pair.popUp).Get();
+            holder->GetComponent<UI_Confirm>()->DisplayPopUp();
+        }
+        TextField& first = *holder->FindChild(pair.first)->GetComponent<TextField>();
+        TextField& second = *holder->FindChild(pair.second)->GetComponent<TextField>();
+        for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+            GlobalSettings::instance()->SetSubtitleLanguage(language);
+            GlobalSettings::instance()->OnSettingsChanged.Invoke();
+            RunFrames(2);
+            EXPECT_EQ(first.FittedFontSize(), second.FittedFontSize())
+                << "'" << first.GetText() << "' and '" << second.GetText() << "' in " << EnumName(language);
+        }
+        if (!pair.popUp.empty()) holder->GetComponent<UI_Confirm>()->DismissPopUp();
+    }
+}
+
 TEST_F(FrontEndTest, SilenceOnTheTitleHandsBackToTheIntroOnce) {
     Boot();
     ASSERT_TRUE(ReachScreen("Title"));
@@ -490,6 +542,24 @@ TEST_F(FrontEndTest, DismissingAQuestionEndsItsNotice) {
     EXPECT_FALSE(question.DisplayingNotice());
 }
 
+TEST_F(FrontEndTest, ATouchScreenLightsEveryChoiceWithoutACursorUntilAPadIsUsed) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    Tap(*Menu().GetNextScreen("Title")->GetObject().FindChild("TapCatcher"));
+    ASSERT_TRUE(ReachScreen("Mode"));
+    SceneObject& screen = Menu().GetNextScreen("Mode")->GetObject();
+    const auto gloveShows = [&](std::string_view item) {
+        return screen.FindChild(std::string(item) + "/Cursor/Glove")->ActiveInHierarchy();
+    };
+    for (const std::string_view item : {"Back", "Options", "Next", "Rows/Players", "Rows/Difficulty"}) {
+        EXPECT_TRUE(screen.FindChild(item)->FindChild("Cursor")->ActiveSelf()) << item << " is lit";
+        EXPECT_FALSE(gloveShows(item)) << item;
+    }
+    Step(Device::Gamepad, {0, -1});
+    ASSERT_TRUE(Cursor());
+    EXPECT_TRUE(Cursor()->GetObject().FindChild("Cursor/Glove")->ActiveInHierarchy()) << Cursor()->Name();
+}
+
 TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     Boot();
     ToModeSelect();
@@ -497,7 +567,8 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     SceneObject& next = *screen.FindChild("Next");
     const Image& plate = *next.GetComponent<Image>();
     const Graphic& caption = *next.FindChild("Label")->GetComponent<Graphic>();
-    const Image& cursor = *next.FindChild("Cursor")->GetComponent<Image>();
+    SceneObject& cursor = *next.FindChild("Cursor");
+    const Image& glove = *cursor.FindChild("Glove")->GetComponent<Image>();
     const Color cream = *Color::Parse("#fff6df");
 
     for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
@@ -505,7 +576,7 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     EXPECT_EQ(plate.GetSprite(), Assets::Load<Sprite>("art/ui/widgets/ButtonSelected"));
     EXPECT_EQ(caption.GetColor(), kWhite);
     EXPECT_EQ(plate.GetMaterial()->color, kWhite);
-    EXPECT_TRUE(cursor.GetObject().ActiveSelf());
+    EXPECT_TRUE(cursor.ActiveSelf());
 
     Step(Device::Gamepad, {-1, 0});
     ASSERT_EQ(Cursor()->Name(), "Options");
@@ -513,7 +584,7 @@ TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     EXPECT_EQ(caption.GetColor(), cream);
     EXPECT_EQ(plate.GetMaterial()->color, cream);
     // The cursor keeps its own look through both.
-    EXPECT_EQ(cursor.GetMaterial(), Material::Default());
+    EXPECT_EQ(glove.GetMaterial(), Material::Default());
     EXPECT_EQ(next.FindChild("Label")->GetComponent<Graphic>()->GetMaterial(), Material::Default())
         << "a caption takes the colour, not the material";
 

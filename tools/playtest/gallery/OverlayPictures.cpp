@@ -1,5 +1,6 @@
 #include "playtest/gallery/OverlayPictures.h"
 
+#include <functional>
 #include <string_view>
 
 #include "engine/assets/Assets.h"
@@ -27,27 +28,40 @@ void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
         [&](const std::string& suffix) { gallery.Shoot(fmt::format("{}-{}", name, suffix)); });
 }
 
-/// The opening movie, which stands before the detention while it has not been seen, with its first subtitle and
-/// the hold-to-skip control.
-void ShootMovie(Gallery& gallery) {
-    gallery.game.EnterScene("World_1_Detention");
+/// A movie with its first subtitle and the hold-to-skip control, once `enter` has brought it on.
+void ShootMovie(Gallery& gallery, std::string_view name, std::string_view subtitleTrack,
+                const std::function<void()>& enter) {
+    enter();
     gallery.game.RunUntil(
         "the movie", [] { return Scenes::ActiveName() == "Cinematics"; }, 5);
     gallery.game.RunSeconds(3);
     UI_SubtitlePlayer& subtitles = *Scenes::Find<UI_SubtitlePlayer>();
-    const SubtitleTrackEntry first = Assets::Load<SubtitleTrack>("subtitles/intro_bell")->subtitles.front();
+    const SubtitleTrackEntry first = Assets::Load<SubtitleTrack>(std::string(subtitleTrack))->subtitles.front();
     gallery.InEachLanguageAndShape([&](const std::string& suffix) {
         subtitles.SetSubtitleText(first);
-        gallery.Shoot("movie-" + suffix);
+        gallery.Shoot(fmt::format("{}-{}", name, suffix));
     });
     gallery.game.EnterScene("MainMenu");
+}
+
+/// The opening movie, which stands before the detention while it has not been seen, and the ending, which the door
+/// after the last fight puts before the credits.
+void ShootMovies(Gallery& gallery) {
+    ShootMovie(gallery, "movie", "subtitles/intro_bell", [&] { gallery.game.EnterScene("World_1_Detention"); });
+    ShootMovie(gallery, "movie-ending", "subtitles/ending_bell", [&] {
+        const SceneLoader::Row credits = SceneLoader::instance()->GetCreditScene();
+        credits->CinematicName = "ending_bell";
+        credits->HasIntroCinematic = true;
+        credits->CinematicWatched = false;
+        gallery.game.EnterScene("Credits");
+    });
 }
 
 } // namespace
 
 void ShootOverlays(Gallery& gallery) {
     gallery.game.EnterScene("MainMenu");
-    ShootMovie(gallery);
+    ShootMovies(gallery);
     UI_CorruptSave::instance()->Show();
     ShootInEachLanguage(gallery, "corrupt-save");
     UI_CorruptSave::instance()->Hide();
