@@ -5,9 +5,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "game/InPlay.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
-#include "game/core/variables/GameState.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -29,10 +29,7 @@ class ArenaBotTest : public ::testing::TestWithParam<Run> {
 protected:
     void SetUp() override {
         game.emplace(Settings{.seed = GetParam().seed});
-        game->RunUntil(
-            "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
-        game->RunSeconds(0.1f);
-        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, TVX::PlayerCharacters::Ridoze);
+        BootToTheMainMenu(*game, TVX::PlayerCharacters::Ridoze);
         TVX::GlobalSettings::instance()->SetPlayerCharacter(1, TVX::PlayerCharacters::Zodir);
         if (GetParam().players == 2) {
             TVX::GlobalSettings::instance()->SetSinglePlayer(false);
@@ -49,14 +46,12 @@ protected:
     /// The bots play `scene` until its arena's flag fires, and nobody may fall. The players may be put where its fight
     /// starts, since the bots only fight.
     void Win(std::string_view scene, std::string_view flag, std::optional<Vec3> start = {}) {
-        game->EnterScene(scene);
+        EnterInPlay(*game, scene);
         if (start) {
             for (const Ref<TVX::Player>& player : TVX::PlayerManager::Instance()->Players()) {
                 if (player) player->SetPosition(*start);
             }
         }
-        // The main menu leaves the game paused; character select would set it playing on the way in.
-        TVX::GameState::CurrentState = TVX::GameStates::Playing;
         std::vector<FightingBot> bots;
         for (int player = 0; player < GetParam().players; ++player) bots.emplace_back(*game, player);
         constexpr int kMostFrames = 60 * 60 * 4;

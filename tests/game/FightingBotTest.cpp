@@ -5,10 +5,8 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
-#include "game/combat/weapons/PickupObject.h"
+#include "game/InPlay.h"
 #include "game/core/input/PlayerInput.h"
-#include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/GameState.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
@@ -24,14 +22,9 @@ class FightingBotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.emplace(Settings{});
-        game->RunUntil(
-            "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
-        game->RunSeconds(0.1f);
         // Ridoze is the one whose moves are all in.
-        TVX::GlobalSettings::instance()->SetPlayerCharacter(0, TVX::PlayerCharacters::Ridoze);
-        game->EnterScene("World_1_Practice");
-        // The main menu leaves the game paused; character select would set it playing on the way in.
-        TVX::GameState::CurrentState = TVX::GameStates::Playing;
+        BootToTheMainMenu(*game, TVX::PlayerCharacters::Ridoze);
+        EnterInPlay(*game, "World_1_Practice");
         // The practice room's thug, who stands at (-3, -2.5).
         thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
         for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
@@ -51,12 +44,6 @@ protected:
             if ((*self).*flag) ++seen;
         }
         return seen;
-    }
-
-    /// Clears the room's weapons, which the bot would otherwise go for first.
-    void PutWeaponsAway() {
-        for (const Ref<TVX::PickupObject>& object : Scenes::FindAll<TVX::PickupObject>())
-            object->GetObject().DestroyNow();
     }
 
     void PlaceSelf(Vec3 position) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
@@ -13,7 +12,6 @@
 #include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/BoolVariable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
@@ -23,14 +21,6 @@ namespace playtest {
 namespace {
 
 using namespace TVX;
-
-constexpr int kFramesPerMinute = 60 * 60;
-
-void StartPlayers(int players) {
-    if (players != 2) return;
-    GlobalSettings::instance()->SetSinglePlayer(false);
-    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
-}
 
 /// Keeps every standing player at full health, so that a bot lives through the fight while its blows count as
 /// they would for anyone: the boss's phases and attacks all come round.
@@ -102,10 +92,9 @@ private:
 void RunBoss(Playtest& game, const BossSettings& settings) {
     const Fight* fight = FindFight(settings.name);
     if (!fight) return game.Fail(fmt::format("no boss fight called {}", settings.name));
-    game.RunUntil(
-        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        StallWatch::kStallSeconds);
-    StartPlayers(settings.players);
+    game.AwaitMainMenu();
+    // A fight for one leaves the boot's settings as they are.
+    if (settings.players == 2) ChoosePlayers(2);
     if (settings.hard) GlobalSettings::instance()->SetGameDifficulty(GameDifficulties::Hard);
     game.EnterScene(fight->scene);
 

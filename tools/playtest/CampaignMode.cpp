@@ -122,12 +122,26 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
               where, fmt::join(travel.Goals(), ", "), travel.Heading());
 }
 
+/// "Tobiru", or "Vadi and Tobiru" for two players.
+std::string CharactersInPlay() {
+    const Ref<GlobalSettings> settings = GlobalSettings::instance();
+    const std::string one(EnumName(settings->Player0Character()));
+    return settings->SinglePlayer() ? one : fmt::format("{} and {}", one, EnumName(settings->Player1Character()));
+}
+
 /// What the run has seen, for the report.
 struct Journey {
     Json scenes = Json::array();
     Json bosses = Json::array();
     /// Each time the credits came, which ending they gave: "final", or "bonus" once the bonus boss has fallen.
     Json endings = Json::array();
+    /// For each game started from the front end, the characters that the players play, player one first.
+    Json characters = Json::array();
+    /// For each game, the times that the players lost and the continue prompt came up, by the acts complete then.
+    Json restarts = Json::array();
+    /// How the last game was played: the title after the credits makes it one player's again.
+    int players = 0;
+    bool hard = false;
     bool credits = false;
     int frames = 0;
     std::string stoppedAt;
@@ -212,6 +226,13 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
         for (const Json& scene : last["scenes"]) journey.Enter(scene);
         for (const Json& boss : last["bosses"]) journey.bosses.push_back(boss);
         for (const Json& ending : last["endings"]) journey.endings.push_back(ending);
+        for (const Json& characters : last["characters"]) journey.characters.push_back(characters);
+        // Each process starts its game from the front end, but it is one game: its acts' restarts add up.
+        for (const Json& played : last["restarts"]) {
+            if (journey.restarts.empty()) journey.restarts.push_back(std::vector<int>(kActs + 1));
+            for (size_t act = 0; act < played.size(); ++act)
+                journey.restarts.back()[act] = journey.restarts.back()[act].get<int>() + played[act].get<int>();
+        }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
@@ -223,6 +244,8 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     }
     game.report.update({{"credits", last["credits"]},
                         {"endings", journey.endings},
+                        {"characters", journey.characters},
+                        {"restarts", journey.restarts},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -255,6 +278,7 @@ public:
                            RandomStream(Random).Bits(), Playtest::FighterStates().dump());
             }
             WatchTheBoss();
+            CountRestarts();
             if (_stalls.Step(_game)) break;
         }
         for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
@@ -269,13 +293,15 @@ public:
                                    _settings.until.empty() ? "the credits" : _settings.until, _journey.why));
         _game.report.update({{"credits", _journey.credits},
                              {"endings", _journey.endings},
+                             {"characters", _journey.characters},
+                             {"restarts", _journey.restarts},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},
                              {"state_hash", StateHash()},
                              {"acts", ActsComplete()},
-                             {"players", GlobalSettings::instance()->SinglePlayer() ? 1 : 2},
-                             {"hard", GlobalSettings::instance()->GameDifficulty() == GameDifficulties::Hard},
+                             {"players", _journey.players},
+                             {"hard", _journey.hard},
                              {"stopped_at", _journey.stoppedAt},
                              {"why", _journey.why}});
     }
@@ -292,11 +318,13 @@ private:
         const bool entered =
             (scene == "Credits" || (Settled() && scene.starts_with("World_"))) && _journey.Enter(scene);
         if (entered && scene == "Credits") _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
-        // New game plus, once started, is looked at in its first room.
+        // New game plus, once started, is looked at in its first room. Its story starts again, and with it the
+        // doors that the story keeps shut: what the bot saw of the city in the last game no longer holds.
         const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
         if (_frontEnd.SlotBeforeNewGamePlus() && !_game.report.contains("new_game_plus") && InPlay() && slot) {
             _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
                                              {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
+            _travel.ForgetTheCity();
         }
         // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus and through
         // it.
@@ -306,6 +334,17 @@ private:
         if (scene == "Credits" && last) _lastCredits = true;
         if (_lastCredits && scene == "MainMenu") return _journey.credits = true;
         if (entered) _lastProgress = _journey.frames;
+        if (scene == "MainMenu") _playing = false;
+        if (InPlay() && !_playing) {
+            _playing = true;
+            _journey.characters.push_back(CharactersInPlay());
+            _journey.restarts.push_back(std::vector<int>(kActs + 1));
+            // New game plus fights them all again.
+            _beaten.clear();
+            const Ref<GlobalSettings> settings = GlobalSettings::instance();
+            _journey.players = settings->SinglePlayer() ? 1 : 2;
+            _journey.hard = settings->GameDifficulty() == GameDifficulties::Hard;
+        }
         if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
             return Stop("reached the scene it was sent to");
@@ -375,6 +414,7 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
+        for (FightingBot& fighter : _fighters) fighter.StandDown();
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {
@@ -385,6 +425,12 @@ private:
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
         }
         _travel.SetGoals(goals);
+        // The walk takes the pads as the players' hands left them: a guard still held from the last frame of a fight
+        // would keep them standing where the fight ended.
+        if (_walkedFrame != _journey.frames - 1) {
+            for (FightingBot& fighter : _fighters) fighter.LetGo();
+        }
+        _walkedFrame = _journey.frames;
         _travel.Step();
     }
 
@@ -456,6 +502,15 @@ private:
         _game.Pad(_lead).Move(KeepOutOfPits(here, stick));
     }
 
+    void CountRestarts() {
+        const bool open = ContinuePromptOpen();
+        if (open && !_continuePromptOpen && !_journey.restarts.empty()) {
+            Json& act = _journey.restarts.back().at(std::min(ActsComplete(), kActs));
+            act = act.get<int>() + 1;
+        }
+        _continuePromptOpen = open;
+    }
+
     void WatchTheBoss() {
         if (!_bossBot) return;
         _bossBot->Watch();
@@ -481,6 +536,11 @@ private:
     int _rejoinFrames = 0;
     int _lastProgress = 0;
     bool _lastCredits = false;
+    /// The players are in a game that they started from the front end.
+    bool _playing = false;
+    bool _continuePromptOpen = false;
+    /// The last frame in which the players walked.
+    int _walkedFrame = -1;
     Ref<CombatEntity> _fightFoe;
     int _fightFoeStamina = 0;
     Vec3 _fightFrom{};

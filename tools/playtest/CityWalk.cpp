@@ -1,12 +1,9 @@
 #include "playtest/CityWalk.h"
 
-#include <cstdio>
 #include <deque>
 #include <map>
-#include <memory>
 #include <set>
 
-#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEntity.h"
@@ -27,6 +24,7 @@
 #include "playtest/CampaignMode.h"
 #include "playtest/FightingBot.h"
 #include "playtest/FrontEnd.h"
+#include "playtest/Situation.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {
@@ -35,14 +33,13 @@ namespace {
 using namespace TVX;
 using StopEntry = BusStopData::BusStopEntry;
 
-constexpr int kFramesPerMinute = 60 * 60;
 /// A foe this near in x is fought before the walk goes on, unless the players are about to go through a door.
 constexpr float kFightReachX = 9;
 constexpr float kSlipThroughDistance = 3;
 /// A street fight in which no blow lands for this long is one across something that stands between them: the
 /// players walk on, and leave street fights alone for a while.
-constexpr int kFramesOfAStandoff = 5 * 60;
-constexpr int kFramesToLeaveStreetFights = 15 * 60;
+constexpr int kFramesOfAStandoff = 5 * kFramesPerSecond;
+constexpr int kFramesToLeaveStreetFights = 15 * kFramesPerSecond;
 /// A room that the walk has been in for this long without going on is where it is stuck.
 constexpr int kFramesInOneRoom = 4 * kFramesPerMinute;
 /// Where the lead stands to use a stop: just in front of it.
@@ -53,7 +50,7 @@ constexpr float kStillThere = 0.6f;
 /// a menu the walk tries another stop.
 constexpr int kFramesToHold = 120;
 constexpr int kFramesToLetGo = 30;
-constexpr int kFramesToTryAStop = 30 * 60;
+constexpr int kFramesToTryAStop = 30 * kFramesPerSecond;
 /// The travel menu takes no input for its first half second.
 constexpr int kFramesBeforeTheMenuListens = 45;
 constexpr int kFramesOfATilt = 3;
@@ -144,11 +141,6 @@ Vec2 StickFor(StopEntry::NextDir direction) {
         case StopEntry::NextDir::Left: return {-1, 0};
         default: return {1, 0};
     }
-}
-
-Json ReadReport(const std::string& output) {
-    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
-    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
 }
 
 class Walk {
@@ -470,17 +462,9 @@ private:
 
 /// Runs a leg of the walk in a process of its own, from the save in the run's user folder.
 Json WalkInNewProcess(const Playtest& game, const WalkSettings& settings, const std::string& options) {
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string command = fmt::format("'{}' --seed {} --data-dir '{}' walk --players {} --minutes {} {}",
-                                      program.string(), game.report["seed"].get<uint64_t>(), game.UserFolder().string(),
-                                      settings.players, settings.minutes, options);
-    if (!settings.character.empty()) command += fmt::format(" --character '{}'", settings.character);
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    return ReadReport(output);
+    std::string mode = fmt::format("walk --players {} --minutes {} {}", settings.players, settings.minutes, options);
+    if (!settings.character.empty()) mode += fmt::format(" --character '{}'", settings.character);
+    return game.RunInNewProcess(mode);
 }
 
 /// The walk in two processes: the second goes on from the save that the first left after its last door, and must

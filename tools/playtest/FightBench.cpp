@@ -17,7 +17,6 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/CombatEntity.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "playtest/FightingBot.h"
 #include "playtest/Timing.h"
@@ -74,8 +73,7 @@ void KeepPlayersStanding() {
 void EnterGym(Playtest& game) {
     GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
     GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
-    GlobalSettings::instance()->SetSinglePlayer(false);
-    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+    ChoosePlayers(2);
     game.EnterScene("World_1_Practice");
     // As character select would leave it.
     GameState::CurrentState = GameStates::Playing;

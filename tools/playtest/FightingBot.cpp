@@ -128,6 +128,10 @@ bool FightingBot::FightUntilClear(float seconds) {
     return Self() && !Foe();
 }
 
+void FightingBot::StandDown() {
+    Guard(false);
+}
+
 void FightingBot::LetGo() {
     _game.Pad(_player).ReleaseAll();
     _guarding = false;

@@ -1,31 +1,21 @@
 #include "playtest/FrontEnd.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Enum.h"
-#include "engine/base/Strings.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
-#include "game/bosses/BossBaseEntity.h"
-#include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/hud/UI_ItemPickup.h"
-#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
-#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
-#include "game/persistence/flags/EventManager.h"
-#include "game/persistence/map/MapDataManager.h"
 #include "game/persistence/save/PersistentData.h"
-#include "game/player/PlayerManager.h"
-#include "game/player/RoomSwitch.h"
 
 namespace playtest {
 namespace {
@@ -38,29 +28,6 @@ constexpr int kFramesOfATilt = 2;
 } // namespace
 
 using namespace TVX;
-
-bool Settled() {
-    const Ref<SceneLoader> loader = SceneLoader::FindInstance();
-    const Ref<RoomSwitch> rooms = RoomSwitch::FindInstance();
-    return !(loader && loader->_isSceneLoading) && !(rooms && rooms->IsChangingRoom());
-}
-
-bool InPlay() {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return Scenes::ActiveName().starts_with("World_") && Settled() && players &&
-           (players->PlayerOne() || players->PlayerTwo());
-}
-
-bool ScreenWantsAnswer() {
-    if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing()) return true;
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
-bool ConversationPlaying() {
-    const Ref<UI_PortraitDialogSystem> portraits = UI_PortraitDialogSystem::instance();
-    return Scenes::ActiveName() == "Cinematics" || (portraits && portraits->IsPlaying);
-}
 
 std::optional<PlayerCharacters> CharacterNamed(const std::string& name) {
     const std::optional<PlayerCharacters> character = ParseEnum<PlayerCharacters>(name);
@@ -95,29 +62,6 @@ Json SlotSnapshot(const SlotData& saved, PlayerCharacters character) {
             {"moments", Count(*slot.Moments())},
             {"bus_stops", slot.GetNumberOfUnlockedBusStops()},
             {"quest_items", Count(*slot.QuestInventory())}};
-}
-
-std::set<std::string> MarkedRooms() {
-    std::set<std::string> exclaimed, questioned;
-    const Ref<MapDataManager> map = MapDataManager::Instance();
-    if (!map) return {};
-    for (const MapData& room : map->MapData()) {
-        for (const MapData::IconData& icon : room.Icons) {
-            if (!icon.Icon || !icon.ShowingIcon) continue;
-            const std::string name = ToLowerAscii(icon.Icon->Name());
-            if (Contains(name, "exclamation")) exclaimed.insert(room.SceneName);
-            if (Contains(name, "question")) questioned.insert(room.SceneName);
-        }
-    }
-    return exclaimed.empty() ? questioned : exclaimed;
-}
-
-Ref<BossBaseEntity> BossStanding() {
-    const Ref<BossBaseEntity> boss = Scenes::Find<BossBaseEntity>();
-    if (!boss || !boss->IsActiveAndEnabled()) return nullptr;
-    const Ref<EventManager> events = EventManager::instance();
-    const bool beaten = boss->_TVXEvent_OnDeath && events && events->GetEventTimesFired(boss->_TVXEvent_OnDeath) > 0;
-    return beaten ? nullptr : boss;
 }
 
 void FrontEnd::Step() {
@@ -180,9 +124,17 @@ void FrontEnd::ChooseMode(UI_ScreenManager& menu) {
 }
 
 void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
-    const std::optional<PlayerCharacters> first =
+    std::optional<PlayerCharacters> first =
         _settings.character.empty() ? std::optional(PlayerCharacters::Ridoze) : CharacterNamed(_settings.character);
     if (!first) return;
+    const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
+    const auto offered = [&](PlayerCharacters character) {
+        return std::ranges::any_of(
+            columns, [&](const Ref<UI_CharacterSelectOption>& column) { return column->Character() == character; });
+    };
+    // The second pair is offered once the slot has seen the ending. A run that plays on after the ending, into the
+    // bonus fight or new game plus, plays the first game as the pair offered first, and the named one after it.
+    if (!offered(*first) && (_settings.bonus || _settings.newGamePlus)) first = PlayerCharacters::Ridoze;
     // The second player takes the partner that a lone player would be given.
     const std::array wanted{*first, GlobalSettings::GetSinglePlayerPartner(*first)};
     // One player at a time: a press by one makes a tilt held by the other count twice.
@@ -197,7 +149,6 @@ void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
             _picked.at(player) = true;
             return pad.Press("Jump");
         }
-        const auto columns = Scenes::FindAll<UI_CharacterSelectOption>();
         const auto target = std::ranges::find_if(columns, [&](const Ref<UI_CharacterSelectOption>& column) {
             return column->Character() == wanted.at(player);
         });

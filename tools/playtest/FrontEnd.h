@@ -2,37 +2,20 @@
 
 #include <array>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "game/core/PlayerCharacters.h"
 #include "playtest/CampaignMode.h"
 #include "playtest/Playtest.h"
+#include "playtest/Situation.h"
 
 namespace TVX {
-class BossBaseEntity;
 class SlotData;
 class UI_ScreenManager;
 } // namespace TVX
 
 namespace playtest {
-
-/// Menus and pop-ups are answered at this pace, so that each press is seen as its own.
-constexpr int kFramesBetweenAnswers = 12;
-
-/// No scene is loading and no room is changing.
-bool Settled();
-/// The players stand in a room of the city, settled, with one of them at least there.
-bool InPlay();
-/// Time stands still for a screen that wants an answer: a reward, a tutorial card.
-bool ScreenWantsAnswer();
-/// A conversation or a movie has the screen.
-bool ConversationPlaying();
-/// The rooms that the map marks: those whose exclamation shows, or, when none does, those whose question does.
-std::set<std::string> MarkedRooms();
-/// The boss of this room while it stands.
-Ref<TVX::BossBaseEntity> BossStanding();
 
 std::optional<TVX::PlayerCharacters> CharacterNamed(const std::string& name);
 /// Player one's character: the one named, or the one that character select offers first.

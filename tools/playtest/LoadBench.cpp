@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include "engine/render/Rendering.h"
-#include "engine/scene/Scenes.h"
-#include "game/core/scenes/SceneLoader.h"
 
 namespace playtest {
 namespace {
@@ -41,14 +39,6 @@ double ResidentMegabytes() {
     return 0;
 }
 
-std::vector<std::string> Rooms() {
-    std::vector<std::string> names;
-    for (const TVX::SceneLoader::Row& row : TVX::SceneLoader::instance()->Scenes()) {
-        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
-    }
-    return names;
-}
-
 } // namespace
 
 void BenchFirstFrame(Playtest& game) {
@@ -58,7 +48,7 @@ void BenchFirstFrame(Playtest& game) {
 }
 
 void BenchRoomChanges(Playtest& game) {
-    const std::vector<std::string> rooms = Rooms();
+    const std::vector<std::string> rooms = PlayScenes();
     if (rooms.empty()) return game.Fail("no rooms to go through");
     double longest = 0;
     double settled = 0;

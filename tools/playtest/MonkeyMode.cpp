@@ -3,13 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
-#include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/core/variables/BoolVariable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
@@ -19,7 +16,6 @@ namespace {
 
 using namespace TVX;
 
-constexpr int kFramesPerMinute = 60 * 60;
 /// A whole choice of input lasts this long at least, and at most three times as long.
 constexpr float kShortestAct = 0.1f;
 
@@ -32,6 +28,19 @@ constexpr int kHoldingActs = 6;
 /// would: back, back and pause, between their other presses.
 constexpr float kLeaveAfterSeconds = 10;
 const std::array<InputAction, 3> kWayOut{"SpecialAttack", "SpecialAttack", "Start"};
+/// Each choice is one roll from 0 to 1, and what a monkey does follows from where it falls: these bands overlap, so
+/// that one choice may move the stick and press a button together.
+constexpr float kLeanFrom = 0.4f;
+constexpr float kLeanTo = 0.43f;
+constexpr float kMoveBelow = 0.55f;
+constexpr float kPressAbove = 0.3f;
+/// Pauses and taps are rarer: each opens or answers a screen.
+constexpr float kPauseAbove = 0.985f;
+constexpr float kTapBelow = 0.01f;
+/// Each axis of the stick stops at 1, so most pushes are at full tilt along one of them.
+constexpr float kStickPush = 1.4f;
+/// The chance at each choice that the second player leaves.
+constexpr float kQuitChance = 0.004f;
 
 /// What the monkeys did, for the report.
 struct Tally {
@@ -65,19 +74,20 @@ public:
         }
         if (!leaving) _leavingActs = 0;
         const float roll = _dice.Value();
-        if (roll > 0.4f && roll < 0.43f) {
+        if (roll > kLeanFrom && roll < kLeanTo) {
             pad.Hold("QuickAttack");
             _holdingActs = kHoldingActs;
             return;
         }
-        if (roll < 0.55f) pad.Move(_dice.InsideUnitCircle() * 1.4f);
-        if (roll > 0.3f) pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
-        // Pauses and taps are rarer: each opens or answers a screen.
-        if (roll > 0.985f) {
+        if (roll < kMoveBelow) pad.Move(_dice.InsideUnitCircle() * kStickPush);
+        if (roll > kPressAbove) {
+            pad.Hold(kButtons.at(static_cast<size_t>(_dice.Range(0, static_cast<int>(kButtons.size())))));
+        }
+        if (roll > kPauseAbove) {
             pad.Press(kPause);
             ++_tally.pauses;
         }
-        if (roll < 0.01f) {
+        if (roll < kTapBelow) {
             VirtualFinger().Tap(Vec2(_dice.Value(), _dice.Value()) * Vec2(Screen::Size()));
             ++_tally.taps;
         }
@@ -94,11 +104,7 @@ private:
 
 std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
     if (!settings.scene.empty()) return {settings.scene};
-    std::vector<std::string> names;
-    for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
-        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
-    }
-    return names;
+    return PlayScenes();
 }
 
 /// Now and then the second player leaves, as the phone's settings let them, and comes back by the quick button. The
@@ -106,7 +112,7 @@ std::vector<std::string> ScenesToVisit(const MonkeySettings& settings) {
 /// the session.
 void MaybeQuit(RandomStream& dice, Tally& tally) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > 0.004f) return;
+    if (!players || !players->PlayerTwo() || !players->PlayerOne() || dice.Value() > kQuitChance) return;
     const Player& partner = *players->PlayerOne();
     if (partner.IsDead || partner.IsDying() || partner.Stamina() <= 0) return;
     players->PlayerQuit(1);
@@ -119,17 +125,12 @@ bool SecondSlotFilled() {
     return players && players->PlayerTwo();
 }
 
-/// As mode select leaves it: the menu's defaults are not a choice of one or two.
-void ChooseMode(int players) {
-    GlobalSettings::instance()->SetSinglePlayer(players == 1);
-    Assets::Load<BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
-}
-
 void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
     // A save-and-exit leaves the monkeys at the main menu, where their presses may flip the number of players on
     // mode select. The next room is entered past the file and character screens that would follow up that choice,
-    // so the run's own choice is made again, or a one-player run gets a second player whom nobody plays.
-    if (Scenes::ActiveName() == "MainMenu") ChooseMode(players);
+    // so the run's own choice is made again, or a one-player run gets a second player whom nobody plays. The
+    // menu's defaults are not a choice of one or two.
+    if (Scenes::ActiveName() == "MainMenu") ChoosePlayers(players);
     game.EnterScene(name);
     std::vector<Monkey> monkeys;
     for (int player = 0; player < players; ++player) monkeys.emplace_back(game, dice, tally, player);
@@ -155,9 +156,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
 } // namespace
 
 void RunMonkey(Playtest& game, const MonkeySettings& settings) {
-    game.RunUntil(
-        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
-        StallWatch::kStallSeconds);
+    game.AwaitMainMenu();
     RandomStream dice(game.report["seed"].get<uint64_t>());
     const std::vector<std::string> scenes = ScenesToVisit(settings);
     const int frames =

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
@@ -12,6 +17,8 @@
 #include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 
 namespace playtest {
@@ -37,28 +44,29 @@ bool IsLoggedByDesign(std::string_view message) {
     return std::ranges::any_of(kLoggedByDesign, [&](const ByDesign& known) { return known.message == message; });
 }
 
-/// FNV-1a.
-class Digest {
-public:
-    void Add(std::span<const std::byte> bytes) {
-        for (const std::byte byte : bytes) _value = (_value ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
-    }
-
-    void Add(const SceneObject& object) {
-        const Vec3 position = object.Position();
-        const float state[] = {position.x, position.y, position.z, object.Right().x, object.ActiveSelf() ? 1.0f : 0.0f};
-        Add(as_bytes(std::span(object.Name())));
-        Add(as_bytes(std::span(state)));
-        for (const Ref<SceneObject>& child : object.Children()) Add(*child);
-    }
-
-    uint64_t Value() const { return _value; }
-
-private:
-    uint64_t _value = 0xcbf29ce484222325;
-};
+/// Adds each object's name, place, facing and switch, and those of its children.
+void AddTree(Fnv1a& digest, const SceneObject& object) {
+    const Vec3 position = object.Position();
+    const float state[] = {position.x, position.y, position.z, object.Right().x, object.ActiveSelf() ? 1.0f : 0.0f};
+    digest.Add(object.Name());
+    digest.Add(as_bytes(std::span(state)));
+    for (const Ref<SceneObject>& child : object.Children()) AddTree(digest, *child);
+}
 
 } // namespace
+
+void ChoosePlayers(int players) {
+    TVX::GlobalSettings::instance()->SetSinglePlayer(players == 1);
+    Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(players == 2);
+}
+
+std::vector<std::string> PlayScenes() {
+    std::vector<std::string> names;
+    for (const TVX::SceneLoader::Row& row : TVX::SceneLoader::instance()->Scenes()) {
+        if (!row->IsFrontEnd && Scenes::Exists(row->SceneName)) names.push_back(row->SceneName);
+    }
+    return names;
+}
 
 Playtest::Playtest(const Settings& settings)
     : _log([this](LogLevel level, std::string_view message) {
@@ -92,11 +100,32 @@ void Playtest::RunSeconds(float seconds) {
     RunFrames(RoundToInt(seconds * kFramesPerSecond));
 }
 
+Json Playtest::RunInNewProcess(std::string_view mode) const {
+    // The shell that runs the command has a /proc/self of its own.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string command = fmt::format("'{}' --seed {} --data-dir '{}' {}", program.string(),
+                                            report["seed"].get<uint64_t>(), _userFolder.string(), mode);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return Json(Json::value_t::discarded);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
+    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
+}
+
 void Playtest::RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds) {
     for (int framesLeft = RoundToInt(seconds * kFramesPerSecond); !condition(); --framesLeft) {
         if (framesLeft == 0) throw std::runtime_error(fmt::format("stalled for {} s waiting for {}", seconds, awaited));
         RunFrames();
     }
+}
+
+void Playtest::AwaitMainMenu() {
+    constexpr float kLongestBootSeconds = 30;
+    RunUntil(
+        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); },
+        kLongestBootSeconds);
 }
 
 void Playtest::EnterScene(std::string_view name) {
@@ -136,11 +165,11 @@ Json Playtest::FighterStates() {
 }
 
 std::string Playtest::StateHash() {
-    Digest digest;
-    for (const Ref<SceneObject>& root : Scenes::Roots()) digest.Add(*root);
+    Fnv1a digest;
+    for (const Ref<SceneObject>& root : Scenes::Roots()) AddTree(digest, *root);
     // What each fighter is doing and the game clock decide what comes next as much as where things stand.
     const std::string fighters = FighterStates().dump();
-    digest.Add(as_bytes(std::span(fighters)));
+    digest.Add(fighters);
     const float clock[] = {Time::Now(), Time::Scale()};
     digest.Add(as_bytes(std::span(clock)));
     return fmt::format("{:016x}", digest.Value() ^ RandomStream(Random).Bits());

@@ -21,6 +21,8 @@ namespace playtest {
 using namespace engine;
 using Json = nlohmann::ordered_json;
 
+inline constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
+
 /// What the command line can set for every mode.
 struct Settings {
     uint64_t seed = 1;
@@ -33,6 +35,11 @@ struct Settings {
     Vec2i screenSize{1280, 720};
 };
 
+/// Sets one or two players as mode select leaves the choice, for modes that skip the menus.
+void ChoosePlayers(int players);
+/// The scenes of play in the scene loader's order: every one that it lists, less the front end's screens.
+std::vector<std::string> PlayScenes();
+
 /// One run of the real game without a window, and the report on it. Any logged error fails the run.
 class Playtest {
 public:
@@ -44,12 +51,17 @@ public:
     void RunSeconds(float seconds);
     /// Throws, naming what was awaited, if the condition does not come to hold in that many seconds.
     void RunUntil(std::string_view awaited, const std::function<bool()>& condition, float seconds);
+    /// Runs the cold boot on until the main menu shows with the game's interface loaded, in half a minute at most.
+    void AwaitMainMenu();
 
     /// Goes there as the game would, and returns once that scene or its intro cinematic is in full view.
     void EnterScene(std::string_view name);
 
     /// The user folder that the game saves in.
     const std::filesystem::path& UserFolder() const { return _userFolder; }
+    /// Runs this program again, on this run's seed and user folder, with a mode and its options such as
+    /// "walk --players 2", and returns the report of its last line: discarded if it gave none.
+    Json RunInNewProcess(std::string_view mode) const;
 
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);

@@ -40,7 +40,7 @@ void DumpEverything(Playtest&, Arguments) {
     }
 }
 
-void Pause(Playtest& game, Arguments arguments) {
+void Wait(Playtest& game, Arguments arguments) {
     game.RunSeconds(arguments[0].AsFloat());
 }
 
@@ -108,7 +108,7 @@ const std::map<std::string_view, Command> kCommands{
     {"key", {"key NAME", PressKey}},           {"move", {"move PLAYER X Y SECONDS", Move}},
     {"press", {"press PLAYER ACTION", Press}}, {"scene", {"scene NAME", LoadScene}},
     {"shot", {"shot FILE.png", Shoot}},        {"tap", {"tap X Y", Tap}},
-    {"wait", {"wait SECONDS", Pause}},
+    {"wait", {"wait SECONDS", Wait}},
 };
 
 void RunLine(Playtest& game, std::string_view line, const Node& place) {

@@ -112,6 +112,15 @@ void TravelBot::Interrupt() {
     _holdFrames = 0;
 }
 
+void TravelBot::ForgetTheCity() {
+    Interrupt();
+    _rooms.clear();
+    _keepToTheWall.clear();
+    _room.clear();
+    _stuck.clear();
+    _shutFrames = 0;
+}
+
 std::string TravelBot::Heading() const {
     if (_heading) return fmt::format("by {}{}", _heading->GetObject().Name(), IsOpen(*_heading) ? "" : " (shut)");
     return fmt::format("by no door, knowing {} rooms", _rooms.size());

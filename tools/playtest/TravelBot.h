@@ -38,6 +38,9 @@ public:
     /// what moves them meanwhile, or a restart after a lost fight, throws nobody back.
     void Interrupt();
 
+    /// Forgets every room and door that it has seen, as for a new game of the city, whose doors are shut again.
+    void ForgetTheCity();
+
     /// It knows a way from this room into that one by doors that it saw open.
     bool KnowsWayTo(const std::string& scene) const {
         return FirstDoorTowards([&](const std::string& room) { return room == scene; }).has_value();

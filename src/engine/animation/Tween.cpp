@@ -32,7 +32,8 @@ struct Tween::State {
 
 Tween Tween::Start(Ref<Object> target, float from, float to, float seconds, std::function<void(float)> write) {
     Tween tween;
-    tween._state = Tweens::Get()._running.emplace_back(new State{target, from, to, seconds, std::move(write)});
+    tween._state = Tweens::Get()._running.emplace_back(
+        std::make_shared<State>(State{target, from, to, seconds, std::move(write)}));
     return tween;
 }
 

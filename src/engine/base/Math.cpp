@@ -42,10 +42,6 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;

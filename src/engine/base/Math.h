@@ -67,7 +67,6 @@ constexpr float SmoothStep(float from, float to, float t) {
 
 /// Wraps into [0, length].
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest signed turn from one angle to another, in degrees.
 float DeltaAngle(float from, float to);
 

@@ -36,13 +36,6 @@ Vec2 RandomStream::InsideUnitCircle() {
     }
 }
 
-Vec3 RandomStream::InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (LengthSquared(point) <= 1) return point;
-    }
-}
-
 void RandomStream::Foretell(std::initializer_list<float> fractions) {
     _foretold.assign(std::rbegin(fractions), std::rend(fractions));
 }

@@ -21,7 +21,6 @@ public:
     /// `high` excluded; `low` when the two are equal.
     int Range(int low, int high);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
 
     /// Makes the next draws fall at these fractions of their ranges, for tests of a rule's rare branches.
     void Foretell(std::initializer_list<float> fractions);

@@ -38,10 +38,6 @@ int64_t Time::FrameCount() {
     return Clock::Get().frame;
 }
 
-bool Time::InPhysicsStep() {
-    return Clock::Get().inPhysicsStep;
-}
-
 void Clock::BeginFrame() {
     ++frame;
     delta = Time::UnscaledDeltaTime() * scale;

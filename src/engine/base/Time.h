@@ -28,7 +28,6 @@ float RealNow();
 /// Game time since the last single scene load.
 float SinceSceneLoad();
 int64_t FrameCount();
-bool InPhysicsStep();
 
 } // namespace Time
 

@@ -24,7 +24,6 @@ void CameraExtension::OnDestroy() {
 void VirtualCamera::Describe(Type<VirtualCamera>& type) {
     type.Order(kCameraRigOrder + 1)
         .Field("follow", &VirtualCamera::follow)
-        .Field("followOffset", &VirtualCamera::followOffset)
         .Field("orthographicSize", &VirtualCamera::orthographicSize)
         .Field("xDamping", &VirtualCamera::xDamping)
         .Field("yDamping", &VirtualCamera::yDamping)
@@ -70,7 +69,7 @@ void VirtualCamera::LateUpdate() {
 }
 
 void VirtualCamera::Follow(float deltaTime) {
-    Vec2 step = Vec2(follow->Position()) + followOffset - Vec2(_state.position);
+    Vec2 step = Vec2(follow->Position()) - Vec2(_state.position);
     if (_hasHadTarget) {
         const Vec2 deadZone = HalfSize() * Vec2(deadZoneWidth, deadZoneHeight);
         step -= glm::clamp(step, -deadZone, deadZone);

@@ -53,7 +53,6 @@ public:
 
     /// It jumps to the first target that it gets, and glides from then on.
     Ref<SceneObject> follow;
-    Vec2 followOffset;
     float orthographicSize = 4.21875f;
     /// The seconds that it takes to catch up.
     float xDamping = 1;

@@ -2,7 +2,6 @@
 
 #include "engine/navigation/internal/NavWorld.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 
 namespace engine {
@@ -10,11 +9,14 @@ namespace engine {
 REGISTER_TYPE(NavObstacle);
 
 void NavObstacle::Describe(Type<NavObstacle>& type) {
-    type.Order(kEngineOrder).Field("center", &NavObstacle::_center).Field("size", &NavObstacle::_size);
+    type.Order(kEngineOrder)
+        .Field("center", &NavObstacle::_center)
+        .Field("size", &NavObstacle::_size)
+        .Field("margin", &NavObstacle::_margin);
 }
 
 Shape NavObstacle::WorldShape() const {
-    return BoxOn(GetObject(), _center, _size);
+    return BoxOn(GetObject(), _center, _size + 2.0f * _margin);
 }
 
 void NavObstacle::SetBox(Vec3 center, Vec3 size) {
@@ -26,7 +28,7 @@ void NavObstacle::SetBox(Vec3 center, Vec3 size) {
 }
 
 void NavObstacle::OnEnable() {
-    if (!GetComponentInParent<RigidBody>()) NavWorld::Get().Add(*this);
+    NavWorld::Get().Add(*this);
 }
 
 void NavObstacle::OnDisable() {

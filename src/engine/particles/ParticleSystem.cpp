@@ -58,7 +58,6 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("drag", &ParticleSystem::drag)
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
-        .Field("spinOverLife", &ParticleSystem::spinOverLife)
         .Field("colorOverLife", &ParticleSystem::colorOverLife)
         .Field("frames", &ParticleSystem::frames)
         .Field("randomFrame", &ParticleSystem::randomFrame)
@@ -152,7 +151,7 @@ void ParticleSystem::MoveParticles(float seconds) {
     for (Particle& particle : _particles) {
         particle.velocity = (particle.velocity + fall) * kept;
         particle.position += particle.velocity * seconds;
-        particle.degrees += particle.spin * FactorAt(spinOverLife, LifeOf(particle)) * seconds;
+        particle.degrees += particle.spin * seconds;
         particle.age += seconds;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });

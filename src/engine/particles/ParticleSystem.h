@@ -93,7 +93,6 @@ public:
     float drag = 0;
     /// Factors by a particle's age from 0 to 1. An empty curve counts as 1.
     Curve sizeOverLife;
-    Curve spinOverLife;
     Gradient colorOverLife;
 
     /// Played once over a particle's life, unless `randomFrame` gives each particle one of them to keep.

@@ -10,7 +10,6 @@ namespace engine {
 struct Contact {
     /// The other collider.
     Ref<Collider> collider;
-    Ref<Collider> ownCollider;
     /// On the other collider's surface.
     Vec3 point;
     /// Points at the receiver: up from a floor. Exactly ±1 for a face along the axes.

@@ -49,9 +49,6 @@ public:
     float WallReach() const { return _motion.wallReach; }
     void SetWallReach(float reach) { _motion.wallReach = reach; }
 
-    /// The speed that it loses each second while it lies on something; 0 by default.
-    void SetSlideBraking(float braking) { _slideBraking = braking; }
-
     void OnEnable() override;
     void OnDisable() override;
 
@@ -64,6 +61,7 @@ private:
     void EndStep(float deltaTime);
 
     Motion _motion;
+    /// The speed that it loses each second while it lies on something.
     float _slideBraking = 0;
     Vec3 _acceleration;
     Vec3 _movedTo;

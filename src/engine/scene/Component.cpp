@@ -84,10 +84,6 @@ void Component::CallLater(float seconds, std::function<void()> call) {
     Scheduler::Get().CallLater(*this, seconds, [this, call = std::move(call)] { Guard("a delayed call", call); });
 }
 
-void Component::CancelDelayedCalls() {
-    Scheduler::Get().CancelCalls(*this);
-}
-
 void Component::ReportFailure(std::string_view during, const std::exception& error) const {
     Log::Error("{} on {}, in {}: {}", GetType().name, _object->Path(), during, error.what());
 }

@@ -110,7 +110,6 @@ public:
 
     /// Calls after a delay in game time, even if the object is inactive by then, unless it is destroyed.
     void CallLater(float seconds, std::function<void()> call);
-    void CancelDelayedCalls();
 
     /// Runs `action`; if it throws, logs that against this component and returns false.
     template <class Action>

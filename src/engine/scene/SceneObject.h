@@ -153,10 +153,6 @@ public:
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
         return Every<T>(Reach::Children, inactive);
     }
-    template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
-        return Every<T>(Reach::Parents, inactive);
-    }
     /// Passes over subclasses of T.
     template <class T>
     Ref<T> GetExactComponent() const {

@@ -477,6 +477,8 @@ private:
     void SpawnDust(Dust& dust);
     void PlayAttachedVfx(Ref<Template> effect, kqExternals::VfxFlags flags) const;
     void UpdateDebugLabel();
+    /// Those who follow the fighter's hits, its health bar first, catch up with what the debug menu changed.
+    void OnDebugPropertiesUpdated() override { OnEntityDamaged.Invoke(); }
 
     bool bAwake = false;
     Ref<RigidBody> _rigidBody;

@@ -44,6 +44,7 @@ void IDebuggable::UpdatePropertyValues(const ValueTable& data) {
     if (!data.contains(_debugDataKey)) return;
     for (size_t i = 0; i < _debugProperties.size(); ++i)
         SetPropertyValue(_debugProperties[i], data.at(_debugHashKeys.at(i)));
+    OnDebugPropertiesUpdated();
 }
 
 } // namespace TVX

@@ -29,6 +29,9 @@ public:
     const std::vector<std::string>& DebugProperties() const { return _debugProperties; }
 
 protected:
+    /// Called once a table has been applied.
+    virtual void OnDebugPropertiesUpdated() {}
+
     /// An implementer's Describe calls this.
     template <class T>
     static Type<T>& DescribeDebugging(Type<T>& type) {

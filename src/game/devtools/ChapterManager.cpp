@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Template.h"
 #include "engine/types/Type.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -22,13 +21,8 @@
 namespace TVX {
 namespace {
 
-constexpr PlayerCharacters kEveryCharacter[] = {PlayerCharacters::Ridoze, PlayerCharacters::Zodir,
-                                                PlayerCharacters::Tobiru, PlayerCharacters::Vadi};
-
 void GiveToEveryCharacter(const Ref<Data_Item>& item) {
-    if (!item) return;
-    for (const PlayerCharacters character : kEveryCharacter)
-        PlayerGlobalInventory::instance()->ReceiveItem(character, item);
+    if (item) PlayerGlobalInventory::instance()->ReceiveItemAll(item);
 }
 
 } // namespace
@@ -94,7 +88,7 @@ void ChapterManager::GrantQuests(const ChapterData& chapter, Rewards& rewards) {
 
 void ChapterManager::LearnMoves(const ChapterData& chapter) {
     PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
-    for (const PlayerCharacters character : kEveryCharacter) {
+    for (const PlayerCharacters character : kAllCharacters) {
         const Ref<PlayerInventory> moves = inventory.Of(character).MoveInventory;
         if (!moves) continue;
         for (const Ref<Data_MovesItem>& learned : chapter.learnedMoves) {
@@ -114,37 +108,6 @@ void ChapterManager::LoadStartingScene(const ChapterData& chapter) {
     if (map && map->GetMapData(chapter.startingScene))
         PlayerGlobalInventory::instance()->AddSeenScene(chapter.startingScene);
     loader.LoadActiveScene(-1, false);
-}
-
-REGISTER_TYPE(TEMPDEBUG_CoinSpawner);
-
-void TEMPDEBUG_CoinSpawner::Describe(Type<TEMPDEBUG_CoinSpawner>& type) {
-    type.Field("AmountToSpawn", &TEMPDEBUG_CoinSpawner::AmountToSpawn)
-        .Field("_monies", &TEMPDEBUG_CoinSpawner::_monies)
-        .Method("SpawnMonies", &TEMPDEBUG_CoinSpawner::SpawnMonies);
-}
-
-void TEMPDEBUG_CoinSpawner::SpawnMonies() {
-    for (int round = 0; round < AmountToSpawn; ++round) {
-        Vec3 position = GetObject().Position();
-        for (size_t k = 0; k < _monies.size(); ++k) {
-            position.x += static_cast<float>(k);
-            if (_monies[k]) Instantiate(_monies[k], position);
-        }
-    }
-}
-
-REGISTER_TYPE(TEMPItemAdder);
-
-void TEMPItemAdder::Describe(Type<TEMPItemAdder>& type) {
-    type.Field("PlayerInv", &TEMPItemAdder::PlayerInv)
-        .Field("Item", &TEMPItemAdder::Item)
-        .Method("AddItem", &TEMPItemAdder::AddItem);
-}
-
-void TEMPItemAdder::AddItem() {
-    if (!PlayerInv || !Item || !PlayerInv->CheckCanAddItem(*Item)) return;
-    PlayerInv->AddItem(Item.As<Data_Item>(), true);
 }
 
 } // namespace TVX

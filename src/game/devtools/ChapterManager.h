@@ -1,18 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "game/core/Singleton.h"
-
-namespace engine {
-class Template;
-} // namespace engine
 
 namespace TVX {
 
 class Data_ChapterDatabase;
-class Data_InventoryItem;
-class PlayerInventory;
 struct ChapterData;
 
 /// Jumps a run forward to the start of a story chapter, granting at once what the chapters passed over would have
@@ -39,31 +31,6 @@ private:
     static void GrantQuests(const ChapterData& chapter, Rewards& rewards);
     static void LearnMoves(const ChapterData& chapter);
     static void LoadStartingScene(const ChapterData& chapter);
-};
-
-/// Drops a row of money for a developer to pick up.
-class TEMPDEBUG_CoinSpawner : public Component {
-public:
-    static void Describe(Type<TEMPDEBUG_CoinSpawner>& type);
-
-    /// Template k lands k(k + 1)/2 units right of the spawner, once for each of AmountToSpawn.
-    void SpawnMonies();
-
-    int AmountToSpawn = 1;
-
-private:
-    std::vector<Ref<Template>> _monies;
-};
-
-/// Puts one item into an inventory, if it has room.
-class TEMPItemAdder : public Component {
-public:
-    static void Describe(Type<TEMPItemAdder>& type);
-
-    void AddItem();
-
-    Ref<PlayerInventory> PlayerInv;
-    Ref<Data_InventoryItem> Item;
 };
 
 } // namespace TVX

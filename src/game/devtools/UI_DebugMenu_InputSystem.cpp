@@ -18,6 +18,17 @@ Ref<UI_InputSelectable> ItemOn(const Ref<SceneObject>& object) {
     return object ? object->GetComponent<UI_InputSelectable>() : nullptr;
 }
 
+/// Acts when an input's reading changes, once until its latch is let go. The new reading is stored after the act, and
+/// so outlasts a reset of the menu that the act makes.
+template <class T, class Act>
+void OnChange(T now, T& last, bool& latched, const Act& act) {
+    if (now != last && !latched) {
+        latched = true;
+        act();
+    }
+    last = now;
+}
+
 } // namespace
 
 SelectableNavs VerticalNeighbours(const SceneObject& object, SelectableNavs navs) {
@@ -116,59 +127,45 @@ void UI_DebugMenu_InputSystem::Update() {
 }
 
 void UI_DebugMenu_InputSystem::ReadBack() {
-    const bool back = _playerInput->UI_Special;
-    if (back != _return && !_justReturned) {
-        _justReturned = true;
+    OnChange(_playerInput->UI_Special, _return, _justReturned, [&] {
         if (_currentSelectable) _currentSelectable->Deselect(kMenuPlayer);
-    }
-    _return = back;
+    });
 }
 
 void UI_DebugMenu_InputSystem::ReadTriggers() {
     const bool left = _playerInput->UI_Swap;
     const bool right = _playerInput->UI_Block;
-    if (left != _justHitTriggerLeft && !_justTriggeredLeft) {
-        _justTriggeredLeft = true;
+    OnChange(left, _justHitTriggerLeft, _justTriggeredLeft, [&] {
         if (_currentSelectable) _currentSelectable->TriggerLeft();
-    }
-    _justHitTriggerLeft = left;
-    if (right != _justHitTriggerRight && !_justTriggeredRight) {
-        // A right press under the left trigger is used up, or it would act on the next frame instead.
-        _justTriggeredRight = true;
+    });
+    // A right press under the left trigger is used up, or it would act on the next frame instead.
+    OnChange(right, _justHitTriggerRight, _justTriggeredRight, [&] {
         if (!left && _currentSelectable) _currentSelectable->TriggerRight();
-    }
-    _justHitTriggerRight = right;
+    });
 }
 
 void UI_DebugMenu_InputSystem::ReadSelect() {
-    const bool select = _playerInput->UI_Jump;
-    if (select != _selection && !_justSelected) {
-        _justSelected = true;
+    OnChange(_playerInput->UI_Jump, _selection, _justSelected, [&] {
         if (_currentSelectable) _currentSelectable->Select(kMenuPlayer);
-    }
-    _selection = select;
+    });
 }
 
 void UI_DebugMenu_InputSystem::ReadVertical() {
     if (_currentSelectable) _currentSelectable->GrabNeighborNavs();
     const int vertical = _playerInput->UI_VerticalDir;
     if (vertical != 0 && _playerInput->UI_HorizontalDir != 0) return;
-    if (vertical != _verticalMovement && !_justMoved) {
-        _justMoved = true;
+    OnChange(vertical, _verticalMovement, _justMoved, [&] {
         if (_currentSelectable) _currentSelectable->Move({0, vertical});
-    }
-    _verticalMovement = vertical;
+    });
     if (_currentSelectable) ScrollTo(*_currentSelectable);
 }
 
 void UI_DebugMenu_InputSystem::ReadHorizontal() {
     const int horizontal = _playerInput->UI_HorizontalDir;
     if (horizontal != 0 && _playerInput->UI_VerticalDir != 0) return;
-    if (horizontal != _horizontalMovement && !_justMoved) {
-        _justMoved = true;
+    OnChange(horizontal, _horizontalMovement, _justMoved, [&] {
         if (_currentSelectable) _currentSelectable->Move({horizontal, 0});
-    }
-    _horizontalMovement = horizontal;
+    });
 }
 
 void UI_DebugMenu_InputSystem::ScrollTo(const UI_DebugMenu_InputSelectable& item) {

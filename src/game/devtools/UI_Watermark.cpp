@@ -6,9 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/DataFolder.h"
-#include "engine/camera/Camera.h"
 #include "engine/types/Type.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/devtools/GameplayTweaks.h"
 
@@ -99,46 +97,6 @@ void UI_Watermark::OutputRevisionText() const {
     std::ofstream out(file, std::ios::trunc);
     out << std::put_time(&local, kWrittenForm) << '\n' << kDefaultRevisionNumber << '\n';
     if (!out) Log::Error("{} cannot be written", file.string());
-}
-
-REGISTER_TYPE(XboxOneLoaderDebug);
-
-void XboxOneLoaderDebug::Describe(Type<XboxOneLoaderDebug>& type) {
-    type.Field("_text", &XboxOneLoaderDebug::_text);
-}
-
-void XboxOneLoaderDebug::Awake() {
-    _subscription.emplace([this](LogLevel, std::string_view message) { OnLog(message); });
-}
-
-void XboxOneLoaderDebug::OnLog(std::string_view message) {
-    _textQueue.emplace_back(message);
-    if (_textQueue.size() > kLinesShown) _textQueue.pop_front();
-    std::string shown;
-    for (const std::string& line : _textQueue) shown += line + "\n";
-    if (_text) _text->SetText(shown);
-}
-
-REGISTER_TYPE(UI_Debug_CanvasUseMainCamera);
-
-void UI_Debug_CanvasUseMainCamera::Describe(Type<UI_Debug_CanvasUseMainCamera>& /*type*/) {}
-
-void UI_Debug_CanvasUseMainCamera::Start() {
-    _canvas = GetComponent<Canvas>();
-    UseMainCamera();
-    Scenes::OnLoaded.Add(this, &UI_Debug_CanvasUseMainCamera::OnSceneLoaded);
-}
-
-void UI_Debug_CanvasUseMainCamera::OnDestroy() {
-    Scenes::OnLoaded.RemoveAll(this);
-}
-
-void UI_Debug_CanvasUseMainCamera::OnSceneLoaded(const std::string& /*name*/, LoadMode /*mode*/) {
-    UseMainCamera();
-}
-
-void UI_Debug_CanvasUseMainCamera::UseMainCamera() {
-    if (_canvas) _canvas->worldCamera = Camera::Main();
 }
 
 } // namespace TVX

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <ctime>
-#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
-#include "engine/base/Log.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
-class Canvas;
 class Text;
 } // namespace engine
 
@@ -36,41 +35,6 @@ private:
     Ref<Text> _text;
     std::tm _dateTime{};
     std::string _revisionNumber;
-};
-
-/// Shows the application's latest log lines on a text, for machines without a console.
-class XboxOneLoaderDebug : public Component {
-public:
-    static void Describe(Type<XboxOneLoaderDebug>& type);
-
-    static constexpr size_t kLinesShown = 22;
-
-private:
-    void Awake() override;
-
-    void OnLog(std::string_view message);
-
-    Ref<Text> _text;
-    std::deque<std::string> _textQueue;
-    std::optional<LogSubscription> _subscription;
-};
-
-/// Keeps a camera canvas on whichever camera is the main one, across scene loads.
-class UI_Debug_CanvasUseMainCamera : public Component {
-public:
-    static void Describe(Type<UI_Debug_CanvasUseMainCamera>& type);
-    static Ref<UI_Debug_CanvasUseMainCamera> Instance() { return s_instance; }
-
-private:
-    void OnEnable() override { s_instance = this; }
-    void Start() override;
-    void OnDestroy() override;
-
-    void OnSceneLoaded(const std::string& name, LoadMode mode);
-    void UseMainCamera();
-
-    static inline Ref<UI_Debug_CanvasUseMainCamera> s_instance;
-    Ref<Canvas> _canvas;
 };
 
 /// Reads the two lines of a revision file: a date and time, then a build number. Empty when the date is unreadable.

@@ -37,9 +37,11 @@ void PlayOnce(const std::string& path) {
     if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path);
 }
 
+/// A tab without a screen beyond it shows neither name nor arrow.
 void ShowTranslated(const Ref<Text>& field, const std::string& key) {
     if (!field) return;
     field->SetText(key.empty() ? std::string() : Localizer::instance()->GetTranslatedKey(key, kTabFont, *field));
+    if (const Ref<SceneObject> tab = field->GetObject().Parent()) tab->SetActive(!key.empty());
 }
 
 } // namespace

@@ -142,15 +142,21 @@ void UI_PhoneScreen_Recruits::SetRecruitInfo(EnemyClassType type, int variantInd
     if (!variant) return;
     Log::Info("Settings recruit info: {}", variant->VariationName);
     _selectedVariantIndex = variantIndex;
-    ShowVariant(*variant, !entry.isUnlocked);
+    // A look without a picture of its own shows its kind's, the face that the HUD gives it.
+    const RecruitAndAssistManager::SummonInfo* kind = recruits->GetSummonInfo(type);
+    ShowVariant(*variant,
+                variant->Character ? variant->Character
+                : kind             ? kind->mPortrait
+                                   : nullptr,
+                !entry.isUnlocked);
 }
 
-void UI_PhoneScreen_Recruits::ShowVariant(const VariantInfo& variant, bool isLocked) {
+void UI_PhoneScreen_Recruits::ShowVariant(const VariantInfo& variant, const Ref<Sprite>& picture, bool isLocked) {
     if (_characterPortrait) {
-        _characterPortrait->SetSprite(variant.Character);
+        _characterPortrait->SetSprite(picture);
         _characterPortrait->SetColor(isLocked ? kBlack : kWhite);
-        // A look without a picture leaves the stage empty rather than blacked out.
-        _characterPortrait->SetEnabled(variant.Character != nullptr);
+        // Without any picture the stage stays empty rather than blacked out.
+        _characterPortrait->SetEnabled(picture != nullptr);
     }
     UpdateVariantIndex();
     if (_characterNameText) _characterNameText->SetText(isLocked ? "???" : variant.VariationName);

@@ -78,7 +78,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowVariant(const RecruitAndAssistManager::VariantInfo& variant, bool isLocked);
+    void ShowVariant(const RecruitAndAssistManager::VariantInfo& variant, const Ref<Sprite>& picture, bool isLocked);
     int VariantCountOf(EnemyClassType type) const;
 
     Ref<Image> _characterPortrait;

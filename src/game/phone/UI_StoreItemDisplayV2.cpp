@@ -204,6 +204,13 @@ void UI_StoreItemDisplayV2::ToggleAlreadyPurchased(bool on, bool atStart) {
 }
 
 void UI_StoreItemDisplayV2::ToggleButtons(bool enabled) {
+    // The notices are longer than the questions: with the answers put away, the text has the whole tag.
+    if (_dialogText && _dialogObject) {
+        RectTransform& text = RectTransform::Of(_dialogText->GetObject());
+        if (_questionWidth < 0) _questionWidth = text.SizeDelta().x;
+        const float whole = RectTransform::Of(*_dialogObject).Size().x - 2 * text.AnchoredPosition().x;
+        text.SetSizeDelta({enabled ? _questionWidth : whole, text.SizeDelta().y});
+    }
     const bool sauna = _item && Contains(ToLowerAscii(_item->Name()), "sauna");
     for (size_t i = 0; i < _yesAndNoButtons.size(); ++i) {
         // A sauna ticket is used at once: its use-now question has no second answer.

@@ -98,6 +98,8 @@ private:
     Ref<Image> _selectDialogBackgroundNormal;
     Ref<Image> _selectDialogBackgroundNotEnough;
     Ref<Text> _dialogText;
+    /// The question's authored width, beside the answers; taken when they first show or hide.
+    float _questionWidth = -1;
     std::vector<Ref<SceneObject>> _yesAndNoButtons;
     Ref<ButtonPromptText> _buttonPrompt;
     Ref<Text> _yesButtonText;

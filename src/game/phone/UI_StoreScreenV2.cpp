@@ -419,7 +419,8 @@ void UI_StoreScreenV2::OnTouchPressed(Ref<UI_InputSelectable> selectable) {
     // The screen has one shopper at a time, and a finger acts for whoever it is.
     const int shopper = CurrentPlayerInput;
     bool makeSound = true;
-    OnPlayerSelected(shopper, selectable, makeSound);
+    // A tap acts on the row it touches; one on another row while a row asks is refused.
+    Answer(shopper, selectable, makeSound);
     if (RowOf(selectable)) {
         bool highlightSound = true;
         HighlightStoreItem(shopper, {0, 0}, selectable, highlightSound);

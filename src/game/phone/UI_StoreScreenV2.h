@@ -89,6 +89,10 @@ private:
     Routine CoHighlightScrollButton(Vec2 direction);
 
     // Purchases
+    /// A confirm press of that slot on that selectable.
+    void Answer(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
+    /// The row whose buy or use-now question is open, if any.
+    Ref<UI_StoreItemDisplayV2> AskingRow() const;
     void ConfirmProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
     void CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
     /// The row that a confirm or cancel press of that slot acts on; null, and maybe silenced, when it may not act.

@@ -69,6 +69,12 @@ float UI_StoreScreenV2::PriceOf(const Data_Item& item) const {
 }
 
 void UI_StoreScreenV2::OnPlayerSelected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
+    // A pad's confirm answers the open question wherever its cursor is: a finger can open one on another row.
+    const Ref<UI_StoreItemDisplayV2> asking = AskingRow();
+    Answer(player, asking && selectable != _backButton ? asking->InputSelectable() : selectable, makeSound);
+}
+
+void UI_StoreScreenV2::Answer(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
     if (PromptShowsNotice()) return;
     if (selectable && selectable == _backButton) {
         LeaveStore();
@@ -87,10 +93,20 @@ void UI_StoreScreenV2::OnPlayerDeselected(int player, Ref<UI_InputSelectable> se
     CancelProcessing(player, selectable, makeSound);
 }
 
+Ref<UI_StoreItemDisplayV2> UI_StoreScreenV2::AskingRow() const {
+    const auto asking = std::ranges::find_if(_spawnedItems, [](const Ref<UI_StoreItemDisplayV2>& row) {
+        return row && (row->BuyItOpen() || row->UseNowOpen());
+    });
+    return asking != _spawnedItems.end() ? *asking : nullptr;
+}
+
 void UI_StoreScreenV2::PromptYesTapped() {
-    if (!_currentStoreItem) return;
+    // The cursor may have moved on from the row that asks.
+    const Ref<UI_StoreItemDisplayV2> asking = AskingRow();
+    const Ref<UI_StoreItemDisplayV2> row = asking ? asking : _currentStoreItem;
+    if (!row) return;
     bool makeSound = true;
-    ConfirmProcessing(CurrentPlayerInput, _currentStoreItem->InputSelectable(), makeSound);
+    ConfirmProcessing(CurrentPlayerInput, row->InputSelectable(), makeSound);
 }
 
 void UI_StoreScreenV2::PromptNoTapped() {
@@ -184,12 +200,10 @@ void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>
 }
 
 void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
-    // Back answers the open question wherever the cursor is: a finger can open one on a row that the cursor is not on.
-    const auto asking = std::ranges::find_if(_spawnedItems, [](const Ref<UI_StoreItemDisplayV2>& row) {
-        return row && (row->BuyItOpen() || row->UseNowOpen());
-    });
+    // Back answers the open question wherever the cursor is.
+    const Ref<UI_StoreItemDisplayV2> asking = AskingRow();
     const Ref<UI_StoreItemDisplayV2> found =
-        PressedRow(slot, asking != _spawnedItems.end() ? (*asking)->InputSelectable() : selectable, makeSound);
+        PressedRow(slot, asking ? asking->InputSelectable() : selectable, makeSound);
     if (!found) return;
     UI_StoreItemDisplayV2& row = *found;
     if (!row.BuyItOpen() && !row.UseNowOpen() && !row.Animating()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/types/Type.h"
+#include "game/core/RegisteredInstance.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -48,22 +49,16 @@ void DeathRespawnManager::Describe(Type<DeathRespawnManager>& type) {
 }
 
 Ref<DeathRespawnManager> DeathRespawnManager::Instance() {
-    if (!s_instance) Log::Error("[DeathRespawnManager::Instance] - Singleton link doesn't exist.");
-    return s_instance;
+    return RegisteredInstance(s_instance, "DeathRespawnManager");
 }
 
 void DeathRespawnManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Log::Warning("[DeathRespawnManager::Awake] - Duplicate instance found, destroying {}", GetObject().Name());
-        GetObject().Destroy();
-        return;
-    }
-    s_instance = this;
+    if (!ClaimInstance(s_instance, *this, "DeathRespawnManager")) return;
     _PlayerManager = GetComponent<PlayerManager>();
 }
 
 void DeathRespawnManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    ReleaseInstance(s_instance, *this);
 }
 
 void DeathRespawnManager::Update() {

@@ -10,6 +10,7 @@
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/core/RegisteredInstance.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -92,24 +93,18 @@ void PlayerEquipEffectManager::Describe(Type<PlayerEquipEffectManager>& type) {
 }
 
 Ref<PlayerEquipEffectManager> PlayerEquipEffectManager::Instance() {
-    if (!s_instance) Log::Error("[PlayerEquipEffectManager::Instance] - Singleton link doesn't exist.");
-    return s_instance;
+    return RegisteredInstance(s_instance, "PlayerEquipEffectManager");
 }
 
 void PlayerEquipEffectManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Log::Warning("[PlayerEquipEffectManager::Awake] - Duplicate instance found, destroying {}", GetObject().Name());
-        GetObject().Destroy();
-        return;
-    }
-    s_instance = this;
+    if (!ClaimInstance(s_instance, *this, "PlayerEquipEffectManager")) return;
     GetObject().KeepAcrossSceneLoads();
     _playerAttributes = GetComponent<PlayerAttributes>();
     for (std::string& song : _MusicPlayer_VocalSongName) song = Lower(song);
 }
 
 void PlayerEquipEffectManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    ReleaseInstance(s_instance, *this);
 }
 
 // Common rules

@@ -7,6 +7,7 @@
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/core/RegisteredInstance.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/Rumble.h"
 #include "game/core/input/RumbleDefs.h"
@@ -65,17 +66,11 @@ void PlayerManager::Describe(Type<PlayerManager>& type) {
 }
 
 Ref<PlayerManager> PlayerManager::Instance() {
-    if (!s_instance) Log::Error("[PlayerManager::Instance] - Singleton link doesn't exist.");
-    return s_instance;
+    return RegisteredInstance(s_instance, "PlayerManager");
 }
 
 void PlayerManager::Awake() {
-    if (s_instance && s_instance != this) {
-        Log::Warning("[PlayerManager::Awake] - Duplicate instance found, destroying {}", GetObject().Name());
-        GetObject().Destroy();
-        return;
-    }
-    s_instance = this;
+    if (!ClaimInstance(s_instance, *this, "PlayerManager")) return;
     GetObject().KeepAcrossSceneLoads();
 }
 
@@ -87,7 +82,7 @@ void PlayerManager::Start() {
 }
 
 void PlayerManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    ReleaseInstance(s_instance, *this);
 }
 
 void PlayerManager::Check() {
@@ -437,18 +432,6 @@ bool PlayerSpawnPoint::IsAvailable() const {
     if (!m_unavailableIfFiredEvent) return true;
     const Ref<EventManager> events = EventManager::instance();
     return !events || !events->GetEventCalled(m_unavailableIfFiredEvent);
-}
-
-// Room services
-
-REGISTER_TYPE(GameplayLoader);
-
-void GameplayLoader::Describe(Type<GameplayLoader>& type) {
-    type.Field("GameplaySystems", &GameplayLoader::GameplaySystems);
-}
-
-void GameplayLoader::Awake() {
-    for (const Ref<Template>& system : GameplaySystems) Instantiate(system, Vec3{}, Vec3{});
 }
 
 } // namespace TVX

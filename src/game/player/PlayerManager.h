@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "game/core/Game.h"
 #include "game/core/PlayerCharacters.h"
-#include "game/core/Singleton.h"
 #include "game/core/boot/IAssetable.h"
 
 namespace TVX {
@@ -39,6 +39,10 @@ public:
     Ref<Player> GetPlayer(int playerID) const;
     Ref<Player> GetOtherPlayer(const Ref<Player>& player) const;
     Ref<Player> GetOtherPlayer(int playerID) const { return GetOtherPlayer(GetPlayer(playerID)); }
+    /// For a caller that holds the player itself rather than a reference to it.
+    Ref<Player> GetOtherPlayer(const Player& player) const {
+        return &player == PlayerOne().Get() ? PlayerTwo() : PlayerOne();
+    }
     bool IsPlayerAlive(int playerID) const;
     int GetNumberOfAlivePlayers() const;
     bool BothPlayersAlive() const;
@@ -71,11 +75,6 @@ public:
     void SetBattleFanfareDelay(float seconds) { _battleFanfareDelay = std::max(seconds, 0.0f); }
     float battleFanfareDuration() const { return std::max(_battleFanfareDuration, 0.0f); }
     void SetBattleFanfareDuration(float seconds) { _battleFanfareDuration = std::max(seconds, 0.0f); }
-
-    /// For a caller that holds the player itself rather than a reference to it.
-    Ref<Player> GetOtherPlayer(const Player& player) const {
-        return &player == PlayerOne().Get() ? PlayerTwo() : PlayerOne();
-    }
 
     std::array<Ref<Player>, 2> m_players;
     /// After every scene-load spawn, with both slots.
@@ -127,17 +126,6 @@ private:
     std::vector<Vec3> m_spawnPoints;
     Ref<TVX_Event> m_unavailableIfFiredEvent;
     bool m_faceRight = true;
-};
-
-/// Makes a scene's gameplay services as the scene is loaded.
-class GameplayLoader : public Singleton<GameplayLoader> {
-public:
-    static void Describe(Type<GameplayLoader>& type);
-
-private:
-    void Awake() override;
-
-    std::vector<Ref<Template>> GameplaySystems;
 };
 
 } // namespace TVX

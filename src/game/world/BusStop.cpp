@@ -11,12 +11,6 @@
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
-namespace {
-
-/// Seconds of holding the button.
-constexpr float kHoldToTravel = 0.6f;
-
-} // namespace
 
 REGISTER_TYPE(BusStop, InteractEntity);
 REGISTER_TYPE(BusStopDiscoveryTrigger, PlayersInsideTrigger);
@@ -41,7 +35,7 @@ bool BusStop::IsOpenForTravel() const {
 
 void BusStop::Awake() {
     InteractEntity::Awake();
-    _howLongToHold = kHoldToTravel;
+    _howLongToHold = kHoldToUse;
     _color_interactiveSymbol_alphaMax = 1;
     SetFillPercentage();
     _canInteract = IsUnlocked();

@@ -21,8 +21,6 @@
 namespace TVX {
 namespace {
 
-/// Seconds of holding the button at a door.
-constexpr float kHoldToEnter = 0.6f;
 /// Seconds that the first player in waits for the second.
 constexpr float kCoopCountdown = 9.9f;
 
@@ -67,7 +65,7 @@ void Door::Describe(Type<Door>& type) {
 
 void Door::Awake() {
     InteractEntity::Awake();
-    _howLongToHold = kHoldToEnter;
+    _howLongToHold = kHoldToUse;
     _color_interactiveSymbol_alphaMax = 1;
     SetFillPercentage();
     RefreshInteractSprite();

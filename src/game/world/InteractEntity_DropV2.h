@@ -26,7 +26,6 @@ public:
     InteractEntityType InteractType() const override { return InteractEntityType::Pickup; }
     void Interact(int player, bool& successfulInteract) override;
 
-    float MoniesValue() const { return _moniesValue; }
     /// Takes that value's looks and fall; a value without a row keeps the looks it had.
     void InitMonies(float amount);
     void InitItem(const Ref<Data_Item>& item);

@@ -13,12 +13,6 @@
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
-namespace {
-
-/// Seconds of holding the button.
-constexpr float kHoldToUse = 0.6f;
-
-} // namespace
 
 REGISTER_TYPE(InteractEntity_Environment, InteractEntity);
 REGISTER_TYPE(InteractEntity_EnvironmentQuestComplete, InteractEntity_Environment);

@@ -23,11 +23,6 @@
 namespace TVX {
 REGISTER_TYPE(InteractEntity_QuestNPC, InteractEntity);
 
-namespace {
-/// How long a player holds the button to start a talk.
-constexpr float kTalkHoldSeconds = 0.6f;
-} // namespace
-
 void InteractEntity_QuestNPC::Describe(Type<InteractEntity_QuestNPC>& type) {
     type.Field("_npcName", &InteractEntity_QuestNPC::_npcName)
         .Field("_facePlayer", &InteractEntity_QuestNPC::_facePlayer)
@@ -49,7 +44,7 @@ void InteractEntity_QuestNPC::Describe(Type<InteractEntity_QuestNPC>& type) {
 
 void InteractEntity_QuestNPC::Start() {
     if (UI_DialogSystem::instance() && QuestManager::instance()) ReferenceGrab();
-    _howLongToHold = kTalkHoldSeconds;
+    _howLongToHold = kHoldToUse;
     SetFillPercentage();
 }
 

@@ -39,7 +39,6 @@ public:
     /// The end of a start or completion conversation.
     void OnPortraitsEnded();
 
-    bool QuestAccepted() const { return _questAccepted; }
     Ref<Data_QuestItem> Quest() const { return _quest; }
 
 private:

@@ -11,8 +11,6 @@
 namespace TVX {
 namespace {
 
-/// Seconds of holding the button.
-constexpr float kHoldToShop = 0.6f;
 /// Seconds of game time after the store closes before the counter can be used again.
 constexpr float kRearmDelay = 0.5f;
 
@@ -28,7 +26,7 @@ void InteractEntity_Store::Describe(Type<InteractEntity_Store>& type) {
 
 void InteractEntity_Store::Start() {
     _storeScreen = UI_StoreScreenV2::Instance();
-    _howLongToHold = kHoldToShop;
+    _howLongToHold = kHoldToUse;
     SetFillPercentage();
 }
 

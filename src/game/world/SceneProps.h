@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneEvent.h"
@@ -11,56 +10,9 @@
 namespace engine {
 class Animator;
 class Collider;
-class SpriteRenderer;
 } // namespace engine
 
-namespace TwoP5 {
-class SpriteComponent;
-} // namespace TwoP5
-
 namespace TVX {
-using TwoP5::SpriteComponent;
-
-/// Fades a room's background sprites to a colour, holds, and fades them back.
-class BackgroundColorChanger : public Component {
-public:
-    enum class State {
-        AtStandardColor,
-        FadingToNewColor,
-        AtNewColor,
-        FadingToOldColor,
-        WaitingToGoBackToOldColor,
-        MAX
-    };
-
-    static void Describe(Type<BackgroundColorChanger>& type);
-
-    void StartFadingToNewColor();
-    void StartFadingToPreviousColor() { _currentState = State::FadingToOldColor; }
-    void SetColorByPercentage(float percent);
-    void SetColorByPercentage() { SetColorByPercentage(_currentPercent); }
-
-    State CurrentState() const { return _currentState; }
-    float CurrentPercent() const { return _currentPercent; }
-
-private:
-    void FixedUpdate() override;
-
-    std::vector<Ref<SpriteComponent>> allSpriteComponent;
-    std::vector<Ref<SpriteRenderer>> allSpriteRenderer;
-    std::vector<Color> allPreviousColorOnComponent;
-    std::vector<Color> allPreviousColorOnRenderer;
-    Color _ColorToTurnTo;
-    float _durationToFade = 1;
-    /// Fractions of a fade a second.
-    float _fadeSpeed = 1;
-    /// Zero or less holds the new colour until told.
-    float _howLongBeforeFadeBack = -1;
-    float mHowLongBeforeFadeBackCounter = 0;
-    /// 0 is the old colours, 1 the new.
-    float _currentPercent = 0;
-    State _currentState = State::AtStandardColor;
-};
 
 /// Jumps its object to an authored place when wired to.
 class MoveTransform : public Component {
@@ -113,33 +65,6 @@ public:
 
 private:
     float _amountToRemove = 10;
-};
-
-/// A film that plays in the room as a sprite animation with its own sound, from the moment the room loads.
-class SexEdMovie : public Component {
-public:
-    static constexpr std::string_view MovieAudioBank = "movies";
-
-    static void Describe(Type<SexEdMovie>& type);
-
-    bool IsPlaying() const { return _isPlaying; }
-    bool MoviePaused() const { return _moviePaused; }
-
-private:
-    void Awake() override;
-    void Update() override;
-    void OnApplicationQuit() override { _isQuitting = true; }
-    void OnDestroy() override;
-
-    Routine PlayMovie();
-
-    EventPath _movieSound;
-    EventInstance _movieSoundInstance;
-    Ref<Animator> _animator;
-    Ref<SpriteRenderer> _spriteRenderer;
-    bool _moviePaused = false;
-    bool _isQuitting = false;
-    bool _isPlaying = false;
 };
 
 } // namespace TVX

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/physics/PhysicsTest.h"
@@ -14,7 +15,8 @@ protected:
             Pillar: {BoxCollider: {size: [2, 9, 2]}}
             Ledge: {layer: WorldPlatform, position: [17, 1.5, 0], BoxCollider: {size: [6, 3, 10]}}
             Trigger: {position: [-8, 0, 0], BoxCollider: {isTrigger: true, size: [1, 9, 20]}}
-            Crate: {position: [-7, 0, 0], RigidBody: {isKinematic: true}, BoxCollider: {size: [1, 9, 1]}, NavObstacle: {}}
+            Crate: {position: [-7, 0, 0], RigidBody: {isKinematic: true}, BoxCollider: {size: [1, 9, 1]}}
+            Cart: {position: [-3, 0, 0], RigidBody: {}, NavObstacle: {enabled: false, size: [1, 4, 12], margin: [0.5, 0, 0]}}
             Barrier: {position: [-5, 0, 0], NavObstacle: {enabled: false, size: [1, 4, 12]}}
             Ladder:
               OffMeshLink: {start: Foot, end: Top, area: Climb}
@@ -34,6 +36,10 @@ TEST_F(NavigationTest, OnlySceneryAndSwitchedOnObstaclesCutTheGround) {
     EXPECT_NEAR(reach(), -5.75f, 0.01f);
     EXPECT_EQ(PathToLedge(kAllAreas), NavPathStatus::Partial);
     Scenes::FindObject("Barrier")->SetActive(false);
+    // On a body it cuts too, once switched on, as something does that has come to rest; and its margin with it.
+    Get<NavObstacle>("Cart")->SetEnabled(true);
+    EXPECT_NEAR(reach(), -4.25f, 0.01f);
+    Get<NavObstacle>("Cart")->SetEnabled(false);
     Scenes::FindObject("Pillar")->DestroyNow();
     EXPECT_NEAR(reach(), 13.75f, 0.01f);
     LoadScene("Nothing: {}");

@@ -1,5 +1,3 @@
-#include "engine/input/VirtualDevices.h"
-#include "game/GameTest.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/doded/DODED_Controller.h"
 #include "game/bosses/doded/DODED_Entity.h"
@@ -14,10 +12,9 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/player/ContinueTest.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/UI_ContinueOrExit.h"
 #include "game/world/Door.h"
 
 namespace TVX {
@@ -32,7 +29,7 @@ struct Fight {
 };
 
 /// Every fight of the game, from its opening conversation to the way out.
-class BossFightsTest : public GameTest, public testing::WithParamInterface<Fight> {
+class BossFightsTest : public ContinueTest, public testing::WithParamInterface<Fight> {
 protected:
     const Fight& fight() const { return GetParam(); }
     bool Is(std::string_view name) const { return fight().name == name; }
@@ -152,17 +149,8 @@ TEST_P(BossFightsTest, ContinuedAfterALossThenWonThroughAPauseItStaysWonAfterARe
         EnterFight();
         CrossFirstThreshold();
         RunSeconds(2);
-        PlayerDeathManager::instance()->Die(player);
-        ASSERT_TRUE(RunUntil([] { return UI_ContinueOrExit::instance()->IsEnabled(); }, 5));
         VirtualPad pad(0);
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                pad.Move({-1, 0});
-                pad.Press("Jump");
-                return !UI_ContinueOrExit::instance()->IsEnabled();
-            },
-            10));
-        pad.ReleaseAll();
+        ASSERT_NO_FATAL_FAILURE(DieAndContinue(*player, pad));
         const Ref<BossBaseEntity> lost = boss;
         ASSERT_TRUE(RunUntil([&] { return !lost && Scenes::Find<BossBaseEntity>(); }, 15));
         ASSERT_NO_FATAL_FAILURE(StartFight());

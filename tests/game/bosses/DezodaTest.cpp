@@ -19,6 +19,9 @@
 namespace TVX {
 namespace {
 
+/// From a pillar's middle to where a fighter beside it no longer covers it or its stump: half of each one's width.
+constexpr float kClearOfPillar = 1.2f;
+
 /// The sports hall, once its opening conversation and the VS screen are over.
 class DezodaTest : public GameTest {
 protected:
@@ -159,7 +162,11 @@ TEST_F(DezodaTest, AChargeOrALeapThatAStrongerStateOutranksIsGivenUpWithHerBrain
     }
 }
 
+// Two players and the boss meet on clear floor, away from every pillar or what is left of it, and stay where their
+// marks put them: three fighters level in depth would be pushed apart.
 TEST_F(DezodaTest, BehindTheOutroWipeEveryoneTakesTheirMarkAndOnlyThenDoesTheClosingTalkBegin) {
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    const Ref<Player> two = PlayerManager::Instance()->SpawnPlayer(PlayerCharacters::Zodir, 1);
     boss->m_HealthPhase = 2;
     StandAt(5, {3, 0, -2.25f});
     boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), 50, 0.0f));
@@ -171,9 +178,20 @@ TEST_F(DezodaTest, BehindTheOutroWipeEveryoneTakesTheirMarkAndOnlyThenDoesTheClo
     ASSERT_TRUE(RunUntil([&] { return covered; }, 15)) << "the wipe never covered the screen";
     EXPECT_FALSE(portraits->IsPlaying) << "the closing talk waits for the wipe";
     RunFrames(1);
-    EXPECT_NEAR(player->GetObject().Position().x, Scenes::FindObject("Outro")->FindChild("One")->Position().x, 0.01f);
     EXPECT_TRUE(In<BossPostBattle>()) << boss->Fsm->GetCurrentState();
     ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 3)) << "the closing talk follows the wipe";
+
+    const Ref<SceneObject> marks = Scenes::FindObject("Outro");
+    const std::pair<const CombatEntity*, std::string_view> onMarks[] = {
+        {&*player, "One"}, {&*two, "Two"}, {&*boss, "Boss"}};
+    for (const auto& [fighter, mark] : onMarks) {
+        const Vec3 at = fighter->Position();
+        const Vec3 wanted = marks->FindChild(mark)->Position();
+        EXPECT_NEAR(at.x, wanted.x, 0.01f) << mark;
+        EXPECT_NEAR(at.z, wanted.z, 0.001f) << mark;
+        for (const Ref<SceneObject>& pillar : Pillars())
+            EXPECT_GT(std::abs(at.x - pillar->Position().x), kClearOfPillar) << mark << " by " << pillar->Name();
+    }
 }
 
 TEST_F(DezodaTest, EachOfHerAttacksHurtsAPlayerWhoStandsInIt) {

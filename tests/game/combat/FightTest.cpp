@@ -53,6 +53,8 @@ states:
   SchoolBoyMasterBreak: {length: 10, events: {4: ThrowBreak}}
   SchoolBoyMasterThrow: {length: 20}
   SchoolBoySlaveThrow: {length: 20, Mover.position: {0: [0, 0], 5: [0, 1]}, events: {8: ThrowLaunch}}
+  SchoolBoySlaveBackThrow: {length: 20, events: {8: ThrowLaunch}}
+  SchoolBoySlaveAirThrow: {length: 20, events: {8: ThrowLaunch}}
   SchoolBoyObjectPickup: {length: 12, events: {6: AttachPickup}}
   SchoolBoyObjectCarryIdle: {length: 10, loop: true}
   SchoolBoyObjectThrow: {length: 12, events: {4: ThrowPickup}}

@@ -202,6 +202,27 @@ TEST_F(HitsTest, AHighWallBounceAimsAtTheAttackerWhileThereIsOne) {
     }
 }
 
+TEST_F(HitsTest, TheDebugMenusRowForAFighterMakesItUntouchableAndTellsItsListeners) {
+    int told = 0;
+    victim->OnEntityDamaged.Add([&] { ++told; });
+    const auto untouchable = [](bool on) {
+        return IDebuggable::ValueTable{{"Fighter", {}},
+                                       {"Fighter.Label", ValueOf(false)},
+                                       {"Fighter.Stun", ValueOf(false)},
+                                       {"Fighter.Untouchable", ValueOf(on)}};
+    };
+    IDebuggable::ValueTable another = untouchable(true);
+    another.erase("Fighter");
+    victim->UpdatePropertyValues(another);
+    EXPECT_EQ(told, 0) << "a table for another object";
+
+    victim->UpdatePropertyValues(untouchable(true));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Jab(), 0);
+    victim->UpdatePropertyValues(untouchable(false));
+    EXPECT_EQ(Jab(), 10);
+}
+
 TEST_F(HitsTest, ATestVolumeHitsAgainEveryTwoSeconds) {
     Spawn(R"({layer: Attack, position: [1.5, 1, -2], BoxCollider: {isTrigger: true}, Team: {TeamType: Player},
               TestAttackVolume: {_damageInfo: {DamageAmount: 3}}})");

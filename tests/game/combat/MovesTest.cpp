@@ -92,15 +92,23 @@ TEST_F(MovesTest, ATierGoesBeforeARandomPaletteAndAMissingOneChangesNothing) {
     EXPECT_EQ(tough->CharacterSprite->material->palette->Name(), "Tough");
 }
 
-TEST_F(MovesTest, TheContentCheckFindsAHoldThatCouldNeverEnd) {
+TEST_F(MovesTest, TheContentCheckFindsAHoldOrAThrowThatCouldNeverEnd) {
     EXPECT_NO_THROW(attacker->Check());
-    const auto broken = Spawn(R"(
-        extends: fighters/Fighter
-        with:
-          Component: Sparrer
-          Clips: {type: AnimatorController, states: {SchoolBoyIdle: {}, SchoolBoyMasterBreak: {length: 5}}})");
-    EXPECT_THAT([&] { broken->GetComponent<Sparrer>()->Check(); },
-                ::testing::ThrowsMessage<std::exception>(HasSubstr("needs the event ThrowBreak")));
+    const std::pair<std::string_view, std::string_view> faults[] = {
+        {"SchoolBoyMasterBreak: {length: 5}", "needs the event ThrowBreak"},
+        {"SchoolBoySlaveThrow: {length: 5, events: {2: ThrowLaunch}}", "no animation state 'SchoolBoySlaveBackThrow'"},
+    };
+    for (const auto& [state, fault] : faults) {
+        const auto broken = Spawn(fmt::format(R"(
+            extends: fighters/Fighter
+            with:
+              Component: Sparrer
+              Clips: {{type: AnimatorController, states: {{SchoolBoyIdle: {{}}, {}}}}})",
+                                              state));
+        EXPECT_THAT([&] { broken->GetComponent<Sparrer>()->Check(); },
+                    ::testing::ThrowsMessage<std::exception>(HasSubstr(fault)))
+            << state;
+    }
 }
 
 } // namespace

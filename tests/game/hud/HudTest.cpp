@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -55,6 +56,26 @@ TEST_F(HudTest, TheSecondPanelShowsInCoopAndEveryPromptFollowsTheLanguage) {
     ChangeSettings([](GlobalSettings& settings) { settings.SetSubtitleLanguage(LocalizationLanguages::German); });
     EXPECT_EQ(TextOf(1, "Join/Prompt"), "<sprite=2> ZUM MITSPIELEN");
     EXPECT_EQ(TextOf(0, "Live/Level"), "LV");
+}
+
+/// The join prompt's glyph is the one of the device in use, as soon as it is in use: touch play shows the touch sheet,
+/// and a pad or keyboard taken up again brings its own back.
+TEST_F(HudTest, TheJoinPromptFollowsTheDeviceInUse) {
+    ChangeSettings([](GlobalSettings& settings) { settings.SetSinglePlayer(false); });
+    const auto sheet = [&] {
+        return Panel(1).GetObject().FindChild("Join/Prompt")->GetComponent<Text>()->GetSpriteAsset()->Name();
+    };
+    BoolVariable& gamepad = *Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    gamepad.SetValue(true);
+    RunFrames(2);
+    const std::string before = sheet();
+    EXPECT_NE(before, "Touch");
+    gamepad.SetValue(false);
+    RunFrames(2);
+    EXPECT_EQ(sheet(), "Touch");
+    gamepad.SetValue(true);
+    RunFrames(2);
+    EXPECT_EQ(sheet(), before);
 }
 
 TEST_F(HudTest, ThePlayersPanelIsLiveAndItsBarsFollowTheFight) {

@@ -1,8 +1,15 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_Iris.h"
+#include "game/hud/player/UI_HUD_Player.h"
 
 namespace TVX {
 namespace {
@@ -37,6 +44,29 @@ TEST_F(IrisTest, ClosingHoldsTheScreenBlackAndReportsOnceASecondLater) {
     RunSeconds(2);
     EXPECT_EQ(ignored, 0) << "a wipe that comes while one runs is ignored";
     EXPECT_TRUE(iris->GetObject().ActiveSelf()) << "the screen stays closed until the next scene";
+}
+
+/// Nothing of the room's interface shows through a closed iris: neither the players' panels nor the touch controls,
+/// which have a canvas of their own.
+TEST_F(IrisTest, AClosedIrisCoversThePanelsAndTheTouchControls) {
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    RunSeconds(1);
+    const auto middleOf = [](SceneObject& object) {
+        RectTransform& rect = RectTransform::Of(object);
+        return Vec2i(rect.LocalToScreen(rect.Area().Center()));
+    };
+    const std::vector<std::pair<std::string, Vec2i>> places{
+        {"player one's face", middleOf(*UI_HUDManager::Instance()->GetPlayerHud(0)->GetObject().FindChild("Face"))},
+        {"player two's panel", middleOf(UI_HUDManager::Instance()->GetPlayerHud(1)->GetObject())},
+        {"the touch stick", middleOf(*Scenes::FindObject("Controls/Fight")->FindChild("Stick"))},
+    };
+    const Screenshot before = Rendering::Capture();
+    for (const auto& [name, at] : places) ASSERT_NE(before.At(at.x, at.y), Color32(kBlack)) << name << " shows first";
+    iris->StartZoom({0, 0}, [] {});
+    ASSERT_TRUE(RunUntil([&] { return iris->Diameter() <= 0; }, 3));
+    RunFrames(2);
+    const Screenshot closed = Rendering::Capture();
+    for (const auto& [name, at] : places) EXPECT_EQ(closed.At(at.x, at.y), Color32(kBlack)) << name;
 }
 
 TEST_F(IrisTest, OpeningStandsStillWhileTimeDoesAndGoesAwayAtTheEnd) {

@@ -173,6 +173,21 @@ TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
     EXPECT_FALSE(phones->Open()) << "a refused page leaves the guard time as it was";
 }
 
+/// The first and last pages have no tab toward a page that is not there, neither its arrow nor its name.
+TEST_F(PhoneTest, TheEndPagesShowNoTabTowardNothing) {
+    const auto shown = [&](const char* tab) { return PhoneOf(0).GetObject().FindChild(tab)->ActiveInHierarchy(); };
+    Press(0, "Start", 0.6f);
+    ASSERT_EQ(PageOf(0), "Character");
+    EXPECT_FALSE(shown("Body/Tabs/Previous"));
+    EXPECT_TRUE(shown("Body/Tabs/Next"));
+    Press(0, "Block");
+    EXPECT_TRUE(shown("Body/Tabs/Previous") && shown("Body/Tabs/Next")) << PageOf(0);
+    for (int page = 0; page < 4; ++page) Press(0, "Block");
+    ASSERT_EQ(PageOf(0), "Settings");
+    EXPECT_TRUE(shown("Body/Tabs/Previous"));
+    EXPECT_FALSE(shown("Body/Tabs/Next"));
+}
+
 TEST_F(PhoneTest, StartRightAfterAPageChangeIsIgnored) {
     Press(0, "Start", 0.6f);
     Press(0, "Block", 0.05f);
@@ -266,9 +281,14 @@ TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
     EXPECT_FALSE(page.SelectedOption()->IsLocked());
     EXPECT_EQ(page.SelectedVariantIndex(), 1) << "the page opens on the first look recruited";
     EXPECT_EQ(page.ShownName(), "Loudmouth II");
+    const Image& portrait = *page.GetObject().FindChild("Card/Portrait")->GetComponent<Image>();
+    EXPECT_TRUE(portrait.IsActiveAndEnabled() && portrait.GetSprite())
+        << "a look without its own picture has its kind's";
+    EXPECT_EQ(portrait.GetColor(), kWhite);
     Press(0, "HeavyAttack");
     EXPECT_EQ(page.SelectedVariantIndex(), 2);
     EXPECT_EQ(page.ShownName(), "???") << "a look not yet recruited is a silhouette";
+    EXPECT_EQ(portrait.GetColor(), kBlack);
     Step(0, {1, 0});
     EXPECT_EQ(page.SelectedOption()->EnemyType, EnemyClassType::Cheerleader);
     EXPECT_TRUE(page.SelectedOption()->IsLocked());

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/TextField.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -103,6 +104,14 @@ protected:
         ADD_FAILURE() << "no row for " << item;
         return 0;
     }
+    /// Steps the cursor to the item's row and confirms there, so that the row asks; answers the row's index.
+    size_t AskFor(std::string_view item) {
+        const size_t index = RowOf(item);
+        StepTo(0, index);
+        Accept();
+        Settle();
+        return index;
+    }
     void StepTo(int slot, size_t index) {
         while (RowIndexOfCursor() < index) Step(slot, {0, -1});
         while (RowIndexOfCursor() > index) Step(slot, {0, 1});
@@ -168,10 +177,7 @@ TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
 TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverIt) {
     Open("stores/CornerShop");
     ASSERT_TRUE(ReachShopping(0));
-    const size_t roll = RowOf("CanteenRoll");
-    StepTo(0, roll);
-    Accept();
-    Settle();
+    const size_t roll = AskFor("CanteenRoll");
     ASSERT_TRUE(Row(roll).BuyItOpen());
     SceneObject& card = *Row(roll).GetObject().FindChild("Card");
     RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
@@ -183,10 +189,7 @@ TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {
     MoneyOf(Ridoze) = 50;
     Open("stores/CornerShop");
     ASSERT_TRUE(ReachShopping(0));
-    const size_t earmuffs = RowOf("Earmuffs");
-    StepTo(0, earmuffs);
-    Accept();
-    Settle();
+    const size_t earmuffs = AskFor("Earmuffs");
     Accept();
     Settle();
     EXPECT_EQ(MoneyOf(Ridoze), 30);
@@ -202,12 +205,10 @@ TEST_F(StoreTest, WithoutTheMoneyNothingIsPaidOrReceivedAndTheQuestionStays) {
     MoneyOf(Ridoze) = 2;
     Open("stores/CornerShop");
     ASSERT_TRUE(ReachShopping(0));
-    const size_t roll = RowOf("CanteenRoll");
-    StepTo(0, roll);
-    Accept();
-    Settle();
+    const size_t roll = AskFor("CanteenRoll");
     Accept();
     EXPECT_TRUE(Prompt("BuyIt").DisplayingNotice());
+    EXPECT_THAT(FindTextFaults(), testing::IsEmpty()) << "the row's notice fits its tag";
     Accept();
     Settle();
     EXPECT_EQ(MoneyOf(Ridoze), 2);
@@ -269,9 +270,7 @@ TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {
     Open("stores/DebugShelf");
     ASSERT_TRUE(ReachShopping(0));
     ASSERT_EQ(store->SpawnedItems().size(), 2) << "the quest item shows without its quest";
-    StepTo(0, RowOf("Earmuffs"));
-    Accept();
-    Settle();
+    AskFor("Earmuffs");
     Accept();
     Settle();
     EXPECT_TRUE(Inventory().InventoryContains(Ridoze, Item("Earmuffs")));
@@ -388,12 +387,36 @@ TEST_F(StoreTest, BackAnswersTheQuestionThatAFingerOpenedElsewhere) {
     EXPECT_TRUE(ReachClosed()) << "and the next back leaves";
 }
 
+/// The same with a confirm: it answers the finger's question, not the row under the cursor, and a second confirm buys.
+TEST_F(StoreTest, ConfirmAnswersTheQuestionThatAFingerOpenedElsewhere) {
+    MoneyOf(Ridoze) = 20;
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    const size_t roll = RowOf("CanteenRoll");
+    StepTo(0, roll + 1);
+    Row(roll).OnTappedPressed();
+    Settle();
+    ASSERT_TRUE(Row(roll).BuyItOpen());
+    Step(0, {0, -1});
+    ASSERT_EQ(RowIndexOfCursor(), roll + 2) << "the cursor has moved on";
+    Accept();
+    Settle();
+    EXPECT_TRUE(Row(roll).UseNowOpen()) << "the finger's question is answered";
+    Accept();
+    Settle();
+    EXPECT_EQ(MoneyOf(Ridoze), 17);
+    EXPECT_TRUE(std::ranges::none_of(store->SpawnedItems(), [](const auto& row) {
+        return row->BuyItOpen() || row->UseNowOpen();
+    })) << "no question is left open, on either row";
+}
+
 TEST_F(StoreTest, ADojoMoveBoughtAtLevelOneCanBePerformedInTheFight) {
     MoneyOf(Ridoze) = 100;
     Open("stores/Dojo");
     ASSERT_TRUE(ReachShopping(0));
     ASSERT_EQ(store->SpawnedItems().size(), 1) << "one move at level 1, and only Ridoze's";
     EXPECT_EQ(Row(0).Item()->Name(), "RidozePhotoFinish");
+    EXPECT_TRUE(Row(0).GetObject().FindChild("Card/Glow")->ActiveSelf()) << "the cursor's row looks it";
     Accept();
     Settle();
     Accept();

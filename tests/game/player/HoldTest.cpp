@@ -26,12 +26,14 @@ protected:
         RunFrames(3);
     }
 
-    /// Walks her into the thug, dazed in front of her, until she holds it.
-    void HoldTheThug() {
+    /// Walks her into the thug, dazed in front of her, until she holds it: face to face, or from behind.
+    void HoldTheThug(bool fromBehind = false) {
         enemy->SetPosition({1.3f, 0, -2});
         enemy->Facing.FaceLeft();
         enemy->ChangeState<EnemyGroggy>();
         RunFrames(2);
+        // Dazed, it faces its foe; one caught from behind has turned away since.
+        if (fromBehind) enemy->Facing.FaceRight();
         pad->Move({1, 0});
         ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
         pad->Move({});
@@ -107,6 +109,37 @@ TEST_F(HoldTest, HoweverAHoldEndsTheHeldThugFightsOnAndCanBeBeaten) {
         pad->ReleaseAll();
         RunFrames(2);
     }
+}
+
+TEST_F(HoldTest, HerKneeHurtsTheThugSheHoldsAndFromBehindSendsItReelingFree) {
+    HoldTheThug();
+    const int before = enemy->Stamina();
+    pad->Press("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return enemy->Stamina() < before; }, 1)) << "a knee hurts";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player->Puppet.IsMaster && enemy->Puppet.IsSlave) << "and the thug stays held";
+
+    // One that would beg, the last of the room, could not be taken from behind.
+    Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}");
+    ASSERT_TRUE(RunUntil([&] { return BodyStates::IsPlayerOnFoot(*player->Fsm); }, 2));
+    player->SetPosition({0, 0, -2});
+    player->Facing.FaceRight();
+    HoldTheThug(true);
+    pad->Press("QuickAttack");
+    EXPECT_TRUE(RunUntil([&] { return EnemyIsFree() && enemy->Fsm->IsCurrentState<EnemyGroggy>(); }, 1));
+}
+
+TEST_F(HoldTest, AThugThrownIntoItsMateBowlsItOverUnhurt) {
+    const auto mate = Spawn("{extends: fighters/MaleThug, position: [4, 0, -2]}")->GetComponent<EnemyEnitity>();
+    mate->AIBrain_SetEnable(false);
+    pad->Press("QuickAttack");
+    ASSERT_TRUE(RunUntil([&] { return enemy->LastHitBy_NonKnockdown == player; }, 1));
+    RunSeconds(1);
+    HoldTheThug();
+    const int before = mate->Stamina();
+    pad->Press("HeavyAttack");
+    EXPECT_TRUE(RunUntil([&] { return mate->Fsm->IsCurrentState<EnemyKnockdown>(); }, 1.5f));
+    EXPECT_EQ(mate->Stamina(), before);
 }
 
 TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {

@@ -12,6 +12,8 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
@@ -73,6 +75,34 @@ protected:
         partner->Team->TeamType = TeamType::Player2;
         PlayerManager::Instance()->m_players = {player, partner};
         return partner;
+    }
+
+    /// The partner turns to the player, the sparring fighter steps away, and a fatal knockdown lays the player down
+    /// dying; false if she never lies down.
+    bool FallsBeside(Player& partner) {
+        partner.Facing.FaceLeft();
+        victim->SetPosition({6, 0, -4});
+        RunFrames(2);
+        TakeHit(
+            {.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
+            1000);
+        return RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4);
+    }
+
+    /// Heavy and special held with this much meter, high in the air beside a foe at her height, once the air
+    /// throw has been learned; says whether she took hold.
+    bool ReachInTheAir(CombatEntity& foe, int meter, float height, bool learned = true) {
+        GameplayTweaks::instance()->UnlockAllMoves = learned;
+        player->SetSpecial(meter);
+        player->SetPosition({0, height, -2});
+        foe.SetPosition({0.9f, height, -2});
+        player->IsGrounded = false;
+        player->ShadowObject->SetActive(true);
+        player->ShadowObject->SetLocalPosition({0, -height, 0});
+        player->CombatInput->Heavy = player->CombatInput->Special = true;
+        const bool took = player->AttemptGrab(foe);
+        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        return took;
     }
 
     /// A blow from the sparring fighter, with these reactions.
@@ -360,16 +390,7 @@ TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     victim->SetPosition({6, 0, -4});
     RunFrames(2);
     const auto tryThrow = [&](int meter, float height, bool learned) {
-        GameplayTweaks::instance()->UnlockAllMoves = learned;
-        player->SetSpecial(meter);
-        player->SetPosition({0, height, -2});
-        thug->SetPosition({0.9f, height, -2});
-        player->IsGrounded = false;
-        player->ShadowObject->SetActive(true);
-        player->ShadowObject->SetLocalPosition({0, -height, 0});
-        player->CombatInput->Heavy = player->CombatInput->Special = true;
-        const bool took = player->AttemptGrab(thug);
-        player->CombatInput->Heavy = player->CombatInput->Special = false;
+        const bool took = ReachInTheAir(*thug, meter, height, learned);
         if (took) player->Puppet.Break(false);
         return took;
     };
@@ -378,6 +399,18 @@ TEST_F(PlayerTest, AnAirThrowNeedsMoreMeterThanItCostsHeightAndTheMove) {
     EXPECT_FALSE(tryThrow(21, 3, false)) << "not yet learned";
     EXPECT_TRUE(tryThrow(21, 3, true));
     EXPECT_EQ(player->CurrentMove()->MoveName(), "RidozeMasterAirThrow");
+}
+
+TEST_F(PlayerTest, AnAirThrowHurlsTheThugDownToTheFloor) {
+    const auto thug = Spawn("{extends: fighters/MaleThug, position: [0.9, 3, -2]}")->GetComponent<EnemyEnitity>();
+    victim->SetPosition({6, 0, -4});
+    RunFrames(2);
+    const int before = thug->Stamina();
+    ASSERT_TRUE(ReachInTheAir(*thug, 40, 3));
+    ASSERT_TRUE(RunUntil([&] { return !thug->Puppet.IsSlave; }, 1));
+    EXPECT_LT(thug->Stamina(), before);
+    // Flung at the floor, it lands far sooner than it would fall from that height.
+    EXPECT_TRUE(RunUntil([&] { return thug->Fsm->IsCurrentState<EnemyKnockdownBounce>(); }, 0.3f));
 }
 
 TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
@@ -399,14 +432,8 @@ TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
-    partner->Facing.FaceLeft();
     engine::VirtualPad partnerPad(1);
-    victim->SetPosition({6, 0, -4});
-    RunFrames(2);
-
-    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
-            1000);
-    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    ASSERT_TRUE(FallsBeside(*partner));
     EXPECT_GE(player->_PlayerDying_Counter, 0.1f);
 
     for (int stomp = 0; stomp < 10 && player->IsDying(); ++stomp) {
@@ -455,13 +482,8 @@ TEST_F(PlayerTest, AFlyingBodyBowlsOverAStandingPlayerButNeverADyingOne) {
 
 TEST_F(PlayerTest, BesideADownedPartnerTheQuickButtonAloneIsANudge) {
     const Ref<Player> partner = AddPartner({1.2f, 0, -2});
-    partner->Facing.FaceLeft();
     engine::VirtualPad partnerPad(1);
-    victim->SetPosition({6, 0, -4});
-    RunFrames(2);
-    TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {-1, 4}, .HorizontalDrag = 1, .GravityScale = 4},
-            1000);
-    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    ASSERT_TRUE(FallsBeside(*partner));
 
     // Out of reach the button is a jab; within it, a stomp that pushes the angel down.
     partner->SetPosition({player->Position().x + 2.5f, 0.02f, player->Position().z});

@@ -6,7 +6,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/WorldText.h"
 #include "game/GameTest.h"
-#include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/AILocation.h"
@@ -32,16 +31,6 @@ constexpr std::array kCityRooms{"World_1_FrontGate",    "World_2_ClapperStreet",
 /// The rooms of the first three districts, walked by pad from door to door.
 class CityRoomsTest : public DoorWalking {
 protected:
-    void Start(std::string_view scene, bool coop) {
-        Boot();
-        ChooseSlot(0);
-        SkipOpeningConversation();
-        GlobalSettings::instance()->SetSinglePlayer(!coop);
-        EnterScene(scene);
-        pads[0].emplace(0);
-        if (coop) pads[1].emplace(1);
-    }
-
     /// Waits out the door's cooldown, then each player holds the button at it.
     void GoThrough(std::string_view name) {
         RunSeconds(2.2f);
@@ -91,7 +80,7 @@ protected:
 };
 
 TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAndAllTheWayBack) {
-    Start("World_1_Canteen", false);
+    EnterWithPads("World_1_Canteen", false);
     CompleteActs(2);
     Walk({{"ToFrontGate", "World_1_FrontGate", "ToSchool"},
           {"ToClapperStreet", "World_2_ClapperStreet", "ToFrontGate"},
@@ -118,7 +107,7 @@ TEST_F(CityRoomsTest, TheDoorsLeadFromTheCanteenThroughTheShopsToTheScrapyardAnd
 }
 
 TEST_F(CityRoomsTest, TheShopDoorsBellRingsAsAPlayerWalksPastIt) {
-    Start("World_2_CornerShop", false);
+    EnterWithPads("World_2_CornerShop", false);
     const Ref<SceneObject> bell = Scenes::FindObject("DoorBell");
     ASSERT_TRUE(bell);
     const Ref<SceneObject> ring = bell->FindChild("Ring");
@@ -135,7 +124,7 @@ TEST_F(CityRoomsTest, TheShopDoorsBellRingsAsAPlayerWalksPastIt) {
 
 TEST_F(CityRoomsTest, TheGatesArenaMarksWhereFightersStrikeAndWaitOnEachSideAndTheMarksStayPutThroughTheFight) {
     using enum AILocation::AILocationType;
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     const Ref<ScreenLock> arena = Get<ScreenLock>("GateCrashers");
     const struct {
         std::string attack;
@@ -177,7 +166,7 @@ TEST_F(CityRoomsTest, TheGatesArenaMarksWhereFightersStrikeAndWaitOnEachSideAndT
 }
 
 TEST_F(CityRoomsTest, TheCorridorsMiddleDoorLeadsDownToTheGymAndBack) {
-    Start("World_1_Corridor", true);
+    EnterWithPads("World_1_Corridor", true);
     Walk({{"ToGym", "World_1_Practice", "ToCorridor"}});
     // The gym's sparring partners would hold the players up; these players have beaten them.
     for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->GetObject().DestroyNow();
@@ -185,12 +174,12 @@ TEST_F(CityRoomsTest, TheCorridorsMiddleDoorLeadsDownToTheGymAndBack) {
 }
 
 TEST_F(CityRoomsTest, TwoPlayersGoThroughTogether) {
-    Start("World_2_Park", true);
+    EnterWithPads("World_2_Park", true);
     Walk({{"ToMallEntrance", "World_2_MallEntrance", "ToPark"}, {"ToMall", "World_2_Freezer", "ToMall"}});
 }
 
 TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownTheSashGetsIntoTheCorridorAndTheHallHoldsDezoda) {
-    Start("World_3_BuildingSite", false);
+    EnterWithPads("World_3_BuildingSite", false);
     EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/errands/BuildingSiteBlown"));
     Walk({{"ToScrapyard", "World_3_Scrapyard", "SiteGate"}, {"SiteGate", "World_3_BuildingSite", "ToScrapyard"}});
 
@@ -208,7 +197,7 @@ TEST_F(CityRoomsTest, TheSiteGateOpensOnceTheSiteIsBlownTheSashGetsIntoTheCorrid
 
 // Boss rooms and shops that are not in the scene table yet must not be reachable: their doors refuse.
 TEST_F(CityRoomsTest, NoDoorLeadsIntoARoomThatIsNotThere) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     for (const char* room : kCityRooms) {
         EnterScene(room);
         RunSeconds(2.2f);
@@ -222,7 +211,7 @@ TEST_F(CityRoomsTest, NoDoorLeadsIntoARoomThatIsNotThere) {
 }
 
 TEST_F(CityRoomsTest, EveryBusStopOfTheseDistrictsHasItsArrivalDoorOnTheFloor) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     const std::set<std::string> rooms(kCityRooms.begin(), kCityRooms.end());
     int stops = 0;
     for (const BusStopData::BusStopEntry& stop : BusStopData::instance()->Entries()) {
@@ -240,7 +229,7 @@ TEST_F(CityRoomsTest, EveryBusStopOfTheseDistrictsHasItsArrivalDoorOnTheFloor) {
 }
 
 TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeoneWalksIn) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     struct Arena {
         const char* room;
         Vec3 start;
@@ -264,7 +253,7 @@ TEST_F(CityRoomsTest, EachDistrictsArenaShutsItsDoorsAndSendsInItsWavesWhenSomeo
 // Whatever stands, moves or gapes in a room keeps to the back or to the front, so that one lane across the floor,
 // behind the pits or in front of the machinery, leads from end to end.
 TEST_F(CityRoomsTest, ALaneLeadsAcrossEveryRoomFromEndToEnd) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     // With his keys gone, the mall's guard sleeps through the squeaks; the errands' card has been read.
     for (const char* flag : {"flags/errands/MallKeysTaken", "flags/errands/TutorialErrands"}) {
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(flag));
@@ -292,7 +281,7 @@ TEST_F(CityRoomsTest, ALaneLeadsAcrossEveryRoomFromEndToEnd) {
 }
 
 TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArrivalDoor) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     for (const BusStopData::BusStopEntry& stop : BusStopData::instance()->Entries()) {
         if (std::ranges::find(kCityRooms, stop.m_SceneName) != kCityRooms.end()) {
             BusStopData::instance()->UnlockBusStop(stop.m_UniqueName);
@@ -339,7 +328,7 @@ TEST_F(CityRoomsTest, TheBusRunsFromTheSchoolsStopDowntownAndBackToEachStopsArri
 
 // The sixth cat found pays for the hunt, so there must be six, one in each district.
 TEST_F(CityRoomsTest, EachDistrictHidesOneLostCat) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     std::map<int, int> cats;
     for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
         if (!row->SceneName.starts_with("World_")) continue;
@@ -350,7 +339,7 @@ TEST_F(CityRoomsTest, EachDistrictHidesOneLostCat) {
 }
 
 TEST_F(CityRoomsTest, AFoundCatShowsHowManyAreHomeForAMoment) {
-    Start("World_1_FrontGate", false);
+    EnterWithPads("World_1_FrontGate", false);
     const Ref<SceneObject> cat = Scenes::FindObject("ScaredyCatGate");
     PlayerAt(0)->SetPosition(cat->Position());
     ASSERT_TRUE(RunUntil([&] { return cat->FindChild("Tally") && cat->FindChild("Tally")->ActiveSelf(); }, 2));
@@ -366,7 +355,7 @@ TEST_F(CityRoomsTest, AFoundCatShowsHowManyAreHomeForAMoment) {
 }
 
 TEST_F(CityRoomsTest, TheStreetsBringInTheirDistrictsEnemiesFromTheRoomDatabases) {
-    Start("World_2_ClapperStreet", false);
+    EnterWithPads("World_2_ClapperStreet", false);
     for (const char* room : {"World_2_ClapperStreet", "World_2_MallEntrance", "World_2_Freezer",
                              "World_3_TransitCenter", "World_3_BackStreets", "World_3_Scrapyard"}) {
         EnterScene(room);

@@ -26,13 +26,7 @@ namespace {
 class CitySetPiecesTest : public DoorWalking {
 protected:
     void Start(std::string_view scene, bool coop = false) {
-        Boot();
-        ChooseSlot(0);
-        SkipOpeningConversation();
-        GlobalSettings::instance()->SetSinglePlayer(!coop);
-        EnterScene(scene);
-        pads[0].emplace(0);
-        if (coop) pads[1].emplace(1);
+        EnterWithPads(scene, coop);
         RunSeconds(2.2f);
     }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
@@ -22,6 +23,18 @@ protected:
     void TearDown() override {
         for (auto& pad : pads) pad.reset();
         GameTest::TearDown();
+    }
+
+    /// Enters the scene from the first slot, past the opening conversation, alone or with a second player, each
+    /// with a pad.
+    void EnterWithPads(std::string_view scene, bool coop) {
+        Boot();
+        ChooseSlot(0);
+        SkipOpeningConversation();
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
+        EnterScene(scene);
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
     }
 
     static Ref<Player> PlayerAt(int id) { return PlayerManager::Instance()->Players()[id]; }

@@ -1,8 +1,8 @@
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
+#include "game/world/BackgroundColorChanger.h"
 #include "game/world/PassiveDialogTriggers.h"
 #include "game/world/PortraitSceneTrigger.h"
-#include "game/world/SceneProps.h"
 #include "game/world/WorldPiecesFixture.h"
 
 namespace TVX {

@@ -5,7 +5,7 @@
 #include "game/space/camera/CameraTarget.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/LocketTriggerDoor.h"
-#include "game/world/SceneProps.h"
+#include "game/world/SexEdMovie.h"
 #include "game/world/TutorialTrigger.h"
 #include "game/world/WallCrusher.h"
 #include "game/world/WorldPiecesFixture.h"

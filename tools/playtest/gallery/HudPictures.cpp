@@ -9,6 +9,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_BattleIntroSequence.h"
 #include "game/hud/UI_CombatInstructionManager.h"
@@ -21,7 +22,9 @@
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
+#include "game/hud/player/Data_CharacterHUDDisplay.h"
 #include "game/hud/player/UI_HUD_Player.h"
+#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
@@ -29,6 +32,8 @@
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/map/BusStopData.h"
+#include "game/persistence/quests/QuestGivers.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
@@ -80,11 +85,11 @@ void ShootConversation(Gallery& gallery, const std::string& name) {
     gallery.game.RunSeconds(0.5f);
     portraits.Skip();
     gallery.Shoot(name);
-    // Whoever leaves a conversation this way puts the game back as it was.
-    portraits.ExitGameplay();
-    GameState::CurrentState = GameStates::Playing;
-    portraits.ResetPortraits();
-    UI_HUDManager::Instance()->FadeInHUD();
+    // Skipped to its end as a player would, so that all that waits on a conversation knows it is over.
+    portraits.FullSkip();
+    gallery.game.RunUntil(
+        "the conversation to end",
+        [&] { return !portraits.IsPlaying && GameState::CurrentState == GameStates::Playing; }, 10);
     gallery.game.RunSeconds(kFadeSeconds);
 }
 
@@ -162,11 +167,61 @@ void ShootMoveCards(Gallery& gallery, const std::string& suffix) {
         "the cards to fold", [&] { return !cards.Card(0)->Showing() && !cards.Card(1)->Showing(); }, 5);
 }
 
+/// Two players in the fight, one nearly beaten with a full special meter, as two other friends than the usual pair.
+void ShootPartners(Gallery& gallery, const std::string& suffix) {
+    UI_HUDManager& hud = *UI_HUDManager::Instance();
+    const std::pair<PlayerCharacters, PlayerCharacters> pairs[] = {{PlayerCharacters::Tobiru, PlayerCharacters::Vadi},
+                                                                   {PlayerCharacters::Zodir, PlayerCharacters::Ridoze}};
+    for (const auto& [left, right] : pairs) {
+        for (const auto& [slot, character] : {std::pair{0, left}, {1, right}}) {
+            UI_HUD_Player& panel = *hud.GetPlayerHud(slot);
+            panel.Init(*Assets::Load<Data_CharacterHUDDisplay>(fmt::format("ui/hud/Displays/{}", EnumName(character))));
+            panel.ToggleHUDType(HUDType::Active);
+        }
+        hud.GetPlayerHud(0)->InitValues(100, 9, 100, 100);
+        hud.GetPlayerHud(0)->SetMoneyText(3);
+        hud.GetPlayerHud(1)->InitValues(100, 100, 100, 20);
+        hud.GetPlayerHud(1)->SetMoneyText(1250.75f);
+        gallery.game.RunSeconds(0.5f);
+        gallery.Shoot(fmt::format("hud-two-{}-{}-{}", EnumName(left), EnumName(right), suffix));
+    }
+}
+
+/// The fight's tutorial card as the detention shows it after the opening, then the bell's quest as it goes into the
+/// log, in the ticker.
+void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
+    UI_TutorialSlideIn& card = *UI_TutorialSlideIn::Instance();
+    card.Init("TUTORIAL_FIGHT_HEADER", "TUTORIAL_FIGHT_BODY", false);
+    card.SlideIn();
+    gallery.game.RunUntil(
+        "the card to open", [&] { return card.Open; }, 5);
+    gallery.game.RunSeconds(0.6f);
+    gallery.Shoot("hud-tutorial-" + suffix);
+    card.SlideOut(false);
+    gallery.game.RunUntil(
+        "the card to close", [&] { return card.State() == UI_TutorialSlideIn::SlideInState::Out; }, 5);
+    gallery.game.RunSeconds(1);
+
+    UI_DialogSystem::instance()->Clear();
+    QuestManager::instance()->ClearQuests();
+    Scenes::Find<Quest_GivePlayerQuest>()->AddQuestToInventory();
+    gallery.game.RunSeconds(1);
+    gallery.Shoot("hud-quest-" + suffix);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
     gallery.game.RunSeconds(1.2f);
     gallery.Shoot("hud-playing-" + suffix);
+    // The same with the touch controls, which a phone shows over the room.
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    gallery.game.RunFrames(3);
+    gallery.Shoot("hud-playing-touch-" + suffix);
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
+
+    ShootPartners(gallery, suffix);
+    ShootCardAndQuest(gallery, suffix);
 
     PosePanels(HUDType::WaitForNextRoom);
     UI_HUDManager::Instance()->GetPlayerHud(0)->ToggleHUDType(HUDType::CharacterSelect);
@@ -214,6 +269,8 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     bar.FadeIn();
     gallery.game.RunSeconds(0.6f);
     gallery.Shoot("hud-boss-" + suffix);
+    // The longest name that a boss has, on the bar of its last phase.
+    bar.SetName("Zudove & Duza");
     bar.SwapToFinalHUD(0.18f);
     gallery.game.RunSeconds(0.1f);
     gallery.Shoot("hud-boss-final-" + suffix);
@@ -240,6 +297,8 @@ void ShootHud(Gallery& gallery) {
     gallery.game.RunSeconds(kFadeSeconds);
     GlobalSettings::instance()->SetSinglePlayer(false);
     GlobalSettings::instance()->SetShowSubtitles(true);
+    // As a pad player sees it, unless a picture says otherwise.
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     gallery.InEachLanguageAndShape([&](const std::string& suffix) { ShootStates(gallery, suffix); });
     for (const Vec2i& size : Gallery::kShapes) {

@@ -8,6 +8,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/flags/EventManager.h"
@@ -18,6 +19,7 @@
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_PhoneScreen_ExtendedMap.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/gallery/Gallery.h"
@@ -28,6 +30,7 @@ namespace {
 using namespace TVX;
 
 constexpr float kSettleSeconds = 0.8f;
+constexpr int kDistricts = 6;
 
 void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_PhoneManager& phones = *UI_PhoneManager::instance();
@@ -37,12 +40,23 @@ void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_ScreenManager& pages = *phones.Phone(0)->ScreenManager;
     for (int page = 0; page < static_cast<int>(pages.Screens().size()); ++page) {
         pages.GotoScreenNoRecord(page, -1);
+        // The cursor stands on the page's first item, as paging to it leaves it.
+        if (const Ref<UI_InputSystem> router = pages.InputSystem())
+            router->SetPlayerSelectable(0, pages.CurrentScreen()->StartSelectable(), false);
         gallery.game.RunSeconds(kSettleSeconds);
         gallery.ShootInEachShape(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
     }
     phones.OpenExtendedMap(true);
     gallery.game.RunSeconds(1.5f);
     gallery.ShootInEachShape("phone-worldmap-" + suffix);
+    // Each district's board in turn, as the shoulder buttons page them.
+    UI_PhoneScreen_ExtendedMap& map = *phones.Phone(0)->ExtendedMap();
+    for (int district = 1; district < kDistricts; ++district) {
+        map.OnTriggerToggleMap(district);
+        gallery.game.RunSeconds(kSettleSeconds);
+        gallery.ShootInEachShape(fmt::format("phone-worldmap-{}-{}", district, suffix));
+    }
+    map.OnTriggerToggleMap(0);
     phones.CloseExtendedMap();
     gallery.game.RunSeconds(kSettleSeconds);
     phones.ClosePhones();

@@ -8,6 +8,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
 #include "game/phone/UI_StoreScreen.h"
@@ -47,14 +48,37 @@ void ShootOpen(Gallery& gallery, Screen& screen, std::string_view store, std::st
 
 void ShootStores(Gallery& gallery) {
     gallery.game.EnterScene("World_1_Practice");
-    for (const PlayerCharacters character : kAllCharacters)
-        PlayerGlobalInventory::instance()->Of(character).Money = 120;
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    for (const PlayerCharacters character : kAllCharacters) inventory.Of(character).Money = 120;
     UI_StoreScreenV2& store = *UI_StoreScreenV2::Instance();
     ShootOpen(gallery, store, "stores/CornerShop", "store-shop");
-    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-question",
-              [&] { store.SpawnedItems().front()->Select(true); });
+    // The question's answers come a moment after it.
+    constexpr float kAnswersSeconds = 0.6f;
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-question", [&] {
+        store.SpawnedItems().front()->Select(true);
+        gallery.game.RunSeconds(kAnswersSeconds);
+    });
+    // A yes to it with an empty wallet: the row and the prompt both say why not.
+    for (const PlayerCharacters character : kAllCharacters) inventory.Of(character).Money = 1;
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-not-enough", [&] {
+        store.PromptYesTapped();
+        gallery.game.RunSeconds(kAnswersSeconds);
+        store.PromptYesTapped();
+        gallery.game.RunSeconds(0.15f);
+    });
+    for (const PlayerCharacters character : kAllCharacters) inventory.Of(character).Money = 120;
     ShootOpen(gallery, store, "stores/Dojo", "store-dojo");
     ShootOpen(gallery, store, "stores/Boutique", "store-boutique");
+    // Two pieces that the shopper has bought already, one of them under the cursor.
+    for (const PlayerCharacters character : kAllCharacters) {
+        inventory.ReceiveItem(character, InventoryDatabase::instance()->GetItem("GoldStarSticker"));
+        inventory.ReceiveItem(character, InventoryDatabase::instance()->GetItem("PinataKeyring"));
+    }
+    ShootOpen(gallery, store, "stores/Boutique", "store-boutique-owned", [&] {
+        store.SpawnedItems().front()->ToggleHover(false);
+        store.SpawnedItems().at(1)->ToggleHover(true);
+        gallery.game.RunFrames(2);
+    });
     ShootOpen(gallery, store, "stores/SurfShack", "store-surf-shack");
     ShootOpen(gallery, store, "stores/LobbyKiosk", "store-kiosk");
 

@@ -147,7 +147,7 @@ void PhysicsWorld::Deliver(const Notice& notice, Phase phase) {
     const auto tell = [&](Collider& own, Collider& other, Vec3 normal) {
         const auto send = [&](const SceneObject& object) {
             if (notice.touch.isSolid) {
-                kContactHooks[static_cast<size_t>(phase)].Send(object, {other, own, notice.point, normal});
+                kContactHooks[static_cast<size_t>(phase)].Send(object, {other, notice.point, normal});
             } else {
                 kTriggerHooks[static_cast<size_t>(phase)].Send(object, other);
             }

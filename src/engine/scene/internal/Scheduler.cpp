@@ -47,12 +47,6 @@ void Scheduler::CallLater(const Object& owner, float gameSeconds, std::function<
     _calls.push_back({owner.Id(), Clock::Get().now + gameSeconds, Time::FrameCount(), std::move(call)});
 }
 
-void Scheduler::CancelCalls(const Object& owner) {
-    for (DelayedCall& delayed : _calls) {
-        if (delayed.owner == owner.Id()) delayed.owner = {};
-    }
-}
-
 void Scheduler::AfterUpdate() {
     ResumeAll(Wait::Kind::Frame);
     MakeDelayedCalls();

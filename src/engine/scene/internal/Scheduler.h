@@ -40,7 +40,6 @@ public:
 
     /// The call is dropped if `owner` is destroyed first.
     void CallLater(const Object& owner, float gameSeconds, std::function<void()> call);
-    void CancelCalls(const Object& owner);
 
     void AfterPhysicsStep() { ResumeAll(Wait::Kind::PhysicsStep); }
     void AfterUpdate();

@@ -6,7 +6,6 @@ namespace engine {
 
 REGISTER_TYPE(Selectable, UiComponent);
 REGISTER_TYPE(Button, Selectable);
-REGISTER_TYPE(PointerTrigger, UiComponent);
 
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("left", &Selectable::left)
@@ -22,14 +21,6 @@ void Button::Describe(Type<Button>& type) {
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
     if (interactable) onClick.Invoke();
-}
-
-void PointerTrigger::Describe(Type<PointerTrigger>& type) {
-    type.Field("onEnter", &PointerTrigger::onEnter)
-        .Field("onExit", &PointerTrigger::onExit)
-        .Field("onDown", &PointerTrigger::onDown)
-        .Field("onUp", &PointerTrigger::onUp)
-        .Field("onClick", &PointerTrigger::onClick);
 }
 
 } // namespace engine

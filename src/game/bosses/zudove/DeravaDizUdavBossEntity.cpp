@@ -507,6 +507,9 @@ void DeravaDizUdavBossEntity::Phase4Starting() {
     _Angel->PlaceBody(fallen->Position());
     _Angel->_IndexOfWhichAngel = fallen == Body(Twin::Zudove) ? 0 : 1;
     _Angel->SetVFX();
+    // It rises out of reach. The players' swings at the fallen twin may still be landing where it appears, and a blow
+    // before its rise begins would cut the rise short, and with it the way into the last phase.
+    _Angel->mCannotGetHit = true;
     _Angel->GetObject().SetActive(true);
     _Angel->PlayAnimation(_Angel->_IndexOfWhichAngel == 0 ? "ZudoveAngelIdle" : "DuzaAngelIdle", 0);
     fallen->TurnOnLightBeam();

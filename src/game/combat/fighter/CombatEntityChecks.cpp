@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +24,11 @@ constexpr std::array kNeededEvents{
     NeededEvent{"LightObjectPickup", "AttachPickup"}, NeededEvent{"HeavyObjectCatch", "AttachPickup"},
     NeededEvent{"LightObjectCatch", "AttachPickup"},  NeededEvent{"HeavyObjectThrow", "ThrowPickup"},
     NeededEvent{"LightObjectThrow", "ThrowPickup"},   NeededEvent{"SlaveThrow", "ThrowLaunch"},
+    NeededEvent{"SlaveBackThrow", "ThrowLaunch"},     NeededEvent{"SlaveAirThrow", "ThrowLaunch"},
 };
+
+/// The states that the players' throws play on whoever they throw: a fighter that can be thrown at all needs each.
+constexpr std::array<std::string_view, 3> kThrownStates{"SlaveThrow", "SlaveBackThrow", "SlaveAirThrow"};
 
 /// Looks through one fighter's clips and moves for what would stall it.
 class MoveSetCheck {
@@ -39,6 +44,7 @@ public:
     void Run() const {
         for (const NeededEvent& needed : kNeededEvents)
             CheckEvent(_fighter.ClassName + std::string(needed.state), needed.method);
+        CheckThrownStates();
         if (!_fighter.CharacterDescription) return;
 
         const CharacterDescription& description = *_fighter.CharacterDescription;
@@ -85,6 +91,15 @@ private:
                 CheckState(next->MoveName());
             }
         }
+    }
+
+    /// Without its state, a throw neither hurts nor launches the one thrown.
+    void CheckThrownStates() const {
+        const auto thrown = [&](std::string_view state) { return _fighter.ClassName + std::string(state); };
+        if (std::ranges::none_of(kThrownStates,
+                                 [&](std::string_view state) { return FindClip(thrown(state)) != nullptr; }))
+            return;
+        for (const std::string_view state : kThrownStates) CheckState(thrown(state));
     }
 
     void CheckLettingGo(const CharacterDescription& description) const {

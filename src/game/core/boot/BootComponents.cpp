@@ -1,5 +1,6 @@
 #include "game/core/boot/BootComponents.h"
 
+#include "engine/assets/Template.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 
@@ -15,6 +16,16 @@ REGISTER_TYPE(KeepAcrossSceneLoads);
 
 void KeepAcrossSceneLoads::Start() {
     GetObject().KeepAcrossSceneLoads();
+}
+
+REGISTER_TYPE(GameplayLoader);
+
+void GameplayLoader::Describe(Type<GameplayLoader>& type) {
+    type.Field("GameplaySystems", &GameplayLoader::GameplaySystems);
+}
+
+void GameplayLoader::Awake() {
+    for (const Ref<Template>& system : GameplaySystems) Instantiate(system, Vec3{}, Vec3{});
 }
 
 REGISTER_TYPE(SteamInit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/Singleton.h"
 #include "game/core/boot/IAssetable.h"
 
@@ -13,6 +15,17 @@ class InitialLoader : public Singleton<InitialLoader> {
 /// Lets its object outlive scene loads.
 class KeepAcrossSceneLoads : public Component {
     void Start() override;
+};
+
+/// Makes a scene's gameplay services as the scene is loaded.
+class GameplayLoader : public Singleton<GameplayLoader> {
+public:
+    static void Describe(Type<GameplayLoader>& type);
+
+private:
+    void Awake() override;
+
+    std::vector<Ref<Template>> GameplaySystems;
 };
 
 /// The start-up list's place for a store's own set-up, of which this build needs none.

@@ -14,7 +14,6 @@ class ISplinePoint {
 public:
     Vec3 startPoint() const { return _start; }
     Vec3 endPoint() const { return _end; }
-    void SetStart(Vec3 start) { _start = start; }
     void SetEnd(Vec3 end) { _end = end; }
 
 protected:

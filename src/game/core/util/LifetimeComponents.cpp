@@ -29,6 +29,13 @@ void DestroyAfterTime::Update() {
     if (_timeTilDestroyTimer >= _timeTilDestroy) GetObject().Destroy();
 }
 
+REGISTER_TYPE(Helper_DestroyOnDisable);
+
+void Helper_DestroyOnDisable::OnDisable() {
+    constexpr float kDelay = 0.25f;
+    GetObject().DestroyAfter(kDelay);
+}
+
 REGISTER_TYPE(DisableOnStartup);
 
 void DisableOnStartup::Describe(Type<DisableOnStartup>& type) {

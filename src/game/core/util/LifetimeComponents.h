@@ -36,6 +36,11 @@ private:
     float _timeTilDestroyTimer = 0;
 };
 
+/// Destroys its object a moment after being switched off.
+class Helper_DestroyOnDisable : public Component {
+    void OnDisable() override;
+};
+
 /// Switches its object off as it comes to life.
 class DisableOnStartup : public Component {
 public:

@@ -84,6 +84,14 @@ void UI_HUD_Player::Start() {
     GlobalSettings::instance()->OnSettingsChanged.Add(this, &UI_HUD_Player::OnSettingsChanged);
 }
 
+void UI_HUD_Player::Update() {
+    // The prompts name the button of the device in use: a player who picks up a pad, or a finger on the screen, must
+    // not be shown the key of another device.
+    if (_buttonPrompt && _pressXToJoinText &&
+        _pressXToJoinText->GetSpriteAsset() != _buttonPrompt->GetPlatformSpriteAsset(_playerSlot))
+        WritePrompts();
+}
+
 void UI_HUD_Player::OnDestroy() {
     if (const Ref<GlobalSettings> settings = GlobalSettings::instance()) settings->OnSettingsChanged.RemoveAll(this);
 }

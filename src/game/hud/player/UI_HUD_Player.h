@@ -57,6 +57,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnSettingsChanged();
     void WritePrompts();

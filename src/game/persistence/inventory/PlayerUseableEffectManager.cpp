@@ -1,6 +1,7 @@
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 
 #include "engine/types/Type.h"
+#include "game/core/RegisteredInstance.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/PlayerAttributes.h"
 
@@ -9,8 +10,7 @@ namespace TVX {
 REGISTER_TYPE(PlayerUseableEffectManager);
 
 Ref<PlayerUseableEffectManager> PlayerUseableEffectManager::Instance() {
-    if (!s_instance) Log::Error("[PlayerUseableEffectManager::Instance] - Singleton link doesn't exist.");
-    return s_instance;
+    return RegisteredInstance(s_instance, "PlayerUseableEffectManager");
 }
 
 void PlayerUseableEffectManager::Awake() {

@@ -63,9 +63,7 @@ public:
     // Callbacks are methods of their owners. Pre-save ones put live values into the save state.
 
     void RegisterPreLoadAction(auto* owner, auto method) { m_OnPreLoadAction.Add(owner, method); }
-    void DeregisterPreLoadAction(auto* owner, auto method) { m_OnPreLoadAction.Remove(owner, method); }
     void RegisterPostLoadAction(auto* owner, auto method) { m_OnPostLoadAction.Add(owner, method); }
-    void DeregisterPostLoadAction(auto* owner, auto method) { m_OnPostLoadAction.Remove(owner, method); }
     void RegisterPreSaveAction(auto* owner, auto method) { m_OnPreSaveAction.Add(owner, method); }
     void DeregisterPreSaveAction(auto* owner, auto method) { m_OnPreSaveAction.Remove(owner, method); }
     void RegisterPostSaveAction(auto* owner, auto method) { m_OnPostSaveAction.Add(owner, method); }

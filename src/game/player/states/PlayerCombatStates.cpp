@@ -58,11 +58,7 @@ void PlayerAttack::OnFixedUpdate() {
     const Ref<MoveDescription> move = player.CurrentMove();
     if (!AnimFinished() || !move || !move->_UseStandardEndOfAnimation) return;
     if (std::exchange(_delayAnimFinished, false)) return;
-    if (player.IsGrounded) {
-        SetOnGroundNextState();
-    } else {
-        Fall();
-    }
+    LandOrFall();
 }
 
 void PlayerJumpAttack::OnEnter() {
@@ -129,13 +125,10 @@ void PlayerGetHit::OnEnter() {
 
 void PlayerGetHit::OnFixedUpdate() {
     if (!AnimFinished()) return;
-    Player& player = Fighter();
     if (_reactionType == ReactionType::Slammed) {
         ChangeState<PlayerLie>();
-    } else if (player.IsGrounded) {
-        SetOnGroundNextState();
     } else {
-        Fall();
+        LandOrFall();
     }
 }
 

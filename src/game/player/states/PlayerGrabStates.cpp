@@ -42,6 +42,24 @@ void KeepRunPace(Player& player) {
         player.AddAdditionalVelocity({player.WalkRunSpeed() * static_cast<float>(player.Facing.FacingSign()), 0, 0});
 }
 
+/// A swing whose load broke ends in the break on the ground, and in a fall in the air.
+void EndBrokenSwing(Player& player) {
+    if (player.IsGrounded) {
+        player.Fsm->ChangeState<PlayerObjectBreakWeaponAtSwing>(kOverSwingPriority);
+    } else {
+        player.ChangeToFallState(kOverSwingPriority);
+    }
+}
+
+/// A finished swing goes back to standing with the load, or falls with it.
+void EndSwing(Player& player) {
+    if (player.IsGrounded) {
+        player.Fsm->ChangeState<PlayerObjectCarryIdle>();
+    } else {
+        player.ChangeToFallState(0);
+    }
+}
+
 void CompleteAchievement(AchievementList achievement) {
     if (const auto achievements = AchievementTracker::Instance())
         achievements->SetAchievementPercentComplete(achievement, 1);
@@ -289,20 +307,11 @@ void PlayerObjectSwing::OnUpdate() {
     if (IsCarrying(player)) return;
     // It broke in the swing.
     player.SetAnimationForWeapon("");
-    if (player.IsGrounded) {
-        ChangeState<PlayerObjectBreakWeaponAtSwing>(kOverSwingPriority);
-    } else {
-        player.ChangeToFallState(kOverSwingPriority);
-    }
+    EndBrokenSwing(player);
 }
 
 void PlayerObjectSwing::OnFixedUpdate() {
-    if (!AnimFinished() || !IsCarrying(Fighter())) return;
-    if (Fighter().IsGrounded) {
-        ChangeState<PlayerObjectCarryIdle>();
-    } else {
-        Fall();
-    }
+    if (AnimFinished() && IsCarrying(Fighter())) EndSwing(Fighter());
 }
 
 void PlayerObjectSwingInAir::OnFixedUpdate() {
@@ -311,19 +320,10 @@ void PlayerObjectSwingInAir::OnFixedUpdate() {
     if (!IsCarrying(player)) {
         player.SetAnimationForWeapon("");
         player.RefreshAnimator();
-        if (player.IsGrounded) {
-            ChangeState<PlayerObjectBreakWeaponAtSwing>(kOverSwingPriority);
-        } else {
-            player.ChangeToFallState(kOverSwingPriority);
-        }
+        EndBrokenSwing(player);
     }
     JumpFallUpdate();
-    if (!IsCarrying(player) || !AnimFinished()) return;
-    if (player.IsGrounded) {
-        ChangeState<PlayerObjectCarryIdle>();
-    } else {
-        Fall();
-    }
+    if (IsCarrying(player) && AnimFinished()) EndSwing(player);
 }
 
 void PlayerObjectSwingInAir::OnExit() {

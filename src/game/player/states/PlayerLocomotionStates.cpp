@@ -309,11 +309,7 @@ void PlayerDodge::OnFixedUpdate() {
     _timer -= Time::FixedDeltaTime();
     player.DodgeVelocity = player.DodgeSpeed * static_cast<float>(_direction);
     if (_timer > 0) return;
-    if (player.IsGrounded) {
-        SetOnGroundNextState();
-    } else {
-        Fall();
-    }
+    LandOrFall();
 }
 
 void PlayerDodge::OnExit() {

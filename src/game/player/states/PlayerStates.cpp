@@ -137,13 +137,16 @@ void PlayerStates::SetOnGroundNextState() const {
     }
 }
 
-void PlayerStates::CarryOn() const {
-    if (!Machine().GetNextState().empty()) return;
+void PlayerStates::LandOrFall() const {
     if (Fighter().IsGrounded) {
         SetOnGroundNextState();
     } else {
         Fall();
     }
+}
+
+void PlayerStates::CarryOn() const {
+    if (Machine().GetNextState().empty()) LandOrFall();
 }
 
 } // namespace TVX

@@ -56,8 +56,10 @@ protected:
 
     void JumpFallUpdate() const;
     void SetOnGroundNextState() const;
-    /// What a state does once the hold it stands for is over: the on-ground decision, or the fall. Nothing when
-    /// something else already moves the body on.
+    /// The on-ground decision on the ground, and the fall in the air.
+    void LandOrFall() const;
+    /// What a state does once the hold it stands for is over: LandOrFall, unless something else already moves the
+    /// body on.
     void CarryOn() const;
 };
 

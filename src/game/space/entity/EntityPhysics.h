@@ -29,7 +29,6 @@ public:
     void SetHorizontalDrag(float drag) { Drag.x = drag; }
     /// How far above the feet the ground probes start.
     float StepHeight() const { return std::max(_stepHeight, 0.0f); }
-    void SetStepHeight(float height) { _stepHeight = std::max(height, 0.0f); }
 
     Vec3 Velocity;
     /// What the last step returned.

@@ -23,7 +23,6 @@ public:
 
     bool Emerged() const { return _emerged; }
     bool Seen() const { return _seen; }
-    bool FacingRight() const { return _facingRight; }
 
 private:
     void OnEnable() override;

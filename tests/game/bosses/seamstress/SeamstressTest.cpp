@@ -2,7 +2,6 @@
 
 #include "engine/input/VirtualDevices.h"
 #include "engine/physics/Collider2D.h"
-#include "game/GameTest.h"
 #include "game/bosses/seamstress/NeedleStichs.h"
 #include "game/bosses/seamstress/SeamstressController.h"
 #include "game/bosses/seamstress/SeamstressEntity.h"
@@ -16,16 +15,15 @@
 #include "game/enemies/hazards/FloatingChasingObjectStates.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/player/ContinueTest.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/UI_ContinueOrExit.h"
 
 namespace TVX {
 namespace {
 
 /// The atelier, once its opening conversation and the VS screen are over.
-class SeamstressTest : public GameTest {
+class SeamstressTest : public ContinueTest {
 protected:
     void SetUp() override {
         Boot();
@@ -402,18 +400,8 @@ TEST_F(SeamstressTest, LosingAndContinuingStartsHerFightAfresh) {
     boss->SetStamina(boss->healthByValue().front() + 5);
     Hit(20);
     ASSERT_EQ(boss->m_HealthPhase, 1);
-    PlayerDeathManager::instance()->Die(player);
-    ASSERT_TRUE(RunUntil([] { return UI_ContinueOrExit::instance()->IsEnabled(); }, 5));
-    // "Continue", as a player answers: the stick to the left and the accept button.
     VirtualPad pad(0);
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            pad.Move({-1, 0});
-            pad.Press("Jump");
-            return !UI_ContinueOrExit::instance()->IsEnabled();
-        },
-        10));
-    pad.ReleaseAll();
+    ASSERT_NO_FATAL_FAILURE(DieAndContinue(*player, pad));
     EnterAtelier();
     EXPECT_EQ(boss->Stamina(), boss->StartingStamina);
     EXPECT_EQ(boss->m_HealthPhase, 0);

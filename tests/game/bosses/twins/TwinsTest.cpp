@@ -306,8 +306,14 @@ TEST_F(TwinsTest, TheBlowThatFellsATwinAsksNoRecoilOfAnAngelThatHasNotRisen) {
     // A second blow on the fallen twin while the angel is still rising, as the knock-out's slow motion allows.
     twins->DoDamage(Blow(1), *duza);
     ASSERT_TRUE(RunUntil([&] { return angel->GetObject().ActiveSelf(); }, 15));
+    // It appears where the players' swings at the fallen twin may still be landing, and none reaches it there.
+    EXPECT_FALSE(angel->CanGetHit()) << "in the frame that it appears";
+    twins->DoDamage(Blow(1), *duza);
     RunFrames(2);
     EXPECT_TRUE(angel->Fsm->IsCurrentState<ZADAngel_Spawn>()) << angel->Fsm->GetCurrentState();
+    // Its rise ends in the bar's swap, and the last phase begins.
+    EXPECT_TRUE(RunUntil([&] { return angel->Fsm->IsCurrentState<ZADAngel_GoToLocation>(); }, 20))
+        << angel->Fsm->GetCurrentState();
 }
 
 TEST_F(TwinsTest, EveryFourthBlowOnTheFallenTwinSendsTheAngelDivingAtItsMouthLaserButBlowsOnTheAngelDoNot) {

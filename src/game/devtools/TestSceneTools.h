@@ -10,6 +10,8 @@ class Template;
 
 namespace TVX {
 
+// What a test scene offers for trying things out by hand, without the rest of the game.
+
 /// Moves a body with physics by keys and axes, for trying out a test scene without a fighter.
 class Player_test : public Component {
 public:

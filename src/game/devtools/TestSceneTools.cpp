@@ -1,4 +1,4 @@
-#include "game/devtools/Player_test.h"
+#include "game/devtools/TestSceneTools.h"
 
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace TVX {
+class BossBaseEntity;
+} // namespace TVX
+
+// What the bots read of where the game stands, before they choose what to press.
+namespace playtest {
+
+/// Menus and pop-ups are answered at this pace, so that each press is seen as its own.
+constexpr int kFramesBetweenAnswers = 12;
+
+/// No scene is loading and no room is changing.
+bool Settled();
+/// The players stand in a room of the city, settled, with one of them at least there.
+bool InPlay();
+/// Time stands still for a screen that wants an answer: a reward, a tutorial card.
+bool ScreenWantsAnswer();
+/// A conversation or a movie has the screen.
+bool ConversationPlaying();
+/// The rooms that the map marks: those whose exclamation shows, or, when none does, those whose question does.
+std::set<std::string> MarkedRooms();
+/// The boss of this room while it stands.
+engine::Ref<TVX::BossBaseEntity> BossStanding();
+
+} // namespace playtest
