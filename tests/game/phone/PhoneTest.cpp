@@ -152,6 +152,7 @@ TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
     VirtualFinger().Tap(pause.LocalToScreen(pause.Area().Center()));
     RunSeconds(0.6f);
     ASSERT_TRUE(phones->Open());
+    EXPECT_FALSE(pause.GetObject().ActiveInHierarchy()) << "the phone closes by its own button";
     RectTransform& next = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Tabs/Next"));
     VirtualFinger().Tap(next.LocalToScreen(next.Area().Center()));
     RunSeconds(0.4f);
@@ -159,6 +160,8 @@ TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
     RectTransform& close = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Close"));
     VirtualFinger().Tap(close.LocalToScreen(close.Area().Center()));
     ASSERT_TRUE(ReachPlaying());
+    RunFrames(2);
+    EXPECT_TRUE(pause.GetObject().ActiveInHierarchy());
 }
 
 TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
