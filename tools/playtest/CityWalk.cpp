@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
@@ -278,8 +279,17 @@ private:
         if (_settings.stopAfterDoors > 0 && _doors >= _settings.stopAfterDoors) _leg = Leg::Done;
     }
 
-    /// Fights what comes near, and whatever an arena sends in, unless the players are about to go through a door.
+    /// Fights what comes near, and whatever an arena sends in, unless the players are about to go through a door. A
+    /// fight that stops lets go of the pads, or a guard held at its end would keep the players blocking for good.
     bool Fight() {
+        const bool fights = Fighting();
+        if (std::exchange(_fighting, fights) && !fights) {
+            for (FightingBot& fighter : _fighters) fighter.LetGo();
+        }
+        return fights;
+    }
+
+    bool Fighting() {
         const auto standing = std::ranges::find_if(_fighters, [](const FightingBot& bot) { return bot.Self(); });
         if (standing == _fighters.end()) return false;
         const Ref<CombatEntity> foe = standing->Foe();
@@ -435,6 +445,7 @@ private:
     FrontEnd _frontEnd;
     TravelBot _travel;
     std::vector<FightingBot> _fighters;
+    bool _fighting = false;
     BossBot _continue;
     StallWatch _stalls;
     Leg _leg = Leg::Rooms;

@@ -153,7 +153,9 @@ void FrontEnd::ChooseCharacter(UI_ScreenManager& menu) {
             return column->Character() == wanted.at(player);
         });
         if (target == columns.end()) {
-            _gaveUp = fmt::format("character select does not offer {}", EnumName(wanted.at(player)));
+            // The second pair are offered only on a slot that has seen the ending.
+            _gaveUp = fmt::format("character select does not offer {} on a slot that has not seen the ending",
+                                  EnumName(wanted.at(player)));
             return;
         }
         const auto across = [](SceneObject& object) {

@@ -56,6 +56,14 @@ TEST_F(HudTest, TheSecondPanelShowsInCoopAndEveryPromptFollowsTheLanguage) {
     ChangeSettings([](GlobalSettings& settings) { settings.SetSubtitleLanguage(LocalizationLanguages::German); });
     EXPECT_EQ(TextOf(1, "Join/Prompt"), "<sprite=2> ZUM MITSPIELEN");
     EXPECT_EQ(TextOf(0, "Live/Level"), "LV");
+
+    // The wait text comes and goes with its plate.
+    SceneObject& plate = *Panel(1).GetObject().FindChild("Wait");
+    Panel(1).ToggleHUDType(HUDType::PleaseWait);
+    EXPECT_TRUE(plate.ActiveSelf() && plate.FindChild("Label")->ActiveSelf());
+    EXPECT_EQ(TextOf(1, "Wait/Label"), "BITTE WARTEN");
+    Panel(1).ToggleHUDType(HUDType::PressXToJoin);
+    EXPECT_FALSE(plate.ActiveSelf());
 }
 
 /// The join prompt's glyph is the one of the device in use, as soon as it is in use: touch play shows the touch sheet,

@@ -129,7 +129,11 @@ void UI_HUD_Player::WriteWaitText() {
             _HUDTypeCache == HUDType::PleaseWait ? "LBL_PLEASE_WAIT" : "LBL_WAIT_FOR_NEXT_SCREEN";
         _pleaseWaitText->SetText(Localizer::instance()->GetTranslatedKey(key, FontType::KOMTITA, *_pleaseWaitText));
     }
-    _pleaseWaitText->GetObject().SetActive(waiting && !GlobalSettings::instance()->SinglePlayer());
+    const bool shown = waiting && !GlobalSettings::instance()->SinglePlayer();
+    SceneObject& text = _pleaseWaitText->GetObject();
+    text.SetActive(shown);
+    // A wait text that stands on a plate of its own takes the plate with it.
+    if (const Ref<SceneObject> plate = text.Parent(); plate && plate.Get() != &GetObject()) plate->SetActive(shown);
 }
 
 // Texts
