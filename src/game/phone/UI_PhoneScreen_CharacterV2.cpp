@@ -257,10 +257,12 @@ void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item
         _descItemBonus->SetText("???");
         return;
     }
+    // The line takes the language's face whether or not it holds a translated word.
+    localizer.GetFontAssetMaterial(FontType::KOMTXTB).ApplyTo(*_descItemBonus);
     std::string bonus = fmt::format("ST + {}%", item->StaminaRegen());
     const std::map<PlayerAttributeEnumAbrev, int> added = item->GetAddedAttributes();
     if (static_cast<int>(added.size()) == kAllStats) {
-        bonus += ", All Stats +1";
+        bonus += ", " + localizer.GetTranslatedKey("LBL_PHONE_ALL_STATS");
     } else {
         for (const auto& [stat, value] : added) bonus += fmt::format(", {} + {}", AbbreviationOf(stat), value);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/core/localization/Localizer.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
@@ -151,6 +152,7 @@ TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
     VirtualFinger().Tap(pause.LocalToScreen(pause.Area().Center()));
     RunSeconds(0.6f);
     ASSERT_TRUE(phones->Open());
+    EXPECT_FALSE(pause.GetObject().ActiveInHierarchy()) << "the phone closes by its own button";
     RectTransform& next = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Tabs/Next"));
     VirtualFinger().Tap(next.LocalToScreen(next.Area().Center()));
     RunSeconds(0.4f);
@@ -158,6 +160,8 @@ TEST_F(PhoneTest, TheTouchPauseButtonOpensThePhoneAndItsTabsPage) {
     RectTransform& close = RectTransform::Of(*PhoneOf(0).GetObject().FindChild("Body/Close"));
     VirtualFinger().Tap(close.LocalToScreen(close.Area().Center()));
     ASSERT_TRUE(ReachPlaying());
+    RunFrames(2);
+    EXPECT_TRUE(pause.GetObject().ActiveInHierarchy());
 }
 
 TEST_F(PhoneTest, TriggersPageAndARefusedPageStillLetsStartClose) {
@@ -219,6 +223,33 @@ TEST_F(PhoneTest, ChoosingFoodEatsItWhileTimeStandsStill) {
     const int eaten = player.Stamina();
     Press(0, "Jump");
     EXPECT_EQ(player.Stamina(), eaten) << "an empty slot gives nothing";
+}
+
+TEST_F(PhoneTest, AFoodOfEveryStatSaysSoInTheLanguageChosenOnThePhone) {
+    Write("items/useables/TestFeast.yaml", R"(
+        extends: items/useables/GrannysSoup
+        _stat_AG: 1
+        _stat_WP: 1
+        _stat_AT: 1
+        _stat_LK: 1
+    )");
+    const Ref<Data_Item> feast = Assets::Load<Data_Item>("items/useables/TestFeast");
+    Inventory().AddToConsumedItems(feast, Ridoze);
+    Inventory().ReceiveItem(Ridoze, feast);
+    Press(0, "Start", 0.6f);
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_CharacterV2>();
+    EXPECT_THAT(page.BonusText(), testing::EndsWith(", All Stats +1"));
+
+    for (int turn = 0; turn < 5; ++turn) Press(0, "Block");
+    ASSERT_EQ(PageOf(0), "Settings");
+    for (int row = 0; row < 3; ++row) Step(0, {0, -1});
+    Step(0, {1, 0});
+    ASSERT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
+    for (int turn = 0; turn < 5; ++turn) Press(0, "Recruit");
+    ASSERT_EQ(PageOf(0), "Character");
+    EXPECT_THAT(page.BonusText(), testing::EndsWith(", Toutes les stats +1"));
+    const Text& bonus = *page.GetObject().FindChild("About/Bonus")->GetComponent<Text>();
+    EXPECT_EQ(bonus.GetFont(), Localizer::instance()->GetFontAssetMaterial(FontType::KOMTXTB).font);
 }
 
 TEST_F(PhoneTest, AnAccessoryIsWornFromTheOutfitsPageAndTakenOffAgain) {

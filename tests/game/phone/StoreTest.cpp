@@ -341,6 +341,23 @@ TEST_F(StoreTest, AFingerDragsTheListWithoutBuyingAndATapOnARowAsks) {
     EXPECT_TRUE(Row(3).BuyItOpen());
 }
 
+TEST_F(StoreTest, OnATouchScreenTheOpenStoreKeepsItsListClearOfThePauseButton) {
+    pads[0].reset();
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    RunFrames(3);
+    const SceneObject& pause = *Scenes::FindObject("Controls/Pause");
+    ASSERT_TRUE(pause.ActiveInHierarchy());
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_FALSE(pause.ActiveInHierarchy()) << "the store has its own way out";
+
+    RectTransform& leave = RectTransform::Of(*store->GetObject().FindChild("Leave"));
+    VirtualFinger().Tap(leave.LocalToScreen(leave.Area().Center()));
+    ASSERT_TRUE(ReachClosed());
+    RunFrames(2);
+    EXPECT_TRUE(pause.ActiveInHierarchy());
+}
+
 /// A finger taps another row while the cursor's row asks: the question stays the one row's, and its answer puts the
 /// prompt away for good, so a later press asks again with the prompt shown.
 TEST_F(StoreTest, ATapOnAnotherRowWhileARowAsksIsRefused) {

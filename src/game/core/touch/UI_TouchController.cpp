@@ -13,6 +13,8 @@
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
@@ -32,7 +34,8 @@ void UI_TouchController::Describe(Type<UI_TouchController>& type) {
         .Field("m_isGamepadActive", &UI_TouchController::m_isGamepadActive)
         .Field("m_gameState", &UI_TouchController::m_gameState)
         .Field("m_elements", &UI_TouchController::m_elements)
-        .Field("m_disableOnPause", &UI_TouchController::m_disableOnPause);
+        .Field("m_disableOnPause", &UI_TouchController::m_disableOnPause)
+        .Field("m_pauseButton", &UI_TouchController::m_pauseButton);
 }
 
 void UI_TouchController::Awake() {
@@ -67,12 +70,24 @@ void UI_TouchController::OnDisable() {
 
 void UI_TouchController::Show() {
     m_container->SetActive(true);
-    for (const Ref<SceneObject>& part : m_disableOnPause) part->SetActive(m_gameState->Value() != GameStates::Paused);
+    const bool paused = m_gameState->Value() == GameStates::Paused;
+    for (const Ref<SceneObject>& part : m_disableOnPause) part->SetActive(!paused);
+    ShowPauseButtonUnlessCovering();
 
     const Ref<PlayerManager> manager = PlayerManager::FindInstance();
     const Ref<Player> player = manager ? manager->GetPlayer(0) : nullptr;
     OnPlayerChanged.Invoke(player);
     if (player) OnPlayerInputChanged.Invoke(player->GetComponent<PlayerInput>());
+}
+
+void UI_TouchController::Update() {
+    if (m_container->ActiveSelf()) ShowPauseButtonUnlessCovering();
+}
+
+void UI_TouchController::ShowPauseButtonUnlessCovering() {
+    if (!m_pauseButton) return;
+    const bool shown = m_gameState->Value() != GameStates::Paused || !ScreenWithItsOwnWayOutIsOpen();
+    if (m_pauseButton->ActiveSelf() != shown) m_pauseButton->SetActive(shown);
 }
 
 void UI_TouchController::Hide() {
@@ -93,6 +108,12 @@ bool UI_TouchController::ShouldShow() const {
     if (m_isGamepadActive->Value() || m_isMoviePlaying || m_isPortraitPlaying) return false;
     if (m_gameState->Value() == GameStates::Paused) return !m_isMainMenu;
     return m_gameState->Value() == GameStates::Playing && m_isPlayerInputActive->Value();
+}
+
+bool UI_TouchController::ScreenWithItsOwnWayOutIsOpen() {
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    const Ref<UI_StoreScreenV2> store = UI_StoreScreenV2::Instance();
+    return (phones && phones->Open()) || (store && store->IsShowing());
 }
 
 Routine UI_TouchController::RefreshOncePlayersExist() {

@@ -32,8 +32,13 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     bool ShouldShow() const;
+    /// A store or the phone is open: each has its own way out, and the pause button would lie over it.
+    static bool ScreenWithItsOwnWayOutIsOpen();
+    /// A store shows only once its fade has gone to black, so the button is kept in line every frame.
+    void ShowPauseButtonUnlessCovering();
     Routine RefreshOncePlayersExist();
     Routine FollowPortraits();
     void OnActiveSceneChanged(const std::string& previous, const std::string& next);
@@ -46,6 +51,7 @@ private:
     Ref<GameStateVariable> m_gameState;
     std::vector<Ref<UI_TouchElement>> m_elements;
     std::vector<Ref<SceneObject>> m_disableOnPause;
+    Ref<SceneObject> m_pauseButton;
 
     bool m_isMainMenu = false;
     bool m_isPortraitPlaying = false;
