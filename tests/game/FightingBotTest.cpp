@@ -6,7 +6,6 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
-#include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
@@ -91,23 +90,6 @@ TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {
     EXPECT_EQ(Frames(&TVX::CombatInput::Block, 2), 0);
     thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
     EXPECT_GE(Frames(&TVX::CombatInput::Block, 40), 5);
-}
-
-TEST_F(FightingBotTest, ItTakesUpATwoHandedWeaponLyingOnItsWay) {
-    PutWeaponsAway();
-    PlaceSelf({-8, 0, -2.5f});
-    // At rest, it takes its own place out of the ground, which then ends at it.
-    const Ref<SceneObject> bench = Instantiate(Assets::Load<Template>("objects/weapons/Bench"));
-    bench->SetPosition({-6, 0.2f, -2.5f});
-    game->RunSeconds(2);
-    const Ref<TVX::Player> player = self->GetComponent<TVX::Player>();
-    bool taken = false;
-    for (int frame = 0; frame < 240 && !taken; ++frame) {
-        bot->Step();
-        game->RunFrames();
-        taken = player->IsCarryingPickupObject() || bench->GetComponent<TVX::Weapon>()->HasOwner();
-    }
-    EXPECT_TRUE(taken);
 }
 
 } // namespace

@@ -40,10 +40,6 @@ constexpr float kGuardLane = 0.5f;
 /// A weapon this much nearer than the foe, and within reach, is worth the detour.
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
-/// How far from a weapon's middle the ground may end: half the longest one, and the margin its cut keeps.
-constexpr float kWeaponGroundReach = 1.5f;
-/// A weapon lying higher or lower than that is on another floor.
-constexpr float kWeaponFloorY = 0.5f;
 constexpr int kFramesToFetch = 120;
 /// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
@@ -240,13 +236,8 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
         // Drops such as a jar of coins can be carried too, but they are no weapons.
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object))
             continue;
-        // Only what lies on open floor: not on a ledge, nor behind something. A heavy one at rest takes its own
-        // place out of the ground, so the ground may end at it.
-        if (std::abs(apart.y) > kWeaponFloorY) continue;
-        const auto edge = Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z});
-        if (edge && (std::abs(edge->position.x - at.x) > kWeaponGroundReach ||
-                     std::abs(edge->position.z - at.z) > kWeaponGroundReach))
-            continue;
+        // Only what lies on open floor: not on a ledge, nor behind something.
+        if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;
