@@ -26,8 +26,7 @@ class BossDodgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.emplace(Settings{});
-        game->RunUntil(
-            "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
+        game->AwaitMainMenu();
         game->EnterScene("World_2_BossTwins");
         TVX::GameState::CurrentState = TVX::GameStates::Playing;
         const Ref<TVX::UI_PortraitDialogSystem> talk = TVX::UI_DialogSystem::instance()->PortraitDialogSystem();

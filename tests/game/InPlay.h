@@ -13,8 +13,7 @@ namespace playtest {
 
 /// From a cold boot to the main menu, with every service running, and player one's character chosen.
 inline void BootToTheMainMenu(Playtest& game, TVX::PlayerCharacters one = TVX::PlayerCharacters::Ridoze) {
-    game.RunUntil(
-        "the main menu", [] { return Scenes::ActiveName() == "MainMenu" && Scenes::IsLoaded("GameplayUI"); }, 30);
+    game.AwaitMainMenu();
     // The loader is slow to notice that the interface has arrived.
     game.RunSeconds(0.1f);
     TVX::GlobalSettings::instance()->SetPlayerCharacter(0, one);

@@ -1,12 +1,12 @@
 #include "playtest/CampaignMode.h"
 
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
@@ -42,6 +42,7 @@
 #include "playtest/BossBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
+#include "playtest/Situation.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {
@@ -49,7 +50,6 @@ namespace {
 
 using namespace TVX;
 
-constexpr int kFramesPerMinute = 60 * 60;
 constexpr int kActs = 6;
 /// A foe this near in x is fought before the walk goes on.
 constexpr float kFightReachX = 9;
@@ -157,17 +157,18 @@ struct Journey {
 
 /// FNV-1a over the slot as the save keeps it, the flags, the scene, the players' fighters, and the scene's own state:
 /// where everything stands, what each fighter is doing, the clock and the random stream.
+/// Each text ends with a byte that no text holds, so that "ab" then "c" differs from "a" then "bc".
 class StateDigest {
 public:
     void Add(std::string_view text) {
-        for (const char c : text) _value = (_value ^ static_cast<uint8_t>(c)) * 0x100000001b3;
-        _value = (_value ^ 0xff) * 0x100000001b3;
+        _hash.Add(text);
+        _hash.AddByte(0xff);
     }
     void Add(int64_t number) { Add(std::to_string(number)); }
-    uint64_t Value() const { return _value; }
+    uint64_t Value() const { return _hash.Value(); }
 
 private:
-    uint64_t _value = 0xcbf29ce484222325;
+    Fnv1a _hash;
 };
 
 std::string StateHash() {
@@ -197,22 +198,12 @@ std::string StateHash() {
 
 /// Runs one act of the game in a process of its own, from the save in the run's user folder, and returns its report.
 Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings) {
-    // The shell that runs the command has a /proc/self of its own.
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    std::string command = fmt::format("'{}' --seed {} --data-dir '{}' campaign --one-act --players {} --minutes {}",
-                                      program.string(), game.report["seed"].get<uint64_t>(), game.UserFolder().string(),
-                                      settings.players, settings.minutes);
-    if (settings.hard) command += " --hard";
-    if (settings.bonus) command += " --bonus";
-    if (!settings.character.empty()) command += fmt::format(" --character '{}'", settings.character);
-    if (!settings.until.empty()) command += fmt::format(" --until '{}'", settings.until);
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {{"ok", false}, {"failures", {{{"problem", "the next act's process did not start"}}}}};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-    const std::vector<std::string_view> lines = Split(Trim(output), '\n');
-    return Json::parse(lines.empty() ? "{}" : std::string(lines.back()), nullptr, false);
+    std::string mode = fmt::format("campaign --one-act --players {} --minutes {}", settings.players, settings.minutes);
+    if (settings.hard) mode += " --hard";
+    if (settings.bonus) mode += " --bonus";
+    if (!settings.character.empty()) mode += fmt::format(" --character '{}'", settings.character);
+    if (!settings.until.empty()) mode += fmt::format(" --until '{}'", settings.until);
+    return game.RunInNewProcess(mode);
 }
 
 void RunActByAct(Playtest& game, const CampaignSettings& settings) {

@@ -16,6 +16,7 @@
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
 #include "game/persistence/save/PersistentData.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {

@@ -8,7 +8,6 @@
 #include "game/core/PlayerCharacters.h"
 #include "playtest/CampaignMode.h"
 #include "playtest/Playtest.h"
-#include "playtest/Situation.h"
 
 namespace TVX {
 class SlotData;

@@ -78,6 +78,8 @@ NavPathStatus NavMesh::FindPath(Vec3 from, Vec3 to, NavAreas areas, std::vector<
     _data->query.findStraightPath(&start->point.x, &goal->point.x, polygons.data(), polygonCount, &corners.front().x,
                                   nullptr, nullptr, &cornerCount, polygonCount + 2);
     corners.resize(cornerCount);
+    // A path is only worth its name with a corner to walk to; callers read the last one as the destination.
+    if (corners.empty()) return NavPathStatus::Invalid;
     return polygons[polygonCount - 1] == goal->polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 

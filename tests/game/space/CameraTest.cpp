@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/platform/Screen.h"
 #include "game/GameTest.h"
 #include "game/space/camera/CameraTarget.h"
@@ -94,6 +95,21 @@ TEST_F(GameplayCameraTest, AGlideBorrowsThePlayersTargetAndHandsItBack) {
     RunSeconds(0.2f);
     EXPECT_EQ(statue->Tag(), "Seen");
     EXPECT_EQ(target->Position(), Vec3(2, -1, 0));
+}
+
+TEST_F(GameplayCameraTest, OnlyBossesWhoseFightsLeaveTheCameraAloneAreFramedFromTheStart) {
+    // The others weight the camera themselves, and a new set of targets must not undo that.
+    const std::array<std::pair<std::string_view, float>, 4> bosses{
+        {{"Roveru", 1}, {"Dezoda", 0}, {"Seamstress", 0}, {"Durgan", 0}}};
+    Boot();
+    for (const auto& [boss, weight] : bosses) {
+        LoadScene(
+            "{Camera: {extends: camera/Rig}, Fighters: {CombatEnitityMainManager: {}}, Boss: {extends: fighters/" +
+            std::string(boss) + "}}");
+        RunSeconds(0.2f);
+        GameplayCamera::instance()->SetupTargets();
+        EXPECT_EQ(Scenes::Find<TargetGroup>()->members.at(2).weight, weight) << boss;
+    }
 }
 
 } // namespace

@@ -38,6 +38,7 @@ public:
     bool CanGetHit() override;
     bool ValidateHit(Collider& attackCollider, Collider& defenseCollider, IAttacking& attacker) override;
     bool CheckZPosition() const override { return !bWorldBreaker_Operating; }
+    bool CameraFollowsFromTheStart() const override { return false; }
     bool CanGrab() override;
     bool AttemptGrab(Ref<CombatEntity> victim) override;
     void SuccessfulGrab(CombatEntity& victim) override;

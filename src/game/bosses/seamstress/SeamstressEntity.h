@@ -33,7 +33,7 @@ public:
     void DeathEvent(const SharedDamageInfo& info) override;
     Routine CoDeathBlow() override;
     void HealthBelowChange() override;
-    bool CameraFollowsFromTheStart() const override { return true; }
+    bool CameraFollowsFromTheStart() const override { return false; }
     bool IsCurrentlyLieState() const override;
 
     /// Decides how a hit in the air is taken; false when she counts as grounded.
