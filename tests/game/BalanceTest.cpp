@@ -36,10 +36,11 @@ using TVX::PlayerCharacters;
 constexpr std::array kCharacters{PlayerCharacters::Ridoze, PlayerCharacters::Zodir, PlayerCharacters::Tobiru,
                                  PlayerCharacters::Vadi};
 constexpr std::array kCharacterNames{"Ridoze", "Zodir", "Tobiru", "Vadi"};
-constexpr int kActs = 6;
+/// The six acts of the story, and the city after the ending, whose foes take the seventh row.
+constexpr int kActs = 7;
 /// The level on reaching each act of a player who fights what is on the way, alone: the campaign's lowest over
-/// seeds 1 to 4.
-constexpr std::array kArrivalLevels{1, 3, 5, 6, 9, 12};
+/// seeds 1 to 4. After the ending, the level of the players who come back to the city.
+constexpr std::array kArrivalLevels{1, 3, 5, 6, 9, 12, 16};
 /// The kinds that come in crowds, and the two big ones, whose stamina a chain wears down more slowly.
 const std::array<std::string, 11> kCommonKinds{"MaleThug",   "Cheerleader", "SchoolBoy",      "SchoolGirl",
                                                "YakuzaMale", "YakuzaF",     "BadCop",         "Cyborg",

@@ -2,9 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/spawning/EnemyDataActStats.h"
+#include "game/enemies/spawning/EnemyDataRoomSpawns_Manager.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
+#include "game/persistence/flags/ActTracker.h"
+#include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
 namespace {
@@ -66,6 +71,38 @@ TEST_F(EnemyStatsTest, TheHardBoostIsASinglePrecisionProductRoundedUp) {
     GlobalSettings::instance()->SetGameDifficulty(GameDifficulties::Hard);
     Bring("MaleThug");
     EXPECT_EQ(enemy->StartingStamina, 121);
+}
+
+/// The city is still played once the story's last act is complete, so every kind in every database, bosses
+/// included, has a row of its own for each act from the first to the one after the last: a missing row would fall
+/// back to the first act's strength.
+TEST_F(EnemyStatsTest, EveryKindHasItsOwnRowForEveryActTheGameCanBeIn) {
+    int acts = 0;
+    while (Assets::Exists(fmt::format("flags/story/Act{}Complete", acts + 1))) ++acts;
+    ASSERT_GT(acts, 0);
+    CompleteActs(acts);
+    const int last = ActTracker::instance()->LastActCompleted() + 1;
+    ASSERT_EQ(last, acts + 1);
+    for (const bool single : {true, false}) {
+        for (const bool plus : {false, true}) {
+            GlobalSettings::instance()->SetSinglePlayer(single);
+            PersistentData::Instance()->SetNewGamePlus(plus);
+            const Ref<EnemyData_RoomSpawns> database =
+                EnemyDataRoomSpawns_Manager::Instance()->GetMainEnemyDataRoomSpawn();
+            ASSERT_TRUE(database);
+            for (const Ref<EnemyDataActStats>& kind : database->_enemyStats) {
+                for (int act = 1; act <= last; ++act) {
+                    EXPECT_EQ(kind->GetActStat(act)->Act, act) << kind->EnemyName << " in " << database->Name();
+                }
+            }
+        }
+    }
+    // A thug met after the ending starts at that row's strength, not the first act's.
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    PersistentData::Instance()->SetNewGamePlus(false);
+    Bring("MaleThug");
+    EXPECT_EQ(enemy->StartingStamina, Row("MaleThug", last).Stamina);
+    EXPECT_EQ(enemy->EXPToGive, Row("MaleThug", last).XP);
 }
 
 } // namespace

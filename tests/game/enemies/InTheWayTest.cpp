@@ -1,5 +1,7 @@
 #include <string>
+#include <string_view>
 
+#include "engine/navigation/Navigation.h"
 #include "game/BeatEnemies.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
@@ -68,20 +70,32 @@ INSTANTIATE_TEST_SUITE_P(, InTheWayTest,
                                          InTheWay{"BeatenEnemy", ""}),
                          [](const testing::TestParamInfo<InTheWay>& info) { return std::string(info.param.name); });
 
-// The ground around a lying two-handed weapon is cut away, and yet an enemy that fetches it gets within reach.
-TEST_F(BrainTest, AnEnemyFetchesATwoHandedWeaponThatLiesInTheWay) {
-    const Ref<Weapon> bench =
-        Spawn(fmt::format("extends: objects/weapons/Bench\nposition: [{}, 0.2, {}]", kLyingAt.x, kLyingAt.z))
+// The ground around a lying two-handed weapon is cut away, and yet an enemy that fetches it gets within reach,
+// whatever the weapon's length and depth.
+class FetchTest : public BrainTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FetchTest, AnEnemyFetchesATwoHandedWeaponThatLiesInTheWay) {
+    const Ref<Weapon> weapon =
+        Spawn(fmt::format("extends: objects/weapons/{}\nposition: [{}, 0.2, {}]", GetParam(), kLyingAt.x, kLyingAt.z))
             ->GetComponent<Weapon>();
-    const Ref<EnemyEnitity> wrestler = Spawn(fmt::format("extends: fighters/Wrestler\nposition: [{}, 0, {}]\n"
-                                                         "EnemyWeaponController: {{_PercentToSpawnWithWeapon: 0}}",
-                                                         kEnemyStart.x, kEnemyStart.z))
-                                           ->GetComponent<EnemyEnitity>();
+    const Ref<EnemyEnitity> wrestler =
+        Spawn(fmt::format("extends: fighters/Wrestler\nposition: [{}, 0, {}]\n"
+                          "EnemyWeaponController: {{_PercentToSpawnWithWeapon: 0, CanUseWeapons: [{}]}}",
+                          kEnemyStart.x, kEnemyStart.z, GetParam()))
+            ->GetComponent<EnemyEnitity>();
     RunSeconds(2);
+    EXPECT_FALSE(Navigation::NearestPoint(kLyingAt, 0.1f)) << "at rest, it is in the way";
     wrestler->AI_ChangeState_NonStandard<AI_GoToWeapon>(-1);
-    EXPECT_TRUE(RunUntil([&] { return bench->HasOwner(); }, 10))
+    EXPECT_TRUE(RunUntil([&] { return weapon->HasOwner(); }, 10))
         << "stopped at " << wrestler->Position().x << ", " << wrestler->Position().z;
+    // Held, and so also thrown, it leaves the ground where it lay.
+    RunFrames(2);
+    EXPECT_TRUE(Navigation::NearestPoint(kLyingAt, 0.1f));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FetchTest,
+                         testing::Values("Bench", "GiantHammer", "MetalChair", "Bicycle", "GarbageCan", "WoodenCrate"),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace TVX
