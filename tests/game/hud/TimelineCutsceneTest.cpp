@@ -48,6 +48,20 @@ protected:
         }
     }
 
+    /// One player goes up from the vault, sits through the climb and skips the conversation after it by holding a
+    /// face button, as anywhere; fails at the first step that does not come.
+    ::testing::AssertionResult ClimbsAloneAndSkipsTheTalk() {
+        GlobalSettings::instance()->SetSinglePlayer(true);
+        GoUpFromTheVault();
+        if (!ArrivedIn("RoofStairs")) return ::testing::AssertionFailure() << "never came to the stairs";
+        if (!RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds + 2)) {
+            return ::testing::AssertionFailure() << "no conversation after the climb";
+        }
+        Portraits()->FullSkip();
+        if (!OnTheRoof()) return ::testing::AssertionFailure() << "never came onto the roof";
+        return ::testing::AssertionSuccess();
+    }
+
     /// The conversation and the room change after it take their time.
     bool OnTheRoof() {
         return RunUntil(
@@ -105,13 +119,7 @@ TEST_F(TimelineCutsceneTest, TheCameraClimbsTheStairsThenTheLeadSpeaksWithTimeRu
 
 TEST_F(TimelineCutsceneTest, TheClimbPlaysOnceAndLaterWaysUpGoStraightOntoTheRoof) {
     Start();
-    GlobalSettings::instance()->SetSinglePlayer(true);
-    GoUpFromTheVault();
-    ASSERT_TRUE(ArrivedIn("RoofStairs"));
-    // Holding a face button skips the conversation, as anywhere; the climb before it plays out.
-    ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds + 2));
-    Portraits()->FullSkip();
-    ASSERT_TRUE(OnTheRoof());
+    ASSERT_TRUE(ClimbsAloneAndSkipsTheTalk());
     EXPECT_EQ(EventManager::instance()->GetEventTimesFired(Assets::Load<TVX_Event>("flags/story/RoofStairsClimbed")),
               1);
 
@@ -123,12 +131,7 @@ TEST_F(TimelineCutsceneTest, TheClimbPlaysOnceAndLaterWaysUpGoStraightOntoTheRoo
 // On the roof she greets them first, then the fight is announced; after that the player walks where pushed.
 TEST_F(TimelineCutsceneTest, AfterTheClimbHerGreetingAndTheAnnouncementHandTheRoofToThePlayer) {
     Start();
-    GlobalSettings::instance()->SetSinglePlayer(true);
-    GoUpFromTheVault();
-    ASSERT_TRUE(ArrivedIn("RoofStairs"));
-    ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, kClimbSeconds + 2));
-    Portraits()->FullSkip();
-    ASSERT_TRUE(OnTheRoof());
+    ASSERT_TRUE(ClimbsAloneAndSkipsTheTalk());
     ASSERT_TRUE(RunUntil([] { return Portraits()->IsPlaying; }, 5)) << "her greeting";
     EXPECT_EQ(Portraits()->CurrentScript->Name(), "Roveru_Open_Ridoze");
     const auto walks = [this] { return WalksWhenPushed(*pads[0], *PlayerAt(0)); };
