@@ -71,7 +71,6 @@ public:
 
     /// The final boss's slow motion at its last threshold.
     void DeathEventVeduzo_Phase4(const SharedDamageInfo& info);
-    bool IsFinalPhaseSlowDownRunning() const { return _corutinePhaseChangeVeduzo_ToLastPhase.IsRunning(); }
 
     /// For the content check of any fighter of a fight: fails unless it has each state, and each of `mustEnd` ends.
     static void CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,

@@ -102,10 +102,6 @@ void SubBossBaseEntity::Check() {
     }
 }
 
-void SubBossBaseEntity::Start() {
-    EnemyEnitity::Start();
-}
-
 void SubBossBaseEntity::Update() {
     EnemyEnitity::Update();
     if (Stamina() > 0 && bAllPlayerDead && Fsm->IsCurrentState<EnemyIdle>())
@@ -122,10 +118,6 @@ void SubBossBaseEntity::DamageEvent(const SharedDamageInfo& info) {
         record->DamageAmount = 0;
     }
     if (_theMainBossEntity) _theMainBossEntity->DoDamage(record, *this);
-}
-
-void SubBossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
-    EnemyEnitity::DeathEvent(info);
 }
 
 void SubBossBaseEntity::ChangeToAttackState() {

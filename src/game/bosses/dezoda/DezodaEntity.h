@@ -86,7 +86,6 @@ public:
 
     void SetStartLyingSpecial();
     void SetEndLyingSpecial() { _IsLyingDownSpecial = false; }
-    bool IsLyingDownSpecial() const { return _IsLyingDownSpecial; }
     void ANIMATION_DoCameraShake();
     void ANIMATION_TurnOnSmoking() { EnableVFXSmoking(true); }
     void EnableVFXSmoking(bool enable);
@@ -150,7 +149,6 @@ private:
     bool CanStartSpecial() const;
     void SetHealthAtTackleStart(int stamina);
     void ActionCallback_FSM_StateChange();
-    Routine ShakeAfterPillar();
 
     bool mChangingPhase_Hidden = false;
     Ref<Player> mPlayerToChaseDuringTackle;

@@ -27,7 +27,6 @@ public:
 
     bool IsEdgePoint() const { return _isEdgePoint; }
     const std::vector<Ref<DODED_DashPoint>>& AdjacentDashPoints() const { return _adjacentDashPointsRandom; }
-    const std::vector<Ref<DODED_DashPoint>>& AdjacentAxeGrindPoints() const { return _adjacentDashPointAxeGrind; }
     Ref<DODED_DashPoint> GetRandomAdjacentPoint() const;
     Ref<DODED_DashPoint> GetRandomAdjacentAxeGrindPoint() const;
 

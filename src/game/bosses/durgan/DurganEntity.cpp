@@ -204,11 +204,6 @@ bool DurganEntity::IsFree() const {
     return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
 }
 
-bool DurganEntity::IsInPhaseChangeState() const {
-    return Fsm->IsCurrentState<Durgan_PhaseChange>() || Fsm->IsCurrentState<Durgan_PhaseChangeWait>() ||
-           Fsm->IsCurrentState<Durgan_PhaseChangeEnd>();
-}
-
 bool DurganEntity::InTaunt() const {
     return Fsm->IsCurrentState<Durgan_TauntAfterAttack>();
 }

@@ -140,7 +140,6 @@ private:
     void StepSpecialTimer();
     void StepSpecialStart();
     bool IsFree() const;
-    bool IsInPhaseChangeState() const;
     /// Turns a fall into a stagger unless he may fall now; true when it did.
     bool StaggerInsteadOfFalling(Vec2 push, bool otherCheck);
     bool InTaunt() const;

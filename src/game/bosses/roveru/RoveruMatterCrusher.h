@@ -32,7 +32,6 @@ public:
     void DestroyAllWalls();
     bool IsActive() const { return m_bActive; }
     eCrusherState CrusherState() const { return m_CrusherState; }
-    float SlamSpeed() const { return m_fSlamSpeed; }
     Ref<RoveruMatterCrusherHandler> Wall(int pair, bool left) const;
 
     float MatterCrusherDistance = 2;

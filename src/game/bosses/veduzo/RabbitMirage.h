@@ -60,8 +60,6 @@ public:
     bool IsAnimFinished() const;
     void VfxPlayWithIdle(bool bEnable);
     Vec3 GetPosition() const { return Position(); }
-    bool IsTeleportIn() const { return bTeleportIn; }
-    const std::string& CurrentAnim() const { return CurrentAnimName; }
 
 private:
     void Awake() override;

@@ -132,7 +132,6 @@ public:
     Ref<FishRainController> FishRain() const { return _fishRainController; }
     Ref<FishStreamController> FishStream() const { return _fishStreamController; }
     Ref<RabbitMirageLocationController> Mirages() const { return _rabbitMirageLocationController; }
-    Ref<FloatingChasingObjectManager> Inferno() const { return _DragonInferno_Side; }
 
     // Tuning, and what her body states share
     bool bDoNotAttemptToQuickChangeToCurrentMode = false;
