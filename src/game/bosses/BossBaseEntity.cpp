@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/bosses/ColorChangingAnim.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
@@ -142,7 +141,7 @@ void BossBaseEntity::DamageEvent(const SharedDamageInfo& info) {
 }
 
 bool BossBaseEntity::CanWallBounce() {
-    return dynamic_cast<const VeduzoEntity*>(this) ? EnemyEnitity::CanWallBounce() : false;
+    return false;
 }
 
 // Health phases
@@ -188,8 +187,7 @@ float BossBaseEntity::GetCurrentHealthPercentage() const {
             return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
         }
         case 3: {
-            const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
-            if (stamina < 1 || (veduzo && veduzo->IsPhaseChanging()) || threshold(2) == 0) return 0;
+            if (stamina < 1 || m_bPhaseChange || threshold(2) == 0) return 0;
             const float share = stamina / threshold(2);
             return share < 0 ? 0 : std::min(1.0f, share) * FinalBossToFinalPhaseOnGUI;
         }
@@ -282,6 +280,15 @@ bool BossBaseEntity::OnAttacked_OverrideDamageInfo(ReactionType reactionType, Ve
     VictimReaction.DoReaction(clone, true, true);
     preventOverflow = false;
     return true;
+}
+
+void BossBaseEntity::ReelFromBlow() {
+    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
+    IsAggressive = true;
+    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
+    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
+    if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
+    ChangeState<EnemyGetHit>(kReactionPriority);
 }
 
 void BossBaseEntity::OnPlayerDeathCallback() {
@@ -385,15 +392,16 @@ Routine BossBaseEntity::SlowMotion(float seconds) {
 }
 
 void BossBaseEntity::PlayDefeatedState() {
-    if (_TVXEvent_OnDeath && EventManager::instance()) {
-        EventManager::instance()->CallEvent(_TVXEvent_OnDeath);
-    } else if (!_TVXEvent_OnDeath) {
-        Log::Error("Missing _TVXEvent_OnDeath. we need something to keep track of enemies death");
-    }
+    FireDefeatFlag(_TVXEvent_OnDeath, "_TVXEvent_OnDeath");
     if (const Ref<TVXAnalytics> analytics = TVXAnalytics::FindInstance()) {
         analytics->Event("BossDefeat", nlohmann::ordered_json{{"bossName", ClassName}}, true);
     }
     if (PersistentData::HasInstance()) ++PersistentData::Instance()->BossesClobbered;
+}
+
+void BossBaseEntity::FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view field) {
+    if (!flag) return Log::Error("Missing {}. we need something to keep track of enemies death", field);
+    if (const Ref<EventManager> events = EventManager::instance()) events->CallEvent(flag);
 }
 
 // The final boss

@@ -24,7 +24,6 @@ namespace {
 constexpr int kTauntPriority = 100;
 constexpr int kTackleHitPriority = 1000;
 constexpr int kTackleOtherHitPriority = 10;
-constexpr int kReactionPriority = 9999;
 constexpr int kHeldHitPriority = 15;
 constexpr int kGetupRoarPriority = 99999;
 constexpr int kAllDeadTauntPriority = 999;
@@ -307,10 +306,6 @@ bool DezodaEntity::CanBeKnockedDown() const {
     return mChangingPhase_Hidden || Fsm->IsCurrentState<Dezoda_Meteor_Landing_Missed_Loop>();
 }
 
-bool DezodaEntity::StaggerInsteadOfFalling(Vec2 push) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !CanBeKnockedDown());
-}
-
 void DezodaEntity::LogReaction(std::string_view name) const {
     DebugLog(name);
     DebugLog(fmt::format("Statuma = {0}", Stamina()));
@@ -351,9 +346,7 @@ void DezodaEntity::ReactBlownback() {
     if (mbCurrentlyTackle) return void(ChangeState<Dezoda_ShoulderTackle_GetHit>(kTackleOtherHitPriority));
     if (IsDezodaLyingDown()) return void(ChangeState<Dezoda_SpecialGroundHit>());
     EndMeteor();
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void DezodaEntity::ReactGroundhit() {

@@ -143,9 +143,8 @@ private:
     void UpdateSpecialAttacks();
     void CheckMeteorRange();
     void CountDownToTackle();
-    /// Turns a knockdown into a stagger unless she may fall now; true when it did.
-    bool StaggerInsteadOfFalling(Vec2 push);
-    bool CanBeKnockedDown() const;
+    /// Knockdowns are hers only while she changes phase or lies dazed after a missed meteor.
+    bool CanBeKnockedDown() const override;
     bool CanStartSpecial() const;
     void SetHealthAtTackleStart(int stamina);
     void ActionCallback_FSM_StateChange();

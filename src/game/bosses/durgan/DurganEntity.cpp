@@ -28,7 +28,6 @@ namespace {
 constexpr int kAllDeadTauntPriority = 999;
 constexpr int kCarryPriority = 9999;
 constexpr int kPhaseChangePriority = 9999;
-constexpr int kReactionPriority = 9999;
 constexpr int kSpecialPriority = 99999;
 constexpr int kWaitForRocksPriority = 100;
 constexpr int kTauntPriority = 888;
@@ -287,33 +286,23 @@ bool DurganEntity::AIGoToRockAgainAfterAttack() {
     return true;
 }
 
-bool DurganEntity::StaggerInsteadOfFalling(Vec2 push, bool otherCheck) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, otherCheck);
+bool DurganEntity::CanBeKnockedDown() const {
+    return m_bPhaseChange || InTaunt();
 }
 
 void DurganEntity::ReactGetHit() {
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed &&
-        StaggerInsteadOfFalling({0, 0}, !m_bPhaseChange && !InTaunt()))
-        return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
+    ReelFromBlow();
 }
 
 void DurganEntity::ReactKnockdown() {
+    // Only his own big rock, thrown back at him, floors him outside his shows.
     const SharedDamageInfo& taken = VictimReaction.GetAttackDamageInfo();
     const bool byBigRock = taken && IsBigRock(taken->Attacker);
-    if (StaggerInsteadOfFalling({5, 0}, !m_bPhaseChange && !InTaunt() && !byBigRock)) return;
-    IsAggressive = false;
-    ChangeState<EnemyKnockdown>(kReactionPriority);
+    FallUnlessStaggered<EnemyKnockdown>({5, 0}, !CanBeKnockedDown() && !byBigRock);
 }
 
 void DurganEntity::ReactBlownback() {
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse(), !m_bPhaseChange && !InTaunt())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void DurganEntity::DeathEvent(const SharedDamageInfo& info) {

@@ -21,7 +21,6 @@ namespace {
 using Special = RoveruSpecialMoveDescription::SpecialMove;
 using AttackType = EnemyAttackType;
 
-constexpr int kReactionPriority = 9999;
 constexpr int kPhaseChangePriority = 9999;
 constexpr int kAllDeadTauntPriority = 999;
 constexpr int kTauntPriority = 888;
@@ -325,32 +324,19 @@ bool RoveruEntity::CanBeKnockedDown() const {
     return m_bPhaseChange || Fsm->IsCurrentState<RoveruTauntAfterAttack>();
 }
 
-bool RoveruEntity::StaggerInsteadOfFalling(Vec2 push) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !CanBeKnockedDown());
-}
-
 void RoveruEntity::ReactGetHit() {
     CheckForHealthChange();
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
+    ReelFromBlow();
 }
 
 void RoveruEntity::ReactKnockdown() {
     CheckForHealthChange();
-    if (StaggerInsteadOfFalling(kKnockdownPush)) return;
-    IsAggressive = false;
-    ChangeState<EnemyKnockdown>(kReactionPriority);
+    FallUnlessStaggered<EnemyKnockdown>(kKnockdownPush);
 }
 
 void RoveruEntity::ReactBlownback() {
     CheckForHealthChange();
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void RoveruEntity::ReactGroundhit() {

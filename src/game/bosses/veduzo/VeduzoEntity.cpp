@@ -23,7 +23,6 @@
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/session/SessionManager.h"
@@ -43,7 +42,6 @@ constexpr int kBackToFormPriority = 998;
 constexpr int kPreviousFormPriority = 999;
 constexpr int kTeleportPriority = 100;
 constexpr int kTeleportInPriority = 999;
-constexpr int kReactionPriority = 9999;
 constexpr int kPhaseChangePriority = 99999;
 constexpr int kWallJumpPriority = 100;
 constexpr int kJumpDownPriority = 100;
@@ -329,30 +327,19 @@ void VeduzoEntity::RecoverFromInterruptedTeleport() {
 void VeduzoEntity::ReactGetHit() {
     CheckForHealthChange();
     RecoverFromInterruptedTeleport();
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed &&
-        OnAttacked_OverrideDamageInfo(ReactionType::Heavy, {0, 0}, !m_bPhaseChange))
-        return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
-}
-
-bool VeduzoEntity::SlamOrFall(Vec2 push) {
-    CheckForHealthChange();
-    RecoverFromInterruptedTeleport();
-    if (OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !m_bPhaseChange)) return true;
-    IsAggressive = false;
-    return false;
+    ReelFromBlow();
 }
 
 void VeduzoEntity::ReactKnockdown() {
-    if (!SlamOrFall({5, 0})) ChangeState<EnemyKnockdown>(kReactionPriority);
+    CheckForHealthChange();
+    RecoverFromInterruptedTeleport();
+    FallUnlessStaggered<EnemyKnockdown>({5, 0});
 }
 
 void VeduzoEntity::ReactBlownback() {
-    if (!SlamOrFall(VictimReaction.PushImpulse())) ChangeState<EnemyBlownback>(kReactionPriority);
+    CheckForHealthChange();
+    RecoverFromInterruptedTeleport();
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void VeduzoEntity::ReactGroundhit() {
@@ -712,11 +699,7 @@ uint32_t VeduzoEntity::RecordAfterRun(float runSeconds, uint32_t record) {
 void VeduzoEntity::PlayDefeatedState() {
     BossBaseEntity::PlayDefeatedState();
     ChangeState<Boss_DefeatStart>();
-    if (_TVXEvent_BossDefeatFinal && EventManager::instance()) {
-        EventManager::instance()->CallEvent(_TVXEvent_BossDefeatFinal);
-    } else if (!_TVXEvent_BossDefeatFinal) {
-        Log::Error("Missing _TVXEvent_BossDefeatFinal. we need something to keep track of enemies death");
-    }
+    FireDefeatFlag(_TVXEvent_BossDefeatFinal, "_TVXEvent_BossDefeatFinal");
 }
 
 // The form-gated moves

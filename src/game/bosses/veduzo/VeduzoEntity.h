@@ -68,6 +68,8 @@ public:
     void ReactGroundhit() override;
     void ReactHeldhit() override;
     bool ChangeStateAfterLanded() override;
+    /// The only boss that bounces off walls.
+    bool CanWallBounce() override { return EnemyEnitity::CanWallBounce(); }
     void DeathEvent(const SharedDamageInfo& info) override;
     void PlayDefeatedState() override;
     bool CameraFollowsFromTheStart() const override { return false; }
@@ -96,7 +98,6 @@ public:
     void HealthBelowChange() override;
     bool Update_CheckForHealthPhaseChange();
     void SetPhaseChange(bool changing);
-    bool IsPhaseChanging() const { return m_bPhaseChange; }
     bool IsChangingPhaseAndShouldNotHurtPlayer() const;
     void JumpToTopEntranceAfterPhaseChangeAnimation();
     void JumpToTopEntrance(bool PlayChangeForm, Forms forms);
@@ -138,7 +139,6 @@ public:
     Ref<TVX_Event> _TVXEvent_BossDefeatFinal;
     std::vector<Ref<MoveDescription>> _AllBlockableAttacks;
     WhatToDoAfterTeleportOut mWhatToDoAfterTeleportOut = WhatToDoAfterTeleportOut::ChaseTarget;
-    bool m_bPhaseChange = false;
     float _ChangePhase_JumpDuration = 1;
     Ref<SceneObject> _ChangePhase_TopOfDoor;
     Curve _ChangePhase_MoveCurveX;
@@ -172,7 +172,6 @@ private:
     void UpdateFormLook();
     Routine SeperateSpawn();
     bool InIdleOrWalk() const;
-    bool SlamOrFall(Vec2 push);
     void SubscribeToInferno(bool subscribe);
 
     Forms _currentForm = Forms::Normal;
