@@ -129,15 +129,4 @@ private:
     std::vector<Ref<Collider>> _colliders;
 };
 
-/// A canvas of developer read-outs for the fight, hidden unless someone switches it on.
-class DODED_DebugCanvas : public Component {
-public:
-    static void Describe(Type<DODED_DebugCanvas>& type);
-
-private:
-    void Start() override;
-
-    Ref<SceneObject> _canvas;
-};
-
 } // namespace TVX

@@ -6,6 +6,7 @@
 #include "game/bosses/veduzo/FishStream.h"
 #include "game/bosses/veduzo/RabbitMirage.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoProps.h"
 #include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/scenes/SceneLoader.h"
