@@ -102,6 +102,8 @@ public:
 
     float WalkRunSpeed() const;
     virtual bool CanWalk() const;
+    /// Standing or walking, free for whatever it decides next.
+    bool IsIdleOrWalking() const;
     bool CanRun() const;
     void Jump();
     void SetJumpImpulse(enum_JumpImpulse kind) { JumpImpulse = JumpImpulseValues.at(static_cast<size_t>(kind)); }

@@ -87,7 +87,7 @@ void EnemyEnitity::DescribeDefence(Type<EnemyEnitity>& type) {
 void EnemyEnitity::ValidateHit_CheckForBlockAndDodge(Collider& attackCollider, Collider& defenseCollider,
                                                      IAttacking& /*attacker*/) {
     if (!IsBlocking && (_DoNotAttemptToBlock || IsCarryingPickupObject())) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (m_Blocking_LastHitCountdown > 0) return;
     const Ref<CombatEntity> attacker = FighterOf(attackCollider);
     const Ref<CombatEntity> defender = FighterOf(defenseCollider);
@@ -187,7 +187,7 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
     if (!_UseAntiAir || !_AISetting || !other) return;
     const Ref<TVX::Team> team = other->GetComponentInParent<TVX::Team>();
     if (!team || !mTeam || team->TeamType == mTeam->TeamType) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (_AISetting->AntiAirPercentage <= 0) return;
     if (Random.Range(0.0f, 100.0f) < _AISetting->AntiAirPercentage) ForceAttack(_AISetting->AnitiAirCommand);
 }
@@ -227,7 +227,7 @@ void EnemyEnitity::DoForceAttackOnIdle() {
 bool EnemyEnitity::DoChasingAttack() {
     if (!bToggle_DoChasingAttack || !_AISetting || _AISetting->ChasingAttack_WhatToUse == AttackType::None)
         return false;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
+    if (!IsIdleOrWalking()) return false;
     const Ref<CombatEntity> target = GetTarget();
     if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState()) return false;
     if (std::abs(target->Position().y - Position().y) >= kChaseHeightTolerance) return false;

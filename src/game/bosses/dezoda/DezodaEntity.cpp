@@ -175,14 +175,14 @@ void DezodaEntity::Update() {
 
 bool DezodaEntity::CanStartSpecial() const {
     const Ref<CombatEntity> target = GetTarget();
-    return target && (Fsm->IsCurrentState<EnemyWalk>() || Fsm->IsCurrentState<EnemyIdle>()) && !target->IsLying;
+    return target && IsIdleOrWalking() && !target->IsLying;
 }
 
 void DezodaEntity::UpdateSpecialAttacks() {
     if (mChangingPhase_Hidden) {
         if (Fsm->IsCurrentState<Dezoda_GetupRoar>() || Fsm->IsNextState<Dezoda_GetupRoar>()) return;
         // A hold does not floor her, so a threshold crossed in one would leave her unhittable on her feet.
-        if (Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>()) return ChangeToLieState();
+        if (IsIdleOrWalking()) return ChangeToLieState();
         const Ref<Animator> animator = GetAnimator();
         const auto clipIs = [&](int layer) {
             return animator && layer < animator->LayerCount() && animator->StateName(layer) == "DezodaTackleLieDizzy";

@@ -172,7 +172,7 @@ bool DurganEntity::StepPhaseChange() {
     if (!m_bPhaseChange) return false;
     bWorldBreaker_Attempt = false;
     bBigBreath_Attempt = false;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
+    if (!IsIdleOrWalking()) return false;
     bEnableAIChangeState = false;
     mCannotGetHit = true;
     AI_ChangeState_NonStandard<AI_Idle>(-1);
@@ -193,14 +193,11 @@ void DurganEntity::StepSpecialTimer() {
 }
 
 void DurganEntity::StepSpecialStart() {
-    if (bWorldBreaker_Operating || bBigBreath_Operating || !IsFree() || Fsm->IsCurrentState<Durgan_PhaseChange>())
+    if (bWorldBreaker_Operating || bBigBreath_Operating || !IsIdleOrWalking() ||
+        Fsm->IsCurrentState<Durgan_PhaseChange>())
         return;
     if (std::exchange(bBigBreath_Attempt, false)) return Start_BigBreath();
     if (std::exchange(bWorldBreaker_Attempt, false)) Start_WorldBreaker();
-}
-
-bool DurganEntity::IsFree() const {
-    return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
 }
 
 bool DurganEntity::InTaunt() const {
@@ -276,7 +273,7 @@ void DurganEntity::AttackFinish() {
 }
 
 Routine DurganEntity::CoTauntWhenFree() {
-    while (!IsFree()) co_await NextFrame();
+    while (!IsIdleOrWalking()) co_await NextFrame();
     ChangeState<Durgan_TauntAfterAttack>(kTauntPriority);
 }
 
@@ -484,7 +481,7 @@ void DurganEntity::Attempt_SuperJump(int direction) {
     if (AI_IsCurrentState<AI_Durgan_GoToRock>() || AI_IsCurrentState<AI_Durgan_HoldingRockReadyToThrow>() ||
         AI_IsCurrentState<AI_Durgan_WaitUntilRocks>() || AI_IsCurrentState<AI_SuperJump>())
         return;
-    if (!IsFree() || m_bPhaseChange || bWorldBreaker_Operating) return;
+    if (!IsIdleOrWalking() || m_bPhaseChange || bWorldBreaker_Operating) return;
     PerformSuperJump(direction);
 }
 

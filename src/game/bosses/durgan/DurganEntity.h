@@ -138,7 +138,6 @@ private:
     bool StepPhaseChange();
     void StepSpecialTimer();
     void StepSpecialStart();
-    bool IsFree() const;
     /// In a phase change's show or his taunt.
     bool CanBeKnockedDown() const override;
     bool InTaunt() const;

@@ -139,7 +139,7 @@ void RoveruEntity::LetGoIfHeldByNobody() {
 // Phases
 
 void RoveruEntity::CheckForPhaseChange() {
-    if (!m_bPhaseChange || (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>())) return;
+    if (!m_bPhaseChange || !IsIdleOrWalking()) return;
     AIBrain_SetEnable(false);
     m_bPhaseChange = false;
     Log::Info("ChangePhaseBaseOnHealthPhase phase number = {0}", m_HealthPhase);

@@ -220,10 +220,6 @@ void VeduzoEntity::Check() {
         GetObject().Source().Fail("her moves need VeduzoJumpToWall and VeduzoRabbitMirage_AttackLoop");
 }
 
-bool VeduzoEntity::InIdleOrWalk() const {
-    return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
-}
-
 void VeduzoEntity::Update() {
     BossBaseEntity::Update();
     UpdateFormLook();
@@ -235,7 +231,7 @@ void VeduzoEntity::Update() {
     if (Update_CheckForHealthPhaseChange()) return;
     if (bDoNotAttemptToQuickChangeToCurrentMode) return AttemptTeleport();
     const Forms own = m_HealthPhase == 2 ? Forms::Fish : (m_HealthPhase == kFinalPhase ? Forms::Dragon : Forms::None);
-    if (own != Forms::None && _currentForm != own && InIdleOrWalk()) {
+    if (own != Forms::None && _currentForm != own && IsIdleOrWalking()) {
         _currentForm = own;
         ChangeState<VeduzoChangeFormQuick_BackToCurrentForm>(kBackToFormPriority);
         return;
@@ -280,7 +276,7 @@ std::string VeduzoEntity::GetWalkName() const {
 
 void VeduzoEntity::AttemptTeleport() {
     const Ref<CombatEntity> target = GetTarget();
-    if (!GetEnableAIChangeState() || !target || !InIdleOrWalk()) return;
+    if (!GetEnableAIChangeState() || !target || !IsIdleOrWalking()) return;
     if (FsmAIBrain && AI_IsCurrentState<AI_Idle>()) return;
     if (std::abs(target->Position().x - Position().x) > kTeleportDistance)
         StartTeleport(WhatToDoAfterTeleportOut::ChaseTarget);
@@ -510,7 +506,7 @@ void VeduzoEntity::SetPhaseChange(bool changing) {
 }
 
 bool VeduzoEntity::Update_CheckForHealthPhaseChange() {
-    if (!m_bPhaseChange || !InIdleOrWalk()) return false;
+    if (!m_bPhaseChange || !IsIdleOrWalking()) return false;
     const int index = m_HealthPhase - 1;
     if (index >= 0 && index < Count(mAllPhaseChangeSetting))
         mPhaseChangeSettings_Current = mAllPhaseChangeSetting[index];
@@ -603,7 +599,7 @@ Routine VeduzoEntity::SeperateSpawn() {
     }
     // With everybody down she taunts on the door; once someone is back on their feet she still comes down, or she
     // would wait up there for good.
-    co_await Until([this] { return !AllPlayerDead() && InIdleOrWalk(); });
+    co_await Until([this] { return !AllPlayerDead() && IsIdleOrWalking(); });
     ChangeState<VeduzoJumpFromDoorToPlayer>(kJumpDownPriority);
     _CoSpawnEnemies = {};
 }

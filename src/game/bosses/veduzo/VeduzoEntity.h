@@ -170,7 +170,6 @@ private:
     /// Dresses her body in the colours of her current form, once it has changed.
     void UpdateFormLook();
     Routine SeperateSpawn();
-    bool InIdleOrWalk() const;
     void SubscribeToInferno(bool subscribe);
 
     Forms _currentForm = Forms::Normal;

@@ -267,8 +267,7 @@ void DeravaDizUdavBossEntity::StartRageWheel() {
 }
 
 bool DeravaDizUdavBossEntity::bossIsReady(const SubBossBaseEntity& boss) const {
-    return (boss.Fsm->IsCurrentState<EnemyIdle>() || boss.Fsm->IsCurrentState<EnemyWalk>()) &&
-           !boss.Fsm->IsCurrentState<EnemyGetHit>();
+    return boss.IsIdleOrWalking() && !boss.Fsm->IsCurrentState<EnemyGetHit>();
 }
 
 void DeravaDizUdavBossEntity::PresetBeforeSpecialAttack() {
