@@ -14,6 +14,8 @@
 #include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
 #include "game/enemies/ai/AIStates.h"
+#include "game/enemies/states/EnemyEndStates.h"
+#include "game/enemies/states/EnemyLocomotionStates.h"
 #include "game/enemies/states/EnemyReactionStates.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/persistence/flags/EventManager.h"
@@ -32,6 +34,7 @@ namespace TVX {
 namespace {
 
 constexpr int kMostReReactionsPerFrame = 2;
+constexpr int kAllDeadTauntPriority = 999;
 constexpr float kFinalPhaseSlowDownSeconds = 3;
 
 } // namespace
@@ -306,6 +309,12 @@ void BossBaseEntity::OnPlayerDeathCallback() {
     if (!bAllPlayerDead) return;
     bEnableAIChangeState = false;
     AI_ChangeState_NonStandard<AI_Idle>();
+}
+
+bool BossBaseEntity::TauntOverFallenPlayers() {
+    if (!bAllPlayerDead || !Fsm->IsCurrentState<EnemyIdle>()) return false;
+    ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+    return true;
 }
 
 // Defeat

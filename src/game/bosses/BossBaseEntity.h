@@ -91,6 +91,8 @@ public:
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
     void ClearAllPlayerDead() { bAllPlayerDead = false; }
+    /// With every player down, a boss that stands idle taunts them; true when it began to.
+    bool TauntOverFallenPlayers();
 
     /// Empty shows the class name.
     std::string BossNameOverride;

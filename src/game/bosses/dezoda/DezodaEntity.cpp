@@ -26,7 +26,6 @@ constexpr int kTackleHitPriority = 1000;
 constexpr int kTackleOtherHitPriority = 10;
 constexpr int kHeldHitPriority = 15;
 constexpr int kGetupRoarPriority = 99999;
-constexpr int kAllDeadTauntPriority = 999;
 /// Above this she is put back on the floor; the meteor rises to just under it.
 constexpr float kTooHigh = 11;
 constexpr float kTooLow = -0.5f;
@@ -165,10 +164,7 @@ void DezodaEntity::Update() {
     const Vec3 here = Position();
     if (here.y >= kTooHigh) PlaceBody({here.x, 0, here.z});
     if (Stamina() <= 0) return;
-    if (AllPlayerDead() && Fsm->IsCurrentState<EnemyIdle>()) {
-        ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
-        return;
-    }
+    if (TauntOverFallenPlayers()) return;
     if (Position().y < kTooLow) PlaceBody({here.x, 0, here.z});
     UpdateSpecialAttacks();
 }

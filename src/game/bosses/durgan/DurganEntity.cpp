@@ -25,7 +25,6 @@
 namespace TVX {
 namespace {
 
-constexpr int kAllDeadTauntPriority = 999;
 constexpr int kCarryPriority = 9999;
 constexpr int kPhaseChangePriority = 9999;
 constexpr int kSpecialPriority = 99999;
@@ -134,8 +133,9 @@ void DurganEntity::Start() {
 void DurganEntity::FixedUpdate() {
     BossBaseEntity::FixedUpdate();
     if (Stamina() <= 0) return;
+    // Nothing more happens until someone is back.
     if (AllPlayerDead()) {
-        if (Fsm->IsCurrentState<EnemyIdle>()) ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+        TauntOverFallenPlayers();
         return;
     }
     SetAttackToIgnore();

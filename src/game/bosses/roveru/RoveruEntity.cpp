@@ -23,7 +23,6 @@ using Special = RoveruSpecialMoveDescription::SpecialMove;
 using AttackType = EnemyAttackType;
 
 constexpr int kPhaseChangePriority = 9999;
-constexpr int kAllDeadTauntPriority = 999;
 constexpr int kTauntPriority = 888;
 constexpr int kDropBackPriority = 100;
 constexpr int kLandingPriority = 100;
@@ -117,10 +116,7 @@ void RoveruEntity::Check() {
 void RoveruEntity::Update() {
     BossBaseEntity::Update();
     if (Stamina() <= 0) return;
-    if (AllPlayerDead() && Fsm->IsCurrentState<EnemyIdle>()) {
-        ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
-        return;
-    }
+    if (TauntOverFallenPlayers()) return;
     LetGoIfHeldByNobody();
     CheckForPhaseChange();
     if (!RingIsIdle()) _ForceField_TimeSinceLastSummon += Time::DeltaTime();

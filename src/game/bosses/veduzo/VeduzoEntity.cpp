@@ -224,8 +224,9 @@ void VeduzoEntity::Update() {
     BossBaseEntity::Update();
     UpdateFormLook();
     if (Stamina() < 1) return;
+    // Nothing more happens until someone is back.
     if (AllPlayerDead()) {
-        if (Fsm->IsCurrentState<EnemyIdle>()) ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+        TauntOverFallenPlayers();
         return;
     }
     if (Update_CheckForHealthPhaseChange()) return;
