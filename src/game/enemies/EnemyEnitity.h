@@ -49,7 +49,7 @@ enum class EnemyAttackType {
 
 /// The fighter of every enemy, townsperson and boss. Its brain acts only through its virtual pad, and its body states
 /// read that pad as a player's states read theirs. Each section below is defined in the `EnemyEnitity` source of its
-/// topic.
+/// topic (life in the plain one, debug texts with the presentation, the brain's side in ai/).
 class EnemyEnitity : public CombatEntity {
 public:
     using enumDifficultyType = TVX::enumDifficultyType;
