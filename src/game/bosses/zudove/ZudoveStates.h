@@ -196,8 +196,6 @@ public:
     void OnFixedUpdate() override;
     void OnExit() override;
 
-    bool Rolling() const { return _rolling; }
-
 protected:
     std::string_view AnimSuffix() const override { return "_RageWheel_BallRolling"; }
 
