@@ -97,15 +97,30 @@ void BossBaseEntity::CheckClips(std::span<const std::string_view> states, std::s
         GetObject().Source().Fail(fmt::format("'{}' needs the event {}", state, neededEvent));
 }
 
-Ref<AnimationClip> BossBaseEntity::FindStateClip(const Component& fighter, std::string_view state) {
+namespace {
+
+/// The first state of that name on any layer of the fighter's animator, or none.
+const AnimatorController::State* FindState(const Component& fighter, std::string_view state) {
     const Ref<Animator> animator = fighter.GetComponent<Animator>();
     const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
     if (!controller) return nullptr;
     for (const auto& layer : controller->layers) {
         const auto found = layer.indices.find(state);
-        if (found != layer.indices.end()) return layer.states[found->second].motions.at(0).clip;
+        if (found != layer.indices.end()) return &layer.states[static_cast<size_t>(found->second)];
     }
     return nullptr;
+}
+
+} // namespace
+
+Ref<AnimationClip> BossBaseEntity::FindStateClip(const Component& fighter, std::string_view state) {
+    const AnimatorController::State* found = FindState(fighter, state);
+    return found ? found->motions.at(0).clip : nullptr;
+}
+
+bool BossBaseEntity::StateMovesOn(const Component& fighter, std::string_view state) {
+    const AnimatorController::State* found = FindState(fighter, state);
+    return found && !found->transitions.empty();
 }
 
 void BossBaseEntity::CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,

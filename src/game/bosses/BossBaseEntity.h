@@ -82,6 +82,8 @@ public:
                                   std::span<const std::string_view> mustEnd = {});
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+    /// Whether that state leads on to another by itself, without being sent.
+    static bool StateMovesOn(const Component& fighter, std::string_view state);
     /// Through a boss's show the players can neither move nor be hurt.
     static void LockPlayers(bool locked);
 
