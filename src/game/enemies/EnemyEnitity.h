@@ -168,6 +168,8 @@ public:
     void RetaliateDone();
     /// The move that answers a player who repeats one attack, or none.
     Ref<MoveDescription> RetaliationMove() const;
+    /// Which of its tuning's retaliation moves that is.
+    virtual int RetaliationIndex() const { return 0; }
     virtual int GetRetaliate_Difference(int currentDamage);
     virtual void SetRetaliate_StaminaAtIdle(int stamina) { _StaminaAtIdle = stamina; }
     void SetRetaliate_StaminaAtIdle() { SetRetaliate_StaminaAtIdle(Stamina()); }

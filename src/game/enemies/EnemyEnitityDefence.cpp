@@ -5,7 +5,6 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/durgan/DurganEntity.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/combat/projectiles/CollisionResponse.h"
@@ -172,9 +171,7 @@ void EnemyEnitity::RetaliateDone() {
 }
 
 Ref<MoveDescription> EnemyEnitity::RetaliationMove() const {
-    if (!_AISetting) return nullptr;
-    const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
-    return _AISetting->GetRetaliate_AntiInfinite(veduzo ? veduzo->m_HealthPhase : 0);
+    return _AISetting ? _AISetting->GetRetaliate_AntiInfinite(RetaliationIndex()) : nullptr;
 }
 
 int EnemyEnitity::GetRetaliate_Difference(int currentDamage) {

@@ -69,6 +69,8 @@ public:
     bool ChangeStateAfterLanded() override;
     /// The only boss that bounces off walls.
     bool CanWallBounce() override { return EnemyEnitity::CanWallBounce(); }
+    /// Each phase answers a repeated attack with a move of its own.
+    int RetaliationIndex() const override { return m_HealthPhase; }
     void DeathEvent(const SharedDamageInfo& info) override;
     void PlayDefeatedState() override;
     bool CameraFollowsFromTheStart() const override { return false; }
