@@ -45,8 +45,6 @@ public:
     virtual Routine CoDeathBlow();
     /// Records the defeat: the story flag, the analytics event and the count of bosses beaten.
     virtual void PlayDefeatedState();
-    /// Fires one of the fight's defeat flags; a missing one is an error that names its field.
-    static void FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view field);
     /// Runs inside the hit that reached a threshold, once m_HealthPhase names the phase that begins.
     virtual void HealthBelowChange() {}
     /// What the boss is doing, as its fight names it: the body's state, unless the fight runs on something else.
@@ -93,8 +91,6 @@ public:
     bool AllPlayerDead() const { return bAllPlayerDead; }
     /// A player has come back without the room reloading.
     void ClearAllPlayerDead() { bAllPlayerDead = false; }
-    /// With every player down, a boss that stands idle taunts them; true when it began to.
-    bool TauntOverFallenPlayers();
 
     /// Empty shows the class name.
     std::string BossNameOverride;
@@ -122,6 +118,11 @@ public:
 
 protected:
     static constexpr int kReactionPriority = 9999;
+
+    /// Fires one of the fight's defeat flags; a missing one is an error that names its field.
+    static void FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view field);
+    /// With every player down, a boss that stands idle taunts them; true when it began to.
+    bool TauntOverFallenPlayers();
 
     /// Whether a blow that would floor the boss floors it now; at other times it only staggers.
     virtual bool CanBeKnockedDown() const { return m_bPhaseChange; }
