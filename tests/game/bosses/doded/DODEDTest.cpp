@@ -44,11 +44,7 @@ protected:
     }
 
     void EnterStage() {
-        EnterScene("World_5_BossDODED");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_5_BossDODED"));
         doded = Scenes::Find<DODED_Entity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(doded && player);

@@ -37,11 +37,7 @@ protected:
     }
 
     void EnterTankRoom() {
-        EnterScene("World_2_BossTwins");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_2_BossTwins"));
         twins = Scenes::Find<DeravaDizUdavBossEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(twins && player);
