@@ -154,7 +154,6 @@ public:
     virtual void ChangeToAttackState() = 0;
     /// Reading it clears it.
     bool GoToNextComboToggle() { return std::exchange(mGoToNextComboToggle, false); }
-    void SetGoToNextComboToggle(bool go) { mGoToNextComboToggle = go; }
 
     void AnimEvent_NewHitID() { HitId = UniqueHitId::GetId(); }
     void AnimationEventSetLying() { SetIsLying(true); }
