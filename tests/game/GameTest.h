@@ -69,6 +69,13 @@ protected:
         return RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10);
     }
 
+    /// Boots and goes into a boss's room as the story leaves it once that boss, such as "Dezoda", is beaten.
+    void EnterOnceBeaten(std::string_view boss, std::string_view bossRoom) {
+        Boot();
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/{}Defeated", boss)));
+        EnterScene(bossRoom);
+    }
+
     /// Boots, plays and quits in another process that shares this one's user folder. Call it before booting here.
     void PlayEarlierRun(const std::function<void()>& play) {
         const auto run = [&] {

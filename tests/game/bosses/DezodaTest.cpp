@@ -306,9 +306,7 @@ TEST_F(DezodaTest, APartnerWhoJoinsOrQuitsDuringHerChargeOrHerLeapBreaksNothing)
 using DezodaBeatenTest = GameTest;
 
 TEST_F(DezodaBeatenTest, OnceBeatenTheHallIsQuietAndItsCameraFollowsOnlyThePlayers) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DezodaDefeated"));
-    EnterScene("World_1_BossDezoda");
+    EnterOnceBeaten("Dezoda", "World_1_BossDezoda");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DezodaEntity>()) << "she is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

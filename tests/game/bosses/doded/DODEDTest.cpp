@@ -395,9 +395,7 @@ TEST_F(DODEDTest, LosingAndContinuingStartsTheShowAgainFromTheGate) {
 class DODEDBeatenTest : public GameTest {};
 
 TEST_F(DODEDBeatenTest, OnceBeatenTheStageIsQuietAndTheGateOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Flag("DODEDDefeated"));
-    EnterScene("World_5_BossDODED");
+    EnterOnceBeaten("DODED", "World_5_BossDODED");
     RunSeconds(1);
     EXPECT_FALSE(Scenes::Find<DODED_Entity>()) << "the show does not start again";
     EXPECT_TRUE(Scenes::FindObject("AfterFight")->ActiveSelf());

@@ -672,9 +672,7 @@ TEST_F(DurganCoopTest, APlayerQuittingMidInhaleOrMidCycleBreaksNothing) {
 using DurganBeatenTest = GameTest;
 
 TEST_F(DurganBeatenTest, OnceBeatenTheYardIsQuietAndItsGatesStayOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DurganDefeated"));
-    EnterScene("World_3_BossDurgan");
+    EnterOnceBeaten("Durgan", "World_3_BossDurgan");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DurganEntity>()) << "he is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

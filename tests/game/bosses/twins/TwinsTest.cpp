@@ -492,9 +492,7 @@ TEST_F(TwinsBadgeTest, AnExplodingBlowNeitherFellsATwinByItselfNorTakesTheShared
 using TwinsBeatenTest = GameTest;
 
 TEST_F(TwinsBeatenTest, OnceBeatenTheTankRoomIsQuietAndTheWayBackIsOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/TwinsDefeated"));
-    EnterScene("World_2_BossTwins");
+    EnterOnceBeaten("Twins", "World_2_BossTwins");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DeravaDizUdavBossEntity>()) << "they are not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
