@@ -32,6 +32,13 @@ protected:
         RunSeconds(landing);
     }
 
+    /// Holds the quick attack, the button that also uses things, on the plugged-in pad for that long, and lets go.
+    void HoldToUse(float seconds = 1) {
+        pad->Hold("QuickAttack");
+        RunSeconds(seconds);
+        pad->Release("QuickAttack");
+    }
+
     /// Player one's pad, for a test that plugs it in.
     std::optional<VirtualPad> pad;
     Ref<Player> player;

@@ -38,9 +38,7 @@ TEST_F(BusStopTest, WalkingPastMakesTheStopKnownButItTakesTwoStopsToTravel) {
     EXPECT_TRUE(BusStopData::instance()->IsStopUnlocked(kSchool));
     EXPECT_EQ(BusStopData::instance()->UnlockedStopCount(), 1);
 
-    pad->Hold("QuickAttack");
-    RunSeconds(1);
-    pad->Release("QuickAttack");
+    HoldToUse();
     RunFrames(2);
     EXPECT_FALSE(MenuOpen()) << "with one stop known there is nowhere to go";
     EXPECT_FALSE(stop->CanInteract());

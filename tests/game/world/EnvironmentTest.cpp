@@ -26,9 +26,7 @@ protected:
     void HoldAtMachine() {
         player->SetPosition(Scenes::FindObject("SnackMachine")->Position() + Vec3(0, 0, -1));
         RunSeconds(0.3f);
-        pad->Hold("QuickAttack");
-        RunSeconds(1);
-        pad->Release("QuickAttack");
+        HoldToUse();
         RunFrames(3);
     }
 
@@ -88,9 +86,7 @@ TEST_F(EnvironmentTest, TheServingHatchIsShutDuringTheRushAndOpensTheStoreOnceTh
     const Ref<InteractEntity_Store> open = Scenes::FindObject("ServingHatch")->GetComponent<InteractEntity_Store>();
     player->SetPosition(open->GetObject().Position() + Vec3(0, 0, -1));
     RunSeconds(0.3f);
-    pad->Hold("QuickAttack");
-    RunSeconds(1);
-    pad->Release("QuickAttack");
+    HoldToUse();
     RunFrames(2);
     EXPECT_TRUE(UI_StoreScreenV2::Instance()->IsShowing());
     EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
