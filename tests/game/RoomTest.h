@@ -19,10 +19,10 @@ protected:
     }
 
     /// From a cold start into that room, in the first slot.
-    void BootInto(std::string_view room) {
+    void BootInto(std::string_view room, float landing = 0.5f) {
         Boot();
         ChooseSlot(0);
-        EnterRoom(room);
+        EnterRoom(room, landing);
     }
 
     /// Goes into that room, or back into it, and gives her the time to land on its floor.
