@@ -25,7 +25,7 @@ protected:
         // Ridoze is the one whose moves are all in.
         BootToTheMainMenu(*game, TVX::PlayerCharacters::Ridoze);
         EnterInPlay(*game, "World_1_Practice");
-        // The practice room's thug, who stands at (-3, -2.5).
+        // The practice room's thug, who stands at (-0.5, -2.2).
         thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
         for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
         bot.emplace(*game, 0);

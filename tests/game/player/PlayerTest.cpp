@@ -56,15 +56,6 @@ protected:
         return -1;
     }
 
-    /// Every body state that the player passes through while it runs, by class name.
-    std::vector<std::string> StatesDuring(float seconds) {
-        std::vector<std::string> seen;
-        player->Fsm->_action_stateChange = [&] { seen.push_back(player->Fsm->GetCurrentState().substr(4)); };
-        RunSeconds(seconds);
-        player->Fsm->_action_stateChange = nullptr;
-        return seen;
-    }
-
     /// A second player, in the other slot, who is standing when the first one falls.
     Ref<Player> AddPartner(Vec3 place) {
         GlobalSettings::instance()->SetSinglePlayer(false);
@@ -220,7 +211,7 @@ TEST_F(PlayerTest, TheForwardSpecialLeavesAfterimagesInTheColoursSheWears) {
 
 TEST_F(PlayerTest, AKnockdownRunsThroughTheFloorToGettingUpUnhittable) {
     TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {4, 8}, .HorizontalDrag = 1, .GravityScale = 4});
-    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> states = StatesDuring(*player, 3);
     const std::vector<std::string> expected = {"PlayerKnockdown", "PlayerKnockdownBounce", "PlayerLie", "PlayerGetup",
                                                "PlayerIdle"};
     EXPECT_EQ(states, expected);
@@ -237,7 +228,7 @@ TEST_F(PlayerTest, AKnockdownIntoAWallBouncesOffItOnce) {
     player->SetPosition({4.8f, 0.02f, -2});
     RunFrames(2);
     TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {9, 8}, .HorizontalDrag = 1, .GravityScale = 4});
-    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> states = StatesDuring(*player, 3);
     const std::vector<std::string> expected = {
         "PlayerKnockdown", "PlayerWallHitIntro", "PlayerKnockdown", "PlayerKnockdownBounce",
         "PlayerLie",       "PlayerGetup",        "PlayerIdle"};

@@ -61,7 +61,8 @@ bool CombatEntity::ValidateHit(Collider& attackCollider, Collider& defenseCollid
     if (SceneLoader::instance()->_isSceneLoading) return false;
 
     LastHitPosition.SetPositionFromColliders(attackCollider, defenseCollider);
-    if (!IsInReach(attackCollider, attacker) || VictimReaction.HasBeenHitByAttackerMoveId(attacker.HitId)) return false;
+    if (!IsFoeInLane(attackCollider, attacker) || VictimReaction.HasBeenHitByAttackerMoveId(attacker.HitId))
+        return false;
 
     const auto fighter = Ref(&attacker).As<CombatEntity>();
     const auto player = Ref(this).As<Player>();
@@ -83,7 +84,7 @@ bool CombatEntity::ValidateHit(Collider& attackCollider, Collider& defenseCollid
     return true;
 }
 
-bool CombatEntity::IsInReach(Collider& attackCollider, IAttacking& attacker) {
+bool CombatEntity::IsFoeInLane(Collider& attackCollider, IAttacking& attacker) {
     const auto fighter = Ref(&attacker).As<CombatEntity>();
     const Ref<TVX::Team> attackers = fighter ? fighter->Team : attackCollider.GetComponentInParent<TVX::Team>();
     if (!attackers || !Team) return RefuseHit("Missing Team");
