@@ -5,7 +5,6 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/durgan/DurganEntity.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/combat/projectiles/CollisionResponse.h"
@@ -87,7 +86,7 @@ void EnemyEnitity::DescribeDefence(Type<EnemyEnitity>& type) {
 void EnemyEnitity::ValidateHit_CheckForBlockAndDodge(Collider& attackCollider, Collider& defenseCollider,
                                                      IAttacking& /*attacker*/) {
     if (!IsBlocking && (_DoNotAttemptToBlock || IsCarryingPickupObject())) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (m_Blocking_LastHitCountdown > 0) return;
     const Ref<CombatEntity> attacker = FighterOf(attackCollider);
     const Ref<CombatEntity> defender = FighterOf(defenseCollider);
@@ -172,9 +171,7 @@ void EnemyEnitity::RetaliateDone() {
 }
 
 Ref<MoveDescription> EnemyEnitity::RetaliationMove() const {
-    if (!_AISetting) return nullptr;
-    const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
-    return _AISetting->GetRetaliate_AntiInfinite(veduzo ? veduzo->m_HealthPhase : 0);
+    return _AISetting ? _AISetting->GetRetaliate_AntiInfinite(RetaliationIndex()) : nullptr;
 }
 
 int EnemyEnitity::GetRetaliate_Difference(int currentDamage) {
@@ -187,7 +184,7 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
     if (!_UseAntiAir || !_AISetting || !other) return;
     const Ref<TVX::Team> team = other->GetComponentInParent<TVX::Team>();
     if (!team || !mTeam || team->TeamType == mTeam->TeamType) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (_AISetting->AntiAirPercentage <= 0) return;
     if (Random.Range(0.0f, 100.0f) < _AISetting->AntiAirPercentage) ForceAttack(_AISetting->AnitiAirCommand);
 }
@@ -227,7 +224,7 @@ void EnemyEnitity::DoForceAttackOnIdle() {
 bool EnemyEnitity::DoChasingAttack() {
     if (!bToggle_DoChasingAttack || !_AISetting || _AISetting->ChasingAttack_WhatToUse == AttackType::None)
         return false;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
+    if (!IsIdleOrWalking()) return false;
     const Ref<CombatEntity> target = GetTarget();
     if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState()) return false;
     if (std::abs(target->Position().y - Position().y) >= kChaseHeightTolerance) return false;

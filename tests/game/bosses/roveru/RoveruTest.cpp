@@ -6,6 +6,7 @@
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
+#include "game/bosses/roveru/RoveruStorm.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"

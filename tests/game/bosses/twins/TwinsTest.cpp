@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/bosses/veduzo/FishRain.h"
@@ -407,6 +408,17 @@ TEST_F(TwinsTest, WhenEveryPlayerIsDownTheTwinsTauntAndFightOnOnceOneIsBack) {
     EXPECT_FALSE(zudove->AllPlayerDead()) << "or idle would start the taunt again";
     RunSeconds(2);
     EXPECT_FALSE(zudove->Fsm->IsCurrentState<BossTauntAfterAllPlayerDeath>());
+}
+
+TEST_F(TwinsTest, TheContentCheckRefusesATornadoWindUpThatNeverMovesOnByItself) {
+    EXPECT_NO_THROW(zudove->Check());
+    const Ref<AnimatorController> controller = zudove->GetComponent<Animator>()->Controller();
+    for (AnimatorController::StateLayer& layer : controller->layers) {
+        const auto found = layer.indices.find("ZudoveDoubleTornadoAttacking");
+        if (found != layer.indices.end()) layer.states[static_cast<size_t>(found->second)].transitions.clear();
+    }
+    EXPECT_THAT([&] { zudove->Check(); }, ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr(
+                                              "'ZudoveDoubleTornadoAttacking' must pass by itself")));
 }
 
 TEST_F(TwinsTest, ASecondPlayerJoiningOrQuittingMidTornadoBreaksNothing) {

@@ -6,8 +6,10 @@
 #include "game/bosses/veduzo/FishStream.h"
 #include "game/bosses/veduzo/RabbitMirage.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoProps.h"
 #include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/variables/GameState.h"
 #include "game/enemies/ai/AIStates.h"
@@ -130,6 +132,16 @@ TEST_F(VeduzoTest, HerLastThresholdIsAFalseDeathAfterWhichTheFinalBarTakesOverAn
     EXPECT_FLOAT_EQ(boss->BossStaminaPercentage(), boss->FinalBossToFinalPhaseOnGUI);
     ASSERT_TRUE(RunUntil([&] { return In<VeduzoChangeFormLong>(); }, 10)) << "no guards: she drops straight down";
     EXPECT_EQ(boss->CurrentForm(), Forms::Dragon);
+}
+
+TEST_F(VeduzoTest, EachPhaseAnswersARepeatedAttackWithAMoveOfItsOwn) {
+    const std::vector<std::string> moves{"VeduzoSwordSlash", "VeduzoRabbitKick", "VeduzoFishSlap", "VeduzoDragonClaw"};
+    for (int phase = 0; phase < Count(moves); ++phase) {
+        boss->m_HealthPhase = phase;
+        EXPECT_EQ(boss->RetaliationMove(),
+                  Assets::Load<MoveDescription>("fighters/Veduzo/moves/" + moves[static_cast<size_t>(phase)]))
+            << "phase " << phase;
+    }
 }
 
 TEST_F(VeduzoTest, SheTeleportsToATargetMoreThanFourAwayAndAHitDuringItGivesHerBrainBack) {
