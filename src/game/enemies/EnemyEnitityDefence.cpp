@@ -194,7 +194,7 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
 }
 
 void EnemyEnitity::ForceAttack(AttackType kind) {
-    if (!bCanUseForceAttack || IsWaitingToStepOut(*this)) return;
+    if (!bCanUseForceAttack || IsSteppingOutOfSpawn(*this)) return;
     // The foreman on a rock's grab spot is about to lift it, and an attack would break that off.
     if (const auto foreman = Ref<EnemyEnitity>(this).As<DurganEntity>(); foreman && foreman->StandsOnGrabSpot()) return;
     // The attack states read their range and run-up from these; left alone they would be the last choice's.
@@ -230,7 +230,7 @@ bool EnemyEnitity::DoChasingAttack() {
         return false;
     if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
     const Ref<CombatEntity> target = GetTarget();
-    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState() || IsWaitingToStepOut(*this))
+    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState() || IsSteppingOutOfSpawn(*this))
         return false;
     if (std::abs(target->Position().y - Position().y) >= kChaseHeightTolerance) return false;
     if (Physics::Linecast(Position() + kSightLineLift, target->Position() + kSightLineLift, Layer())) return false;

@@ -61,6 +61,10 @@ Ref<EnemyEnitity> SpawnOnFoot(const StepOut& way) {
     return registry.SpawnFromLocation(way.spot, nullptr);
 }
 
+bool IsWaiting(const EnemyEnitity& enemy) {
+    return enemy.FsmAIBrain->GetCurrentState().find("AI_WaitBeforeMoving") != std::string::npos;
+}
+
 bool IsSteppingOut(const EnemyEnitity& enemy, const StepOut& way) {
     return enemy.FsmAIBrain->GetCurrentState().ends_with(way.stepState);
 }
@@ -75,17 +79,19 @@ TEST_F(EnemyEntranceTest, AnEnemyOnFootWaitsInItsSpotOutOfReachThroughAFreezeThe
         const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
         ASSERT_TRUE(enemy) << way.stepState;
         const Vec3 start = enemy->Position();
+        // As when the player it was spawned for has left the game: the registry's pass finds it a new one.
+        enemy->mTarget = nullptr;
         RunSeconds(1.1f);
-        EXPECT_TRUE(IsWaitingToStepOut(*enemy)) << way.stepState;
+        EXPECT_TRUE(IsWaiting(*enemy)) << way.stepState;
         EXPECT_FALSE(enemy->CanGetHit());
         EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("Passive"));
         enemy->ForceAttack(EnemyAttackType::Quick);
         // A freeze, as when a player opens the phone, holds it in its spot past its wait.
         Registry().TurnEnableAllAIOnEnemies(false, true);
         RunSeconds(0.5f);
-        EXPECT_TRUE(IsWaitingToStepOut(*enemy))
-            << way.stepState << ": neither the forced attack nor the freeze draw it";
-        EXPECT_NEAR(FlatDistance(enemy->Position(), start), 0, 0.01f) << way.stepState;
+        EXPECT_TRUE(IsWaiting(*enemy)) << way.stepState << ": neither the forced attack nor the freeze draw it";
+        // The registry nudges fighters at one depth apart by a hair.
+        EXPECT_NEAR(FlatDistance(enemy->Position(), start), 0, 0.02f) << way.stepState;
         Registry().TurnEnableAllAIOnEnemies(true, true);
         ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, way); }, 0.1f)) << way.stepState;
         EXPECT_FALSE(enemy->CanGetHit()) << "out of reach until it is out";
@@ -125,7 +131,7 @@ TEST_F(EnemyEntranceTest, AnEnemyTakenOverBeforeItStepsOutSaysSoAndComesOutWhere
         const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
         ASSERT_TRUE(enemy) << way.stepState;
         RunFrames(2);
-        ASSERT_TRUE(IsWaitingToStepOut(*enemy));
+        ASSERT_TRUE(IsWaiting(*enemy));
         enemy->AI_ChangeState_NonStandard<AI_Idle>();
         RunFrames(1);
         EXPECT_THAT(TakeOtherErrors(),

@@ -20,8 +20,8 @@ void CombatEnitityMainManager::TurnEnableAllAIOnEnemies(bool bEnable, bool bIncl
     for (const Ref<EnemyEnitity>& enemy : EnemiesOf(TeamType::Enemy)) {
         if (!bIncludeBoss && enemy.As<BossBaseEntity>()) continue;
         enemy->bEnableAIChangeState_CombatEntityMainManager = bEnable;
-        // One still waiting to step out of its spawn point stays put under the switch, and steps out once it is back.
-        if (!bEnable && !IsWaitingToStepOut(*enemy)) enemy->AI_ChangeState_NonStandard<AI_Idle>();
+        // One stepping out of its spawn point ends its step and waits there under the switch for the fight to go on.
+        if (!bEnable && !IsSteppingOutOfSpawn(*enemy)) enemy->AI_ChangeState_NonStandard<AI_Idle>();
     }
 }
 

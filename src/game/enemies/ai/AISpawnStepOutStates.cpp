@@ -53,10 +53,10 @@ bool WaitToStepOut(EnemyEnitity& enemy, HowToEnter way, int priority) {
     return false;
 }
 
-bool IsWaitingToStepOut(const EnemyEnitity& enemy) {
+bool IsSteppingOutOfSpawn(const EnemyEnitity& enemy) {
     return enemy.FsmAIBrain &&
-           IsOrIsAboutToBeIn<AI_WaitBeforeMovingDownSpawn, AI_WaitBeforeMovingRightSpawn, AI_WaitBeforeMovingLeftSpawn>(
-               *enemy.FsmAIBrain);
+           IsOrIsAboutToBeIn<AI_WaitBeforeMovingDownSpawn, AI_WaitBeforeMovingRightSpawn, AI_WaitBeforeMovingLeftSpawn,
+                             AI_MoveDownFromSpawn, AI_MoveRightFromSpawn, AI_MoveLeftFromSpawn>(*enemy.FsmAIBrain);
 }
 
 } // namespace TVX

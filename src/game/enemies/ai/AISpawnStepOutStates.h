@@ -90,7 +90,7 @@ class AI_WaitBeforeMovingLeftSpawn : public AI_WaitBeforeMovingSpawn<AI_MoveLeft
 /// for the way up, which has no step-out.
 bool WaitToStepOut(EnemyEnitity& enemy, HowToEnter way, int priority);
 
-/// Still standing in its spawn point: nothing should draw it into the fight before it has stepped out.
-bool IsWaitingToStepOut(const EnemyEnitity& enemy);
+/// Waiting in its spawn point or stepping out of it: nothing but the step hands it to the fight.
+bool IsSteppingOutOfSpawn(const EnemyEnitity& enemy);
 
 } // namespace TVX
