@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/physics/Collider.h"
 #include "game/SpawnPlayer.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/Weapon.h"
@@ -140,6 +143,43 @@ TEST_F(HoldTest, AThugThrownIntoItsMateBowlsItOverUnhurt) {
     pad->Press("HeavyAttack");
     EXPECT_TRUE(RunUntil([&] { return mate->Fsm->IsCurrentState<EnemyKnockdown>(); }, 1.5f));
     EXPECT_EQ(mate->Stamina(), before);
+}
+
+TEST_F(HoldTest, AThugHeldAgainstTheWallStaysOutOfItAndPushesHerBack) {
+    // The ring's wall stands from x = 6 on. Her blows have pinned the thug to it, and she stands close, inside its
+    // reach, as it reels.
+    constexpr float kWallFace = 6;
+    constexpr float kRounding = 0.01f;
+    enemy->SetPosition({5.55f, 0, -2});
+    enemy->Facing.FaceLeft();
+    enemy->ChangeState<EnemyGroggy>();
+    player->SetPosition({4.9f, 0, -2});
+    RunFrames(2);
+    pad->Move({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 2));
+
+    const Ref<Collider> body = enemy->GetComponent<Collider>();
+    float deepest = -INFINITY;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames();
+            deepest = std::max(deepest, body->WorldBounds().max.x - kWallFace);
+        }
+    };
+    // She keeps walking into it.
+    watch(0.5f);
+    pad->Move({});
+    pad->Press("QuickAttack");
+    watch(0.5f);
+    EXPECT_LE(deepest, kRounding) << "the thug sank into the wall";
+    EXPECT_TRUE(enemy->Puppet.IsSlave) << "and she still holds it";
+    EXPECT_LE(player->Position().x, kWallFace - enemy->Puppet.SlaveOffsetX) << "she stands back from the wall";
+
+    // Thrown at the wall, it leaves her hands at the wall's face, not inside it.
+    pad->Press("HeavyAttack");
+    watch(0.5f);
+    EXPECT_FALSE(enemy->Puppet.InPuppet());
+    EXPECT_LE(deepest, kRounding) << "the throw carried the thug into the wall";
 }
 
 TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
