@@ -23,6 +23,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxLooks.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
@@ -224,6 +225,36 @@ TEST_F(PlayerTest, EveryCharactersEveryKindOfMoveShowsWithinThreeFramesOfItsPres
             for (RunFrames(); !shows() && frames <= kMostFrames; ++frames) RunFrames();
             EXPECT_LE(frames, kMostFrames) << name << " never showed; the clip is " << player->CurrentAnimName;
             RecordProperty(fmt::format("{}_{}", character, clip), frames);
+        }
+    }
+}
+
+TEST_F(PlayerTest, EveryChainsLastBlowShakesTheScreenAsItLandsWithItsFreezeAndAMissShakesNothing) {
+    Spawn("{extends: camera/Rig}");
+    const Ref<GameplayCamera> rig = GameplayCamera::instance();
+    const auto offset = [&] {
+        return rig->GetCameraTransform(false).Position().y - rig->GetCameraTransform(true).Position().y;
+    };
+    for (const char* character : {"Ridoze", "Zodir", "Tobiru", "Vadi"}) {
+        for (const bool lands : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", character, lands ? "landing" : "missing"));
+            StartRound();
+            attacker->GetObject().DestroyNow();
+            player->GetObject().DestroyNow();
+            player = SpawnPlayer({0, 0, -2}, character);
+            victim->SetPosition({lands ? 1.3f : 6, 0, -2});
+            RunSeconds(0.5f);
+            const ComboMove last{.ToMove = player->GetMoveDescription(player->ClassName + "Quick4")};
+            ASSERT_TRUE(last.ToMove);
+            player->DoAttack(&last);
+            std::optional<int> shook, froze;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames();
+                if (!shook && offset() != 0) shook = frame;
+                if (!froze && player->PauseOnHit.IsPaused()) froze = frame;
+            }
+            EXPECT_EQ(shook, froze);
+            EXPECT_EQ(froze.has_value(), lands);
         }
     }
 }
