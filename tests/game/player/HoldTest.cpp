@@ -201,5 +201,33 @@ TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
     EXPECT_TRUE(RunUntil([&] { return enemy->Fsm->IsCurrentState<EnemyIdle>(); }, 1));
 }
 
+TEST_F(HoldTest, PhotoFinishSlamsAThugIntoTheWallToBounceOffHighWhereAChainsLastKickBouncesLow) {
+    const auto peakOffTheWall = [&](const std::string& move) {
+        Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}", {4.3f, 0, -2});
+        enemy->AIBrain_SetEnable(false);
+        player->SetPosition({3, 0, -2});
+        player->Facing.FaceRight();
+        RunSeconds(0.5f);
+        const ComboMove blow{.ToMove = player->GetMoveDescription(move)};
+        player->DoAttack(&blow);
+        EXPECT_TRUE(RunUntil([&] { return In<EnemyWallHitIntro>(); }, 2)) << move << " meets the wall";
+        EXPECT_TRUE(RunUntil([&] { return !In<EnemyWallHitIntro>(); }, 1));
+        const float start = enemy->Position().y;
+        float peak = start;
+        RunFrames(5);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                peak = std::max(peak, enemy->Position().y);
+                return enemy->IsGrounded;
+            },
+            3));
+        EXPECT_LT(enemy->Position().x, 5.5f) << "off the wall";
+        return peak - start;
+    };
+    const float slam = peakOffTheWall("RidozeSpecial2");
+    const float kick = peakOffTheWall("RidozeQuick4");
+    EXPECT_GT(slam, 2 * kick) << "rose " << slam << " off the slam and " << kick << " off the kick";
+}
+
 } // namespace
 } // namespace TVX
