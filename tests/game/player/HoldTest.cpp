@@ -119,6 +119,11 @@ TEST_F(HoldTest, HerKneeHurtsTheThugSheHoldsAndFromBehindSendsItReelingFree) {
     const int before = enemy->Stamina();
     pad->Press("QuickAttack");
     ASSERT_TRUE(RunUntil([&] { return enemy->Stamina() < before; }, 1)) << "a knee hurts";
+    // Its spark flies where the knee meets the thug, between the two, at the height of the thug's middle.
+    const Vec3 spark = enemy->LastHitPosition.Get();
+    EXPECT_GT(spark.x, player->Position().x);
+    EXPECT_LT(spark.x, enemy->Position().x);
+    EXPECT_NEAR(spark.y, 1.1f, 0.3f);
     RunSeconds(0.5f);
     EXPECT_TRUE(player->Puppet.IsMaster && enemy->Puppet.IsSlave) << "and the thug stays held";
 
