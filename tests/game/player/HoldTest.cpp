@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/SpawnPlayer.h"
 #include "game/combat/fighter/BodyStates.h"
@@ -14,6 +16,7 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/camera/GameplayCamera.h"
 
 namespace TVX {
 namespace {
@@ -232,6 +235,40 @@ TEST_F(HoldTest, PhotoFinishSlamsAThugIntoTheWallToBounceOffHighWhereAChainsLast
     const float slam = peakOffTheWall("RidozeSpecial2");
     const float kick = peakOffTheWall("RidozeQuick4");
     EXPECT_GT(slam, 2 * kick) << "rose " << slam << " off the slam and " << kick << " off the kick";
+}
+
+TEST_F(HoldTest, ALandedBlowFreezesSparksShakesAndRumblesOnOneFrame) {
+    Spawn("{extends: camera/Rig}");
+    const Ref<GameplayCamera> rig = GameplayCamera::instance();
+    enemy->SetPosition({1.3f, 0, -2});
+    enemy->AIBrain_SetEnable(false);
+    player->Facing.FaceRight();
+    RunSeconds(0.5f);
+    // A spark is a copy of one of the fight's hit effects, out of its pool.
+    const auto sparkFlies = [] {
+        return std::ranges::any_of(Scenes::FindAll<ParticleSystem>(), [](const Ref<ParticleSystem>& particles) {
+            for (Ref<SceneObject> at = particles->GetObject(); at; at = at->Parent()) {
+                if (at->Name().starts_with("Hit") && at->Name().ends_with("(Clone)")) return at->ActiveInHierarchy();
+            }
+            return false;
+        });
+    };
+    std::map<std::string, int> first;
+    const auto note = [&](const std::string& what, bool seen, int frame) {
+        if (seen && !first.contains(what)) first[what] = frame;
+    };
+    pad->Press("HeavyAttack");
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        note("freeze", player->PauseOnHit.IsPaused(), frame);
+        note("reaction", enemy->Stamina() < enemy->StartingStamina, frame);
+        note("shake", rig->GetCameraTransform(false).Position() != rig->GetCameraTransform(true).Position(), frame);
+        note("rumble", pad->Device().VibrationLevel(1) > 0, frame);
+        note("spark", sparkFlies(), frame);
+    }
+    ASSERT_TRUE(first.contains("freeze"));
+    for (const auto& [what, frame] : first) EXPECT_EQ(frame, first["freeze"]) << what;
+    EXPECT_EQ(first.size(), 5u);
 }
 
 } // namespace
