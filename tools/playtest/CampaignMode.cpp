@@ -210,6 +210,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     Journey journey;
     Json last;
     int processes = 0;
+    int weapons = 0;
     for (int previousActs = -1;;) {
         last = PlayActInNewProcess(game, settings);
         ++processes;
@@ -225,6 +226,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                 journey.restarts.back()[act] = journey.restarts.back()[act].get<int>() + played[act].get<int>();
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
+        weapons += last.value("weapons_taken_up", 0);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
         const int acts = last["acts"].get<int>();
@@ -237,6 +239,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"endings", journey.endings},
                         {"characters", journey.characters},
                         {"restarts", journey.restarts},
+                        {"weapons_taken_up", weapons},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -286,6 +289,7 @@ public:
                              {"endings", _journey.endings},
                              {"characters", _journey.characters},
                              {"restarts", _journey.restarts},
+                             {"weapons_taken_up", WeaponsTakenUp(_fighters)},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},

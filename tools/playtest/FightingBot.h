@@ -34,6 +34,8 @@ public:
     Ref<TVX::CombatEntity> Self() const;
     /// The enemy that it is after, if any is left.
     Ref<TVX::CombatEntity> Foe() const;
+    /// How many times it has had the weapon that it went for in its hands.
+    int WeaponsTakenUp() const { return _weaponsTakenUp; }
 
 private:
     enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard, Sidestep };
@@ -45,6 +47,8 @@ private:
     bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A weapon lying nearer than the foe, worth picking up on the way to it.
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// Walks up to the weapon until its hands reach it, faces it and picks it up.
+    void TakeUp(const TVX::CombatEntity& self, const TVX::PickupObject& weapon);
     /// Tilts the stick towards that point until it is within reach in x and in lane.
     /// Walking up against something lying on the floor, it may jump over it.
     void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings = true);
@@ -68,6 +72,10 @@ private:
     int _stuckFrames = 0;
     int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
+    int _weaponsTakenUp = 0;
 };
+
+/// The weapons that those bots have had in their hands, together.
+int WeaponsTakenUp(const std::vector<FightingBot>& bots);
 
 } // namespace playtest
