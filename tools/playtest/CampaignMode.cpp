@@ -409,7 +409,6 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
-        for (FightingBot& fighter : _fighters) fighter.StandDown();
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {

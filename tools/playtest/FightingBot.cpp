@@ -143,10 +143,6 @@ bool FightingBot::FightUntilClear(float seconds) {
     return Self() && !Foe();
 }
 
-void FightingBot::StandDown() {
-    Guard(false);
-}
-
 void FightingBot::LetGo() {
     _game.Pad(_player).ReleaseAll();
     _guarding = false;

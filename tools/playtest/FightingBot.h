@@ -27,8 +27,6 @@ public:
     bool FightUntilClear(float seconds);
     /// Lets go of the pad and forgets what it held there, for the frames in which something else works the pad.
     void LetGo();
-    /// Lets go of the guard that it holds, if any, once the fight is left behind: a fighter on guard cannot walk.
-    void StandDown();
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
