@@ -40,6 +40,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
+#include "playtest/FightingBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/Situation.h"
@@ -210,7 +211,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     Journey journey;
     Json last;
     int processes = 0;
-    int weapons = 0;
+    WeaponsTakenUp weapons;
     for (int previousActs = -1;;) {
         last = PlayActInNewProcess(game, settings);
         ++processes;
@@ -226,7 +227,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                 journey.restarts.back()[act] = journey.restarts.back()[act].get<int>() + played[act].get<int>();
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
-        weapons += last.value("weapons_taken_up", 0);
+        weapons += WeaponsTakenUp::In(last);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
         const int acts = last["acts"].get<int>();
@@ -239,7 +240,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"endings", journey.endings},
                         {"characters", journey.characters},
                         {"restarts", journey.restarts},
-                        {"weapons_taken_up", weapons},
+                        {"weapons_taken_up", weapons.ToJson()},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -289,7 +290,7 @@ public:
                              {"endings", _journey.endings},
                              {"characters", _journey.characters},
                              {"restarts", _journey.restarts},
-                             {"weapons_taken_up", WeaponsTakenUp(_fighters)},
+                             {"weapons_taken_up", WeaponsTakenUp::By(_fighters).ToJson()},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},

@@ -155,7 +155,8 @@ void FightingBot::Step() {
     const Ref<CombatEntity> self = Self();
     const Ref<CombatEntity> foe = Foe();
     if (self && _fetching && _fetching->GetOwner() == self) {
-        ++_weaponsTakenUp;
+        ++_taken.all;
+        if (_fetching->IsHeavy) ++_taken.twoHanded;
         _fetching = nullptr;
     }
     if (!self || !foe) {
@@ -326,10 +327,21 @@ void FightingBot::Guard(bool held) {
     _game.Pad(_player).Hold("Block", held);
 }
 
-int WeaponsTakenUp(const std::vector<FightingBot>& bots) {
-    int taken = 0;
-    for (const FightingBot& bot : bots) taken += bot.WeaponsTakenUp();
+WeaponsTakenUp WeaponsTakenUp::By(const std::vector<FightingBot>& bots) {
+    WeaponsTakenUp taken;
+    for (const FightingBot& bot : bots) taken += bot.Taken();
     return taken;
+}
+
+WeaponsTakenUp WeaponsTakenUp::In(const Json& report) {
+    const Json taken = report.value("weapons_taken_up", Json::object());
+    return {.all = taken.value("all", 0), .twoHanded = taken.value("two_handed", 0)};
+}
+
+WeaponsTakenUp& WeaponsTakenUp::operator+=(const WeaponsTakenUp& other) {
+    all += other.all;
+    twoHanded += other.twoHanded;
+    return *this;
 }
 
 } // namespace playtest

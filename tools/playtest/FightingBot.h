@@ -13,6 +13,21 @@ class PickupObject;
 
 namespace playtest {
 
+class FightingBot;
+
+/// How many weapons bots went for and had in their hands, for a run's report.
+struct WeaponsTakenUp {
+    int all = 0;
+    /// Of those, the ones carried over the head, which lie in the way while they rest.
+    int twoHanded = 0;
+
+    static WeaponsTakenUp By(const std::vector<FightingBot>& bots);
+    /// As a report of a run in another process gives it.
+    static WeaponsTakenUp In(const Json& report);
+    WeaponsTakenUp& operator+=(const WeaponsTakenUp& other);
+    Json ToJson() const { return {{"all", all}, {"two_handed", twoHanded}}; }
+};
+
 /// Plays one player's fighter the way a person would, through that player's gamepad alone: it looks at where the
 /// fighters are and what they are doing, lines up with the nearest enemy, attacks, blocks what comes at it, and picks
 /// up a weapon lying on its way. Modes that play whole rooms call Step once a frame.
@@ -32,8 +47,8 @@ public:
     Ref<TVX::CombatEntity> Self() const;
     /// The enemy that it is after, if any is left.
     Ref<TVX::CombatEntity> Foe() const;
-    /// How many times it has had the weapon that it went for in its hands.
-    int WeaponsTakenUp() const { return _weaponsTakenUp; }
+    /// The weapons that it went for and has had in its hands.
+    const WeaponsTakenUp& Taken() const { return _taken; }
 
 private:
     enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard, Sidestep };
@@ -70,10 +85,7 @@ private:
     int _stuckFrames = 0;
     int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
-    int _weaponsTakenUp = 0;
+    WeaponsTakenUp _taken;
 };
-
-/// The weapons that those bots have had in their hands, together.
-int WeaponsTakenUp(const std::vector<FightingBot>& bots);
 
 } // namespace playtest
