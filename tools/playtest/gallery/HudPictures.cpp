@@ -287,6 +287,20 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(3.5f);
 }
 
+/// The two players at the far ends of the corridor, out of the view that stays between them, each with a marker at
+/// that edge.
+void ShootMarkers(Gallery& gallery) {
+    constexpr float kFarEnd = 14;
+    gallery.game.EnterScene("World_1_Corridor");
+    gallery.game.RunSeconds(kFadeSeconds);
+    const std::array<Ref<Player>, 2>& players = PlayerManager::Instance()->Players();
+    for (const auto& [slot, x] : {std::pair{0, -kFarEnd}, {1, kFarEnd}}) {
+        if (players[static_cast<size_t>(slot)]) players[static_cast<size_t>(slot)]->GetObject().SetPosition({x, 0, -2});
+    }
+    gallery.game.RunSeconds(2);
+    gallery.ShootInEachShape("hud-markers");
+}
+
 } // namespace
 
 void ShootHud(Gallery& gallery) {
@@ -301,6 +315,7 @@ void ShootHud(Gallery& gallery) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     gallery.InEachLanguageAndShape([&](const std::string& suffix) { ShootStates(gallery, suffix); });
+    ShootMarkers(gallery);
     for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
