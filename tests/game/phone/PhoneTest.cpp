@@ -447,6 +447,23 @@ TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     ASSERT_TRUE(ReachPlaying()) << "closing from the settings restarts time too";
 }
 
+TEST_F(PhoneTest, EverySettingsRowNameIsAsLargeAsAStoreRowsInEveryLanguage) {
+    const Ref<SceneObject> storeRow = Instantiate(Assets::Load<Template>("ui/store/Row"));
+    const float storeSize = storeRow->FindChild("Card/Name")->GetComponent<Text>()->FontSize();
+    storeRow->Destroy();
+    SceneObject& rows = *OpenSettings(0).GetObject().FindChild("Rows");
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<SceneObject>& row : rows.Children()) {
+            TextField& name = *row->FindChild("Name")->GetComponent<Text>();
+            EXPECT_GE(name.FittedFontSize(), storeSize)
+                << "'" << name.GetText() << "' in " << EnumName(language) << " on row " << row->Name();
+        }
+    }
+}
+
 TEST_F(PhoneTest, QuittingAloneAsksFirst) {
     OpenSettings(0);
     for (int row = 0; row < 8; ++row) Step(0, {0, -1});
