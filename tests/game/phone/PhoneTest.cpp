@@ -432,6 +432,29 @@ TEST_F(PhoneTest, InARoomOfNoDistrictTheMapUnfoldsOnTheFirstDistrict) {
     EXPECT_TRUE(phones->Open()) << "back folds the map before it closes anything";
 }
 
+TEST_F(PhoneTest, EveryDistrictTabNamesItsDistrictAtTheFullSizeInALanguageChangedWhileItShows) {
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+    ASSERT_TRUE(RunUntil([&] { return PhoneOf(0).MapOpen(); }, 3));
+    SceneObject& tabs = *PhoneOf(0).ExtendedMap()->GetObject().FindChild("Panel/Tabs");
+    const std::vector<Ref<UI_ExtendedMap_WorldTab>> districts = tabs.GetComponentsInChildren<UI_ExtendedMap_WorldTab>();
+    ASSERT_EQ(districts.size(), 6u);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (size_t district = 0; district < districts.size(); ++district) {
+            Text& name = *districts[district]->GetObject().FindChild("Label")->GetComponent<Text>();
+            EXPECT_EQ(name.GetText(),
+                      Localizer::instance()->GetTranslatedKey(fmt::format("WORLD_NAME_{}", district + 1)))
+                << EnumName(language);
+            EXPECT_EQ(name.FittedFontSize(), name.FontSize()) << "'" << name.GetText() << "' in " << EnumName(language);
+        }
+    }
+}
+
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
     OpenSettings(0);
