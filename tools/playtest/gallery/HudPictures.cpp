@@ -315,12 +315,12 @@ void ShootHud(Gallery& gallery) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     gallery.InEachLanguageAndShape([&](const std::string& suffix) { ShootStates(gallery, suffix); });
-    ShootMarkers(gallery);
     for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
+    ShootMarkers(gallery);
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
 }
