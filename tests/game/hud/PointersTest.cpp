@@ -67,7 +67,9 @@ TEST_F(PointersTest, APlayerPastAnEdgeOfTheViewGetsAMarkerAtThatEdgePointingOut)
         const Vec2 at = icon->GetComponent<RectTransform>()->LocalToScreen({});
         EXPECT_TRUE(view.Contains(at)) << where << ": in the view";
         const float fromEdge = offset.x < 0 ? at.x - view.x : offset.x > 0 ? view.Max().x - at.x : at.y - view.y;
-        EXPECT_LT(fromEdge, view.height * 0.15f) << where << ": held at the edge by its margin";
+        // Above and below, the margin keeps a marker clear of the players' panels.
+        EXPECT_LT(fromEdge, (offset.x != 0 ? 0.15f : 0.35f) * view.height)
+            << where << ": held at the edge by its margin";
         RunFrames(2);
         EXPECT_NEAR(icon->GetComponent<UI_PlayerOffscreenIcon>()->ArrowRotation(), arrow, 20)
             << where << ": the pointer turns outward";

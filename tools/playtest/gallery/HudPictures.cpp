@@ -37,6 +37,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
+#include "game/world/Door.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -299,6 +300,17 @@ void ShootMarkers(Gallery& gallery) {
     }
     gallery.game.RunSeconds(2);
     gallery.ShootInEachShape("hud-markers");
+
+    // The first player at the gym's steps, whose sign comes up, then through them: while the partner is still out
+    // of view, the first player's marker waits at the sign with the seconds left.
+    const Ref<Door> steps = Scenes::FindObject("ToGym")->GetComponent<Door>();
+    players[0]->GetObject().SetPosition(steps->GetObject().Position() + Vec3(0, 0, -0.6f));
+    gallery.game.RunSeconds(1);
+    gallery.ShootInEachShape("hud-door-sign");
+    bool entered = false;
+    steps->Interact(0, entered);
+    gallery.game.RunSeconds(1.2f);
+    gallery.ShootInEachShape("hud-door-countdown");
 }
 
 } // namespace
