@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/input/GlobalInput.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
@@ -223,7 +224,17 @@ bool UI_PhoneScreen_ExtendedMap::Matches(const std::string& scene, const std::st
 void UI_PhoneScreen_ExtendedMap::OnEnable() {
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance())
         players->OnPlayerDied.Add(this, &UI_PhoneScreen_ExtendedMap::UpdateMap);
+    // The other player's phone may change the language while this map is unfolded.
+    if (const Ref<GlobalSettings> settings = GlobalSettings::instance())
+        settings->OnSettingsChanged.Add(this, &UI_PhoneScreen_ExtendedMap::Relocalize);
     StartRoutine(WaitAfterEnable());
+}
+
+void UI_PhoneScreen_ExtendedMap::Relocalize() {
+    for (const Ref<UI_ExtendedMap_WorldTab>& tab : _worldTabs) {
+        if (tab) tab->UpdateDisplay();
+    }
+    if (_mapDataManager) OnMapUpdated();
 }
 
 Routine UI_PhoneScreen_ExtendedMap::WaitAfterEnable() {
@@ -232,6 +243,7 @@ Routine UI_PhoneScreen_ExtendedMap::WaitAfterEnable() {
 
 void UI_PhoneScreen_ExtendedMap::OnDisable() {
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->OnPlayerDied.RemoveAll(this);
+    if (const Ref<GlobalSettings> settings = GlobalSettings::instance()) settings->OnSettingsChanged.RemoveAll(this);
 }
 
 void UI_PhoneScreen_ExtendedMap::Start() {

@@ -149,6 +149,8 @@ private:
     void Check() override;
 
     void OnMapUpdated();
+    /// Writes the tabs and the room's name again in the language now chosen.
+    void Relocalize();
     Ref<MapDataManager> Data();
     static bool Matches(const std::string& scene, const std::string& prefix);
     Routine WaitAfterEnable();
