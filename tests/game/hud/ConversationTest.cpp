@@ -1,9 +1,11 @@
+#include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
 #include "game/GameTest.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
@@ -143,6 +145,23 @@ TEST_F(ConversationTest, AConversationWithoutLinesPlaysNothingAndEndsAtOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no lines to play")));
     RunFrames();
     ExpectGameGoesOn();
+}
+
+TEST_F(ConversationTest, TheHoldToSkipGlyphNamesAButtonOfTheDeviceInUse) {
+    Play("Detention_Opening_Zodir");
+    const auto glyph = Get<Text>("GameplayCanvas/Dialog/Skip/Hold/Gauge/Glyph");
+    VirtualPad pad(0);
+    pad.Move({1, 0});
+    RunFrames(2);
+    pad.Move({});
+    RunFrames(2);
+    EXPECT_EQ(glyph->GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/Gamepad"));
+    VirtualKeys::Press(Key::D);
+    RunFrames(2);
+    VirtualKeys::Release(Key::D);
+    RunFrames(2);
+    EXPECT_EQ(glyph->GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/KeysLeft"))
+        << "a keyboard player sees the key that holds";
 }
 
 TEST_F(ConversationTest, ASkipThatComesOnceAConversationIsOverLeavesTheNextOneAlone) {
