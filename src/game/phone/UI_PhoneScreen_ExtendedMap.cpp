@@ -63,6 +63,7 @@ void UI_ExtendedMap_Room::Describe(Type<UI_ExtendedMap_Room>& type) {
         .Field("_busStopIcon", &UI_ExtendedMap_Room::_busStopIcon)
         .Field("_shopIcon", &UI_ExtendedMap_Room::_shopIcon)
         .Field("_dojoIcon", &UI_ExtendedMap_Room::_dojoIcon)
+        .Field("_roomName", &UI_ExtendedMap_Room::_roomName)
         .Method("TogglePlayerOne", &UI_ExtendedMap_Room::TogglePlayerOne)
         .Method("TogglePlayerTwo", &UI_ExtendedMap_Room::TogglePlayerTwo)
         .Method("ToggleExclamationMark", &UI_ExtendedMap_Room::ToggleExclamationMark)
@@ -77,6 +78,7 @@ void UI_ExtendedMap_Room::ShowPlaceIcons(bool on) const {
     Show(_busStopIcon, on);
     Show(_shopIcon, on);
     Show(_dojoIcon, on);
+    Show(_roomName, on);
 }
 
 void UI_ExtendedMap_Room::SetBackgroundUnexplored() {
@@ -95,6 +97,8 @@ void UI_ExtendedMap_Room::SetBackgroundExplored() {
 
 void UI_ExtendedMap_Room::SetBackgroundOccupied() {
     if (_backgroundImage) _backgroundImage->SetSprite(_backgroundOccupied);
+    // The room the players stand in counts as seen from now on, even on the first look at the map.
+    Show(_roomName, true);
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     Show(_playerOneIcon, HasStandingPlayer(players, 0));
     Show(_playerTwoIcon, HasStandingPlayer(players, 1));

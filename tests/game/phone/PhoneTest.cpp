@@ -372,6 +372,20 @@ TEST_F(PhoneTest, PausingDuringTheMapNoticePinsItsRoomsAndAPressPutsThePhoneAway
     EXPECT_TRUE(map.ShowStaticExclamationPoints());
 }
 
+TEST_F(PhoneTest, TheWorldMapNamesOnlyTheRoomsThatSomeoneHasSeen) {
+    UI_PhoneScreen_ExtendedMap& map = *PhoneOf(0).ExtendedMap();
+    const auto named = [&](std::string_view room) {
+        return map.GetObject().FindChild(fmt::format("Panel/{}/Name", room))->ActiveSelf();
+    };
+    map.UpdateMap();
+    EXPECT_TRUE(named("SchoolRooms/World_1_Corridor")) << "where the players stand";
+    EXPECT_FALSE(named("SchoolRooms/World_1_BossDezoda"));
+    EXPECT_FALSE(named("UptownRooms/World_4_Boutiques")) << "a district not reached yet";
+    Inventory().AddSeenScene("World_4_Boutiques");
+    map.UpdateMap();
+    EXPECT_TRUE(named("UptownRooms/World_4_Boutiques"));
+}
+
 TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
     const Ref<SceneObject> object =
         Instantiate(Assets::Load<Template>("ui/phone/CharacterPage/Carousel"), &PhoneOf(0).GetObject());
