@@ -40,6 +40,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
+#include "playtest/FightingBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/Situation.h"
@@ -210,6 +211,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     Journey journey;
     Json last;
     int processes = 0;
+    WeaponsTakenUp weapons;
     for (int previousActs = -1;;) {
         last = PlayActInNewProcess(game, settings);
         ++processes;
@@ -225,6 +227,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                 journey.restarts.back()[act] = journey.restarts.back()[act].get<int>() + played[act].get<int>();
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
+        weapons += WeaponsTakenUp::In(last);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
         const int acts = last["acts"].get<int>();
@@ -237,6 +240,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"endings", journey.endings},
                         {"characters", journey.characters},
                         {"restarts", journey.restarts},
+                        {"weapons_taken_up", weapons.ToJson()},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -286,6 +290,7 @@ public:
                              {"endings", _journey.endings},
                              {"characters", _journey.characters},
                              {"restarts", _journey.restarts},
+                             {"weapons_taken_up", WeaponsTakenUp::By(_fighters).ToJson()},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},
@@ -405,7 +410,6 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
-        for (FightingBot& fighter : _fighters) fighter.StandDown();
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {

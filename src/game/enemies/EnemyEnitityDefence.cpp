@@ -10,6 +10,7 @@
 #include "game/combat/projectiles/CollisionResponse.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/arena/ScreenLock.h"
@@ -190,7 +191,7 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
 }
 
 void EnemyEnitity::ForceAttack(AttackType kind) {
-    if (!bCanUseForceAttack) return;
+    if (!bCanUseForceAttack || IsSteppingOutOfSpawn(*this)) return;
     // The foreman on a rock's grab spot is about to lift it, and an attack would break that off.
     if (const auto foreman = Ref<EnemyEnitity>(this).As<DurganEntity>(); foreman && foreman->StandsOnGrabSpot()) return;
     // The attack states read their range and run-up from these; left alone they would be the last choice's.
@@ -226,7 +227,8 @@ bool EnemyEnitity::DoChasingAttack() {
         return false;
     if (!IsIdleOrWalking()) return false;
     const Ref<CombatEntity> target = GetTarget();
-    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState()) return false;
+    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState() || IsSteppingOutOfSpawn(*this))
+        return false;
     if (std::abs(target->Position().y - Position().y) >= kChaseHeightTolerance) return false;
     if (Physics::Linecast(Position() + kSightLineLift, target->Position() + kSightLineLift, Layer())) return false;
     if (Climb.IsClimbing) return false;

@@ -38,11 +38,7 @@ protected:
     }
 
     void EnterTankRoom() {
-        EnterScene("World_2_BossTwins");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_2_BossTwins"));
         twins = Scenes::Find<DeravaDizUdavBossEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(twins && player);
@@ -508,9 +504,7 @@ TEST_F(TwinsBadgeTest, AnExplodingBlowNeitherFellsATwinByItselfNorTakesTheShared
 using TwinsBeatenTest = GameTest;
 
 TEST_F(TwinsBeatenTest, OnceBeatenTheTankRoomIsQuietAndTheWayBackIsOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/TwinsDefeated"));
-    EnterScene("World_2_BossTwins");
+    EnterOnceBeaten("Twins", "World_2_BossTwins");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DeravaDizUdavBossEntity>()) << "they are not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

@@ -43,11 +43,7 @@ protected:
     }
 
     void EnterTheatre() {
-        EnterScene("World_6_BossVeduzo");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_6_BossVeduzo"));
         boss = Scenes::Find<VeduzoEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(boss && player);
@@ -435,9 +431,7 @@ TEST_F(VeduzoTest, LosingAndContinuingStartsTheFightAgainFromTheVaultDoor) {
 using VeduzoBeatenTest = GameTest;
 
 TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEndingAndTheCredits) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/VeduzoDefeated"));
-    EnterScene("World_6_BossVeduzo");
+    EnterOnceBeaten("Veduzo", "World_6_BossVeduzo");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<VeduzoEntity>()) << "she is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
@@ -454,9 +448,7 @@ TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEnd
 }
 
 TEST_F(VeduzoBeatenTest, WalkingThroughTheStageDoorLaterLeadsToTheSameEndingAndDoesNotLeaveTheSaveInTheCredits) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/VeduzoDefeated"));
-    EnterScene("World_6_BossVeduzo");
+    EnterOnceBeaten("Veduzo", "World_6_BossVeduzo");
     const Ref<Door> door = Get<Door>("ToRoof");
     ASSERT_TRUE(RunUntil([&] { return door->InitialCooldownComplete(); }, 5));
     bool entered = false;
