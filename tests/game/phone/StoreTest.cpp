@@ -123,6 +123,11 @@ protected:
         }
         return 0;
     }
+    static Rect ScreenArea(RectTransform& rect) {
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
     static float& MoneyOf(PlayerCharacters character) { return Inventory().Of(character).Money; }
     std::string Wallet() const { return store->GetObject().FindChild("Wallet/Money")->GetComponent<Text>()->GetText(); }
     UI_Confirm& Prompt(std::string_view name) const {
@@ -188,6 +193,8 @@ TEST_F(StoreTest, TheBuyQuestionOpensBelowTheDescriptionNotOverItAndReadsAtFullS
         RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
         EXPECT_GE(description.LocalToScreen(description.Area().Min()).y,
                   question.LocalToScreen(question.Area().Max()).y);
+        EXPECT_FALSE(ScreenArea(description).Overlaps(ScreenArea(RectTransform::Of(*card.FindChild("Check")))))
+            << "an owned row's check mark keeps to the name's line";
         // The question and its answers share one size, the question's own.
         const float size = card.FindChild("Dialog/Question")->GetComponent<Text>()->FontSize();
         for (const char* part : {"Dialog/Question", "Dialog/Yes/Label", "Dialog/No/Label"}) {
