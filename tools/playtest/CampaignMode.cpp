@@ -344,6 +344,7 @@ private:
             // Back into the slot, for what the story left.
             _lastCredits = false;
             _errandsPhase = true;
+            _errands.Begin();
         }
         if (_errandsDone) return true;
         if (entered) _lastProgress = _journey.frames;
@@ -421,8 +422,9 @@ private:
         const auto standing =
             std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
         if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
-        if (_settings.complete) {
-            _errands.Look(scene);
+        // The story is played as without the errands, which only note the shops and what lies about on the way.
+        if (_settings.complete) _errands.Look(scene);
+        if (_errandsPhase) {
             if (_errands.RecruitInReach(_lead)) {
                 if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
                 return _errands.Recruit(_lead);
@@ -468,6 +470,10 @@ private:
             // a fresh press.
             if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
             return _errands.Shop(scene);
+        }
+        if (_errands.SomethingToTake()) {
+            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            return _errands.Take();
         }
         const std::set<std::string> goals = _errands.Goals();
         if (goals.empty()) {

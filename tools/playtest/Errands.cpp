@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/PlayerCharacters.h"
@@ -17,13 +18,16 @@
 #include "game/persistence/items/Data_Item.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
+#include "game/persistence/quests/QuestGivers.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_Store.h"
+#include "game/world/SceneProps.h"
 #include "playtest/Completion.h"
 #include "playtest/Footing.h"
 #include "playtest/Situation.h"
@@ -40,6 +44,9 @@ constexpr int kFramesOfATilt = 2;
 /// A visit to a shop that has not ended after this many presses is given up.
 constexpr int kMostStorePresses = 200;
 constexpr int kFramesStillBeforeLettingGo = 10;
+constexpr int kFramesToTake = 10 * 60;
+/// Doors that it goes through for its errands, at most: the money to be had on the way is little.
+constexpr int kMostRoomsWalked = 80;
 constexpr float kInFrontOfTheCounter = -1;
 constexpr float kAtTheCounter = 0.3f;
 constexpr int kFramesToSettle = 10;
@@ -104,9 +111,41 @@ std::vector<Ref<Data_Item>> StockOf(const InteractEntity_Store& counter) {
     const Ref<Data_Store>& store = counter.StoreToDisplay();
     const auto items = Assets::Load<Data_AllInventoryDatabases>("items/databases/All");
     if (!store || !items) return stock;
-    // The names on the shop's list, as its screen shows them.
-    for (const std::string& name : store->ItemNames()) stock.push_back(items->GetItem(name));
+    // The names on the shop's list, as its screen shows them; a name that no database holds gets no row.
+    for (const std::string& name : store->ItemNames()) {
+        for (const Ref<Data_InventoryDatabase>& database : items->Databases) {
+            if (!database) continue;
+            const auto found = std::ranges::find_if(
+                database->ItemList(), [&](const Ref<Data_Item>& item) { return item && item->Name() == name; });
+            if (found != database->ItemList().end()) stock.push_back(*found);
+        }
+    }
     return stock;
+}
+
+/// The things lying in the room that a player takes by walking over them: lost cats, pieces of the statue, items
+/// found where they lie.
+std::vector<Vec3> ThingsToTouch() {
+    std::vector<Vec3> things;
+    const auto add = [&](const auto& found) {
+        for (const auto& thing : found) {
+            if (thing->IsActiveAndEnabled()) things.push_back(thing->GetObject().Position());
+        }
+    };
+    add(Scenes::FindAll<ScaredyCatEntity>());
+    // A giver of quest items that is no trigger hands them over some other way.
+    std::vector<Ref<Quest_GivePlayerQuestItem>> pieces;
+    for (const Ref<Quest_GivePlayerQuestItem>& piece : Scenes::FindAll<Quest_GivePlayerQuestItem>()) {
+        const Ref<Collider> trigger = piece->GetComponent<Collider>();
+        if (trigger && trigger->IsTrigger()) pieces.push_back(piece);
+    }
+    add(pieces);
+    std::vector<Ref<InteractEntity_LightDrop>> items;
+    for (const Ref<InteractEntity_LightDrop>& drop : Scenes::FindAll<InteractEntity_LightDrop>()) {
+        if (drop->DropType() == DropTypes::Item) items.push_back(drop);
+    }
+    add(items);
+    return things;
 }
 
 /// The player holds a grabbed foe and may act on it.
@@ -122,7 +161,15 @@ bool StoreScreenOpen() {
 } // namespace
 
 void Errands::Look(const std::string& scene) {
-    if (!InPlay() || !_entered.insert(scene).second) return;
+    if (!InPlay()) return;
+    if (scene != _room) ++_roomsWalked;
+    _room = scene;
+    if (ThingsWithinReach().empty()) {
+        _thingsLie.erase(scene);
+    } else {
+        _thingsLie.insert(scene);
+    }
+    if (!_entered.insert(scene).second) return;
     for (const Ref<InteractEntity_Store>& counter : Scenes::FindAll<InteractEntity_Store>()) {
         const std::vector<Ref<Data_Item>> stock = StockOf(*counter);
         _shops[scene].insert(_shops[scene].end(), stock.begin(), stock.end());
@@ -142,6 +189,11 @@ std::set<std::string> Errands::Goals() const {
         if (!_unreachable.contains(room.get<std::string>())) unseen.insert(room.get<std::string>());
     }
     if (!unseen.empty()) return unseen;
+    std::set<std::string> lying;
+    for (const std::string& room : _thingsLie) {
+        if (!_unreachable.contains(room)) lying.insert(room);
+    }
+    if (!lying.empty()) return lying;
     const Ref<Player> one = PlayerNumber(0);
     std::set<std::string> shops;
     for (const auto& [room, stock] : _shops) {
@@ -155,7 +207,21 @@ std::set<std::string> Errands::Goals() const {
     for (const std::string& room : RoomsOfTheCity()) {
         if (!_entered.contains(room) && !_unreachable.contains(room)) unvisited.insert(room);
     }
-    return unvisited;
+    if (!unvisited.empty() || !one) return unvisited;
+    // What is left costs more than player one has: on round the city, fighting what is on the way for the money,
+    // for a while.
+    const bool more = std::ranges::any_of(_shops, [&](const auto& shop) {
+        return std::ranges::any_of(shop.second, [&](const Ref<Data_Item>& item) {
+            return Wanted(one->PlayerCharacter(), item) &&
+                   static_cast<float>(item->ItemPrice()) > MoneyOf(one->PlayerCharacter());
+        });
+    });
+    if (!more || _roomsWalked > kMostRoomsWalked) return {};
+    std::set<std::string> elsewhere;
+    for (const std::string& room : RoomsOfTheCity()) {
+        if (room != _room && !_unreachable.contains(room) && !Contains(room, "Boss")) elsewhere.insert(room);
+    }
+    return elsewhere;
 }
 
 Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const {
@@ -169,6 +235,42 @@ Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const 
         if (!cheapest || item->ItemPrice() < cheapest->ItemPrice()) cheapest = item;
     }
     return cheapest;
+}
+
+std::vector<Vec3> Errands::ThingsWithinReach() const {
+    std::vector<Vec3> things = ThingsToTouch();
+    std::erase_if(things, [&](const Vec3& thing) {
+        return std::ranges::any_of(_outOfReach, [&](const Vec3& far) { return glm::distance(far, thing) < 0.5f; });
+    });
+    return things;
+}
+
+bool Errands::SomethingToTake() const {
+    return !ThingsWithinReach().empty();
+}
+
+void Errands::Take() {
+    const Ref<Player> one = PlayerNumber(0);
+    const std::vector<Vec3> things = ThingsWithinReach();
+    if (!one || things.empty()) return;
+    const Vec3 here = one->Position();
+    const Vec3 nearest = *std::ranges::min_element(
+        things, [&](const Vec3& a, const Vec3& b) { return glm::distance(a, here) < glm::distance(b, here); });
+    // What it has not reached in a while lies where no one walks.
+    _takeFrames = glm::distance(nearest, _taking) < 0.5f ? _takeFrames + 1 : 0;
+    _taking = nearest;
+    if (_takeFrames > kFramesToTake) {
+        Log::Info("campaign: nothing reaches what lies at {:.2f}, {:.2f}", nearest.x, nearest.z);
+        _outOfReach.push_back(nearest);
+    }
+    const Vec2 apart(nearest.x - here.x, nearest.z - here.z);
+    const bool still = glm::distance(here, _lastPosition) < 0.001f;
+    _lastPosition = here;
+    _stillFrames = still ? _stillFrames + 1 : 0;
+    VirtualPad& pad = _game.Pad(0);
+    if (_stillFrames % kFramesStillBeforeLettingGo == kFramesStillBeforeLettingGo - 1) return pad.Move({});
+    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
 }
 
 Ref<InteractEntity_Store> Errands::CounterToUse(const std::string& scene) const {
@@ -267,7 +369,12 @@ bool Errands::RecruitInReach(int player) {
     if (!self) return false;
     // Holding it: the recruit button is all that is left to press.
     if (_recruiting && Holding(*self)) return true;
-    if (_recruiting && (!_recruiting->_CanBeRecruted || ++_recruitFrames > kFramesToRecruit)) _recruiting = nullptr;
+    if (_recruiting && ++_recruitFrames > kFramesToRecruit) {
+        // One that it cannot get hold of in a while is fought as any other.
+        _passedOver.push_back(_recruiting);
+        _recruiting = nullptr;
+    }
+    if (_recruiting && !_recruiting->_CanBeRecruted) _recruiting = nullptr;
     if (_recruiting) return true;
     _recruitFrames = 0;
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
@@ -275,7 +382,7 @@ bool Errands::RecruitInReach(int player) {
     const Json lacking = SlotShortfall().value("recruits", Json::array());
     for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
         const Ref<EnemyEnitity> foe = enemy.As<EnemyEnitity>();
-        if (!foe || !foe->_CanBeRecruted || foe->IsBoss() ||
+        if (!foe || !foe->_CanBeRecruted || foe->IsBoss() || Contains(_passedOver, foe) ||
             std::abs(foe->Position().x - self->Position().x) > kRecruitReachX)
             continue;
         if (std::ranges::find(lacking, Json(EnumName(foe->ClassType))) == lacking.end()) continue;

@@ -25,6 +25,8 @@ class Errands {
 public:
     explicit Errands(Playtest& game) : _game(game) {}
 
+    /// The story is over: the errands begin, and their walk is counted from here.
+    void Begin() { _roomsWalked = 0; }
     /// Notes the shops of the room that the players stand in.
     void Look(const std::string& scene);
     /// Rooms that the walk finds no way into: it goes on without them.
@@ -36,6 +38,10 @@ public:
     bool ShoppingHere(const std::string& scene);
     /// Works player one's pad for the shopping: to the counter, then on the shop's screen.
     void Shop(const std::string& scene);
+    /// Something lies in this room that a player takes by walking over it.
+    bool SomethingToTake() const;
+    /// Walks player one over the nearest such thing.
+    void Take();
     /// A foe that can be recruited, of a kind that the slot has no recruit of, begs in reach of that player, or the
     /// player holds it.
     bool RecruitInReach(int player);
@@ -49,6 +55,8 @@ private:
     /// The item in that shop's stock that player one would buy next, if any.
     Ref<TVX::Data_Item> NextBuy(const std::vector<Ref<TVX::Data_Item>>& stock) const;
     void WorkTheStoreScreen();
+    /// Where the things to take lie, but those that it gave up on.
+    std::vector<Vec3> ThingsWithinReach() const;
     /// The counter of this room to shop at, if any.
     Ref<TVX::InteractEntity_Store> CounterToUse(const std::string& scene) const;
     /// Walks player one towards the counter; holds the button once in its reach.
@@ -60,6 +68,13 @@ private:
     /// Rooms entered.
     std::set<std::string> _entered;
     std::set<std::string> _unreachable;
+    /// Rooms where it saw something lying to take, when it was last there.
+    std::set<std::string> _thingsLie;
+    std::vector<Vec3> _outOfReach;
+    Vec3 _taking{};
+    int _takeFrames = 0;
+    std::string _room;
+    int _roomsWalked = 0;
     /// Shops whose screen it left with nothing more that it could buy there, until it has more money.
     std::map<std::string, float> _leftWithMoney;
     std::string _shoppingIn;
@@ -72,6 +87,7 @@ private:
     int _storePresses = 0;
     Ref<TVX::EnemyEnitity> _recruiting;
     int _recruitFrames = 0;
+    std::vector<Ref<TVX::EnemyEnitity>> _passedOver;
 };
 
 } // namespace playtest
