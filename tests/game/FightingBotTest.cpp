@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
@@ -25,7 +26,7 @@ protected:
         // Ridoze is the one whose moves are all in.
         BootToTheMainMenu(*game, TVX::PlayerCharacters::Ridoze);
         EnterInPlay(*game, "World_1_Practice");
-        // The practice room's thug, who stands at (-3, -2.5).
+        // The practice room's thug, who stands at (-0.5, -2.2).
         thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
         for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->AIBrain_SetEnable(false);
         bot.emplace(*game, 0);
@@ -91,6 +92,39 @@ TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {
     thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
     EXPECT_GE(Frames(&TVX::CombatInput::Block, 40), 5);
 }
+
+/// A two-handed thing at rest takes its own place, and more at its ends, out of the ground: the ground ends short of
+/// it, and the walk up to it stops at its end, against it.
+struct LyingWeapon {
+    std::string_view kind;
+    Vec3 at;
+};
+
+class FightingBotTakesUpTest : public FightingBotTest, public ::testing::WithParamInterface<LyingWeapon> {};
+
+TEST_P(FightingBotTakesUpTest, ATwoHandedWeaponLyingOnItsWay) {
+    PutWeaponsAway();
+    PlaceSelf({-8, 0, -2.5f});
+    const Ref<SceneObject> weapon =
+        Instantiate(Assets::Load<Template>(fmt::format("objects/weapons/{}", GetParam().kind)));
+    weapon->SetPosition(GetParam().at + Vec3(0, 0.2f, 0));
+    game->RunSeconds(2);
+    const Ref<TVX::Player> player = self->GetComponent<TVX::Player>();
+    for (int frame = 0; frame < 240 && !player->PickupObject(); ++frame) {
+        bot->Step();
+        game->RunFrames();
+    }
+    ASSERT_TRUE(player->PickupObject());
+    EXPECT_EQ(&player->PickupObject()->GetObject(), weapon.Get());
+}
+
+// Ahead of it in its lane, behind it, and a lane over; the longest, whose end is farthest from its middle, and the
+// deepest.
+INSTANTIATE_TEST_SUITE_P(Kinds, FightingBotTakesUpTest,
+                         ::testing::Values(LyingWeapon{"Bench", {-6, 0, -2.5f}},
+                                           LyingWeapon{"GiantHammer", {-10, 0, -2.5f}},
+                                           LyingWeapon{"WoodenCrate", {-6, 0, -1.7f}}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 } // namespace
 } // namespace playtest

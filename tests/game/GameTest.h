@@ -8,6 +8,8 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/flags/TVX_Moments.h"
@@ -55,6 +57,23 @@ protected:
         loader.ActiveScene = loader.RowForAnyScene(name);
         loader.LoadActiveScene(kAuthoredFadeTime, false);
         ASSERT_TRUE(RunUntil([&] { return !loader._isSceneLoading && !loader.GetLoadingCanvas()->FadingOut(); }));
+    }
+
+    /// Goes into a boss's room and skips its opening conversation: false unless the VS screen has come and gone and
+    /// play runs.
+    [[nodiscard]] bool EnterPastTheOpening(std::string_view bossRoom) {
+        EnterScene(bossRoom);
+        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+        if (!RunUntil([&] { return portraits->IsPlaying; }, 2)) return false;
+        portraits->FullSkip();
+        return RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10);
+    }
+
+    /// Boots and goes into a boss's room as the story leaves it once that boss, such as "Dezoda", is beaten.
+    void EnterOnceBeaten(std::string_view boss, std::string_view bossRoom) {
+        Boot();
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/{}Defeated", boss)));
+        EnterScene(bossRoom);
     }
 
     /// Boots, plays and quits in another process that shares this one's user folder. Call it before booting here.

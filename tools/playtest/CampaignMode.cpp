@@ -42,6 +42,7 @@
 #include "playtest/BossBot.h"
 #include "playtest/Completion.h"
 #include "playtest/Errands.h"
+#include "playtest/FightingBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/Situation.h"
@@ -212,6 +213,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     Journey journey;
     Json last;
     int processes = 0;
+    WeaponsTakenUp weapons;
     for (int previousActs = -1;;) {
         last = PlayActInNewProcess(game, settings);
         ++processes;
@@ -227,6 +229,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                 journey.restarts.back()[act] = journey.restarts.back()[act].get<int>() + played[act].get<int>();
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
+        weapons += WeaponsTakenUp::In(last);
         for (const Json& failure : last.value("failures", Json::array()))
             game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
         const int acts = last["acts"].get<int>();
@@ -239,6 +242,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"endings", journey.endings},
                         {"characters", journey.characters},
                         {"restarts", journey.restarts},
+                        {"weapons_taken_up", weapons.ToJson()},
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
@@ -292,6 +296,7 @@ public:
                              {"endings", _journey.endings},
                              {"characters", _journey.characters},
                              {"restarts", _journey.restarts},
+                             {"weapons_taken_up", WeaponsTakenUp::By(_fighters).ToJson()},
                              {"bosses", _journey.bosses},
                              {"scenes", _journey.scenes},
                              {"game_seconds", static_cast<float>(_journey.frames) / kFramesPerSecond},
@@ -442,7 +447,6 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
-        for (FightingBot& fighter : _fighters) fighter.StandDown();
         if (_errandsPhase) return RunErrands(scene);
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Time.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -40,6 +41,9 @@ constexpr float kGuardLane = 0.5f;
 /// A weapon this much nearer than the foe, and within reach, is worth the detour.
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
+/// The ground ends about this far short of something that takes its place out of it: the ground's own margin, and
+/// a cell.
+constexpr float kGroundShortOfAnEnd = 0.5f;
 constexpr int kFramesToFetch = 120;
 /// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
@@ -85,6 +89,17 @@ bool IsWorthStriking(const CombatEntity& fighter) {
     return IsStanding(fighter) && !fighter.mCannotGetHit && !fighter.IsLying && !(twin && twin->_NoDamageTaken);
 }
 
+/// The open floor from which a weapon is walked up to: where it lies, or, for one that takes its place out of the
+/// ground while it rests, as a two-handed thing does, the ground just off its end on that side.
+std::optional<Vec3> GroundBefore(const PickupObject& weapon, Vec3 from) {
+    const Vec3 at = weapon.GetObject().Position();
+    const Ref<NavObstacle> cut = weapon.GetComponentInChildren<NavObstacle>();
+    if (!cut) return at;
+    const Bounds taken = cut->WorldShape().WorldBounds();
+    const float end = from.x < at.x ? taken.min.x : taken.max.x;
+    return Navigation::NearestPoint({end, at.y, at.z}, kGroundShortOfAnEnd);
+}
+
 } // namespace
 
 FightingBot::FightingBot(Playtest& game, int player) : _game(game), _player(player) {}
@@ -128,10 +143,6 @@ bool FightingBot::FightUntilClear(float seconds) {
     return Self() && !Foe();
 }
 
-void FightingBot::StandDown() {
-    Guard(false);
-}
-
 void FightingBot::LetGo() {
     _game.Pad(_player).ReleaseAll();
     _guarding = false;
@@ -143,6 +154,11 @@ void FightingBot::Step() {
     VirtualPad& pad = _game.Pad(_player);
     const Ref<CombatEntity> self = Self();
     const Ref<CombatEntity> foe = Foe();
+    if (self && _fetching && _fetching->GetOwner() == self) {
+        ++_taken.all;
+        if (_fetching->IsHeavy) ++_taken.twoHanded;
+        _fetching = nullptr;
+    }
     if (!self || !foe) {
         _lastFoePosition.reset();
         pad.ReleaseAll();
@@ -170,15 +186,7 @@ void FightingBot::Step() {
             _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
             _fetching = weapon;
             if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
-            const Vec3 at = weapon->GetObject().Position();
-            Steer(*self, at, kWeaponReach, false);
-            // A long thing lying in the way stops the walk short of its middle, but its end is in reach.
-            const Ref<TVX::PlayerInput> hands = self->GetComponent<TVX::PlayerInput>();
-            const bool inReach =
-                hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
-            if (inReach ||
-                (std::abs(at.x - self->Position().x) <= kWeaponReach && std::abs(at.z - self->Position().z) <= kLane))
-                pad.Press("QuickAttack");
+            TakeUp(*self, *weapon);
             break;
         }
         case Plan::LineUp: {
@@ -229,18 +237,35 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
 }
 
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
-    const float foeDistance = std::abs(foe.Position().x - self.Position().x);
+    const Vec3 here = self.Position();
+    const float foeDistance = std::abs(foe.Position().x - here.x);
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
-        const Vec3 at = object->GetObject().Position();
-        const Vec3 apart = at - self.Position();
+        const Vec3 apart = object->GetObject().Position() - here;
         // Drops such as a jar of coins can be carried too, but they are no weapons.
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object))
             continue;
         // Only what lies on open floor: not on a ledge, nor behind something.
-        if (Navigation::Raycast(self.Position(), {at.x, self.Position().y, at.z})) continue;
+        const std::optional<Vec3> ground = GroundBefore(*object, here);
+        if (!ground || Navigation::Raycast(here, {ground->x, here.y, ground->z})) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;
+}
+
+void FightingBot::TakeUp(const CombatEntity& self, const PickupObject& weapon) {
+    VirtualPad& pad = _game.Pad(_player);
+    const Vec3 at = weapon.GetObject().Position();
+    const Vec3 apart = at - self.Position();
+    // A long thing lying in the way stops the walk at its end, short of its middle, but in reach of the hands.
+    const Ref<TVX::PlayerInput> hands = self.GetComponent<TVX::PlayerInput>();
+    const bool inReach = hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
+    const bool onIt = std::abs(apart.x) <= kWeaponReach && std::abs(apart.z) <= kLane;
+    if (!inReach && !onIt) return Steer(self, at, kWeaponReach, false);
+    // It turns to the thing before it bends for it.
+    const int towards = SignOf(apart.x);
+    if (!onIt && self.Facing.FacingSign() != towards) return pad.Move({static_cast<float>(towards), 0});
+    pad.Move({});
+    pad.Press("QuickAttack");
 }
 
 void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings) {
@@ -300,6 +325,23 @@ void FightingBot::Guard(bool held) {
     if (held == _guarding) return;
     _guarding = held;
     _game.Pad(_player).Hold("Block", held);
+}
+
+WeaponsTakenUp WeaponsTakenUp::By(const std::vector<FightingBot>& bots) {
+    WeaponsTakenUp taken;
+    for (const FightingBot& bot : bots) taken += bot.Taken();
+    return taken;
+}
+
+WeaponsTakenUp WeaponsTakenUp::In(const Json& report) {
+    const Json taken = report.value("weapons_taken_up", Json::object());
+    return {.all = taken.value("all", 0), .twoHanded = taken.value("two_handed", 0)};
+}
+
+WeaponsTakenUp& WeaponsTakenUp::operator+=(const WeaponsTakenUp& other) {
+    all += other.all;
+    twoHanded += other.twoHanded;
+    return *this;
 }
 
 } // namespace playtest

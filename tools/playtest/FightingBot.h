@@ -13,6 +13,21 @@ class PickupObject;
 
 namespace playtest {
 
+class FightingBot;
+
+/// How many weapons bots went for and had in their hands, for a run's report.
+struct WeaponsTakenUp {
+    int all = 0;
+    /// Of those, the ones carried over the head, which lie in the way while they rest.
+    int twoHanded = 0;
+
+    static WeaponsTakenUp By(const std::vector<FightingBot>& bots);
+    /// As a report of a run in another process gives it.
+    static WeaponsTakenUp In(const Json& report);
+    WeaponsTakenUp& operator+=(const WeaponsTakenUp& other);
+    Json ToJson() const { return {{"all", all}, {"two_handed", twoHanded}}; }
+};
+
 /// Plays one player's fighter the way a person would, through that player's gamepad alone: it looks at where the
 /// fighters are and what they are doing, lines up with the nearest enemy, attacks, blocks what comes at it, and picks
 /// up a weapon lying on its way. Modes that play whole rooms call Step once a frame.
@@ -27,13 +42,13 @@ public:
     bool FightUntilClear(float seconds);
     /// Lets go of the pad and forgets what it held there, for the frames in which something else works the pad.
     void LetGo();
-    /// Lets go of the guard that it holds, if any, once the fight is left behind: a fighter on guard cannot walk.
-    void StandDown();
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
     /// The enemy that it is after, if any is left.
     Ref<TVX::CombatEntity> Foe() const;
+    /// The weapons that it went for and has had in its hands.
+    const WeaponsTakenUp& Taken() const { return _taken; }
 
 private:
     enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard, Sidestep };
@@ -45,6 +60,8 @@ private:
     bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A weapon lying nearer than the foe, worth picking up on the way to it.
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// Walks up to the weapon until its hands reach it, faces it and picks it up.
+    void TakeUp(const TVX::CombatEntity& self, const TVX::PickupObject& weapon);
     /// Tilts the stick towards that point until it is within reach in x and in lane.
     /// Walking up against something lying on the floor, it may jump over it.
     void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings = true);
@@ -68,6 +85,7 @@ private:
     int _stuckFrames = 0;
     int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
+    WeaponsTakenUp _taken;
 };
 
 } // namespace playtest

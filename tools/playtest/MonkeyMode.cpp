@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
@@ -125,6 +126,18 @@ bool SecondSlotFilled() {
     return players && players->PlayerTwo();
 }
 
+/// An open phone stops time, and a room cannot load while time stands still: the monkeys put theirs away before the
+/// next room, as players would before they walk on.
+void PutPhonesAway(Playtest& game) {
+    constexpr float kLongestCloseSeconds = 5;
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    if (!phones || !phones->Open()) return;
+    phones->ClosePhones();
+    game.RunUntil(
+        "the phones to close", [&] { return !phones->Open() && !phones->CurrentlyAnimatingPhone(); },
+        kLongestCloseSeconds);
+}
+
 void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
     // A save-and-exit leaves the monkeys at the main menu, where their presses may flip the number of players on
     // mode select. The next room is entered past the file and character screens that would follow up that choice,
@@ -151,6 +164,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
         if (!wasFilled && SecondSlotFilled()) ++tally.joins;
     }
     for (int player = 0; player < players; ++player) game.Pad(player).ReleaseAll();
+    PutPhonesAway(game);
 }
 
 } // namespace

@@ -266,13 +266,14 @@ bool TravelBot::Approach(int player, const Door& door) {
     const bool there = stick == Vec2();
     // Caught on something, it strikes at it, in case it breaks, and goes round it by the other half of the floor:
     // there first, then on along it until it is well past where it was caught.
-    // Past it, or over on the other half with no way left to go along it, the detour is done.
+    // Past it, or over on the other half, or held at the edge of a pit that takes the other half, with no way left
+    // to go along it, the detour is done.
     if (_detourFrames.at(player) > 0) {
         --_detourFrames.at(player);
         const float across = _detourFromZ.at(player) - here.z;
         const bool over = std::abs(across) < kCloseEnough;
         const Vec2 round(Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across));
-        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle || round == Vec2()) {
+        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle || KeepOutOfPits(here, round) == Vec2()) {
             _detourFrames.at(player) = 0;
         } else {
             stick = round;

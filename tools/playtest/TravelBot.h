@@ -55,8 +55,6 @@ public:
 
     /// Why it cannot go on, once it cannot: the way is shut, or there is none that it knows of. Empty while it can.
     const std::string& Stuck() const { return _stuck; }
-    /// The rooms that it has seen, each with its doors.
-    size_t RoomsKnown() const { return _rooms.size(); }
 
 private:
     struct Exit {

@@ -10,11 +10,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/bosses/ColorChangingAnim.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/TVXAnalytics.h"
 #include "game/enemies/ai/AIStates.h"
+#include "game/enemies/states/EnemyEndStates.h"
+#include "game/enemies/states/EnemyLocomotionStates.h"
 #include "game/enemies/states/EnemyReactionStates.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/persistence/flags/EventManager.h"
@@ -33,6 +34,7 @@ namespace TVX {
 namespace {
 
 constexpr int kMostReReactionsPerFrame = 2;
+constexpr int kAllDeadTauntPriority = 999;
 constexpr float kFinalPhaseSlowDownSeconds = 3;
 
 } // namespace
@@ -95,15 +97,30 @@ void BossBaseEntity::CheckClips(std::span<const std::string_view> states, std::s
         GetObject().Source().Fail(fmt::format("'{}' needs the event {}", state, neededEvent));
 }
 
-Ref<AnimationClip> BossBaseEntity::FindStateClip(const Component& fighter, std::string_view state) {
+namespace {
+
+/// The first state of that name on any layer of the fighter's animator, or none.
+const AnimatorController::State* FindState(const Component& fighter, std::string_view state) {
     const Ref<Animator> animator = fighter.GetComponent<Animator>();
     const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
     if (!controller) return nullptr;
     for (const auto& layer : controller->layers) {
         const auto found = layer.indices.find(state);
-        if (found != layer.indices.end()) return layer.states[found->second].motions.at(0).clip;
+        if (found != layer.indices.end()) return &layer.states[static_cast<size_t>(found->second)];
     }
     return nullptr;
+}
+
+} // namespace
+
+Ref<AnimationClip> BossBaseEntity::FindStateClip(const Component& fighter, std::string_view state) {
+    const AnimatorController::State* found = FindState(fighter, state);
+    return found ? found->motions.at(0).clip : nullptr;
+}
+
+bool BossBaseEntity::StateMovesOn(const Component& fighter, std::string_view state) {
+    const AnimatorController::State* found = FindState(fighter, state);
+    return found && !found->transitions.empty();
 }
 
 void BossBaseEntity::CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,
@@ -142,7 +159,7 @@ void BossBaseEntity::DamageEvent(const SharedDamageInfo& info) {
 }
 
 bool BossBaseEntity::CanWallBounce() {
-    return dynamic_cast<const VeduzoEntity*>(this) ? EnemyEnitity::CanWallBounce() : false;
+    return false;
 }
 
 // Health phases
@@ -188,8 +205,7 @@ float BossBaseEntity::GetCurrentHealthPercentage() const {
             return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
         }
         case 3: {
-            const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
-            if (stamina < 1 || (veduzo && veduzo->IsPhaseChanging()) || threshold(2) == 0) return 0;
+            if (stamina < 1 || m_bPhaseChange || threshold(2) == 0) return 0;
             const float share = stamina / threshold(2);
             return share < 0 ? 0 : std::min(1.0f, share) * FinalBossToFinalPhaseOnGUI;
         }
@@ -284,6 +300,15 @@ bool BossBaseEntity::OnAttacked_OverrideDamageInfo(ReactionType reactionType, Ve
     return true;
 }
 
+void BossBaseEntity::ReelFromBlow() {
+    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
+    IsAggressive = true;
+    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
+    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
+    if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
+    ChangeState<EnemyGetHit>(kReactionPriority);
+}
+
 void BossBaseEntity::OnPlayerDeathCallback() {
     EnemyEnitity::OnPlayerDeathCallback();
     bAllPlayerDead = true;
@@ -299,6 +324,12 @@ void BossBaseEntity::OnPlayerDeathCallback() {
     if (!bAllPlayerDead) return;
     bEnableAIChangeState = false;
     AI_ChangeState_NonStandard<AI_Idle>();
+}
+
+bool BossBaseEntity::TauntOverFallenPlayers() {
+    if (!bAllPlayerDead || !Fsm->IsCurrentState<EnemyIdle>()) return false;
+    ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+    return true;
 }
 
 // Defeat
@@ -385,15 +416,16 @@ Routine BossBaseEntity::SlowMotion(float seconds) {
 }
 
 void BossBaseEntity::PlayDefeatedState() {
-    if (_TVXEvent_OnDeath && EventManager::instance()) {
-        EventManager::instance()->CallEvent(_TVXEvent_OnDeath);
-    } else if (!_TVXEvent_OnDeath) {
-        Log::Error("Missing _TVXEvent_OnDeath. we need something to keep track of enemies death");
-    }
+    FireDefeatFlag(_TVXEvent_OnDeath, "_TVXEvent_OnDeath");
     if (const Ref<TVXAnalytics> analytics = TVXAnalytics::FindInstance()) {
         analytics->Event("BossDefeat", nlohmann::ordered_json{{"bossName", ClassName}}, true);
     }
     if (PersistentData::HasInstance()) ++PersistentData::Instance()->BossesClobbered;
+}
+
+void BossBaseEntity::FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view field) {
+    if (!flag) return Log::Error("Missing {}. we need something to keep track of enemies death", field);
+    if (const Ref<EventManager> events = EventManager::instance()) events->CallEvent(flag);
 }
 
 // The final boss

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -68,16 +69,19 @@ public:
 
     /// Replaces the reaction of the hit being taken by another, at most twice between two damage events.
     bool OnAttacked_OverrideDamageInfo(ReactionType reactionType, Vec2 pushImpulse, bool otherCheck);
+    /// From a threshold until the end of its phase change, in the fights that set m_bPhaseChange.
+    bool IsPhaseChanging() const { return m_bPhaseChange; }
 
     /// The final boss's slow motion at its last threshold.
     void DeathEventVeduzo_Phase4(const SharedDamageInfo& info);
-    bool IsFinalPhaseSlowDownRunning() const { return _corutinePhaseChangeVeduzo_ToLastPhase.IsRunning(); }
 
     /// For the content check of any fighter of a fight: fails unless it has each state, and each of `mustEnd` ends.
     static void CheckFighterClips(const Component& fighter, std::span<const std::string_view> states,
                                   std::span<const std::string_view> mustEnd = {});
     /// The first clip of that state on any layer, or none.
     static Ref<engine::AnimationClip> FindStateClip(const Component& fighter, std::string_view state);
+    /// Whether that state leads on to another by itself, without being sent.
+    static bool StateMovesOn(const Component& fighter, std::string_view state);
     /// Through a boss's show the players can neither move nor be hurt.
     static void LockPlayers(bool locked);
 
@@ -108,8 +112,40 @@ public:
     /// By phase; the last is the death sound.
     std::vector<EventPath> sfx_PhaseChange;
     float _CameraRigTargetGroup_Duration = 1;
+    /// Set by the fights that play their phase change as a show, from the threshold until the show ends; the boss
+    /// may be floored meanwhile.
+    bool m_bPhaseChange = false;
 
 protected:
+    static constexpr int kReactionPriority = 9999;
+
+    /// Fires one of the fight's defeat flags; a missing one is an error that names its field.
+    static void FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view field);
+    /// With every player down, a boss that stands idle taunts them; true when it began to.
+    bool TauntOverFallenPlayers();
+
+    /// Whether a blow that would floor the boss floors it now; at other times it only staggers.
+    virtual bool CanBeKnockedDown() const { return m_bPhaseChange; }
+    /// Turns the blow being taken into a heavy stagger with that push unless the boss may fall now; true when it did.
+    bool StaggerInsteadOfFalling(Vec2 push) { return StaggerInsteadOfFalling(push, !CanBeKnockedDown()); }
+    bool StaggerInsteadOfFalling(Vec2 push, bool mayStagger) {
+        return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, mayStagger);
+    }
+    /// The ordinary blow of a boss with a brain: its next attack waits, it turns aggressive and keeps its guard down
+    /// a while, and it reels, unless the blow is a slam that it turns into a stagger.
+    void ReelFromBlow();
+    /// Floors the boss in that state, unless the blow turns into a stagger.
+    template <class FallState>
+    void FallUnlessStaggered(Vec2 push, bool mayStagger) {
+        if (StaggerInsteadOfFalling(push, mayStagger)) return;
+        IsAggressive = false;
+        ChangeState<FallState>(kReactionPriority);
+    }
+    template <class FallState>
+    void FallUnlessStaggered(Vec2 push) {
+        FallUnlessStaggered<FallState>(push, !CanBeKnockedDown());
+    }
+
     void Start_CalculateHealthByValue();
     /// For the content check: fails unless the boss's clips have each state, and the state each event.
     void CheckClips(std::span<const std::string_view> states, std::string_view state = {},

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
@@ -89,21 +87,11 @@ void SubBossBaseEntity::Check() {
     const std::vector<std::string_view> stateViews(states.begin(), states.end());
     const std::vector<std::string_view> endViews(mustEnd.begin(), mustEnd.end());
     BossBaseEntity::CheckFighterClips(*this, stateViews, endViews);
-    const Ref<Animator> animator = GetComponent<Animator>();
-    const Ref<AnimatorController> controller = animator ? animator->Controller() : nullptr;
     for (const std::string& windUp : windUps) {
-        bool passesOn = false;
-        for (const auto& layer : controller ? controller->layers : decltype(controller->layers){}) {
-            const auto found = layer.indices.find(windUp);
-            if (found != layer.indices.end()) passesOn = !layer.states[found->second].transitions.empty();
-        }
         // The tornado's hop waits while the wind-up plays, so a wind-up that never moves on stalls it.
-        if (!passesOn) GetObject().Source().Fail(fmt::format("'{}' must pass by itself into another state", windUp));
+        if (!BossBaseEntity::StateMovesOn(*this, windUp))
+            GetObject().Source().Fail(fmt::format("'{}' must pass by itself into another state", windUp));
     }
-}
-
-void SubBossBaseEntity::Start() {
-    EnemyEnitity::Start();
 }
 
 void SubBossBaseEntity::Update() {
@@ -122,10 +110,6 @@ void SubBossBaseEntity::DamageEvent(const SharedDamageInfo& info) {
         record->DamageAmount = 0;
     }
     if (_theMainBossEntity) _theMainBossEntity->DoDamage(record, *this);
-}
-
-void SubBossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
-    EnemyEnitity::DeathEvent(info);
 }
 
 void SubBossBaseEntity::ChangeToAttackState() {

@@ -24,10 +24,8 @@ public:
 
     void Awake() override;
     void Check() override;
-    void Start() override;
     void Update() override;
     void DamageEvent(const SharedDamageInfo& info) override;
-    void DeathEvent(const SharedDamageInfo& info) override;
     void ChangeToAttackState() override;
     Ref<Template> GetVFX_HitSpeckAtVictim_Override() override;
     void OnPlayerDeathCallback() override;

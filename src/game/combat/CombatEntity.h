@@ -154,7 +154,6 @@ public:
     virtual void ChangeToAttackState() = 0;
     /// Reading it clears it.
     bool GoToNextComboToggle() { return std::exchange(mGoToNextComboToggle, false); }
-    void SetGoToNextComboToggle(bool go) { mGoToNextComboToggle = go; }
 
     void AnimEvent_NewHitID() { HitId = UniqueHitId::GetId(); }
     void AnimationEventSetLying() { SetIsLying(true); }
@@ -463,7 +462,8 @@ private:
 
     /// Always false; it shows the reason to a developer who has asked for that.
     bool RefuseHit(std::string_view reason, std::string_view detail = {});
-    bool IsInReach(Collider& attackCollider, IAttacking& attacker);
+    /// The attacker is of another team and, unless it strikes at every depth, in this fighter's lane.
+    bool IsFoeInLane(Collider& attackCollider, IAttacking& attacker);
     bool Blocks(Collider& attackCollider, Collider& defenseCollider, IAttacking& attacker, const DamageInfo& info);
     Routine Blink();
     void TakeDamage(const DamageInfo& info, int damage, int inBaseDamage);

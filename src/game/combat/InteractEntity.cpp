@@ -157,17 +157,12 @@ void InteractEntity::FadePrompt() {
     const bool fadingIn = _showInteractSymbol && !IsArenaRunning();
     _showInteractSymbolTimer += fadingIn ? Time::DeltaTime() : -Time::DeltaTime();
 
-    const auto faded = [&](float alphaMax) {
-        return _interactSymbolFadedAlpha + shown * (alphaMax - _interactSymbolFadedAlpha);
+    const auto alpha = [&](float alphaMax) {
+        if (_fadeInteractSymbol) return _interactSymbolFadedAlpha + shown * (alphaMax - _interactSymbolFadedAlpha);
+        return _showInteractSymbol ? alphaMax : 0;
     };
-    const float symbolAlpha = _fadeInteractSymbol   ? faded(_color_interactiveSymbol_alphaMax)
-                              : _showInteractSymbol ? _color_interactiveSymbol_alphaMax
-                                                    : 0;
-    SetInteractSymbolColor(Color(1, 1, 1, symbolAlpha));
-
-    const float textAlpha = _fadeInteractSymbol   ? faded(_color_PromptText_alphaMax)
-                            : _showInteractSymbol ? _color_PromptText_alphaMax
-                                                  : 0;
+    SetInteractSymbolColor(Color(1, 1, 1, alpha(_color_interactiveSymbol_alphaMax)));
+    const float textAlpha = alpha(_color_PromptText_alphaMax);
     SetPromptTextColor(Color(1, 1, 1, textAlpha));
     // Reusable things and carriable objects depend on this: an invisible prompt re-arms the use.
     if (textAlpha <= 0) ResetInteract();

@@ -15,6 +15,7 @@ void SpawningSetup::Describe(Type<SpawningSetup>& type) {
         .Field("mHowLongForEnemyToWaitBeforeMoving", &SpawningSetup::mHowLongForEnemyToWaitBeforeMoving)
         .Field("mAllSpawnData", &SpawningSetup::mAllSpawnData)
         .Field("mHowToEnter", &SpawningSetup::mHowToEnter)
+        .Field("mStepOutOnFoot", &SpawningSetup::mStepOutOnFoot)
         .Field("OnSpawn", &SpawningSetup::OnSpawn);
 }
 

@@ -31,6 +31,9 @@ struct SpawningSetup {
     float mHowLongForEnemyToWaitBeforeMoving = 0;
     std::vector<SpawnData> mAllSpawnData;
     HowToEnter mHowToEnter = HowToEnter::MoveDown;
+    /// The enemy steps out by walking on its own pad instead of being led out of a doorway: for a spot with no door,
+    /// such as an alley's mouth or the back of a parked van. Down, left or right.
+    bool mStepOutOnFoot = false;
     SceneEvent_CombatEntity OnSpawn;
 };
 

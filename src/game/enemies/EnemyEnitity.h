@@ -49,7 +49,7 @@ enum class EnemyAttackType {
 
 /// The fighter of every enemy, townsperson and boss. Its brain acts only through its virtual pad, and its body states
 /// read that pad as a player's states read theirs. Each section below is defined in the `EnemyEnitity` source of its
-/// topic.
+/// topic (life in the plain one, debug texts with the presentation, the brain's side in ai/).
 class EnemyEnitity : public CombatEntity {
 public:
     using enumDifficultyType = TVX::enumDifficultyType;
@@ -102,6 +102,8 @@ public:
 
     float WalkRunSpeed() const;
     virtual bool CanWalk() const;
+    /// Standing or walking, free for whatever it decides next.
+    bool IsIdleOrWalking() const;
     bool CanRun() const;
     void Jump();
     void SetJumpImpulse(enum_JumpImpulse kind) { JumpImpulse = JumpImpulseValues.at(static_cast<size_t>(kind)); }
@@ -166,6 +168,8 @@ public:
     void RetaliateDone();
     /// The move that answers a player who repeats one attack, or none.
     Ref<MoveDescription> RetaliationMove() const;
+    /// Which of its tuning's retaliation moves that is.
+    virtual int RetaliationIndex() const { return 0; }
     virtual int GetRetaliate_Difference(int currentDamage);
     virtual void SetRetaliate_StaminaAtIdle(int stamina) { _StaminaAtIdle = stamina; }
     void SetRetaliate_StaminaAtIdle() { SetRetaliate_StaminaAtIdle(Stamina()); }

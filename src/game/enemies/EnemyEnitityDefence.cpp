@@ -5,12 +5,12 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/durgan/DurganEntity.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/combat/projectiles/CollisionResponse.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/arena/ScreenLock.h"
@@ -87,7 +87,7 @@ void EnemyEnitity::DescribeDefence(Type<EnemyEnitity>& type) {
 void EnemyEnitity::ValidateHit_CheckForBlockAndDodge(Collider& attackCollider, Collider& defenseCollider,
                                                      IAttacking& /*attacker*/) {
     if (!IsBlocking && (_DoNotAttemptToBlock || IsCarryingPickupObject())) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (m_Blocking_LastHitCountdown > 0) return;
     const Ref<CombatEntity> attacker = FighterOf(attackCollider);
     const Ref<CombatEntity> defender = FighterOf(defenseCollider);
@@ -172,9 +172,7 @@ void EnemyEnitity::RetaliateDone() {
 }
 
 Ref<MoveDescription> EnemyEnitity::RetaliationMove() const {
-    if (!_AISetting) return nullptr;
-    const auto* veduzo = dynamic_cast<const VeduzoEntity*>(this);
-    return _AISetting->GetRetaliate_AntiInfinite(veduzo ? veduzo->m_HealthPhase : 0);
+    return _AISetting ? _AISetting->GetRetaliate_AntiInfinite(RetaliationIndex()) : nullptr;
 }
 
 int EnemyEnitity::GetRetaliate_Difference(int currentDamage) {
@@ -187,13 +185,13 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
     if (!_UseAntiAir || !_AISetting || !other) return;
     const Ref<TVX::Team> team = other->GetComponentInParent<TVX::Team>();
     if (!team || !mTeam || team->TeamType == mTeam->TeamType) return;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return;
+    if (!IsIdleOrWalking()) return;
     if (_AISetting->AntiAirPercentage <= 0) return;
     if (Random.Range(0.0f, 100.0f) < _AISetting->AntiAirPercentage) ForceAttack(_AISetting->AnitiAirCommand);
 }
 
 void EnemyEnitity::ForceAttack(AttackType kind) {
-    if (!bCanUseForceAttack) return;
+    if (!bCanUseForceAttack || IsSteppingOutOfSpawn(*this)) return;
     // The foreman on a rock's grab spot is about to lift it, and an attack would break that off.
     if (const auto foreman = Ref<EnemyEnitity>(this).As<DurganEntity>(); foreman && foreman->StandsOnGrabSpot()) return;
     // The attack states read their range and run-up from these; left alone they would be the last choice's.
@@ -227,9 +225,10 @@ void EnemyEnitity::DoForceAttackOnIdle() {
 bool EnemyEnitity::DoChasingAttack() {
     if (!bToggle_DoChasingAttack || !_AISetting || _AISetting->ChasingAttack_WhatToUse == AttackType::None)
         return false;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
+    if (!IsIdleOrWalking()) return false;
     const Ref<CombatEntity> target = GetTarget();
-    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState()) return false;
+    if (!target || target->IsLying || target->IsDead || !GetEnableAIChangeState() || IsSteppingOutOfSpawn(*this))
+        return false;
     if (std::abs(target->Position().y - Position().y) >= kChaseHeightTolerance) return false;
     if (Physics::Linecast(Position() + kSightLineLift, target->Position() + kSightLineLift, Layer())) return false;
     if (Climb.IsClimbing) return false;

@@ -31,6 +31,10 @@ bool EnemyEnitity::CanWalk() const {
            (!ZNavLock.Enabled() || CombatInput->HorizontalDir != 0);
 }
 
+bool EnemyEnitity::IsIdleOrWalking() const {
+    return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
+}
+
 bool EnemyEnitity::CanRun() const {
     return CombatInput && CombatInput->Run && !Fsm->IsCurrentState<EnemyRun>() &&
            !Fsm->IsCurrentState<EnemyObjectCarryRun>();

@@ -16,6 +16,7 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/Data_CharacterTickers.h"
 #include "game/hud/dialog/Data_DialogScript.h"
+#include "game/hud/dialog/SpeakerName.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -205,7 +206,7 @@ void UI_DialogSystem::ResetCurrentDialog() {
     currentMessage.FontAsset = font.font;
     currentMessage.FontMaterial = font.material;
     if (characterText) {
-        characterText->SetText(subtitles ? currentMessage.Narrator + ":" : "");
+        characterText->SetText(subtitles ? SpeakerName(currentMessage.Narrator) + ":" : "");
         characterText->SetColor(currentMessage.NarratorTextColor);
     }
 

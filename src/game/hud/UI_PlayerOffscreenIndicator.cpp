@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/types/Type.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/Player.h"
@@ -93,7 +94,7 @@ void UI_PlayerOffscreenIndicator::Awake() {
 }
 
 UI_PlayerOffscreenIndicator::Seen UI_PlayerOffscreenIndicator::Look(const Player& player) const {
-    Seen seen;
+    Seen seen{.picture = Rect::FromCorners({}, Vec2(Screen::Size()))};
     const Ref<Door> door = Door::activeDoor();
     const int id = player.PlayerID();
     const bool entered = door && id >= 0 && id < 2 && door->playerEnteredDoor()[static_cast<size_t>(id)];
@@ -111,11 +112,15 @@ UI_PlayerOffscreenIndicator::Seen UI_PlayerOffscreenIndicator::Look(const Player
     // world units, which would be read as pixels, says nothing about the screen.
     const Ref<GameplayCamera> rig = GameplayCamera::FindInstance();
     if (!rig || !rig->Camera) return seen;
-    const Vec2 size = Vec2(Screen::Size());
-    const Vec3 viewport = rig->Camera->WorldToViewportPoint(seen.screenPoint);
-    seen.screenPoint = {viewport.x * size.x, viewport.y * size.y, 0};
-    const Vec3 p = seen.screenPoint;
-    seen.offscreen = p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y;
+    // A screen of another shape than the room's shows the room in a letterboxed part of it: out of view means out
+    // of that part.
+    seen.picture = rig->Camera->PixelRect();
+    seen.screenPoint = rig->Camera->WorldToScreenPoint(seen.screenPoint);
+    const Vec2 p = seen.screenPoint;
+    const Vec2 low = seen.picture.Min();
+    const Vec2 high = seen.picture.Max();
+    seen.offscreen = p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y;
+    seen.screenPoint.z = 0;
     return seen;
 }
 
@@ -133,16 +138,22 @@ void UI_PlayerOffscreenIndicator::Place(UI_PlayerOffscreenIcon& icon, const Play
                                         bool timerShown) {
     icon.UpdateTimer(Door::timer(), timerShown);
     icon.SetIconSprite(FaceOf(player));
-    const Vec2 size = Vec2(Screen::Size());
-    const Vec2 half = size / 2.0f;
+    // The screen point is in pixels; the icon is placed from the screen's centre in the units of the canvas that
+    // draws it, which match pixels only on a canvas that is not scaled. Margins and offsets are in those units too.
+    const Ref<Canvas> canvas = Canvas::RootOf(icon.GetObject());
+    const float pixelsPerUnit = canvas ? canvas->ScaleFactor() : 1.0f;
+    const Vec2 centre = Vec2(Screen::Size()) / 2.0f;
+    const auto toCanvas = [&](Vec2 pixel) { return (pixel - centre) / pixelsPerUnit; };
+    const Vec2 point = toCanvas(seen.screenPoint);
+    const Vec2 low = toCanvas(seen.picture.Min());
+    const Vec2 high = toCanvas(seen.picture.Max());
     RectTransform& rect = icon.rectTransform();
     const Vec2 before = rect.AnchoredPosition();
-    // The lower bound wins on a screen smaller than both margins.
-    const float x = std::max(std::min(seen.screenPoint.x - half.x, half.x - xBuffer), -half.x + xBuffer);
-    const float y =
-        std::max(std::min(seen.screenPoint.y - half.y + iconVerticalOffset, half.y - yBuffer), -half.y + yBuffer);
+    // The lower bound wins on a picture smaller than both margins.
+    const float x = std::max(std::min(point.x, high.x - xBuffer), low.x + xBuffer);
+    const float y = std::max(std::min(point.y + iconVerticalOffset, high.y - yBuffer), low.y + yBuffer);
     rect.SetAnchoredPosition({x, y});
-    icon.UpdateRotation(Vec3(before, 0), Vec3(seen.screenPoint.x - half.x, seen.screenPoint.y - half.y, 0));
+    icon.UpdateRotation(Vec3(before, 0), Vec3(point, 0));
 }
 
 void UI_PlayerOffscreenIndicator::LateUpdate() {

@@ -44,7 +44,7 @@ private:
 };
 
 /// Keeps a marker at the screen's edge for each player who is out of view, or who waits inside the exit door while
-/// the partner is still on the way. Its canvas counts in pixels from the screen's centre.
+/// the partner is still on the way. Its icons are placed from the centre of the canvas that draws them, in its units.
 class UI_PlayerOffscreenIndicator : public Component {
 public:
     static void Describe(Type<UI_PlayerOffscreenIndicator>& type);
@@ -54,6 +54,9 @@ public:
 
 private:
     struct Seen {
+        /// The part of the screen that shows the room, in pixels.
+        Rect picture{};
+        /// In pixels.
         Vec3 screenPoint{};
         bool inDoor = false;
         bool offscreen = false;

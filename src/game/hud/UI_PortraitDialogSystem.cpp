@@ -12,6 +12,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
+#include "game/hud/dialog/SpeakerName.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/space/audio/LevelMusic.h"
@@ -272,7 +273,7 @@ void UI_PortraitDialogSystem::SetCurrentLineValues() {
 
 void UI_PortraitDialogSystem::SetNameLabel(const std::string& speaker) {
     if (!characterName) return;
-    std::string label = speaker + ":";
+    std::string label = SpeakerName(speaker) + ":";
     if (ToLower(speaker) == "rivav") {
         label = "???:";
     } else if (speaker.find('&') != std::string::npos) {

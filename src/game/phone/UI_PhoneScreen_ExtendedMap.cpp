@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/input/GlobalInput.h"
 #include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
@@ -62,6 +63,7 @@ void UI_ExtendedMap_Room::Describe(Type<UI_ExtendedMap_Room>& type) {
         .Field("_busStopIcon", &UI_ExtendedMap_Room::_busStopIcon)
         .Field("_shopIcon", &UI_ExtendedMap_Room::_shopIcon)
         .Field("_dojoIcon", &UI_ExtendedMap_Room::_dojoIcon)
+        .Field("_roomName", &UI_ExtendedMap_Room::_roomName)
         .Method("TogglePlayerOne", &UI_ExtendedMap_Room::TogglePlayerOne)
         .Method("TogglePlayerTwo", &UI_ExtendedMap_Room::TogglePlayerTwo)
         .Method("ToggleExclamationMark", &UI_ExtendedMap_Room::ToggleExclamationMark)
@@ -76,6 +78,7 @@ void UI_ExtendedMap_Room::ShowPlaceIcons(bool on) const {
     Show(_busStopIcon, on);
     Show(_shopIcon, on);
     Show(_dojoIcon, on);
+    Show(_roomName, on);
 }
 
 void UI_ExtendedMap_Room::SetBackgroundUnexplored() {
@@ -94,6 +97,8 @@ void UI_ExtendedMap_Room::SetBackgroundExplored() {
 
 void UI_ExtendedMap_Room::SetBackgroundOccupied() {
     if (_backgroundImage) _backgroundImage->SetSprite(_backgroundOccupied);
+    // The room the players stand in counts as seen from now on, even on the first look at the map.
+    Show(_roomName, true);
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     Show(_playerOneIcon, HasStandingPlayer(players, 0));
     Show(_playerTwoIcon, HasStandingPlayer(players, 1));
@@ -223,7 +228,17 @@ bool UI_PhoneScreen_ExtendedMap::Matches(const std::string& scene, const std::st
 void UI_PhoneScreen_ExtendedMap::OnEnable() {
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance())
         players->OnPlayerDied.Add(this, &UI_PhoneScreen_ExtendedMap::UpdateMap);
+    // The other player's phone may change the language while this map is unfolded.
+    if (const Ref<GlobalSettings> settings = GlobalSettings::instance())
+        settings->OnSettingsChanged.Add(this, &UI_PhoneScreen_ExtendedMap::Relocalize);
     StartRoutine(WaitAfterEnable());
+}
+
+void UI_PhoneScreen_ExtendedMap::Relocalize() {
+    for (const Ref<UI_ExtendedMap_WorldTab>& tab : _worldTabs) {
+        if (tab) tab->UpdateDisplay();
+    }
+    if (_mapDataManager) OnMapUpdated();
 }
 
 Routine UI_PhoneScreen_ExtendedMap::WaitAfterEnable() {
@@ -232,6 +247,7 @@ Routine UI_PhoneScreen_ExtendedMap::WaitAfterEnable() {
 
 void UI_PhoneScreen_ExtendedMap::OnDisable() {
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->OnPlayerDied.RemoveAll(this);
+    if (const Ref<GlobalSettings> settings = GlobalSettings::instance()) settings->OnSettingsChanged.RemoveAll(this);
 }
 
 void UI_PhoneScreen_ExtendedMap::Start() {

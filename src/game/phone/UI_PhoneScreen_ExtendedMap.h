@@ -20,8 +20,8 @@ class TVX_Event;
 class UI_PhoneManager;
 class UI_PhoneScreen_MapV2;
 
-/// One room's picture on the world map: unseen, seen or occupied, with the players' faces, the bus-stop, shop and
-/// dojo signs of a seen room, and the marks of what waits there.
+/// One room's picture on the world map: unseen, seen or occupied, with the players' faces, the name and the bus-stop,
+/// shop and dojo signs of a seen room, and the marks of what waits there. An unseen room gives nothing away.
 class UI_ExtendedMap_Room : public Component {
 public:
     static void Describe(Type<UI_ExtendedMap_Room>& type);
@@ -52,6 +52,8 @@ private:
     Ref<SceneObject> _busStopIcon;
     Ref<SceneObject> _shopIcon;
     Ref<SceneObject> _dojoIcon;
+    /// Shown once the room has been seen, as its signs are.
+    Ref<SceneObject> _roomName;
 };
 
 /// A world's name tab over the world map: hidden until the world is found, lit while it is shown.
@@ -149,6 +151,8 @@ private:
     void Check() override;
 
     void OnMapUpdated();
+    /// Writes the tabs and the room's name again in the language now chosen.
+    void Relocalize();
     Ref<MapDataManager> Data();
     static bool Matches(const std::string& scene, const std::string& prefix);
     Routine WaitAfterEnable();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
@@ -120,6 +121,9 @@ void Player::AnimEvent_ApplyGrabHitDamage() {
     const Ref<MoveDescription> move = CurrentMove();
     if (!victim || !move || !move->DamageInfo) return;
     move->DamageInfo->Attacker = this;
+    // No box touched: the blow lands between the two, where the spark is to fly, not where the victim was last hit.
+    if (GetCollider() && victim->GetCollider())
+        victim->LastHitPosition.SetPositionFromColliders(*GetCollider(), *victim->GetCollider());
     victim->DamageEvent(move->DamageInfo);
     Puppet.AddGrabHit();
     AddSpecial(move->SpecialToAdd);

@@ -31,11 +31,7 @@ protected:
     }
 
     void EnterHall() {
-        EnterScene("World_1_BossDezoda");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_1_BossDezoda"));
         boss = Scenes::Find<DezodaEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(boss && player);
@@ -310,9 +306,7 @@ TEST_F(DezodaTest, APartnerWhoJoinsOrQuitsDuringHerChargeOrHerLeapBreaksNothing)
 using DezodaBeatenTest = GameTest;
 
 TEST_F(DezodaBeatenTest, OnceBeatenTheHallIsQuietAndItsCameraFollowsOnlyThePlayers) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DezodaDefeated"));
-    EnterScene("World_1_BossDezoda");
+    EnterOnceBeaten("Dezoda", "World_1_BossDezoda");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DezodaEntity>()) << "she is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

@@ -150,6 +150,23 @@ TEST_F(CarryingTest, AThrownObjectIsArmedOnlyInFlight) {
     EXPECT_EQ(pot->GetObject().GetLayer(), kDefaultLayer);
 }
 
+TEST_F(CarryingTest, AThrowThatBouncesBackOffItsVictimSparesTheThrowerButNotHerPartner) {
+    for (const bool withPartner : {false, true}) {
+        SCOPED_TRACE(withPartner ? "her partner beside her" : "alone");
+        StartRound();
+        // Close: the bat comes back to the thrower's feet, past where a partner would stand.
+        victim->SetPosition({2.2f, 0, -2.015f});
+        const Ref<Sparrer> partner = withPartner ? Enter("Player", {0.5f, 0, -2.01f}) : nullptr;
+        const int partnerBefore = partner ? partner->Stamina() : 0;
+        RunFrames(2);
+        const int thrower = attacker->Stamina();
+        EXPECT_GT(Throw(*Lay<Weapon>("BaseballBat")), 0);
+        EXPECT_EQ(attacker->Stamina(), thrower);
+        EXPECT_TRUE(attacker->reactions.empty());
+        if (partner) EXPECT_LT(partner->Stamina(), partnerBefore) << "a thrown thing hurts anyone else";
+    }
+}
+
 TEST_F(CarryingTest, WeaponsBounceOnTheFloorAsOftenAsTheirRecordSays) {
     struct Case {
         const char* kind;

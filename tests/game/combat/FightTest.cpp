@@ -138,6 +138,16 @@ void FightTest::Press(bool CombatInput::*button) {
     (*attacker->CombatInput).*button = false;
 }
 
+std::vector<std::string> FightTest::StatesDuring(const CombatEntity& fighter, float seconds) {
+    std::vector<std::string> seen;
+    TVX::Fsm& body = *fighter.Fsm;
+    // A state's name is qualified by the game's namespace.
+    body._action_stateChange = [&] { seen.push_back(body.GetCurrentState().substr(std::string_view("TVX.").size())); };
+    RunSeconds(seconds);
+    body._action_stateChange = nullptr;
+    return seen;
+}
+
 int FightTest::Jab() {
     const int before = victim->Stamina();
     Press(&CombatInput::Quick);

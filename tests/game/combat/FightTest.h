@@ -49,6 +49,8 @@ protected:
     int Jab();
     DamageInfo& JabRecord() const { return *attacker->GetMoveDescription("SchoolBoyJab")->DamageInfo; }
     static CombatEnitityMainManager& Registry() { return *CombatEnitityMainManager::GetInstance(false); }
+    /// Every body state that the fighter passes through in that time, by class name.
+    std::vector<std::string> StatesDuring(const CombatEntity& fighter, float seconds);
 
     Ref<Sparrer> attacker;
     Ref<Sparrer> victim;

@@ -74,6 +74,11 @@ TEST_F(GrabsTest, AThrowHurtsAndLaunchesFromTheMarker) {
     EXPECT_GT(victim->Position().y, 0.9f);
     EXPECT_EQ(victim->Puppet.Master, attacker);
     EXPECT_TRUE(IsFree(*attacker));
+    // No box struck: the spark flies from the hands it leaves, not where the victim was last hit.
+    const Vec3 spark = victim->LastHitPosition.Get();
+    EXPECT_GT(spark.x, attacker->Position().x);
+    EXPECT_LT(spark.x, attacker->Position().x + attacker->Puppet.MasterOffsetX);
+    EXPECT_GT(spark.y, 0.5f);
 }
 
 // The thrower is struck out of the throw before the one thrown leaves its hands: the throw is off, and both are free.

@@ -78,6 +78,31 @@ TEST_F(LocalizationTest, LiveTextFollowsTheLanguageThroughAllTen) {
     }
 }
 
+TEST_F(LocalizationTest, ALocalizedLabelKeepsTheFontAndOutlineItWasWrittenWith) {
+    Boot();
+    using enum FontType;
+    LoadScene(R"(
+        Outlined: {RectTransform: {}, Text: {font: fonts/Shout, fontMaterial: fonts/BlackOutline}, LocalizedText: {_key: LBL_SKIP}}
+        Heading: {RectTransform: {}, Text: {font: fonts/Heading, fontMaterial: fonts/BlackOutline}, LocalizedText: {_key: LBL_SKIP}}
+        Shadowed: {RectTransform: {}, Text: {font: fonts/Shout, fontMaterial: fonts/BlackShadow}, LocalizedText: {_key: LBL_SKIP}}
+        Prose: {RectTransform: {}, Text: {font: fonts/Comic, fontMaterial: fonts/Plain}, LocalizedText: {_key: LBL_SKIP}}
+        Unstyled: {RectTransform: {}, Text: {}, LocalizedText: {_key: LBL_SKIP}}
+    )");
+    RunFrames();
+    for (const LocalizationLanguages language : {Russian, Japanese, Korean, English}) {
+        SwitchTo(language);
+        for (const auto& [label, style] : {std::pair{"Outlined", KOMTITA_BlackOutline},
+                                           {"Heading", Skytree_Blackoutline},
+                                           {"Shadowed", KOMTITA_BlackShadowR},
+                                           {"Prose", KOMTXTB},
+                                           {"Unstyled", KOMTITA}}) {
+            const StyledFont expected = Localizer::instance()->GetFontAssetMaterial(language, style);
+            EXPECT_EQ(Get<Text>(label)->GetFont(), expected.font) << label << " in " << EnumName(language);
+            EXPECT_EQ(Get<Text>(label)->GetFontMaterial(), expected.material) << label << " in " << EnumName(language);
+        }
+    }
+}
+
 TEST_F(LocalizationTest, TheOverlaysTextsFitInEveryLanguage) {
     Boot();
     UI_Saving::instance()->Show();

@@ -84,6 +84,46 @@ TEST_F(PlayerInputTest, DoublePressesRunAndDodge) {
     EXPECT_FALSE(input->Dodge);
 }
 
+TEST_F(PlayerInputTest, TheKeysWalkRunDodgeAndBlockAsThePadDoes) {
+    const auto tap = [this](Key key) {
+        VirtualKeys::Hold(key);
+        RunFrames();
+        VirtualKeys::Release(key);
+        RunFrames();
+    };
+    VirtualKeys::Hold(Key::A);
+    RunFrames();
+    EXPECT_TRUE(input->HorizontalDir == -1 && !input->Run);
+    VirtualKeys::Release(Key::A);
+    RunFrames();
+    VirtualKeys::Hold(Key::A);
+    RunFrames(2);
+    EXPECT_TRUE(input->HorizontalDir == -1 && input->Run);
+    VirtualKeys::Release(Key::A);
+    RunFrames(30);
+
+    tap(Key::S);
+    VirtualKeys::Hold(Key::S);
+    RunFrames();
+    EXPECT_TRUE(input->VerticalDir == -1 && input->Dodge);
+    VirtualKeys::Release(Key::S);
+    RunFrames();
+
+    for (const Key key : {Key::LeftShift, Key::E}) {
+        VirtualKeys::Hold(key);
+        RunFrames(10);
+        EXPECT_TRUE(input->Block) << "held for as long as the key is";
+        VirtualKeys::Release(key);
+        RunFrames();
+        EXPECT_FALSE(input->Block);
+    }
+    Hold("Block");
+    RunFrames(10);
+    EXPECT_TRUE(input->Block);
+    Hold("Block", false);
+    EXPECT_FALSE(input->Block);
+}
+
 TEST_F(PlayerInputTest, TheTouchStickRunsAndDodgesByHowFarItIsPushed) {
     const auto push = [this](float x, float y) {
         Input::SetTouchAxis("MoveHorizontal", x);

@@ -1,11 +1,14 @@
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/SpawningTest.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/player/Player.h"
 
 namespace TVX {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using EnemyEntranceTest = SpawningTest;
 
@@ -20,10 +23,8 @@ TEST_F(EnemyEntranceTest, AnEnemyWaitsInItsDoorwayUntouchableThenStepsOutTheWayI
     for (const Case& entrance : {Case{0, {0, 0, -1}, 1}, {1, {-1, 0, 0}, -1}, {2, {1, 0, 0}, 1}, {3, {0, 0, 1}, -1}}) {
         const Ref<EnemyEnitity> enemy = Registry().SpawnFromLocation(entrance.door, nullptr);
         ASSERT_TRUE(enemy) << entrance.door;
-        // The registry hands a door's enemy to its brain's step-out states, which are not built yet: the body steps
-        // out alone here.
+        // Its brain would send it for the player the moment it is out, and the test measures the walk alone.
         enemy->AIBrain_SetEnable(false);
-        enemy->ChangeState<EnemySpawnFromDoor_Wait>(999);
         const Vec3 start = enemy->Position();
         RunFrames(2);
         EXPECT_TRUE(enemy->Fsm->IsCurrentState<EnemySpawnFromDoor_Wait>()) << entrance.door;
@@ -42,6 +43,105 @@ TEST_F(EnemyEntranceTest, AnEnemyWaitsInItsDoorwayUntouchableThenStepsOutTheWayI
         enemy->GetObject().DestroyNow();
     }
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+/// The yard's spots whose enemies step out on foot, by their index; each waits 1.25 s, longer than the registry's pass.
+struct StepOut {
+    int spot;
+    Vec3 step;
+    std::string_view stepState;
+};
+constexpr std::array kStepOuts{StepOut{4, {0, 0, -1}, "AI_MoveDownFromSpawn"},
+                               StepOut{5, {-1, 0, 0}, "AI_MoveLeftFromSpawn"},
+                               StepOut{6, {1, 0, 0}, "AI_MoveRightFromSpawn"}};
+
+Ref<EnemyEnitity> SpawnOnFoot(const StepOut& way) {
+    CombatEnitityMainManager& registry = *CombatEnitityMainManager::GetInstance(false);
+    registry.mEnableSpawnAtDoor = true;
+    return registry.SpawnFromLocation(way.spot, nullptr);
+}
+
+bool IsWaiting(const EnemyEnitity& enemy) {
+    return enemy.FsmAIBrain->GetCurrentState().find("AI_WaitBeforeMoving") != std::string::npos;
+}
+
+bool IsSteppingOut(const EnemyEnitity& enemy, const StepOut& way) {
+    return enemy.FsmAIBrain->GetCurrentState().ends_with(way.stepState);
+}
+
+float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyOnFootWaitsInItsSpotOutOfReachThroughAFreezeThenStepsOutTheWayItsSpotSays) {
+    EnterYard("");
+    for (const StepOut& way : kStepOuts) {
+        const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
+        ASSERT_TRUE(enemy) << way.stepState;
+        const Vec3 start = enemy->Position();
+        // As when the player it was spawned for has left the game: the registry's pass finds it a new one.
+        enemy->mTarget = nullptr;
+        RunSeconds(1.1f);
+        EXPECT_TRUE(IsWaiting(*enemy)) << way.stepState;
+        EXPECT_FALSE(enemy->CanGetHit());
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("Passive"));
+        enemy->ForceAttack(EnemyAttackType::Quick);
+        // A freeze, as when a player opens the phone, holds it in its spot past its wait.
+        Registry().TurnEnableAllAIOnEnemies(false, true);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(IsWaiting(*enemy)) << way.stepState << ": neither the forced attack nor the freeze draw it";
+        // The registry nudges fighters at one depth apart by a hair.
+        EXPECT_NEAR(FlatDistance(enemy->Position(), start), 0, 0.02f) << way.stepState;
+        Registry().TurnEnableAllAIOnEnemies(true, true);
+        ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, way); }, 0.1f)) << way.stepState;
+        EXPECT_FALSE(enemy->CanGetHit()) << "out of reach until it is out";
+        ASSERT_TRUE(RunUntil([&] { return !IsSteppingOut(*enemy, way); }, 1.5f)) << way.stepState;
+        EXPECT_NEAR(FlatDistance(enemy->Position(), start + way.step), 0, 0.1f) << way.stepState;
+        EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>()) << "handed over as the player's first attacker";
+        EXPECT_TRUE(player->ContainsTargetBy(*enemy));
+        EXPECT_TRUE(enemy->CanGetHit());
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << "back among the fighters";
+        EXPECT_TRUE(enemy->EntityPhysics.ApplyGravity);
+        enemy->GetObject().DestroyNow();
+        RunFrames(1);
+    }
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyThatHasSteppedOutWaitsOnItsSpotUntilItMayJoinInThenFights) {
+    EnterYard("");
+    const StepOut& down = kStepOuts[0];
+    const Ref<EnemyEnitity> enemy = SpawnOnFoot(down);
+    ASSERT_TRUE(enemy);
+    const Vec3 start = enemy->Position();
+    ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, down); }, 1.5f));
+    enemy->bEnableAIChangeState = false;
+    RunSeconds(1.5f);
+    EXPECT_TRUE(IsSteppingOut(*enemy, down)) << "the registry may not take it yet";
+    EXPECT_NEAR(FlatDistance(enemy->Position(), start + down.step), 0, 0.1f) << "it stops where its step ends";
+    enemy->bEnableAIChangeState = true;
+    const int full = player->Stamina();
+    EXPECT_TRUE(RunUntil([&] { return player->Stamina() < full; }, 15)) << "it takes up the fight";
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyTakenOverBeforeItStepsOutSaysSoAndComesOutWhereItStands) {
+    EnterYard("");
+    for (const StepOut& way : kStepOuts) {
+        const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
+        ASSERT_TRUE(enemy) << way.stepState;
+        RunFrames(2);
+        ASSERT_TRUE(IsWaiting(*enemy));
+        enemy->AI_ChangeState_NonStandard<AI_Idle>();
+        RunFrames(1);
+        EXPECT_THAT(TakeOtherErrors(),
+                    ElementsAre(fmt::format("Something went Wrong with the AI! it should be {}", way.stepState)));
+        EXPECT_TRUE(enemy->CanGetHit()) << way.stepState;
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << way.stepState;
+        EXPECT_TRUE(enemy->EntityPhysics.ApplyGravity);
+        enemy->GetObject().DestroyNow();
+        RunFrames(1);
+    }
 }
 
 TEST_F(EnemyEntranceTest, AnEnemyRunsInFromBesideTheScreenWithOrWithoutALeapThenTakesUpTheFight) {

@@ -35,12 +35,19 @@ objects:
         - {mSpawningLocation: Doors/Left, mHowToEnter: MoveLeft, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
         - {mSpawningLocation: Doors/Right, mHowToEnter: MoveRight, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
         - {mSpawningLocation: Doors/Up, mHowToEnter: MoveUp, mHowLongForEnemyToWaitBeforeMoving: 0.5, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        # And spots whose enemies step out on foot, down, left and right.
+        - {mSpawningLocation: Doors/DownOnFoot, mHowToEnter: MoveDown, mStepOutOnFoot: true, mHowLongForEnemyToWaitBeforeMoving: 1.25, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        - {mSpawningLocation: Doors/LeftOnFoot, mHowToEnter: MoveLeft, mStepOutOnFoot: true, mHowLongForEnemyToWaitBeforeMoving: 1.25, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
+        - {mSpawningLocation: Doors/RightOnFoot, mHowToEnter: MoveRight, mStepOutOnFoot: true, mHowLongForEnemyToWaitBeforeMoving: 1.25, mAllSpawnData: [{mTemplate: spawning/foe/Foe}]}
   Doors:
     children:
       Down: {position: [-4, 0, -1.5]}
       Left: {position: [4, 0, -2.5]}
       Right: {position: [-6, 0, -3]}
       Up: {position: [6, 0, -4]}
+      DownOnFoot: {position: [-3, 0, -1]}
+      LeftOnFoot: {position: [3, 0, -2]}
+      RightOnFoot: {position: [-3, 0, -3]}
   FirstPlayer: {extends: fighters/Ridoze, tag: Player, position: [0, 0, -2], PlayerInput: {_playerId: 0}}
   RunIns:
     RunInSpawnLocation: {}

@@ -1,7 +1,6 @@
+#include "game/RoomTest.h"
 #include "game/enemies/SpawningTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
@@ -73,25 +72,15 @@ TEST_F(WakeUpTriggerTest, APlayerWalkingIntoTheVolumeWakesTheGroupOnce) {
 }
 
 /// A room of the city as the game loads it, with its first player.
-class RoomWakeUpTest : public GameTest {
+class RoomWakeUpTest : public RoomTest {
 protected:
-    void Enter(std::string_view scene) {
-        Boot();
-        ChooseSlot(0);
-        EnterScene(scene);
-        player = PlayerManager::Instance()->PlayerOne();
-    }
-
     static bool Sits(std::string_view path) {
         return Get<EnemyEnitity>(path)->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>();
     }
-
-    Ref<Player> player;
 };
 
 TEST_F(RoomWakeUpTest, TheHallMonitorsAtTheGateStandToWhenThePrincipalSpeaks) {
-    Enter("World_1_FrontGate");
-    RunSeconds(1);
+    BootInto("World_1_FrontGate", 1);
     ASSERT_TRUE(Sits("GateCrashers/HallMonitors/Sash") && Sits("GateCrashers/HallMonitors/Whistle"));
     // Out past the bus stop: the arena starts, and with it the intercom.
     player->SetPosition({4, 0, -2.5f});
@@ -100,8 +89,7 @@ TEST_F(RoomWakeUpTest, TheHallMonitorsAtTheGateStandToWhenThePrincipalSpeaks) {
 }
 
 TEST_F(RoomWakeUpTest, TheLookoutsInTheBackStreetsComeDownOnceTwoOfTheCrewAreBeaten) {
-    Enter("World_3_BackStreets");
-    RunSeconds(1);
+    BootInto("World_3_BackStreets", 1);
     Get<EnemyEnitity>("Loiterers/Collector")->GetObject().DestroyNow();
     RunFrames(2);
     EXPECT_TRUE(Sits("Lookouts/Lookout")) << "one is not enough";

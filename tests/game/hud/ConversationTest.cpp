@@ -1,14 +1,20 @@
+#include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
 #include "game/GameTest.h"
+#include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/dialog/Data_CharacterTickers.h"
 #include "game/hud/dialog/Data_DialogScript.h"
+#include "game/hud/dialog/SpeakerName.h"
 
 namespace TVX {
 namespace {
@@ -70,6 +76,33 @@ TEST_F(ConversationTest, VoicedLinesPlayOutByThemselvesWithTheSpeakerOnHisSide) 
     ExpectGameGoesOn();
 }
 
+TEST_F(ConversationTest, SpeakersGoByTheirNamesInTheLanguageOfTheSubtitles) {
+    // Every speaker of a conversation or a bark has a name in the text tables, so no tag is left in the data's
+    // spelling.
+    const Localizer& texts = *Localizer::instance();
+    for (const Ref<Data_DialogScript>& script :
+         Assets::Load<Data_DialogScriptDatabase>("dialog/Conversations/Database")->DialogList) {
+        for (const DialogLine& line : script->DialogLines)
+            EXPECT_TRUE(texts.HasKey(SpeakerNameKey(line.Character))) << line.Character << " in " << script->Name();
+    }
+    for (const Ref<Data_CharacterTickers>& speaker :
+         Assets::Load<Data_CharacterTickerDatabase>("dialog/Tickers/Database")->AllTickers)
+        EXPECT_TRUE(texts.HasKey(SpeakerNameKey(speaker->CharacterName))) << speaker->CharacterName;
+
+    GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::Russian);
+    Play("Detention_Opening_Zodir");
+    const auto name = Get<Text>("GameplayCanvas/Dialog/Box/Panel/Name/Label");
+    EXPECT_EQ(name->GetText(), "Директор Грувель:");
+    ASSERT_TRUE(RunUntil([&] { return portraits->CurrentLineIndex() == 1; }, 15));
+    EXPECT_EQ(name->GetText(), "Зодир:");
+    portraits->FullSkip();
+    ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying; }, 2));
+
+    ticker->AddDialogMessage("Thug", DialogTypes::Misc);
+    RunFrames(2);
+    EXPECT_EQ(Get<Text>("GameplayCanvas/Dialog/Ticker/Speaker")->GetText(), "Громила:");
+}
+
 TEST_F(ConversationTest, ATapFinishesTheLineAndASecondLeavesIt) {
     Play("Detention_Opening_Ridoze");
     ASSERT_TRUE(RunUntil([&] { return portraits->CurrentState() == States::TypingText; }));
@@ -112,6 +145,23 @@ TEST_F(ConversationTest, AConversationWithoutLinesPlaysNothingAndEndsAtOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no lines to play")));
     RunFrames();
     ExpectGameGoesOn();
+}
+
+TEST_F(ConversationTest, TheHoldToSkipGlyphNamesAButtonOfTheDeviceInUse) {
+    Play("Detention_Opening_Zodir");
+    const auto glyph = Get<Text>("GameplayCanvas/Dialog/Skip/Hold/Gauge/Glyph");
+    VirtualPad pad(0);
+    pad.Move({1, 0});
+    RunFrames(2);
+    pad.Move({});
+    RunFrames(2);
+    EXPECT_EQ(glyph->GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/Gamepad"));
+    VirtualKeys::Press(Key::D);
+    RunFrames(2);
+    VirtualKeys::Release(Key::D);
+    RunFrames(2);
+    EXPECT_EQ(glyph->GetSpriteAsset(), Assets::Load<SpriteAsset>("ui/glyphs/KeysLeft"))
+        << "a keyboard player sees the key that holds";
 }
 
 TEST_F(ConversationTest, ASkipThatComesOnceAConversationIsOverLeavesTheNextOneAlone) {

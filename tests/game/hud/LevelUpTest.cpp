@@ -1,3 +1,6 @@
+#include "engine/camera/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_LevelUpManager.h"
@@ -36,10 +39,10 @@ TEST_F(LevelUpTest, EachStatThatRoseGetsABarOnItsPlayersSide) {
     EXPECT_FALSE(manager->Indicator(true)->IsOpen());
     RunSeconds(1.5f);
     EXPECT_EQ(BarText(right, "Level"), "Lvl 4");
-    EXPECT_EQ(BarText(right, "S0"), "ST +2");
-    EXPECT_EQ(BarText(right, "S2"), "LK +3");
-    EXPECT_FLOAT_EQ(BarX(right, "S2"), 0);
-    EXPECT_FLOAT_EQ(BarX(right, "S3"), 520) << "a stat that did not rise stays out of sight";
+    EXPECT_EQ(BarText(right, "Left/S0"), "ST +2");
+    EXPECT_EQ(BarText(right, "Left/S2"), "LK +3") << "two to a row";
+    EXPECT_FLOAT_EQ(BarX(right, "Left/S2"), 0);
+    EXPECT_FLOAT_EQ(BarX(right, "Right/S3"), 300) << "a stat that did not rise stays out of sight";
     ASSERT_TRUE(RunUntil([&] { return !right.IsOpen(); }, 6)) << "it closes by itself";
 }
 
@@ -50,7 +53,7 @@ TEST_F(LevelUpTest, ALevelWithoutARisenStatShowsItsLevelAlone) {
     RunSeconds(1);
     EXPECT_EQ(left.ShownStatBars(), 0);
     EXPECT_EQ(BarText(left, "Level"), "Lvl 2");
-    EXPECT_FLOAT_EQ(BarX(left, "S0"), -520);
+    EXPECT_FLOAT_EQ(BarX(left, "Left/S0"), -300);
 }
 
 TEST_F(LevelUpTest, ALevelGainedWhileTimeStandsStillShowsWhenItRunsAgain) {
@@ -64,6 +67,35 @@ TEST_F(LevelUpTest, ALevelGainedWhileTimeStandsStillShowsWhenItRunsAgain) {
     manager->ShowLevelUpIndicator(4, {{Attack, 1}, {Luck, 1}}, true);
     RunSeconds(1);
     EXPECT_EQ(left.ShownStatBars(), 1) << "a second level-up during an opening only sounds";
+}
+
+TEST_F(LevelUpTest, ThePanelsKeepToTheTopBandClearOfThePlayersPanelsAndMoveCardsOnEveryShape) {
+    const auto onScreen = [](std::string_view path) {
+        RectTransform& rect = *Scenes::FindObject("GameplayCanvas")->FindChild(path)->GetComponent<RectTransform>();
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    constexpr std::string_view kPanels[] = {"LevelUps/LevelUpLeft", "LevelUps/LevelUpRight"};
+    // With the pieces that a level-up may come together with: a move card, a line in the ticker.
+    constexpr std::string_view kOthers[] = {
+        "HUD/PanelOne",  "HUD/PanelTwo",         "MoveCards/MoveCardLeft", "MoveCards/MoveCardRight",
+        "Dialog/Ticker", "LevelUps/LevelUpLeft", "LevelUps/LevelUpRight"};
+    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        // The room's view, which the letterbox bars may make smaller than the screen.
+        const Rect view = Camera::Main()->PixelRect();
+        for (const std::string_view panel : kPanels) {
+            const Rect area = onScreen(panel);
+            const std::string where = fmt::format("{} at {}x{}", panel, shape.x, shape.y);
+            EXPECT_GT(area.y, view.Max().y - view.height * 0.35f) << where << ": above the floor";
+            EXPECT_TRUE(Rect::FromCorners({}, Vec2(shape)).Contains(area.Center())) << where;
+            for (const std::string_view other : kOthers) {
+                if (other != panel) EXPECT_FALSE(area.Overlaps(onScreen(other))) << where << " and " << other;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,21 +38,44 @@ protected:
     Ref<UI_PlayerOffscreenIndicator> markers;
 };
 
-TEST_F(PointersTest, APlayerPastTheScreenEdgeGetsAMarkerPointingOut) {
+TEST_F(PointersTest, APlayerPastAnEdgeOfTheViewGetsAMarkerAtThatEdgePointingOut) {
+    struct Case {
+        Vec2i screen;
+        int slot;
+        Vec3 offset;
+        float arrow;
+    };
+    // The interface is scaled from its 1920 x 1080 layout on these screens, while the camera gives pixels; at 4:3
+    // the room is letterboxed, and the view is only the part of the screen that shows it.
+    constexpr Case kCases[] = {{{1280, 720}, 0, {-40, 0, 0}, 90 - 180},
+                               {{1280, 720}, 1, {40, 0, 0}, -90 - 180},
+                               {{1024, 768}, 0, {-40, 0, 0}, 90 - 180},
+                               {{1024, 768}, 1, {0, -20, 0}, 180 - 180}};
     ASSERT_TRUE(PlayerAt(0) && PlayerAt(1));
     RunFrames(2);
-    EXPECT_FALSE(Scenes::FindObject("Markers/One")) << "nobody is out of view at the start";
-    PlayerAt(1)->GetObject().SetPosition(PlayerAt(0)->GetObject().Position() + Vec3(40, 0, 0));
-    RunFrames(2);
-    EXPECT_TRUE(markers->IsOffscreen(1));
-    const Ref<SceneObject> icon = IconOf(1);
-    ASSERT_TRUE(icon);
-    const float halfWidth = static_cast<float>(Screen::Size().x) / 2;
-    EXPECT_FLOAT_EQ(icon->GetComponent<RectTransform>()->AnchoredPosition().x, halfWidth - 100)
-        << "held in by its margin";
-    RunFrames(2);
-    const float arrow = icon->GetComponent<UI_PlayerOffscreenIcon>()->ArrowRotation();
-    EXPECT_NEAR(arrow, -90 - 180, 20) << "the pointer turns to the right";
+    EXPECT_FALSE(IconOf(0) || IconOf(1)) << "nobody is out of view at the start";
+    const Vec3 start = PlayerAt(0)->GetObject().Position();
+    for (const auto& [screen, slot, offset, arrow] : kCases) {
+        const std::string where = fmt::format("{}x{}, slot {}", screen.x, screen.y, slot);
+        Screen::SetResolution(screen.x, screen.y, false);
+        PlayerAt(slot)->GetObject().SetPosition(start + offset);
+        RunFrames(2);
+        EXPECT_TRUE(markers->IsOffscreen(slot)) << where;
+        const Ref<SceneObject> icon = IconOf(slot);
+        ASSERT_TRUE(icon) << where;
+        const Rect view = Camera::Main()->PixelRect();
+        const Vec2 at = icon->GetComponent<RectTransform>()->LocalToScreen({});
+        EXPECT_TRUE(view.Contains(at)) << where << ": in the view";
+        const float fromEdge = offset.x < 0 ? at.x - view.x : offset.x > 0 ? view.Max().x - at.x : at.y - view.y;
+        // Above and below, the margin keeps a marker clear of the players' panels.
+        EXPECT_LT(fromEdge, (offset.x != 0 ? 0.15f : 0.35f) * view.height)
+            << where << ": held at the edge by its margin";
+        RunFrames(2);
+        EXPECT_NEAR(icon->GetComponent<UI_PlayerOffscreenIcon>()->ArrowRotation(), arrow, 20)
+            << where << ": the pointer turns outward";
+        PlayerAt(slot)->GetObject().SetPosition(start);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(PointersTest, NoMarkerInARoomThatAFixedCameraFramesWhole) {

@@ -431,7 +431,7 @@ TEST_F(FrontEndTest, TheLastClipIsSkippedByItsHintAloneAndTheTitleNamesTheButton
     SceneObject& hint = **found;
     ASSERT_TRUE(RunUntil([&] { return hint.ActiveSelf(); }, 30));
     const std::string skip = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
-    EXPECT_EQ(hint.FindChild("Hint/TouchLabel")->GetComponent<TextField>()->GetText(), skip);
+    EXPECT_EQ(hint.FindChild("Picture/Hint/TouchLabel")->GetComponent<TextField>()->GetText(), skip);
     // The start button no longer skips once every clip has been started, on a pad or on the keys.
     for (const Device device : {Device::Gamepad, Device::Keyboard}) {
         Start(device);
@@ -439,7 +439,27 @@ TEST_F(FrontEndTest, TheLastClipIsSkippedByItsHintAloneAndTheTitleNamesTheButton
         EXPECT_EQ(Screen(), "Intro");
         EXPECT_TRUE(hint.ActiveSelf());
     }
-    Tap(*hint.FindChild("Hint"));
+    // On a screen of another shape the movie has black bars beside it or above and below: the button stays on the
+    // picture, not across its edge.
+    RectTransform& button = RectTransform::Of(*hint.FindChild("Picture/Hint"));
+    const Vec2i usualSize = Screen::Size();
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(1560, 720)}) {
+        Screen::SetResolution(size.x, size.y, false);
+        RunFrames(2);
+        const float scale = std::min(size.x / 16.0f, size.y / 9.0f);
+        const Rect picture =
+            Rect::FromCorners((Vec2(size) - Vec2(16, 9) * scale) / 2.0f, (Vec2(size) + Vec2(16, 9) * scale) / 2.0f);
+        for (const Vec2& corner : {button.Area().Min(), button.Area().Max()}) {
+            const Vec2 onScreen = button.LocalToScreen(corner);
+            EXPECT_GE(onScreen.x, picture.x - 1) << size.x << "x" << size.y;
+            EXPECT_GE(onScreen.y, picture.y - 1) << size.x << "x" << size.y;
+            EXPECT_LE(onScreen.x, picture.Max().x + 1) << size.x << "x" << size.y;
+            EXPECT_LE(onScreen.y, picture.Max().y + 1) << size.x << "x" << size.y;
+        }
+    }
+    Screen::SetResolution(usualSize.x, usualSize.y, false);
+    RunFrames(2);
+    Tap(*hint.FindChild("Picture/Hint"));
     EXPECT_TRUE(ReachScreen("Title", 3)) << "the clip is longer than this";
     EXPECT_FALSE(hint.ActiveSelf());
 

@@ -372,6 +372,20 @@ TEST_F(PhoneTest, PausingDuringTheMapNoticePinsItsRoomsAndAPressPutsThePhoneAway
     EXPECT_TRUE(map.ShowStaticExclamationPoints());
 }
 
+TEST_F(PhoneTest, TheWorldMapNamesOnlyTheRoomsThatSomeoneHasSeen) {
+    UI_PhoneScreen_ExtendedMap& map = *PhoneOf(0).ExtendedMap();
+    const auto named = [&](std::string_view room) {
+        return map.GetObject().FindChild(fmt::format("Panel/{}/Name", room))->ActiveSelf();
+    };
+    map.UpdateMap();
+    EXPECT_TRUE(named("SchoolRooms/World_1_Corridor")) << "where the players stand";
+    EXPECT_FALSE(named("SchoolRooms/World_1_BossDezoda"));
+    EXPECT_FALSE(named("UptownRooms/World_4_Boutiques")) << "a district not reached yet";
+    Inventory().AddSeenScene("World_4_Boutiques");
+    map.UpdateMap();
+    EXPECT_TRUE(named("UptownRooms/World_4_Boutiques"));
+}
+
 TEST_F(PhoneTest, TheCarouselSlidesAPlaceAtATimeAndWrapsItsFrames) {
     const Ref<SceneObject> object =
         Instantiate(Assets::Load<Template>("ui/phone/CharacterPage/Carousel"), &PhoneOf(0).GetObject());
@@ -432,6 +446,29 @@ TEST_F(PhoneTest, InARoomOfNoDistrictTheMapUnfoldsOnTheFirstDistrict) {
     EXPECT_TRUE(phones->Open()) << "back folds the map before it closes anything";
 }
 
+TEST_F(PhoneTest, EveryDistrictTabNamesItsDistrictAtTheFullSizeInALanguageChangedWhileItShows) {
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/Act1Complete"));
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+    ASSERT_TRUE(RunUntil([&] { return PhoneOf(0).MapOpen(); }, 3));
+    SceneObject& tabs = *PhoneOf(0).ExtendedMap()->GetObject().FindChild("Panel/Tabs");
+    const std::vector<Ref<UI_ExtendedMap_WorldTab>> districts = tabs.GetComponentsInChildren<UI_ExtendedMap_WorldTab>();
+    ASSERT_EQ(districts.size(), 6u);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (size_t district = 0; district < districts.size(); ++district) {
+            Text& name = *districts[district]->GetObject().FindChild("Label")->GetComponent<Text>();
+            EXPECT_EQ(name.GetText(),
+                      Localizer::instance()->GetTranslatedKey(fmt::format("WORLD_NAME_{}", district + 1)))
+                << EnumName(language);
+            EXPECT_EQ(name.FittedFontSize(), name.FontSize()) << "'" << name.GetText() << "' in " << EnumName(language);
+        }
+    }
+}
+
 TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     GlobalSettings::instance()->SetVolumes(0.5f, 1, 1);
     OpenSettings(0);
@@ -445,6 +482,23 @@ TEST_F(PhoneTest, TheSettingsPageChangesTheGameAtOnce) {
     EXPECT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
     Press(0, "Start", 0);
     ASSERT_TRUE(ReachPlaying()) << "closing from the settings restarts time too";
+}
+
+TEST_F(PhoneTest, EverySettingsRowNameIsAsLargeAsAStoreRowsInEveryLanguage) {
+    const Ref<SceneObject> storeRow = Instantiate(Assets::Load<Template>("ui/store/Row"));
+    const float storeSize = storeRow->FindChild("Card/Name")->GetComponent<Text>()->FontSize();
+    storeRow->Destroy();
+    SceneObject& rows = *OpenSettings(0).GetObject().FindChild("Rows");
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<SceneObject>& row : rows.Children()) {
+            TextField& name = *row->FindChild("Name")->GetComponent<Text>();
+            EXPECT_GE(name.FittedFontSize(), storeSize)
+                << "'" << name.GetText() << "' in " << EnumName(language) << " on row " << row->Name();
+        }
+    }
 }
 
 TEST_F(PhoneTest, QuittingAloneAsksFirst) {

@@ -174,15 +174,30 @@ TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverIt) {
-    Open("stores/CornerShop");
-    ASSERT_TRUE(ReachShopping(0));
-    const size_t roll = AskFor("CanteenRoll");
-    ASSERT_TRUE(Row(roll).BuyItOpen());
-    SceneObject& card = *Row(roll).GetObject().FindChild("Card");
-    RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
-    RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
-    EXPECT_LE(description.LocalToScreen(description.Area().Max()).x, question.LocalToScreen(question.Area().Min()).x);
+TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverItAndReadsAtFullSizeInEveryLanguage) {
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        Open("stores/CornerShop");
+        ASSERT_TRUE(ReachShopping(0));
+        const size_t roll = AskFor("CanteenRoll");
+        ASSERT_TRUE(Row(roll).BuyItOpen());
+        SceneObject& card = *Row(roll).GetObject().FindChild("Card");
+        RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
+        RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
+        EXPECT_LE(description.LocalToScreen(description.Area().Max()).x,
+                  question.LocalToScreen(question.Area().Min()).x);
+        // The question and its answers share one size, the question's own.
+        const float size = card.FindChild("Dialog/Question")->GetComponent<Text>()->FontSize();
+        for (const char* part : {"Dialog/Question", "Dialog/Yes/Label", "Dialog/No/Label"}) {
+            Text& text = *card.FindChild(part)->GetComponent<Text>();
+            EXPECT_EQ(text.FittedFontSize(), size) << "'" << text.GetText() << "' in " << EnumName(language);
+        }
+        Back();
+        Settle();
+        store->LeaveStore();
+        ASSERT_TRUE(ReachClosed());
+    }
 }
 
 TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "game/SpawnPlayer.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/Weapon.h"
@@ -11,6 +16,7 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/camera/GameplayCamera.h"
 
 namespace TVX {
 namespace {
@@ -116,6 +122,11 @@ TEST_F(HoldTest, HerKneeHurtsTheThugSheHoldsAndFromBehindSendsItReelingFree) {
     const int before = enemy->Stamina();
     pad->Press("QuickAttack");
     ASSERT_TRUE(RunUntil([&] { return enemy->Stamina() < before; }, 1)) << "a knee hurts";
+    // Its spark flies where the knee meets the thug, between the two, at the height of the thug's middle.
+    const Vec3 spark = enemy->LastHitPosition.Get();
+    EXPECT_GT(spark.x, player->Position().x);
+    EXPECT_LT(spark.x, enemy->Position().x);
+    EXPECT_NEAR(spark.y, 1.1f, 0.3f);
     RunSeconds(0.5f);
     EXPECT_TRUE(player->Puppet.IsMaster && enemy->Puppet.IsSlave) << "and the thug stays held";
 
@@ -142,6 +153,43 @@ TEST_F(HoldTest, AThugThrownIntoItsMateBowlsItOverUnhurt) {
     EXPECT_EQ(mate->Stamina(), before);
 }
 
+TEST_F(HoldTest, AThugHeldAgainstTheWallStaysOutOfItAndPushesHerBack) {
+    // The ring's wall stands from x = 6 on. Her blows have pinned the thug to it, and she stands close, inside its
+    // reach, as it reels.
+    constexpr float kWallFace = 6;
+    constexpr float kRounding = 0.01f;
+    enemy->SetPosition({5.55f, 0, -2});
+    enemy->Facing.FaceLeft();
+    enemy->ChangeState<EnemyGroggy>();
+    player->SetPosition({4.9f, 0, -2});
+    RunFrames(2);
+    pad->Move({1, 0});
+    ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 2));
+
+    const Ref<Collider> body = enemy->GetComponent<Collider>();
+    float deepest = -INFINITY;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            RunFrames();
+            deepest = std::max(deepest, body->WorldBounds().max.x - kWallFace);
+        }
+    };
+    // She keeps walking into it.
+    watch(0.5f);
+    pad->Move({});
+    pad->Press("QuickAttack");
+    watch(0.5f);
+    EXPECT_LE(deepest, kRounding) << "the thug sank into the wall";
+    EXPECT_TRUE(enemy->Puppet.IsSlave) << "and she still holds it";
+    EXPECT_LE(player->Position().x, kWallFace - enemy->Puppet.SlaveOffsetX) << "she stands back from the wall";
+
+    // Thrown at the wall, it leaves her hands at the wall's face, not inside it.
+    pad->Press("HeavyAttack");
+    watch(0.5f);
+    EXPECT_FALSE(enemy->Puppet.InPuppet());
+    EXPECT_LE(deepest, kRounding) << "the throw carried the thug into the wall";
+}
+
 TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
     enemy->SetPosition({1.3f, 0, -2});
     player->Facing.FaceRight();
@@ -159,6 +207,68 @@ TEST_F(HoldTest, APlayerLetGoWithoutAThrowGetsBackOnHerFeet) {
     RunSeconds(0.5f);
     EXPECT_LT(player->Position().x, x - 0.5f) << "she walks away";
     EXPECT_TRUE(RunUntil([&] { return enemy->Fsm->IsCurrentState<EnemyIdle>(); }, 1));
+}
+
+TEST_F(HoldTest, PhotoFinishSlamsAThugIntoTheWallToBounceOffHighWhereAChainsLastKickBouncesLow) {
+    const auto peakOffTheWall = [&](const std::string& move) {
+        Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}", {4.3f, 0, -2});
+        enemy->AIBrain_SetEnable(false);
+        player->SetPosition({3, 0, -2});
+        player->Facing.FaceRight();
+        RunSeconds(0.5f);
+        const ComboMove blow{.ToMove = player->GetMoveDescription(move)};
+        player->DoAttack(&blow);
+        EXPECT_TRUE(RunUntil([&] { return In<EnemyWallHitIntro>(); }, 2)) << move << " meets the wall";
+        EXPECT_TRUE(RunUntil([&] { return !In<EnemyWallHitIntro>(); }, 1));
+        const float start = enemy->Position().y;
+        float peak = start;
+        RunFrames(5);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                peak = std::max(peak, enemy->Position().y);
+                return enemy->IsGrounded;
+            },
+            3));
+        EXPECT_LT(enemy->Position().x, 5.5f) << "off the wall";
+        return peak - start;
+    };
+    const float slam = peakOffTheWall("RidozeSpecial2");
+    const float kick = peakOffTheWall("RidozeQuick4");
+    EXPECT_GT(slam, 2 * kick) << "rose " << slam << " off the slam and " << kick << " off the kick";
+}
+
+TEST_F(HoldTest, ALandedBlowFreezesSparksShakesAndRumblesOnOneFrame) {
+    Spawn("{extends: camera/Rig}");
+    const Ref<GameplayCamera> rig = GameplayCamera::instance();
+    enemy->SetPosition({1.3f, 0, -2});
+    enemy->AIBrain_SetEnable(false);
+    player->Facing.FaceRight();
+    RunSeconds(0.5f);
+    // A spark is a copy of one of the fight's hit effects, out of its pool.
+    const auto sparkFlies = [] {
+        return std::ranges::any_of(Scenes::FindAll<ParticleSystem>(), [](const Ref<ParticleSystem>& particles) {
+            for (Ref<SceneObject> at = particles->GetObject(); at; at = at->Parent()) {
+                if (at->Name().starts_with("Hit") && at->Name().ends_with("(Clone)")) return at->ActiveInHierarchy();
+            }
+            return false;
+        });
+    };
+    std::map<std::string, int> first;
+    const auto note = [&](const std::string& what, bool seen, int frame) {
+        if (seen && !first.contains(what)) first[what] = frame;
+    };
+    pad->Press("HeavyAttack");
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        note("freeze", player->PauseOnHit.IsPaused(), frame);
+        note("reaction", enemy->Stamina() < enemy->StartingStamina, frame);
+        note("shake", rig->GetCameraTransform(false).Position() != rig->GetCameraTransform(true).Position(), frame);
+        note("rumble", pad->Device().VibrationLevel(1) > 0, frame);
+        note("spark", sparkFlies(), frame);
+    }
+    ASSERT_TRUE(first.contains("freeze"));
+    for (const auto& [what, frame] : first) EXPECT_EQ(frame, first["freeze"]) << what;
+    EXPECT_EQ(first.size(), 5u);
 }
 
 } // namespace

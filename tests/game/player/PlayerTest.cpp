@@ -23,6 +23,7 @@
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxLooks.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
@@ -54,15 +55,6 @@ protected:
             if (player->CurrentAnimName == anim) return frame;
         }
         return -1;
-    }
-
-    /// Every body state that the player passes through while it runs, by class name.
-    std::vector<std::string> StatesDuring(float seconds) {
-        std::vector<std::string> seen;
-        player->Fsm->_action_stateChange = [&] { seen.push_back(player->Fsm->GetCurrentState().substr(4)); };
-        RunSeconds(seconds);
-        player->Fsm->_action_stateChange = nullptr;
-        return seen;
     }
 
     /// A second player, in the other slot, who is standing when the first one falls.
@@ -127,6 +119,134 @@ TEST_F(PlayerTest, APressShowsItsMoveWithinThreeFrames) {
         const int frames = FramesUntil(anim, 3);
         EXPECT_GE(frames, 1) << button;
         RunSeconds(1.5f);
+    }
+}
+
+TEST_F(PlayerTest, EveryCharactersEveryKindOfMoveShowsWithinThreeFramesOfItsPress) {
+    constexpr int kMostFrames = 3;
+    GameplayTweaks::instance()->UnlockAllMoves = true;
+    const auto jumpUp = [&] {
+        Tap("Jump");
+        RunFrames(12);
+    };
+    const auto runRight = [&] {
+        // A double press of the stick, held the second time.
+        pad->Move({1, 0});
+        RunFrames(2);
+        pad->Move({});
+        RunFrames(2);
+        pad->Move({1, 0});
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerRun>(); }, 0.5f));
+        RunFrames(6);
+    };
+    const auto holdTheFoe = [&] {
+        victim->IsGroggy = true;
+        victim->SetPosition({1.3f, 0.02f, -2});
+        pad->Move({1, 0});
+        ASSERT_TRUE(RunUntil([&] { return player->Puppet.IsMaster; }, 1));
+        pad->Move({});
+        RunFrames(3);
+    };
+    const auto carry = [&](const char* thing) {
+        Spawn(fmt::format("{{extends: objects/weapons/{}, position: [0.5, 0, -2]}}", thing));
+        RunFrames(2);
+        Tap("QuickAttack");
+        ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerObjectCarryIdle>(); }, 1));
+    };
+    const auto tapStickUp = [&] {
+        pad->Move({0, 1});
+        RunFrames(2);
+        pad->Move({});
+        RunFrames(2);
+    };
+    struct Case {
+        const char* kind;
+        std::function<void()> before;
+        std::vector<const char*> buttons;
+        Vec2 stick;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {"quick", [] {}, {"QuickAttack"}, {}, "Quick1"},
+        {"heavy", [] {}, {"HeavyAttack"}, {}, "Heavy1"},
+        {"up and heavy", [] {}, {"HeavyAttack"}, {0, 1}, "Heavy2"},
+        {"back attack", [] {}, {"QuickAttack", "HeavyAttack"}, {}, "BackAttack"},
+        {"down and quick", [] {}, {"QuickAttack"}, {0, -1}, "Stomp"},
+        {"special", [&] { player->SetSpecial(player->MaxSpecial); }, {"SpecialAttack"}, {}, "Special1"},
+        {"forward and special", [&] { player->SetSpecial(player->MaxSpecial); }, {"SpecialAttack"}, {1, 0}, "Special2"},
+        {"jump", [] {}, {"Jump"}, {}, "Jump"},
+        {"quick in the air", jumpUp, {"QuickAttack"}, {}, "JumpQuick"},
+        {"heavy in the air", jumpUp, {"HeavyAttack"}, {}, "JumpHeavy"},
+        {"quick off a run", runRight, {"QuickAttack"}, {1, 0}, "RunQuick"},
+        {"heavy off a run", runRight, {"HeavyAttack"}, {1, 0}, "RunHeavy"},
+        {"block", [] {}, {"Block"}, {}, "Block"},
+        {"dodge", tapStickUp, {}, {0, 1}, "Dodge"},
+        {"knee", holdTheFoe, {"QuickAttack"}, {}, "MasterAttack"},
+        {"throw", holdTheFoe, {"HeavyAttack"}, {}, "MasterThrow"},
+        {"throw over the shoulder", holdTheFoe, {"QuickAttack", "HeavyAttack"}, {}, "MasterBackThrow"},
+        {"pick up",
+         [&] { Spawn("{extends: objects/weapons/BaseballBat, position: [0.5, 0, -2]}"); },
+         {"QuickAttack"},
+         {},
+         "LightObjectPickup"},
+        {"swing", [&] { carry("BaseballBat"); }, {"QuickAttack"}, {}, "LightObjectSwing"},
+        {"throw a thing", [&] { carry("BaseballBat"); }, {"HeavyAttack"}, {}, "LightObjectThrow"},
+        {"swing a heavy thing", [&] { carry("WoodenCrate"); }, {"QuickAttack"}, {}, "HeavyObjectSwing"},
+    };
+    for (const char* character : {"Ridoze", "Zodir", "Tobiru", "Vadi"}) {
+        for (const auto& [kind, before, buttons, stick, clip] : cases) {
+            SCOPED_TRACE(fmt::format("{}: {}", character, kind));
+            StartRound();
+            attacker->GetObject().DestroyNow();
+            for (const Ref<PickupObject>& thing : Scenes::FindAll<PickupObject>()) thing->GetObject().DestroyNow();
+            if (player) player->GetObject().DestroyNow();
+            // Long enough that the last case's push of the stick and this one's make no double press.
+            pad->ReleaseAll();
+            RunSeconds(0.5f);
+            player = SpawnPlayer({0, 0, -2}, character);
+            RunFrames(3);
+            before();
+            pad->Move(stick);
+            for (const char* button : buttons) pad->Press(InputAction(std::string_view(button)));
+            // Vadi's forward special has a name of its own.
+            const bool shadowCombo = player->ClassName == "Vadi" && std::string_view(clip) == "Special2";
+            const std::string name = player->ClassName + (shadowCombo ? "ShadowCombo" : clip);
+            const auto shows = [&] { return player->CurrentAnimName.starts_with(name); };
+            int frames = 1;
+            for (RunFrames(); !shows() && frames <= kMostFrames; ++frames) RunFrames();
+            EXPECT_LE(frames, kMostFrames) << name << " never showed; the clip is " << player->CurrentAnimName;
+            RecordProperty(fmt::format("{}_{}", character, clip), frames);
+        }
+    }
+}
+
+TEST_F(PlayerTest, EveryChainsLastBlowShakesTheScreenAsItLandsWithItsFreezeAndAMissShakesNothing) {
+    Spawn("{extends: camera/Rig}");
+    const Ref<GameplayCamera> rig = GameplayCamera::instance();
+    const auto offset = [&] {
+        return rig->GetCameraTransform(false).Position().y - rig->GetCameraTransform(true).Position().y;
+    };
+    for (const char* character : {"Ridoze", "Zodir", "Tobiru", "Vadi"}) {
+        for (const bool lands : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", character, lands ? "landing" : "missing"));
+            StartRound();
+            attacker->GetObject().DestroyNow();
+            player->GetObject().DestroyNow();
+            player = SpawnPlayer({0, 0, -2}, character);
+            victim->SetPosition({lands ? 1.3f : 6, 0, -2});
+            RunSeconds(0.5f);
+            const ComboMove last{.ToMove = player->GetMoveDescription(player->ClassName + "Quick4")};
+            ASSERT_TRUE(last.ToMove);
+            player->DoAttack(&last);
+            std::optional<int> shook, froze;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames();
+                if (!shook && offset() != 0) shook = frame;
+                if (!froze && player->PauseOnHit.IsPaused()) froze = frame;
+            }
+            EXPECT_EQ(shook, froze);
+            EXPECT_EQ(froze.has_value(), lands);
+        }
     }
 }
 
@@ -220,7 +340,7 @@ TEST_F(PlayerTest, TheForwardSpecialLeavesAfterimagesInTheColoursSheWears) {
 
 TEST_F(PlayerTest, AKnockdownRunsThroughTheFloorToGettingUpUnhittable) {
     TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {4, 8}, .HorizontalDrag = 1, .GravityScale = 4});
-    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> states = StatesDuring(*player, 3);
     const std::vector<std::string> expected = {"PlayerKnockdown", "PlayerKnockdownBounce", "PlayerLie", "PlayerGetup",
                                                "PlayerIdle"};
     EXPECT_EQ(states, expected);
@@ -237,7 +357,7 @@ TEST_F(PlayerTest, AKnockdownIntoAWallBouncesOffItOnce) {
     player->SetPosition({4.8f, 0.02f, -2});
     RunFrames(2);
     TakeHit({.ReactionType = ReactionType::Knockdown, .PushImpulse = {9, 8}, .HorizontalDrag = 1, .GravityScale = 4});
-    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> states = StatesDuring(*player, 3);
     const std::vector<std::string> expected = {
         "PlayerKnockdown", "PlayerWallHitIntro", "PlayerKnockdown", "PlayerKnockdownBounce",
         "PlayerLie",       "PlayerGetup",        "PlayerIdle"};

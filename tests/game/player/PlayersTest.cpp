@@ -332,7 +332,8 @@ TEST_F(DropInTest, OnceTheGameIsBeatenTheJoiningPlayerPicksACharacterFirst) {
     EXPECT_EQ(Slots().PlayerTwo()->ClassName, "Vadi");
 }
 
-class ContinueTest : public PlayersTest {
+/// Ridoze in the gym with ten in her purse, to lose and be asked whether to play on.
+class DefeatPromptTest : public PlayersTest {
 protected:
     void SetUp() override {
         Boot();
@@ -353,7 +354,7 @@ protected:
     std::optional<VirtualPad> pad;
 };
 
-TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeForThePrompt) {
+TEST_F(DefeatPromptTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeForThePrompt) {
     PlayerDeathManager::instance()->Die(Slots().PlayerOne());
 
     EXPECT_FLOAT_EQ(PlayerGlobalInventory::instance()->Of(PlayerCharacters::Ridoze).Money, 7.5f);
@@ -362,7 +363,7 @@ TEST_F(ContinueTest, AOnePlayerDefeatKeepsThreeQuartersOfTheMoneyAndStopsTimeFor
     EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
 }
 
-TEST_F(ContinueTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared) {
+TEST_F(DefeatPromptTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared) {
     const Ref<Player> fallen = Slots().PlayerOne();
     fallen->PlayerDeath._dying = true;
     RoomSwitch::instance()->ChangeRoom({.ToScene = "World_1_Practice"}, -1, false);
@@ -383,7 +384,7 @@ TEST_F(ContinueTest, ARoomChangeEndsADyingPlayerOnceEvenAfterTheFlagsAreCleared)
 /// load may start one, and the fall ends during the fade or in the frame that the next room arrives. No prompt may
 /// stop time then, which would hold the load for good behind a covered screen or follow the player into the next
 /// room. The load starts on every frame of the fall in turn, and each time the next room comes with the player in it.
-TEST_F(ContinueTest, AFallThatEndsDuringALoadHoldsNeitherTheLoadNorTheNextRoom) {
+TEST_F(DefeatPromptTest, AFallThatEndsDuringALoadHoldsNeitherTheLoadNorTheNextRoom) {
     const auto falling = [](const Player& player) {
         return player.Fsm->IsCurrentState<PlayerDeathFall>() || player.Fsm->IsCurrentState<PlayerDeathLie>();
     };
@@ -410,7 +411,7 @@ TEST_F(ContinueTest, AFallThatEndsDuringALoadHoldsNeitherTheLoadNorTheNextRoom) 
     }
 }
 
-TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {
+TEST_F(DefeatPromptTest, ContinueRestartsTheRoomWithThePlayerBack) {
     PlayerDeathManager::instance()->Die(Slots().PlayerOne());
     RunSeconds(0.3f);
     pad->Press("Jump");
@@ -423,7 +424,7 @@ TEST_F(ContinueTest, ContinueRestartsTheRoomWithThePlayerBack) {
     EXPECT_GT(Slots().PlayerOne()->Stamina(), 0);
 }
 
-TEST_F(ContinueTest, ATapOnQuitLeavesAtOnceAndTheClosingAnimationDoesNotLeaveAgain) {
+TEST_F(DefeatPromptTest, ATapOnQuitLeavesAtOnceAndTheClosingAnimationDoesNotLeaveAgain) {
     PlayerDeathManager::instance()->Die(Slots().PlayerOne());
     int loads = 0;
     SceneLoader::instance()->OnLoadingSceneStarted.Add(&Slots(), [&] { ++loads; });

@@ -45,15 +45,6 @@ protected:
         return vadi->Position().x;
     }
 
-    /// Every body state that Vadi passes through in that time, by class name.
-    std::vector<std::string> StatesDuring(float seconds) {
-        std::vector<std::string> seen;
-        vadi->Fsm->_action_stateChange = [&] { seen.push_back(vadi->Fsm->GetCurrentState().substr(4)); };
-        RunSeconds(seconds);
-        vadi->Fsm->_action_stateChange = nullptr;
-        return seen;
-    }
-
     static int Count(std::string_view name) {
         int count = 0;
         for (const Ref<BulletProjectiles>& shot : Scenes::FindAll<BulletProjectiles>()) {
@@ -74,7 +65,7 @@ TEST_F(VadiShadowComboTest, AProbeThatStrikesAFoeSendsTheShadowsAndVadiRidesTheL
     const float x = ForwardSpecial();
     EXPECT_EQ(vadi->Special(), vadi->MaxSpecial - 25);
 
-    const std::vector<std::string> states = StatesDuring(3);
+    const std::vector<std::string> states = StatesDuring(*vadi, 3);
     EXPECT_THAT(states,
                 testing::ElementsAre("PlayerVadi_ProjectileStarts", "PlayerVadi_ProjectileEnd_Hit", "PlayerIdle"));
     EXPECT_NEAR(x + caster->ComHitDistance(), 3.3f, 0.3f) << "the probe strikes the front of the foe's body";
@@ -152,7 +143,7 @@ TEST_F(VadiShadowComboTest, StruckOffTheRideSheStaysWhereTheBlowLeftHerAndDoesNo
     vadi->DamageEvent(info);
     RunFrames(3);
     const float x = vadi->Position().x;
-    const std::vector<std::string> states = StatesDuring(1.5f);
+    const std::vector<std::string> states = StatesDuring(*vadi, 1.5f);
     EXPECT_THAT(states, testing::Not(testing::Contains("PlayerVadi_ProjectileEnd_Hit")));
     EXPECT_NEAR(vadi->Position().x, x, 0.5f) << "the shadow's end does not pull her to it";
     EXPECT_FALSE(caster->IsRidingLastProjectile());

@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
+#include "engine/input/VirtualDevices.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/GameTest.h"
+#include "game/SpawnPlayer.h"
 #include "game/core/input/CombatInput.h"
 #include "game/player/Player.h"
 #include "game/player/states/PlayerBodyStates.h"
@@ -239,6 +241,28 @@ TEST_F(MovementTest, ClimbsTheLadderCentredAndTheNetFreely) {
     EXPECT_EQ(At().y, 3 + kFeet) << "the place where a climb ends is on the ledge";
     fighter->CombatInput->VerticalDir = -1;
     EXPECT_TRUE(climb.CanClimbDown());
+}
+
+TEST_F(MovementTest, ByPadAPlayerWallJumpsOffTheWestWallAndClimbsTheLadderOntoTheGallery) {
+    fighter->GetObject().DestroyNow();
+    VirtualPad pad(0);
+    const Ref<Player> player = SpawnPlayer({-13.4f, 0, -3.5f});
+    RunSeconds(0.3f);
+    pad.Move({-1, 0});
+    pad.Press("Jump");
+    ASSERT_TRUE(RunUntil([&] { return !player->IsGrounded && player->SideCollision.CanWallJump(); }, 1));
+    const float atTheWall = player->Position().x;
+    pad.Press("Jump");
+    EXPECT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerWallJump>(); }, 0.5f));
+    pad.Move({});
+    RunSeconds(0.3f);
+    EXPECT_GT(player->Position().x, atTheWall + 1) << "off and away from the wall";
+
+    player->SetPosition({9.5f, 0, -2.6f});
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    pad.Move({0, 1});
+    EXPECT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerClimb>(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return player->IsGrounded && player->Position().y > 2.9f; }, 5)) << "up on the gallery";
 }
 
 TEST_F(MovementTest, RootMotionCarriesItAsFarAsTheMarkerGoesIfTheSpeedCapAllows) {

@@ -3,12 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/combat/hits/IAttacking.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/persistence/flags/TVX_Moments.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/InteractEntity_Drop.h"
 #include "game/world/WorldBreakable.h"
@@ -24,7 +22,7 @@ bool Swing(WorldBreakable& box, CombatEntity& attacker) {
 }
 
 /// Ridoze in the gym, beside a box of two looks that always drops an apple when a player breaks it.
-class BreakableTest : public GameTest {
+class BreakableTest : public RoomTest {
 protected:
     void SetUp() override {
         Write("objects/test/boxes.yaml", R"(
@@ -32,11 +30,7 @@ protected:
               Always: {type: DropTable, m_chanceToDrop: 100, m_dropEntries: [{template: objects/drops/DroppedItem_Apple, weight: 1}]}
               Never: {type: DropTable, m_chanceToDrop: 0, m_dropEntries: [{template: objects/drops/DroppedItem_Apple, weight: 1}]}
         )");
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_1_Practice");
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
+        BootInto("World_1_Practice");
     }
 
     /// A box at x 2 with looks A (2 hits) and B (3 hits), thrown drops and that table.
@@ -57,8 +51,6 @@ protected:
         for (const Ref<InteractEntity_Drop>& drop : Scenes::FindAll<InteractEntity_Drop>()) count += drop ? 1 : 0;
         return count;
     }
-
-    Ref<Player> player;
 };
 
 TEST_F(BreakableTest, HitsWearItThroughItsLooksAndTheLastBreaksItIntoRubbleWithADrop) {
@@ -144,15 +136,14 @@ TEST_F(BreakableTest, ABrokenPropComesBackAsRubbleInTheSameSlot) {
     EXPECT_TRUE(Scenes::FindObject("KitBin")->GetComponent<WorldBreakable>()->CanGetHit()) << "the bin was not broken";
 }
 
-class BreakableRestartTest : public GameTest {};
+class BreakableRestartTest : public RoomTest {};
 
 TEST_F(BreakableRestartTest, APropBrokenInAnEarlierRunIsRubbleAfterARestart) {
     PlayEarlierRun([this] {
         ChooseSlot(0);
-        EnterScene("World_1_Practice");
-        RunSeconds(0.5f);
+        EnterRoom("World_1_Practice");
         const Ref<WorldBreakable> crate = Scenes::FindObject("KitCrate")->GetComponent<WorldBreakable>();
-        while (crate->CanGetHit()) Swing(*crate, *PlayerManager::Instance()->PlayerOne());
+        while (crate->CanGetHit()) Swing(*crate, *player);
         PersistentData::Instance()->SaveAll(true);
         RunSeconds(0.5f);
     });

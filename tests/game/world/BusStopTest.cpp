@@ -1,12 +1,8 @@
-#include <optional>
-
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/map/BusStopData.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/BusStop.h"
 
@@ -17,7 +13,7 @@ constexpr const char* kSchool = "Bus Stop Midtown School Front Gate";
 constexpr const char* kMall = "Bus Stop Midtown Mall Entrance";
 
 /// Ridoze at the school's front gate after its fight, whose bus stop nobody has found yet.
-class BusStopTest : public GameTest {
+class BusStopTest : public RoomTest {
 protected:
     void SetUp() override {
         Boot();
@@ -25,22 +21,13 @@ protected:
         // The forecourt's fight has been won, or it would hold the screen while anyone stands at the stop.
         EnterScene("World_1_FrontGate");
         TVX_Moments::RecordMoment(*Scenes::FindObject("GateCrashers"));
-        EnterScene("World_1_FrontGate");
+        EnterRoom("World_1_FrontGate");
         pad.emplace(0);
-        player = PlayerManager::Instance()->PlayerOne();
         stop = Scenes::FindObject("BusStopSign")->GetComponent<BusStop>();
-        RunSeconds(0.5f);
-    }
-
-    void TearDown() override {
-        pad.reset();
-        GameTest::TearDown();
     }
 
     bool MenuOpen() const { return UI_BusStopMenuManager::instance()->Open; }
 
-    std::optional<VirtualPad> pad;
-    Ref<Player> player;
     Ref<BusStop> stop;
 };
 
@@ -51,9 +38,7 @@ TEST_F(BusStopTest, WalkingPastMakesTheStopKnownButItTakesTwoStopsToTravel) {
     EXPECT_TRUE(BusStopData::instance()->IsStopUnlocked(kSchool));
     EXPECT_EQ(BusStopData::instance()->UnlockedStopCount(), 1);
 
-    pad->Hold("QuickAttack");
-    RunSeconds(1);
-    pad->Release("QuickAttack");
+    HoldToUse();
     RunFrames(2);
     EXPECT_FALSE(MenuOpen()) << "with one stop known there is nowhere to go";
     EXPECT_FALSE(stop->CanInteract());

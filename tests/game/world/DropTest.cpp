@@ -1,12 +1,10 @@
 #include "engine/assets/Template.h"
 #include "engine/scene/Scenes.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/persistence/inventory/MoneyObjectPool.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/world/InteractEntity_Drop.h"
 #include "game/world/InteractEntity_DropV2.h"
 #include "game/world/InteractEntity_HeavyDrop.h"
@@ -16,15 +14,9 @@ namespace TVX {
 namespace {
 
 /// Ridoze in the gym, with food and money dropped at her feet.
-class DropTest : public GameTest {
+class DropTest : public RoomTest {
 protected:
-    void SetUp() override {
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_1_Practice");
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
-    }
+    void SetUp() override { BootInto("World_1_Practice"); }
 
     Ref<InteractEntity_Drop> DropFood(std::string_view kind) {
         const Ref<SceneObject> food =
@@ -41,8 +33,6 @@ protected:
     }
 
     float Purse() const { return PlayerGlobalInventory::instance()->Of(player->ClassNameToPlayerCharacter()).Money; }
-
-    Ref<Player> player;
 };
 
 TEST_F(DropTest, FoodIsRefusedAtFullStaminaAndOtherwiseHealsItsShareWithoutTheFraction) {
@@ -106,9 +96,7 @@ TEST_F(DropTest, APooledCoinForgetsWhoTouchedItBeforeItWasReturned) {
 }
 
 TEST_F(DropTest, MoneyLyingInARoomIsFoundOnceAndTheTipJarPaysAsItIsLifted) {
-    EnterScene("World_1_Corridor");
-    player = PlayerManager::Instance()->PlayerOne();
-    RunSeconds(0.5f);
+    EnterRoom("World_1_Corridor");
     const Ref<SceneObject> lunch = Scenes::FindObject("LunchMoney");
     const float before = Purse();
     player->SetPosition(lunch->Position());
@@ -120,9 +108,7 @@ TEST_F(DropTest, MoneyLyingInARoomIsFoundOnceAndTheTipJarPaysAsItIsLifted) {
     EXPECT_TRUE(!again || !again->ActiveInHierarchy()) << "found once";
 
     // The canteen's jar: the button lifts it and pays.
-    EnterScene("World_1_Canteen");
-    player = PlayerManager::Instance()->PlayerOne();
-    RunSeconds(0.5f);
+    EnterRoom("World_1_Canteen");
     const Ref<InteractEntity_HeavyDrop> jar = Scenes::FindObject("TipJar")->GetComponent<InteractEntity_HeavyDrop>();
     player->SetPosition(jar->Position() + Vec3(-0.3f, 0, 0));
     RunSeconds(0.3f);

@@ -1,17 +1,13 @@
-#include <optional>
-
 #include "engine/assets/Assets.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/quests/QuestManager.h"
 #include "game/phone/UI_StoreScreenV2.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "game/world/InteractEntity_Environment.h"
 #include "game/world/InteractEntity_Store.h"
@@ -20,28 +16,17 @@ namespace TVX {
 namespace {
 
 /// Ridoze in the canteen, at its snack machine.
-class EnvironmentTest : public GameTest {
+class EnvironmentTest : public RoomTest {
 protected:
     void SetUp() override {
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_1_Canteen");
+        BootInto("World_1_Canteen");
         pad.emplace(0);
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
-    }
-
-    void TearDown() override {
-        pad.reset();
-        GameTest::TearDown();
     }
 
     void HoldAtMachine() {
         player->SetPosition(Scenes::FindObject("SnackMachine")->Position() + Vec3(0, 0, -1));
         RunSeconds(0.3f);
-        pad->Hold("QuickAttack");
-        RunSeconds(1);
-        pad->Release("QuickAttack");
+        HoldToUse();
         RunFrames(3);
     }
 
@@ -53,9 +38,6 @@ protected:
         return EventManager::instance()->GetEventTimesFired(
                    Assets::Load<TVX_Event>("flags/world/CanteenSnackMachine")) > 0;
     }
-
-    std::optional<VirtualPad> pad;
-    Ref<Player> player;
 };
 
 TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsEmptyForGood) {
@@ -85,9 +67,7 @@ TEST_F(EnvironmentTest, TheMachineKeepsItsSnackUntilSomeoneNeedsItAndThenStandsE
         << "one snack of two";
 
     EnterScene("World_1_Corridor");
-    EnterScene("World_1_Canteen");
-    player = PlayerManager::Instance()->PlayerOne();
-    RunSeconds(0.3f);
+    EnterRoom("World_1_Canteen", 0.3f);
     EXPECT_EQ(Picture(), "SnackMachineEmpty");
     EXPECT_FALSE(Scenes::FindObject("SnackMachine")->GetComponent<InteractEntity_Environment>()->CanInteract());
 }
@@ -102,15 +82,11 @@ TEST_F(EnvironmentTest, TheServingHatchIsShutDuringTheRushAndOpensTheStoreOnceTh
 
     // Won, the canteen comes back open.
     TVX_Moments::RecordMoment(*Scenes::FindObject("LunchRush"));
-    EnterScene("World_1_Canteen");
-    player = PlayerManager::Instance()->PlayerOne();
-    RunSeconds(0.3f);
+    EnterRoom("World_1_Canteen", 0.3f);
     const Ref<InteractEntity_Store> open = Scenes::FindObject("ServingHatch")->GetComponent<InteractEntity_Store>();
     player->SetPosition(open->GetObject().Position() + Vec3(0, 0, -1));
     RunSeconds(0.3f);
-    pad->Hold("QuickAttack");
-    RunSeconds(1);
-    pad->Release("QuickAttack");
+    HoldToUse();
     RunFrames(2);
     EXPECT_TRUE(UI_StoreScreenV2::Instance()->IsShowing());
     EXPECT_EQ(GameState::CurrentState, GameStates::Paused);

@@ -1,40 +1,27 @@
-#include <optional>
-
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/input/VirtualDevices.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/combat/InteractEntity.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/CombatInput.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/world/InteractableEntityCollider.h"
 
 namespace TVX {
 namespace {
 
 /// Ridoze alone in the gym, with a pad, beside things to use that count their uses in flags.
-class InteractionTest : public GameTest {
+class InteractionTest : public RoomTest {
 protected:
     void SetUp() override {
         Write("flags/used.yaml", R"(
             defaults: {type: TVX_Event, MaxFires: 99}
             assets: {First: {}, Second: {}, Third: {}}
         )");
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_1_Practice");
+        BootInto("World_1_Practice");
         pad.emplace(0);
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
-    }
-
-    void TearDown() override {
-        pad.reset();
-        GameTest::TearDown();
     }
 
     /// Something to use at the player's feet, whose use fires that flag.
@@ -57,9 +44,6 @@ protected:
         pad->Press("QuickAttack");
         RunFrames(3);
     }
-
-    std::optional<VirtualPad> pad;
-    Ref<Player> player;
 };
 
 TEST_F(InteractionTest, ThePressUsesTheHighestPriorityOnceAndTiesGoToTheFirstInReach) {

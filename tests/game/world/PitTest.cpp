@@ -1,6 +1,4 @@
-#include "game/GameTest.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
+#include "game/RoomTest.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/sorting/SpriteComponent.h"
 
@@ -8,21 +6,13 @@ namespace TVX {
 namespace {
 
 /// Ridoze alone in the gym, whose floor has a gap at its east end.
-class PitTest : public GameTest {
+class PitTest : public RoomTest {
 protected:
-    void SetUp() override {
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_1_Practice");
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
-    }
+    void SetUp() override { BootInto("World_1_Practice"); }
 
     bool Falling() const {
         return player->Fsm->IsCurrentState<PlayerFallIntoPit>() || player->Fsm->IsNextState<PlayerFallIntoPit>();
     }
-
-    Ref<Player> player;
 };
 
 TEST_F(PitTest, AFallCostsStaminaAndBringsThePlayerBackToTheFloorAfterTheDelay) {

@@ -1,12 +1,10 @@
 #include "engine/input/VirtualDevices.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Codec.h"
-#include "game/GameTest.h"
+#include "game/RoomTest.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/persistence/items/Data_WeaponItem.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/world/WallCrusher.h"
 #include "game/world/WeaponSpawnManager.h"
 
@@ -14,17 +12,9 @@ namespace TVX {
 namespace {
 
 /// Ridoze on the building site, with its live cable and its hoardings.
-class WorldHazardTest : public GameTest {
+class WorldHazardTest : public RoomTest {
 protected:
-    void SetUp() override {
-        Boot();
-        ChooseSlot(0);
-        EnterScene("World_3_BuildingSite");
-        player = PlayerManager::Instance()->PlayerOne();
-        RunSeconds(0.5f);
-    }
-
-    Ref<Player> player;
+    void SetUp() override { BootInto("World_3_BuildingSite"); }
 };
 
 TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) {
@@ -44,7 +34,7 @@ TEST_F(WorldHazardTest, TheCableHurtsAtOnceAndAgainEveryTwoSecondsWhileStoodOn) 
 // The way in from the back streets runs between the shoring panels at the back and the trench at the front. One who
 // falls in at the trench's west end is helped out clear of the cable, and walks on east past it all unhurt.
 TEST_F(WorldHazardTest, OneHelpedOutOfTheTrenchAtItsWestEndWalksOnPastItUnhurt) {
-    VirtualPad pad(0);
+    pad.emplace(0);
     player->SetPosition({-5.75f, 0, -3.75f});
     const int beforeTheFall = player->Stamina();
     const auto in = [&](std::string_view state) { return player->Fsm->GetCurrentState() == state; };
@@ -54,9 +44,9 @@ TEST_F(WorldHazardTest, OneHelpedOutOfTheTrenchAtItsWestEndWalksOnPastItUnhurt) 
     const Vec3 helpedOut = player->Position();
     EXPECT_LT(helpedOut.x, -6) << "at the west end";
     const int before = player->Stamina();
-    pad.Move({1, 0});
+    pad->Move({1, 0});
     const bool past = RunUntil([&] { return player->Position().x > -1.5f; }, 6);
-    pad.Move({});
+    pad->Move({});
     EXPECT_TRUE(past) << "from " << helpedOut.x << ", " << helpedOut.z << " it got only as far as "
                       << player->Position().x << ", " << player->Position().z;
     EXPECT_EQ(player->Stamina(), before) << "neither the cable nor the trench on the way";

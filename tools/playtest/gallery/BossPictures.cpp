@@ -19,6 +19,7 @@
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
+#include "game/bosses/roveru/RoveruStorm.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/bosses/seamstress/NeedleStichs.h"
 #include "game/bosses/seamstress/SeamstressController.h"

@@ -37,6 +37,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
+#include "game/world/Door.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -287,6 +288,31 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(3.5f);
 }
 
+/// The two players at the far ends of the corridor, out of the view that stays between them, each with a marker at
+/// that edge.
+void ShootMarkers(Gallery& gallery) {
+    constexpr float kFarEnd = 14;
+    gallery.game.EnterScene("World_1_Corridor");
+    gallery.game.RunSeconds(kFadeSeconds);
+    const std::array<Ref<Player>, 2>& players = PlayerManager::Instance()->Players();
+    for (const auto& [slot, x] : {std::pair{0, -kFarEnd}, {1, kFarEnd}}) {
+        if (players[static_cast<size_t>(slot)]) players[static_cast<size_t>(slot)]->GetObject().SetPosition({x, 0, -2});
+    }
+    gallery.game.RunSeconds(2);
+    gallery.ShootInEachShape("hud-markers");
+
+    // The first player at the gym's steps, whose sign comes up, then through them: while the partner is still out
+    // of view, the first player's marker waits at the sign with the seconds left.
+    const Ref<Door> steps = Scenes::FindObject("ToGym")->GetComponent<Door>();
+    players[0]->GetObject().SetPosition(steps->GetObject().Position() + Vec3(0, 0, -0.6f));
+    gallery.game.RunSeconds(1);
+    gallery.ShootInEachShape("hud-door-sign");
+    bool entered = false;
+    steps->Interact(0, entered);
+    gallery.game.RunSeconds(1.2f);
+    gallery.ShootInEachShape("hud-door-countdown");
+}
+
 } // namespace
 
 void ShootHud(Gallery& gallery) {
@@ -306,6 +332,7 @@ void ShootHud(Gallery& gallery) {
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
+    ShootMarkers(gallery);
     GlobalSettings::instance()->SetSinglePlayer(true);
     gallery.game.EnterScene("MainMenu");
 }

@@ -58,6 +58,27 @@ void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view sc
     popUp.DismissPopUp();
 }
 
+/// The delete question as the screen asks it for the second slot, with the screen's prompts for a question.
+void ShootDeleteQuestion(Gallery& gallery, UI_ScreenFileSelect& files) {
+    files.OnDeleteTapped(1);
+    ShootEverywhere(gallery, "File-delete");
+    bool makeSound = false;
+    files.OnPlayerDeselected(0, {}, makeSound);
+}
+
+/// The screen as a pad player finds it, with the cursor on its first item. Touch play lights no item; what a pad
+/// player has chosen must stand out, whatever the language.
+void ShootWithPad(Gallery& gallery, UI_ScreenManager& menu, std::string_view screen) {
+    const Ref<BoolVariable> pad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    const bool wasPad = pad->Value();
+    pad->SetValue(true);
+    menu.InputSystem()->SetPlayerSelectable(0, menu.GetNextScreen(std::string(screen))->StartSelectable(), true);
+    gallery.game.RunSeconds(kSwitchSeconds);
+    gallery.ShootInEachShape(fmt::format("menu-{}-pad", screen));
+    pad->SetValue(wasPad);
+    gallery.game.RunSeconds(kSwitchSeconds);
+}
+
 /// The question that one player answers, over the screen that asked it, in each language and shape.
 void ShootAreYouSure(Gallery& gallery, UI_ScreenManager& menu) {
     UI_PopupAYS& question = *UI_PopupAYS::Instance();
@@ -159,8 +180,9 @@ void ShootMenus(Gallery& gallery) {
         } else {
             ShootEverywhere(gallery, screen);
         }
+        if (screen == "Mode" || screen == "File") ShootWithPad(gallery, menu, screen);
         if (screen == "File") {
-            ShootQuestion(gallery, menu, screen, "ConfirmDelete", "File-delete");
+            ShootDeleteQuestion(gallery, *menu.GetNextScreen("File").As<UI_ScreenFileSelect>());
             ShootQuestion(gallery, menu, screen, "ConfirmNewGame", "File-new-game-plus");
             ShootAreYouSure(gallery, menu);
         }

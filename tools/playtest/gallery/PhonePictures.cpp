@@ -20,6 +20,8 @@
 #include "game/phone/UI_PhoneDisplayManager.h"
 #include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_ExtendedMap.h"
+#include "game/phone/UI_PhoneScreen_MapV2.h"
+#include "game/phone/UI_QuestItemDisplayV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/gallery/Gallery.h"
@@ -31,6 +33,18 @@ using namespace TVX;
 
 constexpr float kSettleSeconds = 0.8f;
 constexpr int kDistricts = 6;
+
+/// The first quest of the log opened as a tap opens it, with its description and what it asks for.
+void ShootQuestDetails(Gallery& gallery, UI_PhoneScreen_MapV2& log, const std::string& suffix) {
+    if (log.SpawnedQuests().empty()) return;
+    log.OnQuestTapped(log.SpawnedQuests().front()->InputSelectable);
+    gallery.game.RunUntil(
+        "the quest's details", [&] { return log.QuestOpen(); }, 5);
+    gallery.ShootInEachShape("phone-quest-" + suffix);
+    // A second tap closes them.
+    log.OnQuestTapped(log.SpawnedQuests().front()->InputSelectable);
+    gallery.game.RunSeconds(kSettleSeconds);
+}
 
 void ShootPages(Gallery& gallery, const std::string& suffix) {
     UI_PhoneManager& phones = *UI_PhoneManager::instance();
@@ -45,6 +59,8 @@ void ShootPages(Gallery& gallery, const std::string& suffix) {
             router->SetPlayerSelectable(0, pages.CurrentScreen()->StartSelectable(), false);
         gallery.game.RunSeconds(kSettleSeconds);
         gallery.ShootInEachShape(fmt::format("phone-{}-{}", pages.CurrentScreen()->ScreenName(), suffix));
+        if (const Ref<UI_PhoneScreen_MapV2> log = pages.CurrentScreen().As<UI_PhoneScreen_MapV2>())
+            ShootQuestDetails(gallery, *log, suffix);
     }
     phones.OpenExtendedMap(true);
     gallery.game.RunSeconds(1.5f);

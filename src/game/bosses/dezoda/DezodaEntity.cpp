@@ -24,10 +24,8 @@ namespace {
 constexpr int kTauntPriority = 100;
 constexpr int kTackleHitPriority = 1000;
 constexpr int kTackleOtherHitPriority = 10;
-constexpr int kReactionPriority = 9999;
 constexpr int kHeldHitPriority = 15;
 constexpr int kGetupRoarPriority = 99999;
-constexpr int kAllDeadTauntPriority = 999;
 /// Above this she is put back on the floor; the meteor rises to just under it.
 constexpr float kTooHigh = 11;
 constexpr float kTooLow = -0.5f;
@@ -166,24 +164,21 @@ void DezodaEntity::Update() {
     const Vec3 here = Position();
     if (here.y >= kTooHigh) PlaceBody({here.x, 0, here.z});
     if (Stamina() <= 0) return;
-    if (AllPlayerDead() && Fsm->IsCurrentState<EnemyIdle>()) {
-        ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
-        return;
-    }
+    if (TauntOverFallenPlayers()) return;
     if (Position().y < kTooLow) PlaceBody({here.x, 0, here.z});
     UpdateSpecialAttacks();
 }
 
 bool DezodaEntity::CanStartSpecial() const {
     const Ref<CombatEntity> target = GetTarget();
-    return target && (Fsm->IsCurrentState<EnemyWalk>() || Fsm->IsCurrentState<EnemyIdle>()) && !target->IsLying;
+    return target && IsIdleOrWalking() && !target->IsLying;
 }
 
 void DezodaEntity::UpdateSpecialAttacks() {
     if (mChangingPhase_Hidden) {
         if (Fsm->IsCurrentState<Dezoda_GetupRoar>() || Fsm->IsNextState<Dezoda_GetupRoar>()) return;
         // A hold does not floor her, so a threshold crossed in one would leave her unhittable on her feet.
-        if (Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>()) return ChangeToLieState();
+        if (IsIdleOrWalking()) return ChangeToLieState();
         const Ref<Animator> animator = GetAnimator();
         const auto clipIs = [&](int layer) {
             return animator && layer < animator->LayerCount() && animator->StateName(layer) == "DezodaTackleLieDizzy";
@@ -307,10 +302,6 @@ bool DezodaEntity::CanBeKnockedDown() const {
     return mChangingPhase_Hidden || Fsm->IsCurrentState<Dezoda_Meteor_Landing_Missed_Loop>();
 }
 
-bool DezodaEntity::StaggerInsteadOfFalling(Vec2 push) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !CanBeKnockedDown());
-}
-
 void DezodaEntity::LogReaction(std::string_view name) const {
     DebugLog(name);
     DebugLog(fmt::format("Statuma = {0}", Stamina()));
@@ -351,9 +342,7 @@ void DezodaEntity::ReactBlownback() {
     if (mbCurrentlyTackle) return void(ChangeState<Dezoda_ShoulderTackle_GetHit>(kTackleOtherHitPriority));
     if (IsDezodaLyingDown()) return void(ChangeState<Dezoda_SpecialGroundHit>());
     EndMeteor();
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void DezodaEntity::ReactGroundhit() {

@@ -86,7 +86,6 @@ public:
 
     void SetStartLyingSpecial();
     void SetEndLyingSpecial() { _IsLyingDownSpecial = false; }
-    bool IsLyingDownSpecial() const { return _IsLyingDownSpecial; }
     void ANIMATION_DoCameraShake();
     void ANIMATION_TurnOnSmoking() { EnableVFXSmoking(true); }
     void EnableVFXSmoking(bool enable);
@@ -144,13 +143,11 @@ private:
     void UpdateSpecialAttacks();
     void CheckMeteorRange();
     void CountDownToTackle();
-    /// Turns a knockdown into a stagger unless she may fall now; true when it did.
-    bool StaggerInsteadOfFalling(Vec2 push);
-    bool CanBeKnockedDown() const;
+    /// Knockdowns are hers only while she changes phase or lies dazed after a missed meteor.
+    bool CanBeKnockedDown() const override;
     bool CanStartSpecial() const;
     void SetHealthAtTackleStart(int stamina);
     void ActionCallback_FSM_StateChange();
-    Routine ShakeAfterPillar();
 
     bool mChangingPhase_Hidden = false;
     Ref<Player> mPlayerToChaseDuringTackle;

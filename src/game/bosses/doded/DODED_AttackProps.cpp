@@ -78,7 +78,6 @@ void DODED_RiffOrb::OnEnable() {
 }
 
 void DODED_RiffOrb::Init(bool _superVersion, int _dir, Ref<SceneObject> target) {
-    _super = _superVersion;
     _currentAnimation = _superVersion && _spawnAnimations.size() > 1 ? 1 : 0;
     if (_currentAnimation < Count(_spawnAnimations)) _spawnAnimations[_currentAnimation].AnimationTimer = 0;
     _targetPlayer = target;

@@ -43,7 +43,6 @@ public:
     bool Rising() const;
     bool Dying() const { return _dying; }
     int Direction() const { return _direction; }
-    bool IsSuper() const { return _super; }
     Ref<SceneObject> Target() const { return _targetPlayer; }
 
 private:
@@ -70,7 +69,6 @@ private:
 
     int _direction = 1;
     bool _initialized = false;
-    bool _super = false;
     bool _dying = false;
     float _timeAliveTimer = 0;
     int _currentAnimation = -1;

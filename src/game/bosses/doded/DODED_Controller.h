@@ -110,12 +110,9 @@ public:
     const DODED_StatePhases* CurrentPhase() const { return _currentPhase; }
     int SequenceCounter() const { return _sequenceCounter; }
     int StateCounter() const { return _stateCounter; }
-    bool GoingBackToStage() const { return _goingBackToStage; }
     const std::vector<Ref<DODED_DashPoint>>& AxeRoute() const { return _dashPointSequence; }
-    const std::vector<Ref<DODED_DashPoint>>& DashPositions() const { return _dashPositions; }
     Ref<SceneObject> SpawnedSpinningAxe() const { return _spawnedSpinningAxe; }
     Ref<DODED_GuitarStringManager> SongManager() const { return _songManager; }
-    const std::string& CurrentStateName() const { return _currentStateName; }
     /// The players that the attacks aim at, those who are still in the scene.
     std::vector<Ref<SceneObject>> LivePlayers() const;
     /// DODED's facing as the timeline writes it: +1 looks left, where the stage's crowd is.

@@ -185,7 +185,6 @@ void DODED_GuitarStringManager::StopSong() {
 }
 
 void DODED_GuitarStringManager::SetMix(float value) {
-    _mix = value;
     _currentPlayingSong.SetParameter(kSongMix, value);
 }
 

@@ -87,17 +87,11 @@ public:
     float crowdLoudVolume() const { return std::max(_crowdLoudVolume, 0.0f); }
     float crowdQuietVolume() const { return std::max(_crowdQuietVolume, 0.0f); }
     bool PlayingSong() const { return _playingSong; }
-    bool Instrumental() const { return _instrumental; }
-    bool DrumsOnly() const { return _drumsOnly; }
-    int CurrentButtonRow() const { return _currentButtonRow; }
     const DODED_GuitarSong* CurrentSong() const { return _currentSong; }
     const DODED_GuitarSong& Song(int index) const;
-    const std::string& PathToSongs() const { return _pathToSongs; }
     const std::vector<Ref<DODED_Speaker>>& Speakers() const { return _speakers; }
-    const EventInstance& SongInstance() const { return _currentPlayingSong; }
     const EventInstance& CrowdIdleInstance() const { return _currentCrowdIdle; }
     const EventInstance& BandIdleInstance() const { return _currentBandIdle; }
-    float MixValue() const { return _mix; }
 
     float _riffResumeSongTime = 2;
     float _speakerSpawnDelay = 0.1f;
@@ -141,7 +135,6 @@ private:
     bool _justPlaying = false;
     bool _drumsOnly = false;
     bool _instrumental = false;
-    float _mix = kFullMix;
     EventInstance _crowdCheerHandle;
     EventInstance _crowdBooHandle;
     EventInstance _currentPlayingSong;
@@ -155,7 +148,6 @@ public:
     static void Describe(Type<DODED_GuitarButton>& type);
 
     void SetPath(Ref<DODED_GuitarStringManager> _manage, Ref<DODED_GuitarStringPath> _path, float _speed);
-    float ScrubValue() const { return _scrubValue; }
 
     SharedDamageInfo GetDamageInfo(SceneObject& victim) override;
     Ref<SceneObject> GetOwnerObject() const override { return GetObject(); }

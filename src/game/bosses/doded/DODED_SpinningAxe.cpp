@@ -34,7 +34,6 @@ Ref<T> PickAtRandom(const std::vector<Ref<T>>& list) {
 REGISTER_TYPE(DODED_DashPoint);
 REGISTER_TYPE(DODED_SpinningAxe);
 REGISTER_TYPE(DODED_SlashTriggerVolume);
-REGISTER_TYPE(DODED_DebugCanvas);
 
 void DODED_DashPoint::Describe(Type<DODED_DashPoint>& type) {
     type.Field("_adjacentDashPointsRandom", &DODED_DashPoint::_adjacentDashPointsRandom)
@@ -254,14 +253,6 @@ std::vector<Ref<SceneObject>> DODED_SlashTriggerVolume::GetPlayersInRange() cons
         if (const Ref<Player> player = collider->GetComponentInParent<Player>()) players.push_back(player->GetObject());
     }
     return players;
-}
-
-void DODED_DebugCanvas::Describe(Type<DODED_DebugCanvas>& type) {
-    type.Field("_canvas", &DODED_DebugCanvas::_canvas);
-}
-
-void DODED_DebugCanvas::Start() {
-    if (_canvas) _canvas->SetActive(false);
 }
 
 } // namespace TVX

@@ -27,7 +27,6 @@ public:
 
     bool IsEdgePoint() const { return _isEdgePoint; }
     const std::vector<Ref<DODED_DashPoint>>& AdjacentDashPoints() const { return _adjacentDashPointsRandom; }
-    const std::vector<Ref<DODED_DashPoint>>& AdjacentAxeGrindPoints() const { return _adjacentDashPointAxeGrind; }
     Ref<DODED_DashPoint> GetRandomAdjacentPoint() const;
     Ref<DODED_DashPoint> GetRandomAdjacentAxeGrindPoint() const;
 
@@ -128,17 +127,6 @@ private:
     void OnTriggerStay(Collider& other) override;
 
     std::vector<Ref<Collider>> _colliders;
-};
-
-/// A canvas of developer read-outs for the fight, hidden unless someone switches it on.
-class DODED_DebugCanvas : public Component {
-public:
-    static void Describe(Type<DODED_DebugCanvas>& type);
-
-private:
-    void Start() override;
-
-    Ref<SceneObject> _canvas;
 };
 
 } // namespace TVX

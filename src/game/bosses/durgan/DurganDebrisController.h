@@ -51,7 +51,6 @@ public:
     void DropRocks(Vec3 inPosToIgnore, int nAmountToDrop, bool diagonally, bool resetCanBeDropOnStart);
     void DropRocks_NonSmallRock(Vec3 inPosToIgnore, int nAmountToDrop, bool diagonally, bool resetCanBeDropOnStart);
     void Enable_FallSmallDebris(bool bEnable, bool bAlongWithBigRock);
-    bool IsRaining() const { return bFallSmallDebris; }
     /// A small rock over a free floor point away from the foreman; none when no point was found.
     Ref<DurganStage_SmallRockObject> RandomSmallRock();
     Ref<DurganStage_SmallRockObject> CreateAndFireSmallRock(Vec3 vec3DropLocation);

@@ -25,10 +25,8 @@
 namespace TVX {
 namespace {
 
-constexpr int kAllDeadTauntPriority = 999;
 constexpr int kCarryPriority = 9999;
 constexpr int kPhaseChangePriority = 9999;
-constexpr int kReactionPriority = 9999;
 constexpr int kSpecialPriority = 99999;
 constexpr int kWaitForRocksPriority = 100;
 constexpr int kTauntPriority = 888;
@@ -135,8 +133,9 @@ void DurganEntity::Start() {
 void DurganEntity::FixedUpdate() {
     BossBaseEntity::FixedUpdate();
     if (Stamina() <= 0) return;
+    // Nothing more happens until someone is back.
     if (AllPlayerDead()) {
-        if (Fsm->IsCurrentState<EnemyIdle>()) ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+        TauntOverFallenPlayers();
         return;
     }
     SetAttackToIgnore();
@@ -173,7 +172,7 @@ bool DurganEntity::StepPhaseChange() {
     if (!m_bPhaseChange) return false;
     bWorldBreaker_Attempt = false;
     bBigBreath_Attempt = false;
-    if (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>()) return false;
+    if (!IsIdleOrWalking()) return false;
     bEnableAIChangeState = false;
     mCannotGetHit = true;
     AI_ChangeState_NonStandard<AI_Idle>(-1);
@@ -194,19 +193,11 @@ void DurganEntity::StepSpecialTimer() {
 }
 
 void DurganEntity::StepSpecialStart() {
-    if (bWorldBreaker_Operating || bBigBreath_Operating || !IsFree() || Fsm->IsCurrentState<Durgan_PhaseChange>())
+    if (bWorldBreaker_Operating || bBigBreath_Operating || !IsIdleOrWalking() ||
+        Fsm->IsCurrentState<Durgan_PhaseChange>())
         return;
     if (std::exchange(bBigBreath_Attempt, false)) return Start_BigBreath();
     if (std::exchange(bWorldBreaker_Attempt, false)) Start_WorldBreaker();
-}
-
-bool DurganEntity::IsFree() const {
-    return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
-}
-
-bool DurganEntity::IsInPhaseChangeState() const {
-    return Fsm->IsCurrentState<Durgan_PhaseChange>() || Fsm->IsCurrentState<Durgan_PhaseChangeWait>() ||
-           Fsm->IsCurrentState<Durgan_PhaseChangeEnd>();
 }
 
 bool DurganEntity::InTaunt() const {
@@ -282,7 +273,7 @@ void DurganEntity::AttackFinish() {
 }
 
 Routine DurganEntity::CoTauntWhenFree() {
-    while (!IsFree()) co_await NextFrame();
+    while (!IsIdleOrWalking()) co_await NextFrame();
     ChangeState<Durgan_TauntAfterAttack>(kTauntPriority);
 }
 
@@ -292,33 +283,23 @@ bool DurganEntity::AIGoToRockAgainAfterAttack() {
     return true;
 }
 
-bool DurganEntity::StaggerInsteadOfFalling(Vec2 push, bool otherCheck) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, otherCheck);
+bool DurganEntity::CanBeKnockedDown() const {
+    return m_bPhaseChange || InTaunt();
 }
 
 void DurganEntity::ReactGetHit() {
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed &&
-        StaggerInsteadOfFalling({0, 0}, !m_bPhaseChange && !InTaunt()))
-        return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
+    ReelFromBlow();
 }
 
 void DurganEntity::ReactKnockdown() {
+    // Only his own big rock, thrown back at him, floors him outside his shows.
     const SharedDamageInfo& taken = VictimReaction.GetAttackDamageInfo();
     const bool byBigRock = taken && IsBigRock(taken->Attacker);
-    if (StaggerInsteadOfFalling({5, 0}, !m_bPhaseChange && !InTaunt() && !byBigRock)) return;
-    IsAggressive = false;
-    ChangeState<EnemyKnockdown>(kReactionPriority);
+    FallUnlessStaggered<EnemyKnockdown>({5, 0}, !CanBeKnockedDown() && !byBigRock);
 }
 
 void DurganEntity::ReactBlownback() {
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse(), !m_bPhaseChange && !InTaunt())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void DurganEntity::DeathEvent(const SharedDamageInfo& info) {
@@ -500,7 +481,7 @@ void DurganEntity::Attempt_SuperJump(int direction) {
     if (AI_IsCurrentState<AI_Durgan_GoToRock>() || AI_IsCurrentState<AI_Durgan_HoldingRockReadyToThrow>() ||
         AI_IsCurrentState<AI_Durgan_WaitUntilRocks>() || AI_IsCurrentState<AI_SuperJump>())
         return;
-    if (!IsFree() || m_bPhaseChange || bWorldBreaker_Operating) return;
+    if (!IsIdleOrWalking() || m_bPhaseChange || bWorldBreaker_Operating) return;
     PerformSuperJump(direction);
 }
 

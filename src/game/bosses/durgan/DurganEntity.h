@@ -105,7 +105,6 @@ public:
     std::array<Ref<Player>, 2> m_CombatEntityTargets{};
     int HowManyAttackBeforeTaunt = 4;
     int HowManyAttackBeforeTauntCount = 4;
-    bool m_bPhaseChange = false;
     bool bWorldBreaker_Attempt = false;
     bool bWorldBreaker_Operating = false;
     bool bWorldBreaker_UpdateChecking = false;
@@ -139,10 +138,8 @@ private:
     bool StepPhaseChange();
     void StepSpecialTimer();
     void StepSpecialStart();
-    bool IsFree() const;
-    bool IsInPhaseChangeState() const;
-    /// Turns a fall into a stagger unless he may fall now; true when it did.
-    bool StaggerInsteadOfFalling(Vec2 push, bool otherCheck);
+    /// In a phase change's show or his taunt.
+    bool CanBeKnockedDown() const override;
     bool InTaunt() const;
     void ShakeCamera() const;
     void ForceGoToRock(int priority);

@@ -20,7 +20,6 @@ public:
                                           Ref<Template> bulletToCreate);
 
     Ref<SceneObject> MyCreatedBullet() const { return _MyCreatedBullet; }
-    void SetMyCreatedBullet(Ref<SceneObject> bullet) { _MyCreatedBullet = bullet; }
 
     /// For a fighter facing right; callers may aim it before a shot.
     Vec3 vec3_velocity;

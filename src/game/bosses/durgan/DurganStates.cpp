@@ -374,7 +374,7 @@ bool AI_Durgan_GoToRock::ShouldLeap(const SceneObject& spot) const {
     const Vec3 d = glm::abs(spot.Position() - boss.Position());
     if (d.x < boss._SuperJumpToRock_HowFarJumpMin_X && d.z < boss._SuperJumpToRock_HowFarJumpMin_Z) return false;
     const TVX::Fsm& body = *boss.Fsm;
-    if (!body.IsCurrentState<EnemyIdle>() && !body.IsCurrentState<EnemyWalk>()) return false;
+    if (!boss.IsIdleOrWalking()) return false;
     return !body.IsCurrentState<Durgan_PhaseChange>() && !body.IsNextState<Durgan_PhaseChange>() &&
            !body.IsCurrentState<Durgan_PhaseChangeWait>() && !body.IsNextState<Durgan_PhaseChangeWait>() &&
            !body.IsCurrentState<Durgan_PhaseChangeEnd>() && !body.IsNextState<Durgan_PhaseChangeEnd>();

@@ -7,6 +7,7 @@
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
+#include "game/bosses/roveru/RoveruStorm.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
@@ -21,9 +22,7 @@ namespace {
 using Special = RoveruSpecialMoveDescription::SpecialMove;
 using AttackType = EnemyAttackType;
 
-constexpr int kReactionPriority = 9999;
 constexpr int kPhaseChangePriority = 9999;
-constexpr int kAllDeadTauntPriority = 999;
 constexpr int kTauntPriority = 888;
 constexpr int kDropBackPriority = 100;
 constexpr int kLandingPriority = 100;
@@ -117,10 +116,7 @@ void RoveruEntity::Check() {
 void RoveruEntity::Update() {
     BossBaseEntity::Update();
     if (Stamina() <= 0) return;
-    if (AllPlayerDead() && Fsm->IsCurrentState<EnemyIdle>()) {
-        ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
-        return;
-    }
+    if (TauntOverFallenPlayers()) return;
     LetGoIfHeldByNobody();
     CheckForPhaseChange();
     if (!RingIsIdle()) _ForceField_TimeSinceLastSummon += Time::DeltaTime();
@@ -139,7 +135,7 @@ void RoveruEntity::LetGoIfHeldByNobody() {
 // Phases
 
 void RoveruEntity::CheckForPhaseChange() {
-    if (!m_bPhaseChange || (!Fsm->IsCurrentState<EnemyIdle>() && !Fsm->IsCurrentState<EnemyWalk>())) return;
+    if (!m_bPhaseChange || !IsIdleOrWalking()) return;
     AIBrain_SetEnable(false);
     m_bPhaseChange = false;
     Log::Info("ChangePhaseBaseOnHealthPhase phase number = {0}", m_HealthPhase);
@@ -325,32 +321,19 @@ bool RoveruEntity::CanBeKnockedDown() const {
     return m_bPhaseChange || Fsm->IsCurrentState<RoveruTauntAfterAttack>();
 }
 
-bool RoveruEntity::StaggerInsteadOfFalling(Vec2 push) {
-    return OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !CanBeKnockedDown());
-}
-
 void RoveruEntity::ReactGetHit() {
     CheckForHealthChange();
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed && StaggerInsteadOfFalling({0, 0})) return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
+    ReelFromBlow();
 }
 
 void RoveruEntity::ReactKnockdown() {
     CheckForHealthChange();
-    if (StaggerInsteadOfFalling(kKnockdownPush)) return;
-    IsAggressive = false;
-    ChangeState<EnemyKnockdown>(kReactionPriority);
+    FallUnlessStaggered<EnemyKnockdown>(kKnockdownPush);
 }
 
 void RoveruEntity::ReactBlownback() {
     CheckForHealthChange();
-    if (StaggerInsteadOfFalling(VictimReaction.PushImpulse())) return;
-    IsAggressive = false;
-    ChangeState<EnemyBlownback>(kReactionPriority);
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void RoveruEntity::ReactGroundhit() {

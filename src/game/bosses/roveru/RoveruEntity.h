@@ -70,7 +70,6 @@ public:
     void SlamMatterCrusherAttack();
 
     int nNumberOfTaunts = 0;
-    bool m_bPhaseChange = false;
     float _Teleport_XDistanceAway_Normal = 3;
     float _SuperHeroLanding_DelayBeforeFalling = 2;
     float _SuperHeroLanding_FallSpeed = 2;
@@ -90,9 +89,8 @@ private:
     void LetGoIfHeldByNobody();
     void ChangeToPhase2();
     void ChangeToPhase3();
-    /// Knockdowns are hers only in a phase change or her taunt; otherwise she staggers. True when she did.
-    bool StaggerInsteadOfFalling(Vec2 push);
-    bool CanBeKnockedDown() const;
+    /// Knockdowns are hers only in a phase change or her taunt; otherwise she staggers.
+    bool CanBeKnockedDown() const override;
     bool RingIsIdle() const;
 };
 

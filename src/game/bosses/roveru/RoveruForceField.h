@@ -37,7 +37,6 @@ public:
     Vec3 getDirectionBaseOnIndex(int index) const;
     State CurrentState() const { return currentState; }
     void SetCurrentState(State state) { currentState = state; }
-    float HowFarAway() const { return _HowFarAway; }
     const std::array<Ref<RoveruForceFieldObject_Single_Damage>, kSpots>& Spots() const { return _allSpots; }
 
     std::vector<Ref<RoveruForceFieldObject_Single_Damage>> _allSingleObjects;

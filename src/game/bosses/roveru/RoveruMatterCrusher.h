@@ -2,14 +2,8 @@
 
 #include <vector>
 
-#include "engine/audio/Audio.h"
 #include "game/combat/hits/PropAttacker.h"
 #include "game/core/Game.h"
-
-namespace engine {
-class AnimationClip;
-class Animator;
-} // namespace engine
 
 namespace TVX {
 
@@ -32,7 +26,6 @@ public:
     void DestroyAllWalls();
     bool IsActive() const { return m_bActive; }
     eCrusherState CrusherState() const { return m_CrusherState; }
-    float SlamSpeed() const { return m_fSlamSpeed; }
     Ref<RoveruMatterCrusherHandler> Wall(int pair, bool left) const;
 
     float MatterCrusherDistance = 2;
@@ -95,27 +88,6 @@ private:
     Ref<RoveruMatterCrusherController> m_MatterCrusherController;
     Ref<SceneObject> m_MatterCrusherObject;
     Vec3 m_vOrigin{};
-};
-
-/// Plays the storm that Roveru's last phase raises; the storm's clip calls down the lightning.
-class RoveruStormController : public Component {
-public:
-    static void Describe(Type<RoveruStormController>& type);
-
-    void BeginStorm();
-    void PlayLightning(int count);
-    Ref<Animator> animator() const { return _animator; }
-    void Check() override;
-
-    Ref<AnimationClip> _stormAnimation;
-    Ref<Template> _lightningVFX;
-    std::vector<Ref<SceneObject>> _lightningSpawnPoints;
-    EventPath _lightningSFX;
-
-private:
-    void Awake() override;
-
-    Ref<Animator> _animator;
 };
 
 } // namespace TVX

@@ -99,37 +99,26 @@ bool SeamstressEnitity::IsCurrentlyLieState() const {
 
 // Hits
 
-void SeamstressEnitity::RouteHit(std::string_view log, bool logAlways, void (SeamstressEnitity::*ground)()) {
+template <class GroundState>
+void SeamstressEnitity::RouteHit(std::string_view log, bool logAlways) {
     CheckForHealthChange();
     if (seamstressController) seamstressController->HitStart();
     if (logAlways) Log::Info("{}", log);
     if (DoReactionWhenShesInAir()) return;
     if (!logAlways) Log::Info("{}", log);
-    (this->*ground)();
-}
-
-void SeamstressEnitity::EnterGetHit() {
-    ChangeState<SeamstressGetHit>(kHitPriority);
-}
-
-void SeamstressEnitity::EnterKnockdown() {
-    ChangeState<SeamstressKnockdown>(kHitPriority);
-}
-
-void SeamstressEnitity::EnterBlownback() {
-    ChangeState<SeamstressBlownback>(kHitPriority);
+    ChangeState<GroundState>(kHitPriority);
 }
 
 void SeamstressEnitity::ReactGetHit() {
-    RouteHit("Seamstress ReactGetHit()", true, &SeamstressEnitity::EnterGetHit);
+    RouteHit<SeamstressGetHit>("Seamstress ReactGetHit()", true);
 }
 
 void SeamstressEnitity::ReactKnockdown() {
-    RouteHit("Seamstress ReactKnockdown()", true, &SeamstressEnitity::EnterKnockdown);
+    RouteHit<SeamstressKnockdown>("Seamstress ReactKnockdown()", true);
 }
 
 void SeamstressEnitity::ReactBlownback() {
-    RouteHit("Seamstress ReactBlownback()", false, &SeamstressEnitity::EnterBlownback);
+    RouteHit<SeamstressBlownback>("Seamstress ReactBlownback()", false);
 }
 
 void SeamstressEnitity::ReactGroundhit() {

@@ -61,10 +61,9 @@ public:
     bool _ChangingPhase = false;
 
 private:
-    void RouteHit(std::string_view log, bool logAlways, void (SeamstressEnitity::*ground)());
-    void EnterGetHit();
-    void EnterKnockdown();
-    void EnterBlownback();
+    /// A blow's shared start, then her reaction in the air, or on the ground that state.
+    template <class GroundState>
+    void RouteHit(std::string_view log, bool logAlways);
     VfxObject StartTrail(Ref<Template> effect);
 
     bool _lastHitWasStillInAir = false;

@@ -124,24 +124,6 @@ bool DefenseColliderSeamstressFlying::Attemp_Hit(Collider& other, IAttacking& in
     return _myDamagable->ValidateHit(other, *_myCollider, inOtherIAttacker);
 }
 
-void DefenseColliderSeamstressFlying::CountHit(Collider& other) {
-    if (!other.GetComponentInParent<IAttacking>()) return;
-    const Ref<Team> theirs = other.GetComponentInParent<Team>();
-    const Ref<Team> ours = GetComponentInParent<Team>();
-    if (!theirs || !ours || theirs->TeamType == ours->TeamType || other.GetObject().Tag() == "Throw") return;
-    if (mCombatEntity && _myCollider) mCombatEntity->LastHitPosition.SetPositionFromColliders(other, *_myCollider);
-    if (_whatToDoOnHit == WhatToDoOnHit::NeedleHunterDamage) {
-        if (--_HitUntilNeedleHunterReaction <= 0 && _SeamstressController)
-            _SeamstressController->HitByBulletReflect_OnCall();
-        return;
-    }
-    if (const Ref<VfxManager> effects = VfxManager::Get(); effects && mTemplate_VFX_HitByPlayer_NoDamage) {
-        effects->PlayInWorld(mTemplate_VFX_HitByPlayer_NoDamage, VfxManager::Flags::None,
-                             mCombatEntity ? mCombatEntity->LastHitPosition.Get() : Position());
-    }
-    if (!mSFX_HitByPlayer_NoDamage.empty()) TVXAudio::instance()->PlayOneShot(mSFX_HitByPlayer_NoDamage, Position());
-}
-
 // The needle's striking box
 
 void NeedleHunterCollisionController::Awake() {

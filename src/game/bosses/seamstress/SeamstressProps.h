@@ -45,8 +45,6 @@ public:
     static void Describe(Type<DefenseColliderSeamstressFlying>& type);
 
     bool Attemp_Hit(Collider& other, IAttacking& inOtherIAttacker);
-    /// An older rule that counts hits down to a fall; nothing calls it.
-    void CountHit(Collider& other);
 
     Ref<SeamstressController> _SeamstressController;
     WhatToDoOnHit _whatToDoOnHit = WhatToDoOnHit::NeedleHunterDamage;

@@ -183,10 +183,6 @@ void WaterStreamArch::Describe(Type<WaterStreamArch>& type) {
         .Method("SetCollisionLocation", &A::SetCollisionLocation);
 }
 
-void WaterStreamArch::Awake() {
-    Entity::Awake();
-}
-
 void WaterStreamArch::Check() {
     if (!_pointStart || !_pointApex || !_pointEnd || !_movingPoint_Start || !_movingPoint_End)
         GetObject().Source().Fail("a water arc needs its start, apex, end, head and tail");

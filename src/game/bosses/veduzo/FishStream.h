@@ -93,7 +93,6 @@ public:
     std::vector<Ref<SceneObject>> _AllCollisions;
 
 private:
-    void Awake() override;
     void Update() override;
     void FixedUpdate() override {}
     void Check() override;

@@ -33,7 +33,6 @@ public:
     /// Towards the chosen place's partner across the arena.
     Vec3 GetVelocityOfSelectedLocation() const;
     bool IsShown() const { return bTeleportIn; }
-    int SelectedLocation() const { return mSelectedLocation; }
     void SetSelectedLocation(int index) { mSelectedLocation = index; }
     const std::vector<Ref<VeduzoMirageSingle>>& Decoys() const { return mAllVeduzoMirageSingle; }
 
@@ -60,8 +59,6 @@ public:
     bool IsAnimFinished() const;
     void VfxPlayWithIdle(bool bEnable);
     Vec3 GetPosition() const { return Position(); }
-    bool IsTeleportIn() const { return bTeleportIn; }
-    const std::string& CurrentAnim() const { return CurrentAnimName; }
 
 private:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "game/bosses/veduzo/FishRain.h"
 #include "game/bosses/veduzo/FishStream.h"
 #include "game/bosses/veduzo/RabbitMirage.h"
+#include "game/bosses/veduzo/VeduzoProps.h"
 #include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/CharacterDescription.h"
@@ -23,7 +24,6 @@
 #include "game/enemies/hazards/FloatingChasingObjectManager.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/session/SessionManager.h"
@@ -43,7 +43,6 @@ constexpr int kBackToFormPriority = 998;
 constexpr int kPreviousFormPriority = 999;
 constexpr int kTeleportPriority = 100;
 constexpr int kTeleportInPriority = 999;
-constexpr int kReactionPriority = 9999;
 constexpr int kPhaseChangePriority = 99999;
 constexpr int kWallJumpPriority = 100;
 constexpr int kJumpDownPriority = 100;
@@ -68,8 +67,6 @@ Ref<CombatEnitityMainManager> Registry() {
 
 REGISTER_TYPE(VeduzoEntity, BossBaseEntity);
 REGISTER_TYPE(VeduzoCheckForModeCondition, ComboCondition);
-REGISTER_TYPE(VeduzoWallVFX);
-REGISTER_TYPE(Veduzo_Sword_Projectile, BulletProjectiles);
 
 void VeduzoEntity::PhaseChangeSettings::Describe(Type<PhaseChangeSettings>& type) {
     type.Field("mForm", &PhaseChangeSettings::mForm)
@@ -223,22 +220,19 @@ void VeduzoEntity::Check() {
         GetObject().Source().Fail("her moves need VeduzoJumpToWall and VeduzoRabbitMirage_AttackLoop");
 }
 
-bool VeduzoEntity::InIdleOrWalk() const {
-    return Fsm->IsCurrentState<EnemyIdle>() || Fsm->IsCurrentState<EnemyWalk>();
-}
-
 void VeduzoEntity::Update() {
     BossBaseEntity::Update();
     UpdateFormLook();
     if (Stamina() < 1) return;
+    // Nothing more happens until someone is back.
     if (AllPlayerDead()) {
-        if (Fsm->IsCurrentState<EnemyIdle>()) ChangeState<BossTauntAfterAllPlayerDeath>(kAllDeadTauntPriority);
+        TauntOverFallenPlayers();
         return;
     }
     if (Update_CheckForHealthPhaseChange()) return;
     if (bDoNotAttemptToQuickChangeToCurrentMode) return AttemptTeleport();
     const Forms own = m_HealthPhase == 2 ? Forms::Fish : (m_HealthPhase == kFinalPhase ? Forms::Dragon : Forms::None);
-    if (own != Forms::None && _currentForm != own && InIdleOrWalk()) {
+    if (own != Forms::None && _currentForm != own && IsIdleOrWalking()) {
         _currentForm = own;
         ChangeState<VeduzoChangeFormQuick_BackToCurrentForm>(kBackToFormPriority);
         return;
@@ -283,7 +277,7 @@ std::string VeduzoEntity::GetWalkName() const {
 
 void VeduzoEntity::AttemptTeleport() {
     const Ref<CombatEntity> target = GetTarget();
-    if (!GetEnableAIChangeState() || !target || !InIdleOrWalk()) return;
+    if (!GetEnableAIChangeState() || !target || !IsIdleOrWalking()) return;
     if (FsmAIBrain && AI_IsCurrentState<AI_Idle>()) return;
     if (std::abs(target->Position().x - Position().x) > kTeleportDistance)
         StartTeleport(WhatToDoAfterTeleportOut::ChaseTarget);
@@ -329,30 +323,19 @@ void VeduzoEntity::RecoverFromInterruptedTeleport() {
 void VeduzoEntity::ReactGetHit() {
     CheckForHealthChange();
     RecoverFromInterruptedTeleport();
-    if (_AISetting) Countdown_AttackTime = std::max(Countdown_AttackTime, _AISetting->AttackTime_StunFromHit);
-    IsAggressive = true;
-    Log::Info("<color=#00ff00ff>ReactGetHit</color> Stamina = {0}", Stamina());
-    if (_AISetting) m_Blocking_LastHitCountdown = _AISetting->Blocking_LastHitDoNotBlockUntil;
-    if (VictimReaction.GetReactionType() == ReactionType::Slammed &&
-        OnAttacked_OverrideDamageInfo(ReactionType::Heavy, {0, 0}, !m_bPhaseChange))
-        return;
-    ChangeState<EnemyGetHit>(kReactionPriority);
-}
-
-bool VeduzoEntity::SlamOrFall(Vec2 push) {
-    CheckForHealthChange();
-    RecoverFromInterruptedTeleport();
-    if (OnAttacked_OverrideDamageInfo(ReactionType::Heavy, push, !m_bPhaseChange)) return true;
-    IsAggressive = false;
-    return false;
+    ReelFromBlow();
 }
 
 void VeduzoEntity::ReactKnockdown() {
-    if (!SlamOrFall({5, 0})) ChangeState<EnemyKnockdown>(kReactionPriority);
+    CheckForHealthChange();
+    RecoverFromInterruptedTeleport();
+    FallUnlessStaggered<EnemyKnockdown>({5, 0});
 }
 
 void VeduzoEntity::ReactBlownback() {
-    if (!SlamOrFall(VictimReaction.PushImpulse())) ChangeState<EnemyBlownback>(kReactionPriority);
+    CheckForHealthChange();
+    RecoverFromInterruptedTeleport();
+    FallUnlessStaggered<EnemyBlownback>(VictimReaction.PushImpulse());
 }
 
 void VeduzoEntity::ReactGroundhit() {
@@ -524,7 +507,7 @@ void VeduzoEntity::SetPhaseChange(bool changing) {
 }
 
 bool VeduzoEntity::Update_CheckForHealthPhaseChange() {
-    if (!m_bPhaseChange || !InIdleOrWalk()) return false;
+    if (!m_bPhaseChange || !IsIdleOrWalking()) return false;
     const int index = m_HealthPhase - 1;
     if (index >= 0 && index < Count(mAllPhaseChangeSetting))
         mPhaseChangeSettings_Current = mAllPhaseChangeSetting[index];
@@ -617,7 +600,7 @@ Routine VeduzoEntity::SeperateSpawn() {
     }
     // With everybody down she taunts on the door; once someone is back on their feet she still comes down, or she
     // would wait up there for good.
-    co_await Until([this] { return !AllPlayerDead() && InIdleOrWalk(); });
+    co_await Until([this] { return !AllPlayerDead() && IsIdleOrWalking(); });
     ChangeState<VeduzoJumpFromDoorToPlayer>(kJumpDownPriority);
     _CoSpawnEnemies = {};
 }
@@ -712,11 +695,7 @@ uint32_t VeduzoEntity::RecordAfterRun(float runSeconds, uint32_t record) {
 void VeduzoEntity::PlayDefeatedState() {
     BossBaseEntity::PlayDefeatedState();
     ChangeState<Boss_DefeatStart>();
-    if (_TVXEvent_BossDefeatFinal && EventManager::instance()) {
-        EventManager::instance()->CallEvent(_TVXEvent_BossDefeatFinal);
-    } else if (!_TVXEvent_BossDefeatFinal) {
-        Log::Error("Missing _TVXEvent_BossDefeatFinal. we need something to keep track of enemies death");
-    }
+    FireDefeatFlag(_TVXEvent_BossDefeatFinal, "_TVXEvent_BossDefeatFinal");
 }
 
 // The form-gated moves
@@ -728,58 +707,6 @@ void VeduzoCheckForModeCondition::Describe(Type<VeduzoCheckForModeCondition>& ty
 bool VeduzoCheckForModeCondition::IsComplete(CombatEntity& fighter, const ComboMove& /*comboMove*/) const {
     const Ref<VeduzoEntity> veduzo = Ref(&fighter).As<VeduzoEntity>();
     return veduzo && veduzo->CurrentForm() == mForm;
-}
-
-// The walls
-
-void VeduzoWallVFX::WallDataVFX::Describe(Type<WallDataVFX>& type) {
-    type.Field("_PlayOnForm", &WallDataVFX::_PlayOnForm)
-        .Field("_VFX_WhatToPlay", &WallDataVFX::_VFX_WhatToPlay)
-        .Field("_Transform_WhereToPlay", &WallDataVFX::_Transform_WhereToPlay);
-}
-
-void VeduzoWallVFX::Describe(Type<VeduzoWallVFX>& type) {
-    type.Field("_AllWalls", &VeduzoWallVFX::_AllWalls);
-}
-
-void VeduzoWallVFX::Start() {
-    _VeduzoEntity = Scenes::Find<VeduzoEntity>();
-}
-
-void VeduzoWallVFX::EnableFormChange() {
-    if (!_VeduzoEntity) _VeduzoEntity = Scenes::Find<VeduzoEntity>();
-    if (!_VeduzoEntity) return;
-    for (WallDataVFX& wall : _AllWalls) {
-        if (wall._PlayOnForm != _VeduzoEntity->CurrentForm()) continue;
-        if (wall._VFX_WhatToPlay && wall._Transform_WhereToPlay) {
-            wall._TheVFXObject = VfxManager::Get()->Play(wall._VFX_WhatToPlay, *wall._Transform_WhereToPlay,
-                                                         VfxManager::Flags::NoAutoKill);
-            VfxHelper::SetSortProxy(wall._TheVFXObject);
-        }
-        return;
-    }
-}
-
-void VeduzoWallVFX::DisableFormChange() {
-    const Ref<VfxManager> manager = VfxManager::Get();
-    for (WallDataVFX& wall : _AllWalls) {
-        if (wall._TheVFXObject && manager) manager->KillVfxObject(wall._TheVFXObject);
-        wall._TheVFXObject = {};
-    }
-}
-
-bool VeduzoWallVFX::IsShowing() const {
-    return std::ranges::any_of(_AllWalls, [](const WallDataVFX& wall) { return bool(wall._TheVFXObject); });
-}
-
-// The sword wave
-
-void Veduzo_Sword_Projectile::Describe(Type<Veduzo_Sword_Projectile>& /*type*/) {}
-
-void Veduzo_Sword_Projectile::OnTriggerEnter(Collider& other) {
-    if (!other.GetObject().Name().ends_with("Collision")) return;
-    GetObject().SetActive(false);
-    PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, Position());
 }
 
 } // namespace TVX

@@ -6,7 +6,6 @@
 #include "engine/base/Curve.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/moves/ComboConditions.h"
-#include "game/combat/projectiles/BulletProjectiles.h"
 #include "game/enemies/spawning/Data_EnemySpawnPerScene.h"
 
 namespace TVX {
@@ -68,6 +67,10 @@ public:
     void ReactGroundhit() override;
     void ReactHeldhit() override;
     bool ChangeStateAfterLanded() override;
+    /// The only boss that bounces off walls.
+    bool CanWallBounce() override { return EnemyEnitity::CanWallBounce(); }
+    /// Each phase answers a repeated attack with a move of its own.
+    int RetaliationIndex() const override { return m_HealthPhase; }
     void DeathEvent(const SharedDamageInfo& info) override;
     void PlayDefeatedState() override;
     bool CameraFollowsFromTheStart() const override { return false; }
@@ -96,7 +99,6 @@ public:
     void HealthBelowChange() override;
     bool Update_CheckForHealthPhaseChange();
     void SetPhaseChange(bool changing);
-    bool IsPhaseChanging() const { return m_bPhaseChange; }
     bool IsChangingPhaseAndShouldNotHurtPlayer() const;
     void JumpToTopEntranceAfterPhaseChangeAnimation();
     void JumpToTopEntrance(bool PlayChangeForm, Forms forms);
@@ -132,14 +134,12 @@ public:
     Ref<FishRainController> FishRain() const { return _fishRainController; }
     Ref<FishStreamController> FishStream() const { return _fishStreamController; }
     Ref<RabbitMirageLocationController> Mirages() const { return _rabbitMirageLocationController; }
-    Ref<FloatingChasingObjectManager> Inferno() const { return _DragonInferno_Side; }
 
     // Tuning, and what her body states share
     bool bDoNotAttemptToQuickChangeToCurrentMode = false;
     Ref<TVX_Event> _TVXEvent_BossDefeatFinal;
     std::vector<Ref<MoveDescription>> _AllBlockableAttacks;
     WhatToDoAfterTeleportOut mWhatToDoAfterTeleportOut = WhatToDoAfterTeleportOut::ChaseTarget;
-    bool m_bPhaseChange = false;
     float _ChangePhase_JumpDuration = 1;
     Ref<SceneObject> _ChangePhase_TopOfDoor;
     Curve _ChangePhase_MoveCurveX;
@@ -172,8 +172,6 @@ private:
     /// Dresses her body in the colours of her current form, once it has changed.
     void UpdateFormLook();
     Routine SeperateSpawn();
-    bool InIdleOrWalk() const;
-    bool SlamOrFall(Vec2 push);
     void SubscribeToInferno(bool subscribe);
 
     Forms _currentForm = Forms::Normal;
@@ -196,42 +194,6 @@ public:
     bool IsComplete(CombatEntity& fighter, const ComboMove& comboMove) const override;
 
     VeduzoEntity::Forms mForm = VeduzoEntity::Forms::Normal;
-};
-
-/// The glow that her current form casts on the arena's walls.
-class VeduzoWallVFX : public Component {
-public:
-    struct WallDataVFX {
-        static void Describe(Type<WallDataVFX>& type);
-
-        VeduzoEntity::Forms _PlayOnForm = VeduzoEntity::Forms::Normal;
-        Ref<Template> _VFX_WhatToPlay;
-        Ref<SceneObject> _Transform_WhereToPlay;
-        VfxObject _TheVFXObject;
-    };
-
-    static void Describe(Type<VeduzoWallVFX>& type);
-
-    void EnableFormChange();
-    void DisableFormChange();
-    bool IsShowing() const;
-
-    std::vector<WallDataVFX> _AllWalls;
-
-private:
-    void Start() override;
-    void OnDestroy() override { DisableFormChange(); }
-
-    Ref<VeduzoEntity> _VeduzoEntity;
-};
-
-/// Her sword's wave: it bursts at the arena's walls.
-class Veduzo_Sword_Projectile : public BulletProjectiles {
-public:
-    static void Describe(Type<Veduzo_Sword_Projectile>& type);
-
-protected:
-    void OnTriggerEnter(Collider& other) override;
 };
 
 } // namespace TVX

@@ -22,7 +22,7 @@
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
-#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 
 namespace TVX {
 namespace {
@@ -267,8 +267,7 @@ void DeravaDizUdavBossEntity::StartRageWheel() {
 }
 
 bool DeravaDizUdavBossEntity::bossIsReady(const SubBossBaseEntity& boss) const {
-    return (boss.Fsm->IsCurrentState<EnemyIdle>() || boss.Fsm->IsCurrentState<EnemyWalk>()) &&
-           !boss.Fsm->IsCurrentState<EnemyGetHit>();
+    return boss.IsIdleOrWalking() && !boss.Fsm->IsCurrentState<EnemyGetHit>();
 }
 
 void DeravaDizUdavBossEntity::PresetBeforeSpecialAttack() {
@@ -596,11 +595,7 @@ void DeravaDizUdavBossEntity::PlayDefeatedState() {
         fallen->TrulyDefeated();
     }
     StartRoutine(waitUntilBothBegging());
-    if (_TVXEvent_BossDefeatFinal && EventManager::instance()) {
-        EventManager::instance()->CallEvent(_TVXEvent_BossDefeatFinal);
-    } else if (!_TVXEvent_BossDefeatFinal) {
-        Log::Error("Missing _TVXEvent_BossDefeatFinal. we need something to keep track of enemies death");
-    }
+    FireDefeatFlag(_TVXEvent_BossDefeatFinal, "_TVXEvent_BossDefeatFinal");
 }
 
 Routine DeravaDizUdavBossEntity::waitUntilBothBegging() {

@@ -78,8 +78,6 @@ public:
     void KnockDown(CombatEntity& victim, int nFacingSign, Vec2 pushImpulse);
     void CameraTargetWeightSet(float p1, float p2, float duza, float vozevi);
     bool IsDoubleTornadoRunning() const { return bStartingDoubleTornado; }
-    bool DoubleTornadoTogether() const { return _DoubleTornado_Together; }
-    bool RageWheelTogether() const { return _RageWheel_Together_Air; }
 
     // The last phase and the defeat
     void StartPhase4();
@@ -91,7 +89,6 @@ public:
     void Set_CanHitLieDownDeadBoss(bool bEnable);
     void SetAngelGoToLocationToTopOfBody();
     void AngelReenterBody();
-    bool IsTransitionToPhase4() const { return bTransitionToPhase4; }
     bool IsOnPhase4() const { return bOnPhase4; }
     bool IsCoDeathing() const { return bCoDeathing; }
     int AmountLeftToGoAttackBody() const { return _AmountLeftToGoAttackBody; }

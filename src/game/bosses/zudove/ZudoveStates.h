@@ -116,9 +116,7 @@ public:
     void OnEnter() override;
     void OnFixedUpdate() override;
 
-    int HopsLeft() const { return _hopsLeft; }
     Ref<CombatEntity> Target() const { return _target; }
-    Vec3 HopEnd() const { return _arc.End(); }
     /// Where a hop may end: inside the floor's trapezoid.
     static Vec3 ClampToArena(Vec3 point);
 
@@ -197,9 +195,6 @@ public:
     void OnEnter() override;
     void OnFixedUpdate() override;
     void OnExit() override;
-
-    int LapsLeft() const { return _lapsLeft; }
-    bool Rolling() const { return _rolling; }
 
 protected:
     std::string_view AnimSuffix() const override { return "_RageWheel_BallRolling"; }

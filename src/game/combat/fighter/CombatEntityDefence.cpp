@@ -34,6 +34,14 @@ void DecideOnBlock(EnemyEnitity& enemy, Collider& attackCollider, Collider& defe
     if (!CombatEntity::EnemyEntity_CanBlock(enemy)) enemy.IsBlocking = false;
 }
 
+/// A thrown thing that has bounced back off what it struck comes down on whoever threw it: that one it spares.
+bool IsOwnRebound(const CombatEntity& victim, const DamageInfo& info) {
+    const auto thrown = info.Attacker.As<PickupObject>();
+    Vec3 velocityAtBounce;
+    return thrown && thrown->GetLastOwner() == Ref(&victim) &&
+           thrown->TestSavedVelocityOnHitSomething(velocityAtBounce);
+}
+
 bool IsBeatenOrChangingForm(Ref<CombatEntity> enemy) {
     if (enemy.As<BossBaseEntity>() && enemy->Stamina() <= 0) return true;
     const auto veduzo = enemy.As<VeduzoEntity>();
@@ -61,7 +69,8 @@ bool CombatEntity::ValidateHit(Collider& attackCollider, Collider& defenseCollid
     if (SceneLoader::instance()->_isSceneLoading) return false;
 
     LastHitPosition.SetPositionFromColliders(attackCollider, defenseCollider);
-    if (!IsInReach(attackCollider, attacker) || VictimReaction.HasBeenHitByAttackerMoveId(attacker.HitId)) return false;
+    if (!IsFoeInLane(attackCollider, attacker) || VictimReaction.HasBeenHitByAttackerMoveId(attacker.HitId))
+        return false;
 
     const auto fighter = Ref(&attacker).As<CombatEntity>();
     const auto player = Ref(this).As<Player>();
@@ -71,6 +80,7 @@ bool CombatEntity::ValidateHit(Collider& attackCollider, Collider& defenseCollid
         return false;
     }
 
+    if (IsOwnRebound(*this, *info)) return RefuseHit("own throw");
     if (VictimReaction.WhiffCheck(info)) return RefuseHit("Wiff:", _animator->ClipName());
     if ((isPushedBack || !attacker.Unblockable()) && Blocks(attackCollider, defenseCollider, attacker, *info)) {
         BlockEvent(info);
@@ -83,7 +93,7 @@ bool CombatEntity::ValidateHit(Collider& attackCollider, Collider& defenseCollid
     return true;
 }
 
-bool CombatEntity::IsInReach(Collider& attackCollider, IAttacking& attacker) {
+bool CombatEntity::IsFoeInLane(Collider& attackCollider, IAttacking& attacker) {
     const auto fighter = Ref(&attacker).As<CombatEntity>();
     const Ref<TVX::Team> attackers = fighter ? fighter->Team : attackCollider.GetComponentInParent<TVX::Team>();
     if (!attackers || !Team) return RefuseHit("Missing Team");

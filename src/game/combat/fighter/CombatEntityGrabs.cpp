@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/moves/MoveKinds.h"
 
@@ -36,6 +37,9 @@ void CombatEntity::ThrowLaunch() {
 
 void CombatEntity::DamageEvent_ThrowPuppet(ThrowMoveDescription& inThrowMoveDescription) {
     if (!inThrowMoveDescription.DamageInfo) return;
+    // No box strikes: the spark flies from the hands that the thrown one leaves.
+    if (GetCollider() && Puppet.Master->GetCollider())
+        LastHitPosition.SetPositionFromColliders(*Puppet.Master->GetCollider(), *GetCollider());
     const SharedDamageInfo info = inThrowMoveDescription.DamageInfo->Get(Puppet.Master);
     const int replacement = Puppet.Master->GetOverrideAttackValue(info->_DamageAmountOverrideIndex);
     DamageEvent(info, replacement > 0 ? replacement : inThrowMoveDescription._DamageToSlaveOnThrowLaunch);

@@ -6,10 +6,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
+#include "game/combat/DebugLabel.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/hits/DamageText.h"
 #include "game/core/util/UI2DFloatyText.h"
-#include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
@@ -120,12 +120,7 @@ void CombatEntity::SetDebugText(std::string_view text) {
 
 void CombatEntity::UpdateDebugLabel() {
     if (!mDebug_TemplateRichText) return;
-    const bool isWanted = mDebug_TurnOnText || GameplayTweaks::instance()->ShowAllDebug;
-    if (isWanted && !mDebug_RichText) {
-        mDebug_RichText = Instantiate(mDebug_TemplateRichText, mDebug_TransformSprite)->GetComponent<TextField>();
-    } else if (!isWanted && mDebug_RichText) {
-        mDebug_RichText.As<Component>()->GetObject().Destroy();
-    }
+    RefreshDebugLabel(mDebug_RichText, mDebug_TemplateRichText, mDebug_TransformSprite, mDebug_TurnOnText);
     SetDebugText("");
 }
 

@@ -7,7 +7,8 @@
 namespace TVX {
 namespace {
 
-const Layer kHeldLayer("Passive");
+/// Stopped by walls as a fighter's body is, so that a hold against a wall pushes the holder back.
+const Layer kHeldLayer("Held");
 const Layer kFreeLayer("EntityCollision");
 /// The slave is drawn just behind its master.
 constexpr float kSlaveOffsetZ = 0.01f;

@@ -172,6 +172,14 @@ void BulletProjectiles::FireBullet(Ref<SceneObject> target, float fDelay, float 
                              std::move(OnFiredAfterDelay), std::move(sfx_ToPlayWhenFire), fOffsetY));
 }
 
+Ref<SceneObject> BulletProjectiles::TargetOrAnyPlayer(Ref<SceneObject> target) {
+    if (target) return target;
+    const auto players = PlayerManager::Instance();
+    if (const auto player = players ? players->GetRandomAlivePlayer() : nullptr) return player->GetObject();
+    Log::Error("HOW?? there should always be a player.");
+    return nullptr;
+}
+
 Routine BulletProjectiles::DelayAndAim(Ref<SceneObject> target, float fDelay, float fSpeed, float fTargetBulletZOffset,
                                        bool bTurnOnMuzzleVFX, std::function<void()> OnFiredAfterDelay, std::string sfx,
                                        float fOffsetY) {
@@ -184,14 +192,8 @@ Routine BulletProjectiles::DelayAndAim(Ref<SceneObject> target, float fDelay, fl
     if (!bTurnOnMuzzleVFX && OnFiredAfterDelay) OnFiredAfterDelay();
     TurnOnVFXBody(true, false);
 
-    if (!target) {
-        const auto players = PlayerManager::Instance();
-        if (const auto player = players ? players->GetRandomAlivePlayer() : nullptr) target = player->GetObject();
-    }
-    if (!target) {
-        Log::Error("HOW?? there should always be a player.");
-        co_return NothingToAimAt();
-    }
+    target = TargetOrAnyPlayer(target);
+    if (!target) co_return NothingToAimAt();
 
     const Vec3 aim{target->Position().x, target->Position().y + fOffsetY, target->Position().z + fTargetBulletZOffset};
     const Vec3 way = aim - Position();

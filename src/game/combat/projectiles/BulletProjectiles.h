@@ -100,6 +100,8 @@ protected:
         explicit operator bool() const { return vertical || horizontal; }
     };
     ArenaContact TouchedArenaBounds() const;
+    /// That target, or else a living player's object; an error when there is neither.
+    static Ref<SceneObject> TargetOrAnyPlayer(Ref<SceneObject> target);
     /// A delayed shot that finds neither its target nor a living player when it fires.
     virtual void NothingToAimAt();
     /// Against the arena's fixed bounds; says whether it touched one.

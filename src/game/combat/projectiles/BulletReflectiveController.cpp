@@ -5,8 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/types/Type.h"
 #include "game/bosses/seamstress/SeamstressController.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/sorting/CollisionShape.h"
 
@@ -150,16 +148,10 @@ float BulletReflectiveController::fDegreeForRight(const SceneObject& target) con
 
 Routine BulletReflectiveController::Track(Ref<SceneObject> target) {
     while (!m_IsShooting) {
-        if (!target) {
-            const auto players = PlayerManager::Instance();
-            if (const auto player = players ? players->GetRandomAlivePlayer() : nullptr) target = player->GetObject();
-        }
+        target = TargetOrAnyPlayer(target);
         // Without anybody to follow it keeps its heading.
-        if (!target) {
-            Log::Error("HOW?? there should always be a player.");
-        } else if (m_transfrom_2DImage) {
+        if (target && m_transfrom_2DImage)
             m_transfrom_2DImage->SetRotation({0, 0, fDegreeForRight(*target) + 90 + 180});
-        }
         co_await NextFrame();
     }
     if (m_Collider_Arrow) m_Collider_Arrow->SetEnabled(true);

@@ -41,14 +41,4 @@ private:
     bool bTestGravity = false;
 };
 
-/// Sends the pooled bullets of a bullet pattern back from the walls of its arena, which are named
-/// "floor-", "ceiling-", "leftcollision-" and "rightcollision-Bullet_OutOfBound".
-class OutOfBoundWallForBullets : public Component {
-public:
-    static void Describe(Type<OutOfBoundWallForBullets>& type);
-
-    void DisableBullet(Ref<CollisionResponse> response, Ref<Collider> other);
-    void DisableBullet2D(Ref<Collider2D> other);
-};
-
 } // namespace TVX

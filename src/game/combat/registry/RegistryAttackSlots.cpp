@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 
@@ -60,7 +61,9 @@ void CombatEnitityMainManager::SetGroupOfEnemyToAttackPlayerV3(TeamType attacker
 void CombatEnitityMainManager::ChooseNextTarget(EnemyEnitity& enemy) const {
     const Ref<CombatEntity> next = GetPlayer_TargetClosest(enemy);
     enemy.mTargetNext = next;
-    if (!enemy.mTarget && next) return enemy.ChangeState_GoToTargetBaseOnIndexOfAttackBy(false);
+    // One stepping out of its spawn point takes its role once it is out.
+    if (!enemy.mTarget && next && !IsSteppingOutOfSpawn(enemy))
+        return enemy.ChangeState_GoToTargetBaseOnIndexOfAttackBy(false);
     if (!enemy.mTarget || enemy.mTarget == next) return;
 
     if (enemy.mTarget->ContainsTargetBy(enemy)) {

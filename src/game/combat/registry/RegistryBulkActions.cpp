@@ -2,6 +2,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 
 namespace TVX {
@@ -19,7 +20,8 @@ void CombatEnitityMainManager::TurnEnableAllAIOnEnemies(bool bEnable, bool bIncl
     for (const Ref<EnemyEnitity>& enemy : EnemiesOf(TeamType::Enemy)) {
         if (!bIncludeBoss && enemy.As<BossBaseEntity>()) continue;
         enemy->bEnableAIChangeState_CombatEntityMainManager = bEnable;
-        if (!bEnable) enemy->AI_ChangeState_NonStandard<AI_Idle>();
+        // One stepping out of its spawn point ends its step and waits there under the switch for the fight to go on.
+        if (!bEnable && !IsSteppingOutOfSpawn(*enemy)) enemy->AI_ChangeState_NonStandard<AI_Idle>();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/EnemyWeaponController.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/AISpawnStepOutStates.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/spawning/Data_EnemiesForFactory.h"
 #include "game/enemies/spawning/RunInSpawnLocation.h"
@@ -54,6 +55,9 @@ void CombatEnitityMainManager::Check() {
     for (const SpawningSetup& door : mSpawnSetup_SetLocations) {
         if (!door.mSpawningLocation || TotalWeight(door.mAllSpawnData) <= 0) {
             GetObject().Source().Fail("each door location needs a place and an entry of positive weight");
+        }
+        if (door.mStepOutOnFoot && door.mHowToEnter == HowToEnter::MoveUp) {
+            GetObject().Source().Fail("an enemy steps out on foot down, left or right, never up");
         }
     }
     if (mSpawnFactoryData && TotalWeight(mSpawnSetup_LeftOfScreen.mAllSpawnData) <= 0) {
@@ -208,7 +212,14 @@ Ref<EnemyEnitity> CombatEnitityMainManager::ComeOutOfDoor(int nLocationIndex, co
     enemy->WaitBeforeMovingStart = door.mHowLongForEnemyToWaitBeforeMoving;
     enemy->BlackToGrayScaleToColor();
     enemy->_HowToMoveAtSpawn = door.mHowToEnter;
-    if (HasBrain(*enemy)) enemy->ChangeState<EnemySpawnFromDoor_Wait>(kDoorEntrancePriority);
+    if (HasBrain(*enemy)) {
+        if (door.mStepOutOnFoot && WaitToStepOut(*enemy, door.mHowToEnter, kDoorEntrancePriority)) {
+            // Out of reach until it has stepped out, as the door walk keeps its own.
+            enemy->mCannotGetHit = true;
+        } else {
+            enemy->ChangeState<EnemySpawnFromDoor_Wait>(kDoorEntrancePriority);
+        }
+    }
     OfferWeapon(*enemy);
     door.OnSpawn.Invoke(enemy);
     return enemy;

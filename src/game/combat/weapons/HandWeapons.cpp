@@ -94,6 +94,15 @@ void HandWeapon::OnCollisionEnter(const Contact& contact) {
     AfterContact(contact, onFloor);
 }
 
+void HandWeapon::StartFlight() {
+    GetObject().SetLayer(kEntityCollisionLayer);
+    TVXAudio::instance()->PlayOneShot(_onThrowSound, Position());
+    Launch(*_rigidBody, _startThrowVelocity);
+    Attached = false;
+    _thrown = true;
+    HitId = UniqueHitId::GetId();
+}
+
 // One-handed
 
 Ref<Data_WeaponItem_OOS> Weapon_OneHanded::GetWeaponDataAsOOS() const {
@@ -135,12 +144,7 @@ Routine Weapon_OneHanded::_Throw() {
     if (const auto wall = Physics::Raycast(Position(), -kForward, clearance, kDefaultLayer)) {
         SetPosition({wall->point.x, wall->point.y, wall->point.z + clearance});
     }
-    GetObject().SetLayer(kEntityCollisionLayer);
-    TVXAudio::instance()->PlayOneShot(_onThrowSound, Position());
-    Launch(*_rigidBody, _startThrowVelocity);
-    Attached = false;
-    _thrown = true;
-    HitId = UniqueHitId::GetId();
+    StartFlight();
     co_await Seconds(kOneHandedArmingDelay);
     GetObject().SetLayer(kEntityCollisionLayer);
     if (_attackCollider) _attackCollider->SetEnabled(true);
@@ -247,12 +251,7 @@ void Weapon_TwoHandedOverhead::Throw(bool bKnockOutOfHands, bool bReverseDirecti
 }
 
 Routine Weapon_TwoHandedOverhead::_Throw() {
-    GetObject().SetLayer(kEntityCollisionLayer);
-    TVXAudio::instance()->PlayOneShot(_onThrowSound, Position());
-    Launch(*_rigidBody, _startThrowVelocity);
-    Attached = false;
-    _thrown = true;
-    HitId = UniqueHitId::GetId();
+    StartFlight();
     co_await Seconds(kTwoHandedArmingDelay);
     if (_attackCollider) _attackCollider->SetEnabled(true);
 }

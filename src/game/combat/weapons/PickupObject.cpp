@@ -241,6 +241,8 @@ Routine PickupObject::_Throw() {
     _rigidBody->Freeze(Axes::Z);
     Attached = false;
     _thrown = true;
+    // A bounce belongs to the flight that made it.
+    _HitSomethingReactionCalled = false;
     HitId = UniqueHitId::GetId();
     return EnableAttackAfter(kArmingDelay, kAttackLayer);
 }

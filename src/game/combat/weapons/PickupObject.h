@@ -121,7 +121,6 @@ protected:
     bool CorrectDepthAgainst(const Contact& contact);
     /// The flight's gravity factors; 1 and 1 for a drop or a knock out of the hands.
     void SetFlightGravity(float rising, float falling);
-    Vec3 StartThrowVelocity() const { return _startThrowVelocity; }
     /// Arms a thrown object after a moment, on the layer that it hits from.
     Routine EnableAttackAfter(float seconds, Layer layer);
 

@@ -6,7 +6,7 @@
 #include "engine/types/Type.h"
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
-#include "game/devtools/GameplayTweaks.h"
+#include "game/combat/DebugLabel.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
@@ -195,12 +195,7 @@ void Weapon::SetDebugText(std::string_view text) {
 
 void Weapon::InitDebugText() {
     if (!mDebug_TemplateRichText) return;
-    const bool isWanted = mDebug_TextValue || GameplayTweaks::instance()->ShowAllDebug;
-    if (isWanted && !mDebug_RichText) {
-        mDebug_RichText = Instantiate(mDebug_TemplateRichText, &GetObject())->GetComponent<TextField>();
-    } else if (!isWanted && mDebug_RichText) {
-        mDebug_RichText.As<Component>()->GetObject().Destroy();
-    }
+    RefreshDebugLabel(mDebug_RichText, mDebug_TemplateRichText, &GetObject(), mDebug_TextValue);
     SetDebugText("");
 }
 

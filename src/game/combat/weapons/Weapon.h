@@ -94,6 +94,8 @@ protected:
     /// A floor contact ends the flight or bounces it; the kinds say what else a contact does.
     virtual void OnRestingContact() {}
     virtual void AfterContact(const Contact& /*contact*/, bool /*onFloor*/) {}
+    /// Leaves the hands with the throw's sound and speed, as a new attack on the fighters' layer.
+    void StartFlight();
 
     bool bDebug_DisableCollsionEnter = false;
     float _MinBounceSpeed = 1;

@@ -57,6 +57,18 @@ StyledFont Data_LocalizationDatabase::GetLanguageFont(FontType font, Localizatio
     return SetOf(font).For(font, language);
 }
 
+std::optional<FontType> Data_LocalizationDatabase::FontTypeOf(const StyledFont& authored) const {
+    for (const EnumTable::Member& type : EnumTableOf<FontType>().Members()) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const StyledFont styled =
+                GetLanguageFont(static_cast<FontType>(type.value), static_cast<LocalizationLanguages>(language));
+            if (styled.font == authored.font && styled.material == authored.material)
+                return static_cast<FontType>(type.value);
+        }
+    }
+    return std::nullopt;
+}
+
 const LocalizationLanguageFont& Data_LocalizationDatabase::SetOf(FontType font) const {
     using enum FontType;
     switch (font) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,9 @@ public:
     const std::string& GetTranslatedKey(std::string_view key, LocalizationLanguages language, FontType font,
                                         TextField& field) const;
     StyledFont GetLanguageFont(FontType font, LocalizationLanguages language) const;
+    /// The font type that gives this font and material in some language, so that a text authored in it keeps its look
+    /// in every other; none when no type does.
+    std::optional<FontType> FontTypeOf(const StyledFont& authored) const;
 
     void Check() override;
 

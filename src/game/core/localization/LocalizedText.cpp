@@ -50,9 +50,17 @@ Routine LocalizedText::LocalizeOnceSettingsExist() {
     Localize();
 }
 
+FontType LocalizedText::AuthoredFontType() {
+    if (!_authoredFont) {
+        const StyledFont authored{.font = _richText->GetFont(), .material = _richText->GetFontMaterial()};
+        _authoredFont = Localizer::instance()->FontTypeOf(authored).value_or(FontType::KOMTITA);
+    }
+    return *_authoredFont;
+}
+
 void LocalizedText::Localize() {
     if (!_richText) _richText = GetComponent<TextField>();
-    _richText->SetText(Localizer::instance()->GetTranslatedKey(_key, FontType::KOMTITA, *_richText) + _customSuffix);
+    _richText->SetText(Localizer::instance()->GetTranslatedKey(_key, AuthoredFontType(), *_richText) + _customSuffix);
 }
 
 } // namespace TVX

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/core/Game.h"
@@ -26,7 +27,8 @@ struct LocalizationStaticLiveText {
     FontType _font = FontType::Skytree;
 };
 
-/// Keeps the text on its object in the subtitle language, always in the plain KOMTITA font.
+/// Keeps the text on its object in the subtitle language. The text keeps the design font and the outline or shadow it
+/// was authored with, in the language's own letters; one in no design font takes the plain KOMTITA font.
 class LocalizedText : public Component {
 public:
     static void Describe(Type<LocalizedText>& type);
@@ -39,10 +41,13 @@ private:
     void Check() override;
 
     Routine LocalizeOnceSettingsExist();
+    /// Read from the field the first time, before any language has changed its font.
+    FontType AuthoredFontType();
 
     TextKey _key;
     std::string _customSuffix;
     Ref<TextField> _richText;
+    std::optional<FontType> _authoredFont;
 };
 
 } // namespace TVX

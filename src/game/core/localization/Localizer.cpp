@@ -78,4 +78,8 @@ StyledFont Localizer::GetFontAssetMaterial(LocalizationLanguages language, FontT
     return _database->GetLanguageFont(font, language);
 }
 
+std::optional<FontType> Localizer::FontTypeOf(const StyledFont& authored) const {
+    return _database->FontTypeOf(authored);
+}
+
 } // namespace TVX

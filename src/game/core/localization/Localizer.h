@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
 
     StyledFont GetFontAssetMaterial(FontType font) const;
     StyledFont GetFontAssetMaterial(LocalizationLanguages language, FontType font) const;
+    /// The font type of a text's own font and material, if they are one of the design fonts in one of its styles.
+    std::optional<FontType> FontTypeOf(const StyledFont& authored) const;
 
     void FindAllLocalizeables();
     void OnRelocalize();

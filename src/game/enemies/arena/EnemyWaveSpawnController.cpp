@@ -4,7 +4,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
-#include "game/enemies/arena/OneWayCollision.h"
+#include "game/enemies/arena/ScreenlockSpawnPoint.h"
 
 namespace TVX {
 namespace {

@@ -3,8 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/types/Type.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 
 namespace TVX {
 
@@ -24,18 +22,5 @@ void OneWayCollision::LetThrough(Collider& other, bool passes) {
         Physics::IgnoreCollision(*wall, other, passes);
     }
 }
-
-REGISTER_TYPE(ScreenlockSpawnPoint);
-
-void ScreenlockSpawnPoint::Describe(Type<ScreenlockSpawnPoint>& type) {
-    type.Method("TestSpawnPosition", &ScreenlockSpawnPoint::TestSpawnPosition);
-}
-
-void ScreenlockSpawnPoint::TestSpawnPosition() {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    if (const Ref<Player> first = players ? players->PlayerOne() : nullptr) first->SetPosition(Position());
-}
-
-REGISTER_TYPE(ScreenlockSpawnPoint_Enemy);
 
 } // namespace TVX

@@ -77,7 +77,6 @@ private:
     void ToggleCameraLock(bool locked);
     Routine BlendCamera(float xDamping, float yDamping, float deadZoneWidth, float deadZoneHeight);
     void ToggleOneWayCollision(bool on);
-    void PutClimbersDown(const std::vector<Ref<Player>>& players) const;
     Routine CoPlayerRecovery();
     Routine CoEnemyWatchdog();
     Routine CoKillOutOfboundEnemies();

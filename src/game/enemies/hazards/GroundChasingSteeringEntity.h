@@ -74,7 +74,7 @@ private:
     Vec2 _acceleration{};
 };
 
-/// Waits at the spawn point before the chase; nothing sends a hazard here yet.
+/// Waits at the spawn point before the chase; nothing sends a hazard here.
 class FCO_GroundChasingAndSteering_WaitAtSpawnPoint : public FloatingChasingObjectState {
 public:
     std::string_view EnterAnim() const override { return "StartUp"; }

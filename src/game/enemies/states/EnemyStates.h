@@ -57,7 +57,6 @@ protected:
     void LockPad() const;
     bool IsAnimFinished() const;
     bool IsGrounded() const;
-    bool WasPreviousState(const IState& state) const;
     template <class T>
     bool IsNextState() const {
         return Self().Fsm->IsNextState<T>();

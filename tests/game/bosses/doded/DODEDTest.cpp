@@ -44,11 +44,7 @@ protected:
     }
 
     void EnterStage() {
-        EnterScene("World_5_BossDODED");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_5_BossDODED"));
         doded = Scenes::Find<DODED_Entity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(doded && player);
@@ -399,9 +395,7 @@ TEST_F(DODEDTest, LosingAndContinuingStartsTheShowAgainFromTheGate) {
 class DODEDBeatenTest : public GameTest {};
 
 TEST_F(DODEDBeatenTest, OnceBeatenTheStageIsQuietAndTheGateOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Flag("DODEDDefeated"));
-    EnterScene("World_5_BossDODED");
+    EnterOnceBeaten("DODED", "World_5_BossDODED");
     RunSeconds(1);
     EXPECT_FALSE(Scenes::Find<DODED_Entity>()) << "the show does not start again";
     EXPECT_TRUE(Scenes::FindObject("AfterFight")->ActiveSelf());

@@ -41,11 +41,7 @@ protected:
     }
 
     void EnterYard() {
-        EnterScene("World_3_BossDurgan");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_3_BossDurgan"));
         boss = Scenes::Find<DurganEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(boss && player);
@@ -676,9 +672,7 @@ TEST_F(DurganCoopTest, APlayerQuittingMidInhaleOrMidCycleBreaksNothing) {
 using DurganBeatenTest = GameTest;
 
 TEST_F(DurganBeatenTest, OnceBeatenTheYardIsQuietAndItsGatesStayOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/DurganDefeated"));
-    EnterScene("World_3_BossDurgan");
+    EnterOnceBeaten("Durgan", "World_3_BossDurgan");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DurganEntity>()) << "he is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

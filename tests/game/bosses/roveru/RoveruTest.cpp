@@ -6,6 +6,7 @@
 #include "game/bosses/roveru/RoveruForceField.h"
 #include "game/bosses/roveru/RoveruMatterCrusher.h"
 #include "game/bosses/roveru/RoveruStates.h"
+#include "game/bosses/roveru/RoveruStorm.h"
 #include "game/bosses/roveru/RoveruWormChi.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
@@ -40,11 +41,7 @@ protected:
     }
 
     void EnterRoof() {
-        EnterScene("World_6_BossRoveru");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_6_BossRoveru"));
         boss = Scenes::Find<RoveruEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(boss && player);

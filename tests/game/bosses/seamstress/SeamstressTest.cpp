@@ -31,11 +31,7 @@ protected:
     }
 
     void EnterAtelier() {
-        EnterScene("World_4_BossSeamstress");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_4_BossSeamstress"));
         boss = Scenes::Find<SeamstressEnitity>();
         fight = boss ? boss->seamstressController : nullptr;
         player = PlayerManager::FindInstance()->PlayerOne();

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/GameTest.h"
 #include "game/bosses/veduzo/FishRain.h"
@@ -37,11 +38,7 @@ protected:
     }
 
     void EnterTankRoom() {
-        EnterScene("World_2_BossTwins");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_2_BossTwins"));
         twins = Scenes::Find<DeravaDizUdavBossEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(twins && player);
@@ -413,6 +410,17 @@ TEST_F(TwinsTest, WhenEveryPlayerIsDownTheTwinsTauntAndFightOnOnceOneIsBack) {
     EXPECT_FALSE(zudove->Fsm->IsCurrentState<BossTauntAfterAllPlayerDeath>());
 }
 
+TEST_F(TwinsTest, TheContentCheckRefusesATornadoWindUpThatNeverMovesOnByItself) {
+    EXPECT_NO_THROW(zudove->Check());
+    const Ref<AnimatorController> controller = zudove->GetComponent<Animator>()->Controller();
+    for (AnimatorController::StateLayer& layer : controller->layers) {
+        const auto found = layer.indices.find("ZudoveDoubleTornadoAttacking");
+        if (found != layer.indices.end()) layer.states[static_cast<size_t>(found->second)].transitions.clear();
+    }
+    EXPECT_THAT([&] { zudove->Check(); }, ::testing::ThrowsMessage<std::exception>(::testing::HasSubstr(
+                                              "'ZudoveDoubleTornadoAttacking' must pass by itself")));
+}
+
 TEST_F(TwinsTest, ASecondPlayerJoiningOrQuittingMidTornadoBreaksNothing) {
     twins->_Debug_DoNotUseSpecialAttack = false;
     twins->StartDoubleTornado();
@@ -496,9 +504,7 @@ TEST_F(TwinsBadgeTest, AnExplodingBlowNeitherFellsATwinByItselfNorTakesTheShared
 using TwinsBeatenTest = GameTest;
 
 TEST_F(TwinsBeatenTest, OnceBeatenTheTankRoomIsQuietAndTheWayBackIsOpen) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/TwinsDefeated"));
-    EnterScene("World_2_BossTwins");
+    EnterOnceBeaten("Twins", "World_2_BossTwins");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<DeravaDizUdavBossEntity>()) << "they are not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);

@@ -6,8 +6,10 @@
 #include "game/bosses/veduzo/FishStream.h"
 #include "game/bosses/veduzo/RabbitMirage.h"
 #include "game/bosses/veduzo/VeduzoEntity.h"
+#include "game/bosses/veduzo/VeduzoProps.h"
 #include "game/bosses/veduzo/VeduzoStates.h"
 #include "game/combat/CombatEnitityMainManager.h"
+#include "game/combat/moves/MoveDescription.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/variables/GameState.h"
 #include "game/enemies/ai/AIStates.h"
@@ -41,11 +43,7 @@ protected:
     }
 
     void EnterTheatre() {
-        EnterScene("World_6_BossVeduzo");
-        const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
-        ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
-        portraits->FullSkip();
-        ASSERT_TRUE(RunUntil([&] { return !portraits->IsPlaying && Time::Scale() == 1; }, 10));
+        ASSERT_TRUE(EnterPastTheOpening("World_6_BossVeduzo"));
         boss = Scenes::Find<VeduzoEntity>();
         player = PlayerManager::FindInstance()->PlayerOne();
         ASSERT_TRUE(boss && player);
@@ -134,6 +132,16 @@ TEST_F(VeduzoTest, HerLastThresholdIsAFalseDeathAfterWhichTheFinalBarTakesOverAn
     EXPECT_FLOAT_EQ(boss->BossStaminaPercentage(), boss->FinalBossToFinalPhaseOnGUI);
     ASSERT_TRUE(RunUntil([&] { return In<VeduzoChangeFormLong>(); }, 10)) << "no guards: she drops straight down";
     EXPECT_EQ(boss->CurrentForm(), Forms::Dragon);
+}
+
+TEST_F(VeduzoTest, EachPhaseAnswersARepeatedAttackWithAMoveOfItsOwn) {
+    const std::vector<std::string> moves{"VeduzoSwordSlash", "VeduzoRabbitKick", "VeduzoFishSlap", "VeduzoDragonClaw"};
+    for (int phase = 0; phase < Count(moves); ++phase) {
+        boss->m_HealthPhase = phase;
+        EXPECT_EQ(boss->RetaliationMove(),
+                  Assets::Load<MoveDescription>("fighters/Veduzo/moves/" + moves[static_cast<size_t>(phase)]))
+            << "phase " << phase;
+    }
 }
 
 TEST_F(VeduzoTest, SheTeleportsToATargetMoreThanFourAwayAndAHitDuringItGivesHerBrainBack) {
@@ -423,9 +431,7 @@ TEST_F(VeduzoTest, LosingAndContinuingStartsTheFightAgainFromTheVaultDoor) {
 using VeduzoBeatenTest = GameTest;
 
 TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEndingAndTheCredits) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/VeduzoDefeated"));
-    EnterScene("World_6_BossVeduzo");
+    EnterOnceBeaten("Veduzo", "World_6_BossVeduzo");
     RunSeconds(0.5f);
     EXPECT_FALSE(Scenes::Find<VeduzoEntity>()) << "she is not there to fight again";
     EXPECT_FALSE(UI_DialogSystem::instance()->PortraitDialogSystem()->IsPlaying);
@@ -442,9 +448,7 @@ TEST_F(VeduzoBeatenTest, OnceBeatenTheTheatreIsQuietAndItsStageDoorLeadsToTheEnd
 }
 
 TEST_F(VeduzoBeatenTest, WalkingThroughTheStageDoorLaterLeadsToTheSameEndingAndDoesNotLeaveTheSaveInTheCredits) {
-    Boot();
-    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/VeduzoDefeated"));
-    EnterScene("World_6_BossVeduzo");
+    EnterOnceBeaten("Veduzo", "World_6_BossVeduzo");
     const Ref<Door> door = Get<Door>("ToRoof");
     ASSERT_TRUE(RunUntil([&] { return door->InitialCooldownComplete(); }, 5));
     bool entered = false;
