@@ -37,6 +37,7 @@ public:
     void DeathEvent(const SharedDamageInfo& info) override;
     bool CanWallBounce() override;
     void OnPlayerDeathCallback() override;
+    bool IsBoss() const override { return true; }
 
     float BossStaminaPercentage() const override { return _bossStaminaPercentage; }
     void SetBossStaminaPercentage(float value) override { _bossStaminaPercentage = value; }

@@ -29,6 +29,7 @@ public:
     void ChangeToAttackState() override;
     Ref<Template> GetVFX_HitSpeckAtVictim_Override() override;
     void OnPlayerDeathCallback() override;
+    bool IsBoss() const override { return true; }
     int GetRetaliate_Difference(int currentDamage) override;
     void SetRetaliate_StaminaAtIdle(int stamina) override;
     int GetRetaliate_StaminaAtIdle() override { return 0; }

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/types/Type.h"
-#include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/DifficultySettings.h"
 #include "game/combat/projectiles/CollisionResponse.h"
@@ -73,10 +72,6 @@ void EnemyEnitity::Describe(Type<EnemyEnitity>& type) {
         .Method("TransitionToActiveIdle", &EnemyEnitity::TransitionToActiveIdle);
     DescribeDefence(type);
     DescribeDefeat(type);
-}
-
-bool EnemyEnitity::IsBoss() const {
-    return dynamic_cast<const BossBaseEntity*>(this) || dynamic_cast<const SubBossBaseEntity*>(this);
 }
 
 void EnemyEnitity::Awake() {

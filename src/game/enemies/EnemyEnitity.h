@@ -77,7 +77,8 @@ public:
     bool GetStartAsPassiveIdleAnimation() const { return _FreezeAnIdleAnimation; }
     Vec2 GetStartFrameTime() const { return _StartFrameTime; }
     int GetPassiveAnimationIndex() const { return _PassiveAnimationIndex; }
-    bool IsBoss() const;
+    /// A boss, or one of the twins' bodies.
+    virtual bool IsBoss() const { return false; }
 
     // The brain's switches. An ordinary change obeys both permissions; a non-standard one ignores them.
 
