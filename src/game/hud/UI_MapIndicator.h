@@ -9,6 +9,7 @@
 namespace engine {
 class Animator;
 class ParticleSystem;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -40,6 +41,8 @@ private:
 
     void OnSceneLoaded(const std::string& name, LoadMode mode);
     void WritePrompt();
+    /// Steps the badge down below a level-up panel that shows across its place, and back up once none does.
+    void KeepClearOfLevelUps();
 
     static inline Ref<UI_MapIndicator> s_instance;
 
@@ -52,6 +55,11 @@ private:
     Ref<Text> _promptText;
     bool _notificationPlaying = false;
     float _autoCloseTimer = 0;
+    /// The frame that moves aside, and the room it keeps from a level-up panel's lower edge.
+    Ref<RectTransform> _badge;
+    float _levelUpGap = 12;
+    Vec2 _badgeHome{};
+    bool _badgeHomeKnown = false;
 };
 
 } // namespace TVX

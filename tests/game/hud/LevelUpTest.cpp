@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_LevelUpManager.h"
+#include "game/hud/UI_MapIndicator.h"
 
 namespace TVX {
 namespace {
@@ -27,6 +28,15 @@ protected:
     }
     static float BarX(UI_LevelUpIndicator& panel, std::string_view bar) {
         return panel.GetObject().FindChild(std::string("Bars/") + std::string(bar))->LocalPosition().x;
+    }
+
+    static Rect ScreenArea(RectTransform& rect) {
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+    static Rect OnScreen(std::string_view path) {
+        return ScreenArea(*Scenes::FindObject("GameplayCanvas")->FindChild(path)->GetComponent<RectTransform>());
     }
 
     Ref<UI_LevelUpManager> manager;
@@ -70,12 +80,6 @@ TEST_F(LevelUpTest, ALevelGainedWhileTimeStandsStillShowsWhenItRunsAgain) {
 }
 
 TEST_F(LevelUpTest, ThePanelsKeepToTheTopBandClearOfThePlayersPanelsAndMoveCardsOnEveryShape) {
-    const auto onScreen = [](std::string_view path) {
-        RectTransform& rect = *Scenes::FindObject("GameplayCanvas")->FindChild(path)->GetComponent<RectTransform>();
-        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
-        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    };
     constexpr std::string_view kPanels[] = {"LevelUps/LevelUpLeft", "LevelUps/LevelUpRight"};
     // With the pieces that a level-up may come together with: a move card, a line in the ticker.
     constexpr std::string_view kOthers[] = {
@@ -87,14 +91,41 @@ TEST_F(LevelUpTest, ThePanelsKeepToTheTopBandClearOfThePlayersPanelsAndMoveCards
         // The room's view, which the letterbox bars may make smaller than the screen.
         const Rect view = Camera::Main()->PixelRect();
         for (const std::string_view panel : kPanels) {
-            const Rect area = onScreen(panel);
+            const Rect area = OnScreen(panel);
             const std::string where = fmt::format("{} at {}x{}", panel, shape.x, shape.y);
             EXPECT_GT(area.y, view.Max().y - view.height * 0.35f) << where << ": above the floor";
             EXPECT_TRUE(Rect::FromCorners({}, Vec2(shape)).Contains(area.Center())) << where;
             for (const std::string_view other : kOthers) {
-                if (other != panel) EXPECT_FALSE(area.Overlaps(onScreen(other))) << where << " and " << other;
+                if (other != panel) EXPECT_FALSE(area.Overlaps(OnScreen(other))) << where << " and " << other;
             }
         }
+    }
+}
+
+TEST_F(LevelUpTest, TheMapNoticeStepsBelowTheLevelUpPanelsWhileTheyShowOnEveryShape) {
+    UI_MapIndicator& notice = *UI_MapIndicator::Instance();
+    RectTransform& badge = RectTransform::Of(*notice.GetObject().FindChild("Badge"));
+    const Vec2 home = badge.AnchoredPosition();
+    for (const Vec2i& shape : {Vec2i{1024, 768}, Vec2i{1280, 720}, Vec2i{1560, 720}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        notice.ShowIndicator({});
+        manager->ShowLevelUpIndicator(2, {{Attack, 1}}, true);
+        manager->ShowLevelUpIndicator(2, {{Luck, 1}}, false);
+        ASSERT_TRUE(
+            RunUntil([&] { return manager->Indicator(true)->IsOpen() && manager->Indicator(false)->IsOpen(); }));
+        RunSeconds(0.5f);
+        const Rect shown = ScreenArea(badge);
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        EXPECT_TRUE(Rect::FromCorners({}, Vec2(shape)).Contains(shown.Center())) << where;
+        for (const std::string_view other : {"LevelUps/LevelUpLeft", "LevelUps/LevelUpRight", "HUD/PanelOne",
+                                             "HUD/PanelTwo", "MoveCards/MoveCardLeft", "MoveCards/MoveCardRight"}) {
+            EXPECT_FALSE(shown.Overlaps(OnScreen(other))) << "the map notice and " << other << " " << where;
+        }
+        ASSERT_TRUE(
+            RunUntil([&] { return !manager->Indicator(true)->IsOpen() && !manager->Indicator(false)->IsOpen(); }, 8));
+        RunSeconds(1);
+        EXPECT_EQ(badge.AnchoredPosition(), home) << "back between the players' panels " << where;
+        notice.CloseIndicator();
     }
 }
 

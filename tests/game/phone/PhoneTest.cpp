@@ -325,6 +325,34 @@ TEST_F(PhoneTest, RecruitsShowOnlyTheLooksThatHaveBeenRecruited) {
     EXPECT_TRUE(page.SelectedOption()->IsLocked());
 }
 
+TEST_F(PhoneTest, EveryRecruitedKindIsDescribedBesideItsPictureAtTheRowsSizeInEveryLanguage) {
+    const Ref<SceneObject> line = Instantiate(Assets::Load<Template>("ui/phone/QuestRows/CounterLine"));
+    const float rowSize = line->FindChild("Item")->GetComponent<Text>()->FontSize();
+    line->Destroy();
+    Press(0, "Start", 0.6f);
+    for (int page = 0; page < 4; ++page) Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Recruits>();
+    ASSERT_EQ(page.ScreenName(), "Recruits");
+    const std::vector<Ref<UI_RecruitOption>> kinds = page.GetObject().GetComponentsInChildren<UI_RecruitOption>();
+    ASSERT_FALSE(kinds.empty());
+    for (const Ref<UI_RecruitOption>& kind : kinds)
+        State().UnlockRecruit(kind->EnemyType, CharacterVariationTypes::Special);
+    page.RefreshDisplay();
+    Text& about = *page.GetObject().FindChild("Card/About")->GetComponent<Text>();
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<UI_RecruitOption>& kind : kinds) {
+            page.SetSelectedRecruitOption(kind);
+            EXPECT_NE(page.ShownName(), "???");
+            EXPECT_FALSE(about.GetText().empty()) << EnumName(kind->EnemyType) << " in " << EnumName(language);
+            EXPECT_GE(about.FittedFontSize(), rowSize) << "'" << about.GetText() << "' in " << EnumName(language);
+            EXPECT_THAT(about.Faults(), testing::IsEmpty()) << "'" << about.GetText() << "' in " << EnumName(language);
+        }
+    }
+}
+
 TEST_F(PhoneTest, TheQuestLogOpensAQuestsDetailsAndBackClosesThem) {
     Quests().AddQuestToInventoryDirect(Item("BringBackTheBell"));
     Quests().AddQuestToInventoryDirect(Item("BurgerForDivuz"));

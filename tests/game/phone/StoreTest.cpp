@@ -22,6 +22,7 @@
 #include "game/persistence/ItemsFixture.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
@@ -122,6 +123,11 @@ protected:
         }
         return 0;
     }
+    static Rect ScreenArea(RectTransform& rect) {
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
     static float& MoneyOf(PlayerCharacters character) { return Inventory().Of(character).Money; }
     std::string Wallet() const { return store->GetObject().FindChild("Wallet/Money")->GetComponent<Text>()->GetText(); }
     UI_Confirm& Prompt(std::string_view name) const {
@@ -174,7 +180,7 @@ TEST_F(StoreTest, FoodIsEatenAtOnceOrKeptForLaterAndEachPaysItsPriceOnce) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverItAndReadsAtFullSizeInEveryLanguage) {
+TEST_F(StoreTest, TheBuyQuestionOpensBelowTheDescriptionNotOverItAndReadsAtFullSizeInEveryLanguage) {
     for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
         GlobalSettings::instance()->SetSubtitleLanguage(language);
         GlobalSettings::instance()->OnSettingsChanged.Invoke();
@@ -185,8 +191,10 @@ TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverItAndReadsAtFull
         SceneObject& card = *Row(roll).GetObject().FindChild("Card");
         RectTransform& description = RectTransform::Of(*card.FindChild("Description"));
         RectTransform& question = RectTransform::Of(*card.FindChild("Dialog"));
-        EXPECT_LE(description.LocalToScreen(description.Area().Max()).x,
-                  question.LocalToScreen(question.Area().Min()).x);
+        EXPECT_GE(description.LocalToScreen(description.Area().Min()).y,
+                  question.LocalToScreen(question.Area().Max()).y);
+        EXPECT_FALSE(ScreenArea(description).Overlaps(ScreenArea(RectTransform::Of(*card.FindChild("Check")))))
+            << "an owned row's check mark keeps to the name's line";
         // The question and its answers share one size, the question's own.
         const float size = card.FindChild("Dialog/Question")->GetComponent<Text>()->FontSize();
         for (const char* part : {"Dialog/Question", "Dialog/Yes/Label", "Dialog/No/Label"}) {
@@ -197,6 +205,37 @@ TEST_F(StoreTest, TheBuyQuestionOpensBesideTheDescriptionNotOverItAndReadsAtFull
         Settle();
         store->LeaveStore();
         ASSERT_TRUE(ReachClosed());
+    }
+}
+
+TEST_F(StoreTest, EveryRowsDescriptionReadsAtThePhoneRowsSizeInEveryLanguage) {
+    const Ref<SceneObject> phoneLine = Instantiate(Assets::Load<Template>("ui/phone/QuestRows/CounterLine"));
+    const float phoneSize = phoneLine->FindChild("Item")->GetComponent<Text>()->FontSize();
+    phoneLine->Destroy();
+    // Seen and tasted, so that each row reads its own description rather than "???".
+    const InventoryDatabase& items = *InventoryDatabase::instance();
+    for (const auto& kind : {items.Useables(), items.Equips(), items.Moves(), items.QuestsRequired()}) {
+        for (const Ref<Data_Item>& item : kind->ItemList()) Inventory().AddToSeenItems(item);
+    }
+    for (const Ref<Data_Item>& food : items.Useables()->ItemList()) Inventory().AddToConsumedItems(food, Ridoze);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        for (const char* shelf : {"stores/debug/DebugUseables", "stores/debug/DebugEquipment",
+                                  "stores/debug/DebugQuestItems", "stores/debug/DebugMoves"}) {
+            Open(shelf);
+            ASSERT_TRUE(ReachShopping(0)) << shelf;
+            for (const Ref<UI_StoreItemDisplayV2>& row : store->SpawnedItems()) {
+                Text& description = *row->GetObject().FindChild("Card/Description")->GetComponent<Text>();
+                EXPECT_NE(description.GetText(), "???") << row->Item()->Name();
+                EXPECT_GE(description.FittedFontSize(), phoneSize)
+                    << "'" << description.GetText() << "' in " << EnumName(language);
+                EXPECT_THAT(description.Faults(), testing::IsEmpty())
+                    << row->Item()->Name() << " in " << EnumName(language);
+            }
+            store->LeaveStore();
+            ASSERT_TRUE(ReachClosed());
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_LevelUpManager.h"
+#include "game/hud/UI_MapIndicator.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/UI_ScreenLockChains.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
@@ -148,8 +149,12 @@ void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
     levels.ShowLevelUpIndicator(12, {{Stamina, 2}, {Special, 1}, {Agility, 1}, {Weapons, 3}, {Attack, 2}, {Luck, 1}},
                                 true);
     levels.ShowLevelUpIndicator(3, {}, false);
+    // With the map's notice, which a level-up often comes together with.
+    UI_MapIndicator& notice = *UI_MapIndicator::Instance();
+    notice.ShowIndicator({});
     gallery.game.RunSeconds(2.2f);
     gallery.Shoot("hud-levelup-" + suffix);
+    notice.CloseIndicator();
     for (const bool left : {true, false}) levels.Indicator(left)->ExitGameplay();
     gallery.game.RunSeconds(kFadeSeconds);
 }

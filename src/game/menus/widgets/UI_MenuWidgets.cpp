@@ -178,10 +178,14 @@ void UI_ScrollingImage::Update() {
 REGISTER_TYPE(UI_SliderValueSet);
 
 void UI_SliderValueSet::Describe(Type<UI_SliderValueSet>& type) {
-    type.Field("_scrollbar", &UI_SliderValueSet::_scrollbar).Field("_slider", &UI_SliderValueSet::_slider);
+    // After the scroll views, which move their lists and bars late in the frame, so that the knob is never a frame
+    // behind a list that coasts.
+    type.Order(-kEngineOrder + 1)
+        .Field("_scrollbar", &UI_SliderValueSet::_scrollbar)
+        .Field("_slider", &UI_SliderValueSet::_slider);
 }
 
-void UI_SliderValueSet::Update() {
+void UI_SliderValueSet::LateUpdate() {
     if (_scrollbar && _slider) _slider->SetValue(_scrollbar->GetValue());
 }
 

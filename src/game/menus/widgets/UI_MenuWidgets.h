@@ -149,7 +149,7 @@ public:
     static void Describe(Type<UI_SliderValueSet>& type);
 
 private:
-    void Update() override;
+    void LateUpdate() override;
 
     Ref<Scrollbar> _scrollbar;
     Ref<Slider> _slider;
