@@ -40,6 +40,8 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
+#include "playtest/Completion.h"
+#include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
@@ -248,7 +250,10 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"acts", last["acts"]},
                         {"processes", processes},
                         {"stopped_at", last["stopped_at"]},
-                        {"why", last["why"]}});
+                        {"why", last["why"]},
+                        {"completion", last["completion"]},
+                        {"achievements", last["achievements"]},
+                        {"missing", last["missing"]}});
 }
 
 /// One run of the campaign in this process: each frame it first sees whether the run is over, then works the pads
@@ -281,7 +286,8 @@ public:
     }
 
     void Report() {
-        const bool endedWell = _journey.credits || _journey.stoppedAt == _settings.until ||
+        const bool endedWell = (_journey.credits && (!_settings.complete || _errandsDone)) ||
+                               _journey.stoppedAt == _settings.until ||
                                (_settings.oneAct && _journey.stoppedAt.empty());
         if (!endedWell)
             _game.Fail(fmt::format("stopped in {} short of {}: {}", _journey.stoppedAt,
@@ -300,6 +306,15 @@ public:
                              {"hard", _journey.hard},
                              {"stopped_at", _journey.stoppedAt},
                              {"why", _journey.why}});
+        // What is still missing is read before the completion figure records what is newly complete.
+        // The completion figure reports the completion achievement, so the achievements are read after it.
+        Json shortfall = SlotShortfall();
+        _game.report["completion"] = SlotCompletionPercent();
+        shortfall["achievements"] = SlotShortfall().value("achievements", Json::array());
+        _game.report["achievements"] =
+            static_cast<int>(AchievementList::Count) - static_cast<int>(shortfall["achievements"].size());
+        _game.report["missing"] = shortfall;
+        if (_settings.complete) _game.report["errands"] = _errands.Report();
     }
 
 private:
@@ -328,7 +343,15 @@ private:
                                           : !_settings.newGamePlus || _frontEnd.SlotBeforeNewGamePlus().has_value();
         // The last credits are played out to the title, so that the save holds the finished game.
         if (scene == "Credits" && last) _lastCredits = true;
-        if (_lastCredits && scene == "MainMenu") return _journey.credits = true;
+        if (_lastCredits && scene == "MainMenu") {
+            _journey.credits = true;
+            if (!_settings.complete) return true;
+            // Back into the slot, for what the story left.
+            _lastCredits = false;
+            _errandsPhase = true;
+            _errands.Begin();
+        }
+        if (_errandsDone) return true;
         if (entered) _lastProgress = _journey.frames;
         if (scene == "MainMenu") _playing = false;
         if (InPlay() && !_playing) {
@@ -352,6 +375,11 @@ private:
         if (_journey.frames - _lastProgress > kFramesWithoutProgress)
             return Stop(fmt::format("no new room for {} game minutes", kFramesWithoutProgress / kFramesPerMinute));
         if (!_frontEnd.GaveUp().empty()) return Stop(_frontEnd.GaveUp());
+        if (_errandsPhase && !_travel.Stuck().empty()) {
+            Log::Info("campaign: {}; the errands go on without {}", _travel.Stuck(), fmt::join(_travel.Goals(), ", "));
+            _errands.GiveUpOn(_travel.Goals());
+            return false;
+        }
         return !_travel.Stuck().empty() && Stop(_travel.Stuck());
     }
 
@@ -374,6 +402,7 @@ private:
             return _game.Pad(0).Press("Jump");
         }
         if (scene == "Credits") return WatchTheCredits();
+        if (_settings.complete && StoreOpen()) return _errands.Shop(scene);
         if (ContinuePromptOpen() || boss) {
             _travel.Interrupt();
             if (!_bossBot) _bossBot = std::make_unique<BossBot>(_game, _settings.players);
@@ -398,6 +427,14 @@ private:
         const auto standing =
             std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
         if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+        // The story is played as without the errands, which only note the shops and what lies about on the way.
+        if (_settings.complete) _errands.Look(scene);
+        if (_errandsPhase) {
+            if (_errands.RecruitInReach(_lead)) {
+                if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+                return _errands.Recruit(_lead);
+            }
+        }
         const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
@@ -410,6 +447,7 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
+        if (_errandsPhase) return RunErrands(scene);
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {
@@ -422,6 +460,31 @@ private:
         _travel.SetGoals(goals);
         // The walk takes the pads as the players' hands left them: a guard still held from the last frame of a fight
         // would keep them standing where the fight ended.
+        if (_walkedFrame != _journey.frames - 1) {
+            for (FightingBot& fighter : _fighters) fighter.LetGo();
+        }
+        _walkedFrame = _journey.frames;
+        _travel.Step();
+    }
+
+    /// After the story: shopping in this room, else on to the next room that the errands want.
+    void RunErrands(const std::string& scene) {
+        if (_errands.ShoppingHere(scene)) {
+            // The pads are let go once, as the errand takes them: a button let go and held again in one frame is
+            // a fresh press.
+            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            return _errands.Shop(scene);
+        }
+        if (_errands.SomethingToTake()) {
+            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            return _errands.Take();
+        }
+        const std::set<std::string> goals = _errands.Goals();
+        if (goals.empty()) {
+            _errandsDone = true;
+            return;
+        }
+        _travel.SetGoals(goals);
         if (_walkedFrame != _journey.frames - 1) {
             for (FightingBot& fighter : _fighters) fighter.LetGo();
         }
@@ -523,6 +586,10 @@ private:
     /// The player whose fighter leads the fight and the walk.
     int _lead = 0;
     std::unique_ptr<BossBot> _bossBot;
+    Errands _errands{_game};
+    /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
+    bool _errandsPhase = false;
+    bool _errandsDone = false;
     StallWatch _stalls;
     Journey _journey;
     std::set<std::string> _beaten;
@@ -549,6 +616,12 @@ private:
 
 void RunCampaign(Playtest& game, const CampaignSettings& settings) {
     if (settings.restartEachAct) return RunActByAct(game, settings);
+    if (settings.complete && !settings.bonus) {
+        // What is left is looked for after both endings.
+        CampaignSettings both = settings;
+        both.bonus = true;
+        return RunCampaign(game, both);
+    }
     if (!settings.character.empty() && !CharacterNamed(settings.character))
         return game.Fail(fmt::format("no character called {}", settings.character));
     Campaign campaign(game, settings);

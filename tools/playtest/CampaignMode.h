@@ -22,6 +22,9 @@ struct CampaignSettings {
     /// Starts new game plus where the file screen offers it, after the credits or on a finished slot, and plays it
     /// to the credits; reports what the slot held before and in new game plus's first room.
     bool newGamePlus = false;
+    /// After both endings, plays on from the slot for what its completion and achievements still lack: rooms never
+    /// entered, shops' goods, recruits; then stops once nothing is left that it knows how to do.
+    bool complete = false;
     /// Prints each frame's random stream and fighters to stderr, to find the first frame where two runs part.
     bool traceFrames = false;
     /// Game minutes after which the run counts as stuck.

@@ -10,6 +10,7 @@
 #include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
 
 namespace playtest {
@@ -138,6 +139,16 @@ void PutPhonesAway(Playtest& game) {
         kLongestCloseSeconds);
 }
 
+/// A door or a bus ride taken in the last moments of a room is still on its way when the monkeys move on; the next
+/// room is entered once it has arrived, or the change would finish in that room and place the players at its doors.
+void FinishRoomChange(Playtest& game) {
+    constexpr float kLongestChangeSeconds = 30;
+    const Ref<RoomSwitch> rooms = RoomSwitch::instance();
+    if (!rooms || !rooms->IsChangingRoom()) return;
+    game.RunUntil(
+        "the room change to finish", [&] { return !rooms->IsChangingRoom(); }, kLongestChangeSeconds);
+}
+
 void PlayScene(Playtest& game, const std::string& name, int frames, int players, RandomStream& dice, Tally& tally) {
     // A save-and-exit leaves the monkeys at the main menu, where their presses may flip the number of players on
     // mode select. The next room is entered past the file and character screens that would follow up that choice,
@@ -165,6 +176,7 @@ void PlayScene(Playtest& game, const std::string& name, int frames, int players,
     }
     for (int player = 0; player < players; ++player) game.Pad(player).ReleaseAll();
     PutPhonesAway(game);
+    FinishRoomChange(game);
 }
 
 } // namespace

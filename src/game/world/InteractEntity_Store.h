@@ -18,6 +18,8 @@ public:
     /// Only while no arena holds the screen; the prompt's re-arming cannot lift that.
     bool CanInteract() const override;
     InteractEntityType InteractType() const override { return InteractEntityType::Shop; }
+    /// What the counter sells.
+    const Ref<Data_Store>& StoreToDisplay() const { return _storeToDisplay; }
     void ToggleInteractSymbol(int player, bool enabled) override;
     void Interact(int player, bool& successfulInteract) override;
 

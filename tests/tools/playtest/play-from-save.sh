@@ -19,7 +19,8 @@ python3 - "$work/report.txt" "$check" <<'PYTHON'
 import json, sys
 run = json.loads(open(sys.argv[1]).read().strip().splitlines()[-1])
 shown = ("ok", "stopped_at", "why", "credits", "endings", "bosses", "acts", "new_game_plus", "rooms", "unreached",
-         "doors", "bus", "stops_refused", "home", "last_door", "resumed_at", "game_seconds")
+         "doors", "bus", "stops_refused", "home", "last_door", "resumed_at", "game_seconds", "completion",
+         "achievements", "errands")
 print(json.dumps({key: run[key] for key in shown if key in run}))
 assert run["ok"], f"the run failed: {run.get('failures')}"
 assert eval(sys.argv[2]), f"the run is not as it should be: {sys.argv[2]}"
