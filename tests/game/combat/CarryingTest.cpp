@@ -165,6 +165,19 @@ TEST_F(CarryingTest, AThrowThatBouncesBackOffItsVictimSparesTheThrowerButNotHerP
         EXPECT_TRUE(attacker->reactions.empty());
         if (partner) EXPECT_LT(partner->Stamina(), partnerBefore) << "a thrown thing hurts anyone else";
     }
+
+    // Taken up again, it sets out on a flight of its own, with no bounce yet to spare anyone or to turn its victim.
+    StartRound();
+    victim->SetPosition({4, 0, -2.015f});
+    RunFrames(2);
+    const Ref<Weapon> bat = Lay<Weapon>("BaseballBat");
+    EXPECT_GT(Throw(*bat), 0);
+    Vec3 velocity;
+    ASSERT_TRUE(bat->TestSavedVelocityOnHitSomething(velocity)) << "the first flight bounced";
+    Take(*bat);
+    attacker->ThrowPickup(false);
+    RunFrames();
+    EXPECT_FALSE(bat->TestSavedVelocityOnHitSomething(velocity)) << "the second flight kept the first one's bounce";
 }
 
 TEST_F(CarryingTest, WeaponsBounceOnTheFloorAsOftenAsTheirRecordSays) {

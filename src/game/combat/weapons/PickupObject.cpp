@@ -231,6 +231,8 @@ void PickupObject::Throw(bool bKnockOutOfHands, bool bReverseDirection) {
     }
     if (bReverseDirection) _startThrowVelocity = -_startThrowVelocity;
     SetOwner(nullptr);
+    // A bounce belongs to the flight that made it, whichever kind of thing sets out on the next.
+    _HitSomethingReactionCalled = false;
     StartRoutine(_Throw());
 }
 
@@ -241,8 +243,6 @@ Routine PickupObject::_Throw() {
     _rigidBody->Freeze(Axes::Z);
     Attached = false;
     _thrown = true;
-    // A bounce belongs to the flight that made it.
-    _HitSomethingReactionCalled = false;
     HitId = UniqueHitId::GetId();
     return EnableAttackAfter(kArmingDelay, kAttackLayer);
 }
