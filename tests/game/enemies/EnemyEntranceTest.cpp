@@ -214,6 +214,26 @@ TEST_F(EnemyEntranceTest, ASlowWalkerWithNothingInTheWayTakesItsWholeStep) {
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 
+TEST_F(EnemyEntranceTest, AnEnemyOnFootGoesForWhicheverPlayerIsNearestWhenItIsOutAndIsListedByThatOneAlone) {
+    EnterYard(
+        "", "SecondPlayer: {extends: fighters/Zodir, tag: Player, position: [7, 0, -2], PlayerInput: {_playerId: 1}}");
+    const Ref<Player> second = Get<Player>("SecondPlayer");
+    const StepOut& down = kStepOuts[0];
+    const Ref<EnemyEnitity> enemy = SpawnOnFoot(down);
+    ASSERT_TRUE(enemy);
+    ASSERT_EQ(enemy->mTarget, player) << "the nearer at its spawn";
+    // The second comes over while it waits, and the registry's next pass finds that one nearer.
+    second->SetPosition({-3.5f, 0, -2.5f});
+    ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, down); }, 1.5f));
+    EXPECT_EQ(second->GetSizeOfTargetBy(), 0) << "nobody's attacker until it is out";
+    ASSERT_TRUE(RunUntil([&] { return !IsSteppingOut(*enemy, down); }, 1.5f));
+    EXPECT_EQ(enemy->GetTarget(), second);
+    EXPECT_TRUE(second->ContainsTargetBy(*enemy));
+    EXPECT_FALSE(player->ContainsTargetBy(*enemy)) << "listed once, by the one it goes for";
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
 TEST_F(EnemyEntranceTest, AnEnemyTakenOverBeforeItStepsOutSaysSoAndComesOutWhereItStands) {
     EnterYard("");
     for (const StepOut& way : kStepOuts) {
