@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/RigidBody.h"
 #include "game/enemies/SpawningTest.h"
 #include "game/enemies/ai/AISpawnStepOutStates.h"
@@ -9,6 +11,7 @@ namespace TVX {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using EnemyEntranceTest = SpawningTest;
 
@@ -108,20 +111,126 @@ TEST_F(EnemyEntranceTest, AnEnemyOnFootWaitsInItsSpotOutOfReachThroughAFreezeThe
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 
-TEST_F(EnemyEntranceTest, AnEnemyThatHasSteppedOutWaitsOnItsSpotUntilItMayJoinInThenFights) {
+/// The warnings logged while it lives.
+class Warnings {
+public:
+    std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+
+private:
+    std::vector<std::string> _lines;
+    LogSubscription _log{[this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) _lines.emplace_back(message);
+    }};
+};
+
+TEST_F(EnemyEntranceTest, AnEnemyHeldOnItsStepFinishesItAndJoinsInOnceWhenLetGo) {
     EnterYard("");
+    Warnings warnings;
+    struct Hold {
+        std::string_view what;
+        std::function<void(EnemyEnitity&, bool)> hold;
+    };
+    const std::array holds{
+        Hold{"its own brain held", [](EnemyEnitity& enemy, bool held) { enemy.bEnableAIChangeState = !held; }},
+        Hold{"the fight held, as by the phone",
+             [](EnemyEnitity&, bool held) { Registry().TurnEnableAllAIOnEnemies(!held, true); }},
+        Hold{"time stopped, as by a conversation", [](EnemyEnitity&, bool held) { Time::SetScale(held ? 0 : 1); }},
+    };
+    const StepOut& down = kStepOuts[0];
+    for (const Hold& hold : holds) {
+        // The blows of the fight before are none of this one's business.
+        warnings.Take();
+        const Ref<EnemyEnitity> enemy = SpawnOnFoot(down);
+        ASSERT_TRUE(enemy);
+        const Vec3 start = enemy->Position();
+        ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, down); }, 1.5f)) << hold.what;
+        hold.hold(*enemy, true);
+        // Longer than a blocked step is given.
+        RunSeconds(3);
+        EXPECT_TRUE(IsSteppingOut(*enemy, down)) << hold.what;
+        EXPECT_EQ(player->GetSizeOfTargetBy(), 0) << hold.what << ": nobody's attacker while it cannot take the part";
+        hold.hold(*enemy, false);
+        ASSERT_TRUE(RunUntil([&] { return !IsSteppingOut(*enemy, down); }, 1)) << hold.what;
+        EXPECT_NEAR(FlatDistance(enemy->Position(), start + down.step), 0, 0.1f) << hold.what << ": its whole step";
+        EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>()) << hold.what << ": the player's first attacker";
+        EXPECT_EQ(player->GetSizeOfTargetBy(), 1) << hold.what;
+        EXPECT_TRUE(player->ContainsTargetBy(*enemy)) << hold.what;
+        EXPECT_THAT(warnings.Take(), IsEmpty()) << hold.what;
+        const int full = player->Stamina();
+        EXPECT_TRUE(RunUntil([&] { return player->Stamina() < full; }, 15)) << hold.what << ": it takes up the fight";
+        enemy->GetObject().DestroyNow();
+        RunFrames(1);
+    }
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyWhoseStepIsBlockedGivesItUpSoonAndJoinsTheFightWhereItStands) {
+    // A wall just in front of each spot on foot, a fifth of a unit beyond the body.
+    EnterYard("", R"(
+        Walls:
+          children:
+            BeforeDown: {layer: WorldStatic, position: [-3, 1, -1.45], BoxCollider: {size: [1.2, 2, 0.2]}}
+            BeforeLeft: {layer: WorldStatic, position: [2.3, 1, -2], BoxCollider: {size: [0.2, 2, 1.2]}}
+            BeforeRight: {layer: WorldStatic, position: [-2.3, 1, -3], BoxCollider: {size: [0.2, 2, 1.2]}})");
+    Warnings warnings;
+    for (const StepOut& way : kStepOuts) {
+        const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
+        ASSERT_TRUE(enemy) << way.stepState;
+        const Vec3 start = enemy->Position();
+        ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, way); }, 1.5f)) << way.stepState;
+        int frames = 0;
+        for (; frames < 10 * kFramesPerSecond && IsSteppingOut(*enemy, way); ++frames) RunFrames(1);
+        const float seconds = static_cast<float>(frames) / kFramesPerSecond;
+        EXPECT_GT(seconds, 0.75f) << way.stepState << ": longer than its walk would take";
+        EXPECT_LT(seconds, 2.5f) << way.stepState << ": yet soon";
+        EXPECT_LT(FlatDistance(enemy->Position(), start), 0.5f) << way.stepState << ": the wall held it back";
+        EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>()) << way.stepState << ": the player's first attacker";
+        EXPECT_TRUE(enemy->CanGetHit()) << way.stepState;
+        EXPECT_EQ(enemy->GetObject().GetLayer(), Layer("EntityCollision")) << way.stepState;
+        EXPECT_TRUE(enemy->EntityPhysics.ApplyGravity) << way.stepState;
+        EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("could not step out of its spawn point"))) << way.stepState;
+        enemy->GetObject().DestroyNow();
+        RunFrames(1);
+    }
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, ASlowWalkerWithNothingInTheWayTakesItsWholeStep) {
+    EnterYard("");
+    Warnings warnings;
+    for (const StepOut& way : kStepOuts) {
+        const Ref<EnemyEnitity> enemy = SpawnOnFoot(way);
+        ASSERT_TRUE(enemy) << way.stepState;
+        // Slower than any kind walks.
+        enemy->WalkSpeed = 1.25f;
+        const Vec3 start = enemy->Position();
+        ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, way); }, 1.5f)) << way.stepState;
+        ASSERT_TRUE(RunUntil([&] { return !IsSteppingOut(*enemy, way); }, 10)) << way.stepState;
+        EXPECT_NEAR(FlatDistance(enemy->Position(), start + way.step), 0, 0.1f) << way.stepState;
+        enemy->GetObject().DestroyNow();
+        RunFrames(1);
+    }
+    EXPECT_THAT(warnings.Take(), IsEmpty());
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
+TEST_F(EnemyEntranceTest, AnEnemyOnFootGoesForWhicheverPlayerIsNearestWhenItIsOutAndIsListedByThatOneAlone) {
+    EnterYard(
+        "", "SecondPlayer: {extends: fighters/Zodir, tag: Player, position: [7, 0, -2], PlayerInput: {_playerId: 1}}");
+    const Ref<Player> second = Get<Player>("SecondPlayer");
     const StepOut& down = kStepOuts[0];
     const Ref<EnemyEnitity> enemy = SpawnOnFoot(down);
     ASSERT_TRUE(enemy);
-    const Vec3 start = enemy->Position();
+    ASSERT_EQ(enemy->mTarget, player) << "the nearer at its spawn";
+    // The second comes over while it waits, and the registry's next pass finds that one nearer.
+    second->SetPosition({-3.5f, 0, -2.5f});
     ASSERT_TRUE(RunUntil([&] { return IsSteppingOut(*enemy, down); }, 1.5f));
-    enemy->bEnableAIChangeState = false;
-    RunSeconds(1.5f);
-    EXPECT_TRUE(IsSteppingOut(*enemy, down)) << "the registry may not take it yet";
-    EXPECT_NEAR(FlatDistance(enemy->Position(), start + down.step), 0, 0.1f) << "it stops where its step ends";
-    enemy->bEnableAIChangeState = true;
-    const int full = player->Stamina();
-    EXPECT_TRUE(RunUntil([&] { return player->Stamina() < full; }, 15)) << "it takes up the fight";
+    EXPECT_EQ(second->GetSizeOfTargetBy(), 0) << "nobody's attacker until it is out";
+    ASSERT_TRUE(RunUntil([&] { return !IsSteppingOut(*enemy, down); }, 1.5f));
+    EXPECT_EQ(enemy->GetTarget(), second);
+    EXPECT_TRUE(second->ContainsTargetBy(*enemy));
+    EXPECT_FALSE(player->ContainsTargetBy(*enemy)) << "listed once, by the one it goes for";
+    EXPECT_TRUE(enemy->AI_IsCurrentState<AI_MoveToRange>());
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 

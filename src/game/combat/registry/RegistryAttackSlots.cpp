@@ -61,9 +61,13 @@ void CombatEnitityMainManager::SetGroupOfEnemyToAttackPlayerV3(TeamType attacker
 void CombatEnitityMainManager::ChooseNextTarget(EnemyEnitity& enemy) const {
     const Ref<CombatEntity> next = GetPlayer_TargetClosest(enemy);
     enemy.mTargetNext = next;
-    // One stepping out of its spawn point takes its role once it is out.
-    if (!enemy.mTarget && next && !IsSteppingOutOfSpawn(enemy))
-        return enemy.ChangeState_GoToTargetBaseOnIndexOfAttackBy(false);
+    // One stepping out of its spawn point is nobody's attacker yet: it only follows the choice, and the nearest player
+    // lists it when it is out.
+    if (IsSteppingOutOfSpawn(enemy)) {
+        if (next) enemy.mTarget = next;
+        return;
+    }
+    if (!enemy.mTarget && next) return enemy.ChangeState_GoToTargetBaseOnIndexOfAttackBy(false);
     if (!enemy.mTarget || enemy.mTarget == next) return;
 
     if (enemy.mTarget->ContainsTargetBy(enemy)) {

@@ -18,18 +18,38 @@ void ComeOutAmongTheFighters(EnemyEnitity& enemy) {
     enemy.mCannotGetHit = false;
 }
 
+float AI_MoveFromSpawn::TimeAllowed(const EnemyEnitity& enemy) const {
+    constexpr float kGettingGoing = 0.5f;
+    constexpr float kMargin = 2;
+    const float speed = enemy.WalkRunSpeed() * (_vertical != 0 ? enemy.SpeedZPercent : 1);
+    return speed > 0 ? kGettingGoing + kMargin * fHowFarDown / speed : kGettingGoing;
+}
+
 void AI_MoveFromSpawn::OnEnter() {
     EnemyAIState::OnEnter();
-    fHowFarDown_World = Along(Enemy()->Position()) + static_cast<float>(Way()) * fHowFarDown;
+    const EnemyEnitity& enemy = *Enemy();
+    fHowFarDown_World = Along(enemy.Position()) + static_cast<float>(Way()) * fHowFarDown;
+    fStepTimeLeft = TimeAllowed(enemy);
+    _stepEnded = false;
     if (const Ref<TVX::EnemyInput> pad = EnemyInput()) pad->Move(_horizontal, _vertical);
 }
 
 void AI_MoveFromSpawn::OnUpdate() {
     EnemyEnitity& enemy = *Enemy();
-    if (static_cast<float>(Way()) * (Along(enemy.Position()) - fHowFarDown_World) < 0) return;
-    // Stopped here, it waits on its spot should the registry not take it at once.
-    if (const Ref<TVX::EnemyInput> pad = EnemyInput()) pad->Move(0, 0);
-    CombatEnitityMainManager::SetEnemyAIToAttackTarget(enemy);
+    if (!_stepEnded) {
+        fStepTimeLeft -= Time::DeltaTime();
+        const bool there = static_cast<float>(Way()) * (Along(enemy.Position()) - fHowFarDown_World) >= 0;
+        if (!there && fStepTimeLeft > 0) return;
+        if (!there) {
+            Log::Warning("{} could not step out of its spawn point at ({}, {}); it joins the fight where it stands",
+                         enemy.Name(), enemy.Position().x, enemy.Position().z);
+        }
+        // Stopped here, it waits on its spot should the fight be held.
+        if (const Ref<TVX::EnemyInput> pad = EnemyInput()) pad->Move(0, 0);
+        _stepEnded = true;
+    }
+    // A held fight would refuse the new role after the registry had already counted it among its target's attackers.
+    if (enemy.GetEnableAIChangeState()) CombatEnitityMainManager::SetEnemyAIToAttackTarget(enemy);
 }
 
 void AI_MoveFromSpawn::OnExit() {

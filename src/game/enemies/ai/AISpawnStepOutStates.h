@@ -13,7 +13,10 @@ namespace TVX {
 // joins the fight. The spawn leaves it untouchable on the passive layer without gravity; it is back among the
 // fighters once it has stepped out, or once anything else has taken its brain over.
 
-/// Walks `fHowFarDown` out of the spawn point one way, then hands itself to the registry for its first role.
+/// Walks `fHowFarDown` out of the spawn point one way, then hands itself to the registry for its first role. One held
+/// back on the way, by a wall or a spawn point placed against one, would walk on the spot for good: it gives the step
+/// up after `TimeAllowed` and joins the fight where it stands. While the fight is held it waits at the end of its step,
+/// and is handed over once, when the fight goes on.
 class AI_MoveFromSpawn : public EnemyAIState {
 public:
     void OnEnter() override;
@@ -24,6 +27,8 @@ public:
     float fHowFarDown = 1;
     /// The coordinate to reach: the depth for a step down, the x for a step to a side.
     float fHowFarDown_World = 0;
+    /// Game time left for the step before it is given up.
+    float fStepTimeLeft = 0;
 
 protected:
     AI_MoveFromSpawn(int nHorizontalDir, int nVerticalDir) : _horizontal(nHorizontalDir), _vertical(nVerticalDir) {}
@@ -33,9 +38,13 @@ private:
     float Along(Vec3 position) const { return _horizontal != 0 ? position.x : position.z; }
     /// +1 when the step raises that coordinate, -1 when it lowers it.
     int Way() const { return _horizontal + _vertical; }
+    /// Game time for the step: twice what its walk takes, which is slower in depth, and half a second to get going.
+    float TimeAllowed(const EnemyEnitity& enemy) const;
 
     int _horizontal;
     int _vertical;
+    /// Done walking, by reaching its mark or giving up.
+    bool _stepEnded = false;
 };
 
 class AI_MoveDownFromSpawn : public AI_MoveFromSpawn {
@@ -59,8 +68,9 @@ public:
 /// Back on the fighters' layer with gravity, and open to hits.
 void ComeOutAmongTheFighters(EnemyEnitity& enemy);
 
-/// Stands in the spawn point for the enemy's `WaitBeforeMovingStart`, then steps out by `TStepOut`. Should anything
-/// else take the brain over first, the entrance has gone wrong: that is logged, and the enemy comes out where it is.
+/// Stands in the spawn point for the enemy's `WaitBeforeMovingStart`, then steps out by `TStepOut`; a held fight keeps
+/// it standing there past its wait. Should anything else take the brain over first, the entrance has gone wrong: that
+/// is logged, and the enemy comes out where it is.
 template <class TStepOut, int kStepOutPriority>
 class AI_WaitBeforeMovingSpawn : public EnemyAIState {
 public:
@@ -70,7 +80,8 @@ public:
     }
     void OnUpdate() override {
         fWaitCountdown -= Time::DeltaTime();
-        if (fWaitCountdown <= 0) ChangeState<TStepOut>(kStepOutPriority);
+        // Asked only when the brain may change, so that the change is asked for once and taken.
+        if (fWaitCountdown <= 0 && Enemy()->GetEnableAIChangeState()) ChangeState<TStepOut>(kStepOutPriority);
     }
     void OnExit() override {
         const Ref<EnemyEnitity> enemy = Enemy();
