@@ -6,24 +6,31 @@
 namespace TVX {
 namespace {
 
-/// The park's duck pond, a gap in the lawn that is open to the front: x from 6 to 10, in front of z -2.875.
-constexpr float kPondWest = 6;
-constexpr float kPondEast = 10;
-constexpr float kPondBack = -2.875f;
+/// A room with a gap in its floor that is open to the front, from West to East in x and in front of Back in z, and
+/// the flag of its arena, won so that nothing else comes.
+struct Gap {
+    std::string_view room;
+    std::string_view won;
+    float west;
+    float east;
+    float back;
 
-bool OverThePond(Vec3 at) {
-    return at.x > kPondWest && at.x < kPondEast && at.z < kPondBack;
-}
+    bool Over(Vec3 at) const { return at.x > west && at.x < east && at.z < back; }
+    bool Behind(Vec3 at) const { return at.x > west && at.x < east && at.z >= back; }
+};
 
-/// Enemies of the park's crowd after a player who stands still by its pond, with the bandstand brawl won so that
-/// nothing else comes.
-class PondTest : public RoomTest {
+constexpr Gap kPond{"World_2_Park", "flags/story/ParkCleared", 6, 10, -2.875f};
+constexpr Gap kTrench{"World_3_BuildingSite", "flags/story/BuildingSiteCleared", -6, -2.5f, -3};
+constexpr Gap kPierGap{"World_5_Pier", "flags/story/PierCleared", 5.5f, 9.5f, -2.75f};
+
+/// Enemies after a player who stands still by a gap in the floor of a real room.
+class EnemyPitTest : public RoomTest {
 protected:
-    void SetUp() override {
+    void Enter(const Gap& gap) {
         Boot();
         ChooseSlot(0);
-        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/ParkCleared"));
-        EnterRoom("World_2_Park");
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(gap.won));
+        EnterRoom(gap.room);
         for (const Ref<EnemyEnitity>& other : Scenes::FindAll<EnemyEnitity>()) other->GetObject().DestroyNow();
     }
 
@@ -39,17 +46,22 @@ protected:
 };
 
 struct Chase {
+    const Gap* gap;
     std::string_view kind;
-    /// Where the player stands: across the pond from the enemy, or on its bank, where one side to strike from is
-    /// over the water.
+    /// Where each starts: across the gap from each other, or the player on its edge, where one side to strike from
+    /// is over the gap.
+    Vec3 enemy;
     Vec3 player;
+    std::string_view name;
 };
 
-class PondChaseTest : public PondTest, public ::testing::WithParamInterface<Chase> {};
+class EnemyPitChaseTest : public EnemyPitTest, public ::testing::WithParamInterface<Chase> {};
 
-TEST_P(PondChaseTest, AnEnemyGoesRoundThePondToThePlayerAndNeverWalksIn) {
+TEST_P(EnemyPitChaseTest, AnEnemyGoesRoundTheGapToThePlayerAndNeverWalksIn) {
+    const Gap& gap = *GetParam().gap;
+    Enter(gap);
     player->SetPosition(GetParam().player);
-    const Ref<EnemyEnitity> enemy = Bring(GetParam().kind, {12.5f, 0, -4});
+    const Ref<EnemyEnitity> enemy = Bring(GetParam().kind, GetParam().enemy);
     const int stamina = player->Stamina();
     bool behind = false;
     bool reached = false;
@@ -60,29 +72,34 @@ TEST_P(PondChaseTest, AnEnemyGoesRoundThePondToThePlayerAndNeverWalksIn) {
         if (!enemy) break;
         const Vec3 at = enemy->Position();
         lowest = std::min(lowest, at.y);
-        behind = behind || (at.x > kPondWest && at.x < kPondEast && at.z >= kPondBack);
+        behind = behind || gap.Behind(at);
         const Vec3 apart = at - player->Position();
         reached = reached || (std::abs(apart.x) < 2.25f && std::abs(apart.z) < 0.6f);
     }
     ASSERT_TRUE(enemy && enemy->GetObject().ActiveSelf()) << "it fell in";
     EXPECT_FALSE(enemy->_fallenInPit);
-    EXPECT_GT(lowest, -0.25f) << "it stepped off the bank";
-    EXPECT_FALSE(OverThePond(enemy->Position()));
-    EXPECT_TRUE(behind) << "the way round is behind the pond";
+    EXPECT_GT(lowest, -0.25f) << "it stepped off the edge";
+    EXPECT_FALSE(gap.Over(enemy->Position()));
+    EXPECT_TRUE(behind) << "the way round is behind the gap";
     EXPECT_TRUE(reached) << enemy->Position().x << ", " << enemy->Position().z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Park, PondChaseTest,
-                         ::testing::Values(Chase{"MaleThug", {3.5f, 0, -4}}, Chase{"Nuvela", {3.5f, 0, -4}},
-                                           Chase{"MaleThug", {5.4f, 0, -3.9f}}, Chase{"Rozim", {5.4f, 0, -3.9f}}),
-                         [](const auto& info) {
-                             return fmt::format("{}{}", info.param.kind,
-                                                info.param.player.x > 5 ? "OnTheBank" : "Across");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, EnemyPitChaseTest,
+    ::testing::Values(Chase{&kPond, "MaleThug", {12.5f, 0, -4}, {3.5f, 0, -4}, "ParkAcross"},
+                      Chase{&kPond, "Nuvela", {12.5f, 0, -4}, {3.5f, 0, -4}, "ParkSkaterAcross"},
+                      Chase{&kPond, "MaleThug", {12.5f, 0, -4}, {5.4f, 0, -3.9f}, "ParkOnTheBank"},
+                      Chase{&kPond, "Rozim", {12.5f, 0, -4}, {5.4f, 0, -3.9f}, "ParkLeaperOnTheBank"},
+                      Chase{&kTrench, "Wrestler", {-0.5f, 0, -4}, {-8.75f, 0, -3.75f}, "BuildingSiteAcross"},
+                      Chase{&kTrench, "YakuzaMale", {-8.75f, 0, -3.75f}, {-2.1f, 0, -3.9f}, "BuildingSiteOnTheEdge"},
+                      Chase{&kPierGap, "Bruvo", {12, 0, -4}, {3, 0, -4}, "PierAcross"},
+                      Chase{&kPierGap, "YakuzaF", {3, 0, -4}, {9.9f, 0, -3.9f}, "PierOnTheEdge"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// Her quick chain on the bank ends in a kick that flings the enemy over the water, which takes it; it counts as
 /// beaten once, whether the kick felled it or it still had stamina left.
-TEST_F(PondTest, AnEnemyKickedIntoThePondIsBeatenOnceWhetherOrNotTheKickFelledIt) {
+TEST_F(EnemyPitTest, AnEnemyKickedIntoThePondIsBeatenOnceWhetherOrNotTheKickFelledIt) {
+    Enter(kPond);
     pad.emplace(0);
     for (const bool felled : {false, true}) {
         SCOPED_TRACE(felled ? "the kick felled it" : "it had stamina left");
