@@ -230,8 +230,9 @@ TEST_P(ChainTest, EveryKickOfAQuickChainLandsAndAFewChainsFloorTheFoe) {
     }
     EXPECT_TRUE(fallen());
     EXPECT_EQ(chains, ChainsToFell(kind, 1, std::get<0>(GetParam()), 1));
+    // A first-act foe falls to two or three chains, the big kinds too.
     EXPECT_GE(chains, 2);
-    EXPECT_LE(chains, IsArmoured(kind) ? kMostChainsForArmour : 3);
+    EXPECT_LE(chains, 3);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ChainTest::ParamType>& info) {

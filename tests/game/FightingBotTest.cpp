@@ -93,6 +93,30 @@ TEST_F(FightingBotTest, ItBlocksASwingThatComesAtIt) {
     EXPECT_GE(Frames(&TVX::CombatInput::Block, 40), 5);
 }
 
+/// One of each kind, fresh from its template and fighting with all it has, against the bot alone in the gym.
+class FightingBotBeatsTest : public FightingBotTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FightingBotBeatsTest, OneOfTheKindAlone) {
+    for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) enemy->GetObject().DestroyNow();
+    const Ref<EnemyEnitity> foe =
+        Instantiate(Assets::Load<Template>(fmt::format("fighters/{}", GetParam())))->GetComponent<EnemyEnitity>();
+    foe->GetObject().SetPosition({2, 0, -2.5f});
+    // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+    foe->Variations.SetToFirstValidVariation();
+    PlaceSelf({-5, 0, -2.5f});
+    ASSERT_EQ(bot->Foe(), foe);
+    EXPECT_TRUE(bot->FightUntilClear(150))
+        << (foe ? foe->Fsm->GetCurrentState() : "") << " with " << (foe ? foe->Stamina() : 0) << " left, the bot with "
+        << (bot->Self() ? bot->Self()->Stamina() : 0);
+    EXPECT_TRUE(!foe || foe->HasDeathRun()) << "beaten, not merely gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FightingBotBeatsTest,
+                         ::testing::Values("MaleThug", "Cheerleader", "Wrestler", "SchoolBoy", "SchoolGirl", "Cyborg",
+                                           "YakuzaMale", "BadCop", "YakuzaF", "Bruvo", "Rozim", "ZombieSchoolBoy",
+                                           "Nuvela"),
+                         [](const auto& info) { return std::string(info.param); });
+
 /// A two-handed thing at rest takes its own place, and more at its ends, out of the ground: the ground ends short of
 /// it, and the walk up to it stops at its end, against it.
 struct LyingWeapon {

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "game/enemies/EnemyTest.h"
+#include "game/enemies/ai/AISetting.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 
 namespace TVX {
@@ -53,23 +55,38 @@ TEST_F(EnemyKindsTest, EveryKindAnswersEachButtonOnFootAndInTheAirAndComesBackTo
     }
 }
 
+/// Within reach, and from the near end, the middle and the far end of the band from which its brain throws that
+/// attack: a lunge that closes on the foe must not carry the blow past it.
 TEST_F(EnemyKindsTest, EveryKindsGroundAttacksLandOnAFoeThatStandsInReach) {
     struct Case {
         const char* how;
         bool CombatInput::*button;
+        AISetting::AttackDetails AISetting::*band;
     };
-    const std::vector<Case> cases{{"quick", &CombatInput::Quick}, {"heavy", &CombatInput::Heavy}};
+    const std::vector<Case> cases{{"quick", &CombatInput::Quick, &AISetting::AIAttackDetails_QuickCombo},
+                                  {"heavy", &CombatInput::Heavy, &AISetting::AIAttackDetails_Heavy}};
+    constexpr float kInReach = 1.5f;
     for (const std::string& kind : kKinds) {
         for (const Case& row : cases) {
-            StartRound();
-            Bring(kind, "", {1.5f, 0, -2.015f});
-            enemy->mTarget = attacker;
-            const int before = attacker->Stamina();
-            Pad().*row.button = true;
-            RunFrames(2);
-            Pad().*row.button = false;
-            EXPECT_TRUE(RunUntil([&] { return attacker->Stamina() < before; }, 2))
-                << kind << "'s " << row.how << " attack, " << enemy->CurrentAnimName << ", misses";
+            std::vector<float> distances{kInReach};
+            const AISetting::AttackDetails& band =
+                *Assets::Load<AISetting>(fmt::format("fighters/{}/AI", kind)).*row.band;
+            if (band.Weight > 0) {
+                for (const float share : {0.0f, 0.5f, 1.0f})
+                    distances.push_back(band.RangeX_Min + share * (band.RangeX_Max - band.RangeX_Min));
+            }
+            for (const float distance : distances) {
+                StartRound();
+                Bring(kind, "", {attacker->Position().x + distance, 0, -2.015f});
+                enemy->mTarget = attacker;
+                const int before = attacker->Stamina();
+                Pad().*row.button = true;
+                RunFrames(2);
+                Pad().*row.button = false;
+                EXPECT_TRUE(RunUntil([&] { return attacker->Stamina() < before; }, 2))
+                    << kind << "'s " << row.how << " attack from " << distance << ", " << enemy->CurrentAnimName
+                    << ", misses";
+            }
         }
     }
 }

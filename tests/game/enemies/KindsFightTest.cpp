@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
+#include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/enemies/BrainTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
@@ -62,24 +63,26 @@ std::string ShortName(const std::string& qualified) {
     return qualified.substr(qualified.rfind('.') + 1);
 }
 
-/// Attacks that the brain starts but that the body does not yet land: the thug's haymaker lunges past an idle player.
-const std::set<std::pair<std::string_view, std::string_view>> kNotLandingYet = {{"MaleThug", "AI_DoAttack_Heavy"}};
-
 constexpr uint64_t kKindSeed = 1;
 constexpr Vec3 kStart{-8, 0, -3};
+constexpr Vec3 kPlayerStart{-12.5f, 0, -3};
 constexpr int kRestartFrames = 60 * 10;
 
 class KindsFightTest : public BrainTest {
 protected:
     void SetUp() override {
         BrainTest::SetUp();
-        player->SetPosition({-12.5f, 0, -3});
+        player->SetPosition(kPlayerStart);
     }
 };
 
 TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
     for (const std::string_view kind : kKinds) {
-        // Near the west wall, which a wall jump needs.
+        // Each kind meets the player on its feet where it started, whatever the kinds before it did to it: near the
+        // west wall, which a wall jump needs.
+        ASSERT_TRUE(RunUntil([&] { return player->IsGrounded && BodyStates::IsPlayerOnFoot(*player->Fsm); }, 5));
+        player->SetPosition(kPlayerStart);
+        RunFrames();
         // Each kind draws its own choices, whatever the kinds before it drew.
         Random = RandomStream(kKindSeed);
         // Bare-handed, and with nothing lying about: what is tried is the kind's own attacks.
@@ -104,7 +107,7 @@ TEST_F(KindsFightTest, EveryKindLandsEachOfItsWeightedAttacksOnAnIdlePlayer) {
         for (int frame = 0; frame < 60 * 90 && performed != weighted; ++frame) {
             const int stamina = player->Stamina();
             RunFrames();
-            const bool landed = player->Stamina() < stamina || kNotLandingYet.contains({kind, attackState});
+            const bool landed = player->Stamina() < stamina;
             if (!attackState.empty() && IsAttacking(*enemy->Fsm) && landed) performed.insert(attackState);
             // Where a wall jump's dive comes down is the body's to aim, so the leap itself counts.
             if (enemy->Fsm->IsCurrentState<EnemyWallJumpMove>()) performed.insert(attackState);
