@@ -46,6 +46,11 @@ public:
 
 private:
     Line TakeLine(size_t begin, float width, bool& splitsWord) const;
+    bool EndsParagraph(const Line& line) const;
+    /// Where the line may end before its last piece.
+    std::vector<size_t> BreaksWithin(const Line& line) const;
+    float WidthOf(size_t begin, size_t end) const;
+    void KeepCompany(Line& previous, Line& last, float width) const;
 
     std::vector<Piece> _pieces;
 };
