@@ -20,6 +20,7 @@
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/UI_ScreenLockChains.h"
+#include "game/hud/UI_TextMessageManager.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
@@ -215,6 +216,28 @@ void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
     gallery.Shoot("hud-quest-" + suffix);
 }
 
+/// A thug's bark in the ticker, and three chat bubbles in their column, the newest at the bottom.
+void ShootBarkAndChat(Gallery& gallery, const std::string& suffix) {
+    UI_DialogSystem::instance()->Clear();
+    UI_DialogSystem::instance()->AddDialogMessage("Thug", DialogTypes::SeePlayer, 0);
+    gallery.game.RunSeconds(1.2f);
+    gallery.Shoot("hud-bark-" + suffix);
+
+    UI_TextMessageManager& chat = *UI_TextMessageManager::instance();
+    const Localizer& texts = *Localizer::instance();
+    using Message = UI_TextMessageManager::TextMessage;
+    for (const Message& message : {Message("Ridoze", texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_01"), true),
+                                   Message("Zodir", texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_02"), false),
+                                   Message("Ridoze", texts.GetTranslatedKey("BARK_RIDOZE_MISC_01"), true)}) {
+        chat.SpawnTextMessage(message);
+        gallery.game.RunSeconds(0.4f);
+    }
+    gallery.Shoot("hud-chat-" + suffix);
+    chat.ClearAllMessages();
+    gallery.game.RunUntil(
+        "the bubbles to clear", [&] { return chat.Shown() == 0; }, 5);
+}
+
 void ShootStates(Gallery& gallery, const std::string& suffix) {
     PosePanels(HUDType::PressXToJoin);
     Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
@@ -227,6 +250,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     ShootPartners(gallery, suffix);
+    ShootBarkAndChat(gallery, suffix);
     ShootCardAndQuest(gallery, suffix);
 
     PosePanels(HUDType::WaitForNextRoom);
