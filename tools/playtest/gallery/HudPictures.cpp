@@ -15,6 +15,7 @@
 #include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_Iris.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_MapIndicator.h"
@@ -277,17 +278,30 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(1.2f);
 }
 
-/// The VS screen as the announcer dresses it, with two players and a boss that has no face of its own yet.
-void StageVersus(UI_BossFightAnnouncer& announcer) {
-    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi");
+/// A VS screen as the announcer dresses it, for the players and a boss that has no face of its own yet. Slot 2 is the
+/// boss's.
+Ref<SceneObject> StageVersus(UI_BossFightAnnouncer& announcer, const std::string& screen,
+                             std::initializer_list<std::pair<int, const char*>> fighters) {
+    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/" + screen);
     const auto slots =
         UI_BossFightAnnouncer::GetParticleSystem(versus->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
-    for (const auto& [slot, who] : {std::pair{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}}) {
+    for (const auto& [slot, who] : fighters) {
         const VS_CharData* data = announcer.GetCharData(who);
         slots.portraits[static_cast<size_t>(slot)]->SetMaterial(data->material_Port);
         slots.names[static_cast<size_t>(slot)]->SetMaterial(data->material_Name);
     }
     versus->SetActive(true);
+    return versus;
+}
+
+/// The round wipe half open on the first player, as a room comes in.
+void ShootIris(Gallery& gallery, const std::string& suffix) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    const Vec3 at = player ? player->GetObject().Position() : Vec3();
+    UI_Iris::instance()->StartZoom_Reverse({at.x, at.y + at.z}, [] {});
+    gallery.game.RunSeconds(0.5f);
+    gallery.Shoot("hud-iris-" + suffix);
+    gallery.game.RunSeconds(2);
 }
 
 void ShootBoss(Gallery& gallery, const std::string& suffix) {
@@ -307,10 +321,14 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     bar.Hide();
 
     UI_BossFightAnnouncer& announcer = *UI_BossFightAnnouncer::instance();
-    StageVersus(announcer);
-    gallery.game.RunSeconds(0.3f);
-    gallery.Shoot("hud-boss-versus-" + suffix);
-    Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi")->SetActive(false);
+    for (const auto& [screen, name] : {std::pair{"VS_Single", "single"}, {"VS_Multi", "two"}}) {
+        const bool two = std::string_view(screen) == "VS_Multi";
+        const Ref<SceneObject> versus = two ? StageVersus(announcer, screen, {{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}})
+                                            : StageVersus(announcer, screen, {{0, "Ridoze"}, {2, "Vadi"}});
+        gallery.game.RunSeconds(0.3f);
+        gallery.Shoot(fmt::format("hud-boss-versus-{}-{}", name, suffix));
+        versus->SetActive(false);
+    }
     announcer.CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
     gallery.game.RunSeconds(0.3f);
     gallery.Shoot("hud-boss-ko-" + suffix);
@@ -359,6 +377,7 @@ void ShootHud(Gallery& gallery) {
     for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
+        ShootIris(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
     ShootMarkers(gallery);
