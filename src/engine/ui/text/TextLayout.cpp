@@ -33,7 +33,10 @@ void TextLayout::Measure(std::string_view richText, Font& font, const SpriteAsse
         } else if (sprites && HasIndex(sprites->sprites, piece.letter.sprite)) {
             piece.sprite = sprites->sprites[piece.letter.sprite];
             const Vec2 pixels = piece.sprite ? piece.sprite->PixelSize() : Vec2();
-            piece.advance = sprites->height * pixels.x / std::max(pixels.y, 1.0f) + kSpriteGap;
+            // Slanted letters lean over the middle: the top of the one before and the foot of the one after
+            // would reach into the picture.
+            const float lean = 2 * font.Slant() * kMiddle;
+            piece.advance = sprites->height * pixels.x / std::max(pixels.y, 1.0f) + kSpriteGap + lean;
         }
         _pieces.push_back(piece);
     }

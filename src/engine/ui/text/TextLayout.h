@@ -14,6 +14,8 @@ public:
     /// The same for every font, so that a change of language moves nothing.
     static constexpr float kAscent = 0.95f;
     static constexpr float kLineHeight = 1.2f;
+    /// Half the height of a capital. Sprites are centred there, and slanted letters lean about it.
+    static constexpr float kMiddle = 0.35f;
 
     struct Piece {
         Letter letter;
