@@ -227,9 +227,12 @@ void ShootBarkAndChat(Gallery& gallery, const std::string& suffix) {
     UI_TextMessageManager& chat = *UI_TextMessageManager::instance();
     const Localizer& texts = *Localizer::instance();
     using Message = UI_TextMessageManager::TextMessage;
-    for (const Message& message : {Message("Ridoze", texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_01"), true),
-                                   Message("Zodir", texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_02"), false),
-                                   Message("Ridoze", texts.GetTranslatedKey("BARK_RIDOZE_MISC_01"), true)}) {
+    // A bubble shows its name as given, so it is given in the language of the day.
+    const std::string ridoze = texts.GetTranslatedKey("LBL_NAME_RIDOZE");
+    const std::string zodir = texts.GetTranslatedKey("LBL_NAME_ZODIR");
+    for (const Message& message : {Message(ridoze, texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_01"), true),
+                                   Message(zodir, texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_02"), false),
+                                   Message(ridoze, texts.GetTranslatedKey("BARK_RIDOZE_MISC_01"), true)}) {
         chat.SpawnTextMessage(message);
         gallery.game.RunSeconds(0.4f);
     }
