@@ -205,6 +205,12 @@ void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
         "the card to open", [&] { return card.Open; }, 5);
     gallery.game.RunSeconds(0.6f);
     gallery.Shoot("hud-tutorial-" + suffix);
+    // On a phone the card tells of the stick and the buttons on the screen.
+    const Ref<BoolVariable> pad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    pad->SetValue(false);
+    gallery.game.RunFrames(3);
+    gallery.Shoot("hud-tutorial-touch-" + suffix);
+    pad->SetValue(true);
     card.SlideOut(false);
     gallery.game.RunUntil(
         "the card to close", [&] { return card.State() == UI_TutorialSlideIn::SlideInState::Out; }, 5);
