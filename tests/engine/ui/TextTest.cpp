@@ -25,15 +25,26 @@ protected:
     }
 };
 
+// The last two: a paragraph's last line does not hold a word, or a character of a script without spaces, alone.
 TEST_F(TextTest, BreaksLinesAsEachLanguageDoes) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"one two three", {"one two", "three"}},    {"a\n\nb", {"a", "", "b"}},
-        {"lève-toi vite", {"lève-toi", "vite"}},    {"Schul-Hofes", {"Schul-", "Hofes"}},
-        {"ah, oui !!!!!", {"ah,", "oui !!!!!"}},    {"il dit « oui »", {"il dit", "« oui »"}},
-        {"ну и звонок", {"ну и", "звонок"}},        {"あいうえ。お", {"あいう", "え。お"}},
-        {"あいう「えお」", {"あいう", "「えお」"}}, {"あいうちょっと", {"あいう", "ちょっと"}},
-        {"下课铃响，走", {"下课铃", "响，走"}},     {"종이 울리자", {"종이", "울리자"}},
-        {"あい<sprite=0>うえ", {"あい", "〓うえ"}}, {"1<2 <b></color>", {"1<2 <b>"}},
+        {"one two three", {"one two", "three"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"lève-toi vite", {"lève-toi", "vite"}},
+        {"Schul-Hofes", {"Schul-", "Hofes"}},
+        {"ah, oui !!!!!", {"ah,", "oui !!!!!"}},
+        {"il dit « oui »", {"il dit", "« oui »"}},
+        {"ну и звонок", {"ну и", "звонок"}},
+        {"あいうえ。お", {"あいう", "え。お"}},
+        {"あいう「えお」", {"あいう", "「えお」"}},
+        {"あいうちょっと", {"あいう", "ちょっと"}},
+        {"下课铃响，走", {"下课铃", "响，走"}},
+        {"종이 울리자", {"종이", "울리자"}},
+        {"あい<sprite=0>うえ", {"あい", "〓うえ"}},
+        {"ab <sprite=0> cd", {"ab", "〓 cd"}},
+        {"1<2 <b></color>", {"1<2 <b>"}},
+        {"a b c d e", {"a b c", "d e"}},
+        {"あいうえおかきくけ。", {"あいうえ", "おかき", "くけ。"}},
     };
     Text& text = ShowText("fontSize: 10, spriteAsset: Glyphs", {42, 60});
     for (const auto& [written, lines] : cases) {

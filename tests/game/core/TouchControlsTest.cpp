@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/GameTest.h"
 #include "game/SpawnPlayer.h"
@@ -61,6 +62,13 @@ protected:
     static Vec2 PlaceOn(const std::string& path, Vec2 offset = {}) {
         return RectTransform::Of(*Part(path)).LocalToScreen(offset);
     }
+    /// Where a press counts, in pixels.
+    static Rect OnScreen(const std::string& path) {
+        RectTransform& rect = RectTransform::Of(*Part(path));
+        const Vec2 corner = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 opposite = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
+    }
 
     Ref<PlayerInput> input;
     VirtualFinger left{0};
@@ -89,6 +97,28 @@ TEST_F(TouchControlsTest, OneThumbSteersWhileTheOtherPressesEachButton) {
     left.Lift();
     RunFrames(2);
     EXPECT_FALSE(input->HasDirectionalInput());
+}
+
+TEST_F(TouchControlsTest, OnAPhoneEachButtonTakesAFingertipApartFromTheOthers) {
+    // 48 device-independent pixels, on a phone that has 1080 lines at about 400 dots to the inch.
+    constexpr float kFingertip = 120;
+    const std::string buttons[] = {"Fight/Quick", "Fight/Heavy", "Fight/Special", "Fight/Jump",
+                                   "Fight/Block", "Fight/Recruit", "Fight/Taunt", "Pause"};
+    for (const Vec2i& size : {Vec2i(2340, 1080), Vec2i(1920, 1080)}) {
+        Screen::SetResolution(size.x, size.y, false);
+        RunFrames(2);
+        const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        const Rect stick = OnScreen("Fight/Stick");
+        for (size_t i = 0; i < std::size(buttons); ++i) {
+            const Rect area = OnScreen(buttons[i]);
+            const std::string where = fmt::format("{} at {}x{}", buttons[i], size.x, size.y);
+            EXPECT_GE(std::min(area.width, area.height), kFingertip - 0.5f) << where;
+            EXPECT_TRUE(screen.Contains(area.Min()) && screen.Contains(area.Max() - Vec2(1))) << where;
+            EXPECT_FALSE(area.Overlaps(stick)) << where;
+            for (size_t j = i + 1; j < std::size(buttons); ++j)
+                EXPECT_FALSE(area.Overlaps(OnScreen(buttons[j]))) << where << " and " << buttons[j];
+        }
+    }
 }
 
 TEST_F(TouchControlsTest, ShowsOnlyWhileAPlayerCanUseIt) {

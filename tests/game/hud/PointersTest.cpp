@@ -126,6 +126,24 @@ TEST_F(PointersTest, BubblesWaitOutAConversationThenArriveInOrder) {
     EXPECT_EQ(column.back()->FindChild("Name")->GetComponent<Text>()->GetText(), "Ann");
 }
 
+TEST_F(PointersTest, BubblesOfMixedSizesStackWithoutOverlappingOrDrifting) {
+    UI_TextMessageManager& chat = *UI_TextMessageManager::FindInstance();
+    for (const int size : {2, 0, 1}) {
+        chat.SpawnTextMessage(UI_TextMessageManager::TextMessage(size));
+        RunSeconds(0.5f);
+    }
+    ASSERT_EQ(chat.Shown(), 3u);
+    // Newest first; each stands on the one below it, by its anchored bottom.
+    const std::vector<Ref<SceneObject>> column = chat.GetObject().Children();
+    for (size_t i = 0; i + 1 < column.size(); ++i) {
+        RectTransform& below = RectTransform::Of(*column[i]);
+        RectTransform& above = RectTransform::Of(*column[i + 1]);
+        const float gap = above.AnchoredPosition().y - (below.AnchoredPosition().y + below.Area().Size().y);
+        EXPECT_GE(gap, 0) << "bubble " << i + 1 << " overlaps the one below it";
+        EXPECT_LE(gap, 30) << "bubble " << i + 1 << " floats away from the one below it";
+    }
+}
+
 TEST_F(PointersTest, BubblesStandStillWithTimeButAForcedClearStillWorks) {
     UI_TextMessageManager& chat = *UI_TextMessageManager::FindInstance();
     Time::SetScale(0);

@@ -20,7 +20,7 @@ public:
     const std::vector<TVX::LocalizationLanguages>& Languages() const { return _languages; }
     static void SwitchLanguage(TVX::LocalizationLanguages language);
     /// The shapes of screen that the screens are shown at: 16:9, 4:3 and a phone's 19.5:9.
-    static constexpr Vec2i kShapes[] = {{1280, 720}, {1024, 768}, {1560, 720}};
+    static constexpr Vec2i kShapes[] = {{1920, 1080}, {1440, 1080}, {2340, 1080}};
     /// Calls `shoot` in each language at each shape, with a suffix such as "German-1024x768" for its file names, then
     /// goes back to the default language and the usual shape.
     void InEachLanguageAndShape(const std::function<void(const std::string& suffix)>& shoot);

@@ -15,11 +15,13 @@
 #include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_HUDManager.h"
+#include "game/hud/UI_Iris.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/UI_ScreenLockChains.h"
+#include "game/hud/UI_TextMessageManager.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/hud/dialog/DialogMessage.h"
@@ -203,6 +205,12 @@ void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
         "the card to open", [&] { return card.Open; }, 5);
     gallery.game.RunSeconds(0.6f);
     gallery.Shoot("hud-tutorial-" + suffix);
+    // On a phone the card tells of the stick and the buttons on the screen.
+    const Ref<BoolVariable> pad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    pad->SetValue(false);
+    gallery.game.RunFrames(3);
+    gallery.Shoot("hud-tutorial-touch-" + suffix);
+    pad->SetValue(true);
     card.SlideOut(false);
     gallery.game.RunUntil(
         "the card to close", [&] { return card.State() == UI_TutorialSlideIn::SlideInState::Out; }, 5);
@@ -213,6 +221,31 @@ void ShootCardAndQuest(Gallery& gallery, const std::string& suffix) {
     Scenes::Find<Quest_GivePlayerQuest>()->AddQuestToInventory();
     gallery.game.RunSeconds(1);
     gallery.Shoot("hud-quest-" + suffix);
+}
+
+/// A thug's bark in the ticker, and three chat bubbles in their column, the newest at the bottom.
+void ShootBarkAndChat(Gallery& gallery, const std::string& suffix) {
+    UI_DialogSystem::instance()->Clear();
+    UI_DialogSystem::instance()->AddDialogMessage("Thug", DialogTypes::SeePlayer, 0);
+    gallery.game.RunSeconds(1.2f);
+    gallery.Shoot("hud-bark-" + suffix);
+
+    UI_TextMessageManager& chat = *UI_TextMessageManager::instance();
+    const Localizer& texts = *Localizer::instance();
+    using Message = UI_TextMessageManager::TextMessage;
+    // A bubble shows its name as given, so it is given in the language of the day.
+    const std::string ridoze = texts.GetTranslatedKey("LBL_NAME_RIDOZE");
+    const std::string zodir = texts.GetTranslatedKey("LBL_NAME_ZODIR");
+    for (const Message& message : {Message(ridoze, texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_01"), true),
+                                   Message(zodir, texts.GetTranslatedKey("DLG_DETENTION_CORRIDOR_02"), false),
+                                   Message(ridoze, texts.GetTranslatedKey("BARK_RIDOZE_MISC_01"), true)}) {
+        chat.SpawnTextMessage(message);
+        gallery.game.RunSeconds(0.4f);
+    }
+    gallery.Shoot("hud-chat-" + suffix);
+    chat.ClearAllMessages();
+    gallery.game.RunUntil(
+        "the bubbles to clear", [&] { return chat.Shown() == 0; }, 5);
 }
 
 void ShootStates(Gallery& gallery, const std::string& suffix) {
@@ -227,6 +260,7 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(true);
 
     ShootPartners(gallery, suffix);
+    ShootBarkAndChat(gallery, suffix);
     ShootCardAndQuest(gallery, suffix);
 
     PosePanels(HUDType::WaitForNextRoom);
@@ -253,17 +287,30 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(1.2f);
 }
 
-/// The VS screen as the announcer dresses it, with two players and a boss that has no face of its own yet.
-void StageVersus(UI_BossFightAnnouncer& announcer) {
-    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi");
+/// A VS screen as the announcer dresses it, for the players and a boss that has no face of its own yet. Slot 2 is the
+/// boss's.
+Ref<SceneObject> StageVersus(UI_BossFightAnnouncer& announcer, const std::string& screen,
+                             std::initializer_list<std::pair<int, const char*>> fighters) {
+    const Ref<SceneObject> versus = Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/" + screen);
     const auto slots =
         UI_BossFightAnnouncer::GetParticleSystem(versus->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
-    for (const auto& [slot, who] : {std::pair{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}}) {
+    for (const auto& [slot, who] : fighters) {
         const VS_CharData* data = announcer.GetCharData(who);
         slots.portraits[static_cast<size_t>(slot)]->SetMaterial(data->material_Port);
         slots.names[static_cast<size_t>(slot)]->SetMaterial(data->material_Name);
     }
     versus->SetActive(true);
+    return versus;
+}
+
+/// The round wipe half open on the first player, as a room comes in.
+void ShootIris(Gallery& gallery, const std::string& suffix) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    const Vec3 at = player ? player->GetObject().Position() : Vec3();
+    UI_Iris::instance()->StartZoom_Reverse({at.x, at.y + at.z}, [] {});
+    gallery.game.RunSeconds(0.5f);
+    gallery.Shoot("hud-iris-" + suffix);
+    gallery.game.RunSeconds(2);
 }
 
 void ShootBoss(Gallery& gallery, const std::string& suffix) {
@@ -283,10 +330,14 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
     bar.Hide();
 
     UI_BossFightAnnouncer& announcer = *UI_BossFightAnnouncer::instance();
-    StageVersus(announcer);
-    gallery.game.RunSeconds(0.3f);
-    gallery.Shoot("hud-boss-versus-" + suffix);
-    Scenes::FindObject("GameplayCanvas")->FindChild("BossAnnouncerScreens/VS_Multi")->SetActive(false);
+    for (const auto& [screen, name] : {std::pair{"VS_Single", "single"}, {"VS_Multi", "two"}}) {
+        const bool two = std::string_view(screen) == "VS_Multi";
+        const Ref<SceneObject> versus = two ? StageVersus(announcer, screen, {{0, "Ridoze"}, {1, "Zodir"}, {2, "Vadi"}})
+                                            : StageVersus(announcer, screen, {{0, "Ridoze"}, {2, "Vadi"}});
+        gallery.game.RunSeconds(0.3f);
+        gallery.Shoot(fmt::format("hud-boss-versus-{}-{}", name, suffix));
+        versus->SetActive(false);
+    }
     announcer.CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::finish);
     gallery.game.RunSeconds(0.3f);
     gallery.Shoot("hud-boss-ko-" + suffix);
@@ -335,6 +386,7 @@ void ShootHud(Gallery& gallery) {
     for (const Vec2i& size : Gallery::kShapes) {
         Screen::SetResolution(size.x, size.y, false);
         ShootBoss(gallery, fmt::format("{}x{}", size.x, size.y));
+        ShootIris(gallery, fmt::format("{}x{}", size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);
     ShootMarkers(gallery);

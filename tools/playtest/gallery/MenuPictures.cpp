@@ -66,17 +66,21 @@ void ShootDeleteQuestion(Gallery& gallery, UI_ScreenFileSelect& files) {
     files.OnPlayerDeselected(0, {}, makeSound);
 }
 
-/// The screen as a pad player finds it, with the cursor on its first item. Touch play lights no item; what a pad
-/// player has chosen must stand out, whatever the language.
+/// The screen as a pad player arriving there finds it, with the cursor on its first item. Touch play lights no item;
+/// what a pad player has chosen must stand out, whatever the language.
 void ShootWithPad(Gallery& gallery, UI_ScreenManager& menu, std::string_view screen) {
     const Ref<BoolVariable> pad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    UI_MenuScreen& shown = *menu.GetNextScreen(std::string(screen));
     const bool wasPad = pad->Value();
-    pad->SetValue(true);
-    menu.InputSystem()->SetPlayerSelectable(0, menu.GetNextScreen(std::string(screen))->StartSelectable(), true);
-    gallery.game.RunSeconds(kSwitchSeconds);
+    const auto arrive = [&](bool withPad) {
+        pad->SetValue(withPad);
+        shown.Reset();
+        menu.InputSystem()->SetPlayerSelectable(0, shown.StartSelectable(), true);
+        gallery.game.RunSeconds(kSwitchSeconds);
+    };
+    arrive(true);
     gallery.ShootInEachShape(fmt::format("menu-{}-pad", screen));
-    pad->SetValue(wasPad);
-    gallery.game.RunSeconds(kSwitchSeconds);
+    arrive(wasPad);
 }
 
 /// The question that one player answers, over the screen that asked it, in each language and shape.
@@ -177,10 +181,11 @@ void ShootMenus(Gallery& gallery) {
                 language.Init(GlobalSettings::instance()->SubtitleLanguage());
                 gallery.Shoot(fmt::format("menu-{}-{}", screen, suffix));
             });
+            language.Init(GlobalSettings::instance()->SubtitleLanguage());
         } else {
             ShootEverywhere(gallery, screen);
         }
-        if (screen == "Mode" || screen == "File") ShootWithPad(gallery, menu, screen);
+        if (screen != "Title" && screen != "Keyboard") ShootWithPad(gallery, menu, screen);
         if (screen == "File") {
             ShootDeleteQuestion(gallery, *menu.GetNextScreen("File").As<UI_ScreenFileSelect>());
             ShootQuestion(gallery, menu, screen, "ConfirmNewGame", "File-new-game-plus");

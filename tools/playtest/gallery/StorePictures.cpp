@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/InventoryDatabase.h"
@@ -67,6 +68,20 @@ void ShootStores(Gallery& gallery) {
         gallery.game.RunSeconds(0.15f);
     });
     for (const PlayerCharacters character : kAllCharacters) inventory.Of(character).Money = 120;
+    // A row tells what its item does once someone has had one; until then it keeps it a secret.
+    for (const Data_Store::StoreDataItem& entry : Assets::Load<Data_Store>("stores/CornerShop")->Items()) {
+        inventory.AddToSeenItems(entry.Item);
+        for (const PlayerCharacters character : kAllCharacters) inventory.AddToConsumedItems(entry.Item, character);
+    }
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-known");
+    // On a phone the question comes with answers to tap.
+    const Ref<BoolVariable> padActive = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    padActive->SetValue(false);
+    ShootOpen(gallery, store, "stores/CornerShop", "store-shop-touch", [&] {
+        store.SpawnedItems().front()->OnTappedPressed();
+        gallery.game.RunSeconds(kAnswersSeconds);
+    });
+    padActive->SetValue(true);
     ShootOpen(gallery, store, "stores/Dojo", "store-dojo");
     ShootOpen(gallery, store, "stores/Boutique", "store-boutique");
     // Two pieces that the shopper has bought already, one of them under the cursor.

@@ -8,8 +8,7 @@
 namespace engine {
 namespace {
 
-/// Half the height of a capital, in em. Sprites are centred there, and slanted letters lean about it.
-constexpr float kMiddle = 0.35f;
+constexpr float kMiddle = TextLayout::kMiddle;
 /// Levels of the distance field: one that it never reaches, and the least that still has a smooth edge.
 constexpr float kNowhere = 2;
 constexpr float kOutermost = 0.06f;

@@ -67,7 +67,9 @@ bool StaysTogether(const std::vector<Letter>& letters, size_t i) {
             return beside >= letters.size() || !std::iswalnum(letters[beside].code);
         };
         const bool opens = i > 0 && letters[i - 1].code == U'«' && (i == 1 || letters[i - 2].IsBlank());
-        return opens || (next == U'»' && standsApart(i + 2));
+        // A button's glyph starts the line of the word that tells what it does, rather than ending the one before.
+        const bool afterGlyph = i > 0 && letters[i - 1].IsSprite();
+        return opens || afterGlyph || (next == U'»' && standsApart(i + 2));
     }
     if (letters[i].IsBlank()) return false;
     // A button's glyph keeps its label, and Korean wraps by words.

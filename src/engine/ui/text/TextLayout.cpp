@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Lists.h"
 #include "engine/ui/internal/Typeface.h"
@@ -32,7 +33,10 @@ void TextLayout::Measure(std::string_view richText, Font& font, const SpriteAsse
         } else if (sprites && HasIndex(sprites->sprites, piece.letter.sprite)) {
             piece.sprite = sprites->sprites[piece.letter.sprite];
             const Vec2 pixels = piece.sprite ? piece.sprite->PixelSize() : Vec2();
-            piece.advance = sprites->height * pixels.x / std::max(pixels.y, 1.0f) + kSpriteGap;
+            // Slanted letters lean over the middle: the top of the one before and the foot of the one after
+            // would reach into the picture.
+            const float lean = 2 * font.Slant() * kMiddle;
+            piece.advance = sprites->height * pixels.x / std::max(pixels.y, 1.0f) + kSpriteGap + lean;
         }
         _pieces.push_back(piece);
     }
@@ -46,9 +50,50 @@ TextLayout::Lines TextLayout::Break(float width) const {
     Lines result;
     for (size_t begin = 0; begin < _pieces.size(); begin = result.lines.back().end) {
         result.lines.push_back(TakeLine(begin, width + kRounding, result.splitsWord));
-        result.width = std::max(result.width, result.lines.back().width);
     }
+    for (size_t i = 1; i < result.lines.size(); ++i) {
+        if (EndsParagraph(result.lines[i]) && !EndsParagraph(result.lines[i - 1]))
+            KeepCompany(result.lines[i - 1], result.lines[i], width + kRounding);
+    }
+    for (const Line& line : result.lines) result.width = std::max(result.width, line.width);
     return result;
+}
+
+bool TextLayout::EndsParagraph(const Line& line) const {
+    return line.end == _pieces.size() || _pieces[line.end - 1].letter.code == U'\n';
+}
+
+std::vector<size_t> TextLayout::BreaksWithin(const Line& line) const {
+    std::vector<size_t> ends;
+    std::optional<size_t> open;
+    for (size_t i = line.begin; i < line.end; ++i) {
+        if (!_pieces[i].letter.IsBlank() && open) ends.push_back(*std::exchange(open, std::nullopt));
+        if (_pieces[i].mayBreakAfter) open = i + 1;
+    }
+    return ends;
+}
+
+float TextLayout::WidthOf(size_t begin, size_t end) const {
+    float pen = 0;
+    float width = 0;
+    for (size_t i = begin; i < end; ++i) {
+        pen = After(_pieces[i], pen);
+        if (!_pieces[i].letter.IsBlank()) width = pen;
+    }
+    return width;
+}
+
+void TextLayout::KeepCompany(Line& previous, Line& last, float width) const {
+    // A paragraph's last word, or a lone character in a script without spaces, takes the one before it along, as long
+    // as that leaves more than one on the line above and both still fit.
+    if (!BreaksWithin(last).empty()) return;
+    const std::vector<size_t> above = BreaksWithin({previous.begin, last.begin});
+    if (above.size() < 2) return;
+    const size_t begin = above.back();
+    const float joined = WidthOf(begin, last.end);
+    if (joined > width) return;
+    previous = {previous.begin, begin, WidthOf(previous.begin, begin)};
+    last = {begin, last.end, joined};
 }
 
 TextLayout::Line TextLayout::TakeLine(size_t begin, float width, bool& splitsWord) const {

@@ -14,6 +14,8 @@ public:
     /// The same for every font, so that a change of language moves nothing.
     static constexpr float kAscent = 0.95f;
     static constexpr float kLineHeight = 1.2f;
+    /// Half the height of a capital. Sprites are centred there, and slanted letters lean about it.
+    static constexpr float kMiddle = 0.35f;
 
     struct Piece {
         Letter letter;
@@ -46,6 +48,11 @@ public:
 
 private:
     Line TakeLine(size_t begin, float width, bool& splitsWord) const;
+    bool EndsParagraph(const Line& line) const;
+    /// Where the line may end before its last piece.
+    std::vector<size_t> BreaksWithin(const Line& line) const;
+    float WidthOf(size_t begin, size_t end) const;
+    void KeepCompany(Line& previous, Line& last, float width) const;
 
     std::vector<Piece> _pieces;
 };
