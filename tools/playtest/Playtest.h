@@ -65,6 +65,8 @@ public:
 
     /// That player's gamepad, which is plugged in when it is first asked for.
     VirtualPad& Pad(int player);
+    /// Pulls that player's gamepad out; the next call to Pad plugs in another.
+    void Unplug(int player) { _pads.at(player).reset(); }
 
     /// A digest of every object's name, switch and place, each fighter's state, the clock and the random stream.
     static std::string StateHash();

@@ -86,6 +86,8 @@ protected:
         if (!_pad) _pad.emplace(0);
         return *_pad;
     }
+    /// Pulls the pad out; the next press plugs in another.
+    void UnplugPad() { _pad.reset(); }
 
     void TearDown() override {
         _pad.reset();

@@ -2,7 +2,9 @@
 #include <random>
 #include <thread>
 
+#include <linux/capability.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,14 +13,58 @@
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/save/SaveManager_Main.h"
 #include "game/persistence/session/SaveNotices.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
+
+/// Makes a folder and everything below it read-only until it goes out of scope. Root may write anywhere, so a test
+/// run as root gives up that right for as long.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        SetOverride(false);
+        SetWritable(false);
+    }
+    ~ReadOnlyFolder() {
+        SetOverride(true);
+        SetWritable(true);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    void SetWritable(bool writable) const {
+        const auto options = writable ? fs::perm_options::add : fs::perm_options::remove;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder))
+            fs::permissions(entry.path(), fs::perms::owner_write, options);
+        fs::permissions(_folder, fs::perms::owner_write, options);
+    }
+
+    static void SetOverride(bool allowed) {
+        if (geteuid() != 0) return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        ASSERT_EQ(syscall(SYS_capget, &header, sets.data()), 0);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const uint32_t bit = 1u << (capability % 32);
+            uint32_t& effective = sets.at(static_cast<size_t>(capability / 32)).effective;
+            effective = allowed ? effective | bit : effective & ~bit;
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, sets.data()), 0);
+    }
+
+    fs::path _folder;
+};
 
 class SavingTest : public GameTest {
 protected:
@@ -37,6 +83,32 @@ protected:
         Write("scenes/World_9_Test.yaml", "objects: {}");
         Scenes::Load("World_9_Test");
         RunFrames();
+    }
+
+    /// Whether the player can walk, by the pad, in the room after detention: whether play goes on.
+    bool PlaysInARoom() {
+        EnterScene("World_1_Practice");
+        RunSeconds(0.5f);
+        const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+        VirtualPad pad(0);
+        return player && WalksWhenPushed(pad, *player);
+    }
+
+    /// Plays in another process, as PlayEarlierRun does, with the user folder read-only from before the boot until
+    /// after the quit; what the quit logs must be about saving.
+    void PlayInAReadOnlyFolder(const std::function<void()>& play) {
+        const auto run = [&] {
+            {
+                const ReadOnlyFolder readOnly(options.userFolder);
+                Boot();
+                play();
+                StopEngine();
+                EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not be saved")));
+            }
+            TearDown();
+            std::_Exit(HasFailure());
+        };
+        ASSERT_EXIT(run(), ::testing::ExitedWithCode(0), "");
     }
 };
 
@@ -205,6 +277,89 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldSaveAndTheNextSaveTriesAgain) {
     EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), 2);
 }
 
+TEST_F(SavingTest, InAReadOnlyUserFolderTheGamePlaysOnSaysWhyAndKeepsTheOldSave) {
+    PlayEarlierRun([this] {
+        ChooseSlot(0);
+        State().BossesClobbered = 1;
+        Save();
+    });
+    const std::string good = ReadFile(File());
+    // A good save loads, and every later save is refused and logged.
+    PlayInAReadOnlyFolder([this] {
+        ChooseSlot(0);
+        EXPECT_EQ(State().BossesClobbered, 1);
+        EXPECT_TRUE(PlaysInARoom());
+        State().BossesClobbered = 2;
+        Save();
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Not(IsEmpty()));
+        EXPECT_THAT(errors, Each(HasSubstr("could not be saved")));
+    });
+    EXPECT_EQ(ReadFile(File()), good);
+    // An unreadable one cannot be put aside: the game says so once, starts afresh and writes nothing over it.
+    WriteFileAtomically(File(), "not a save");
+    PlayInAReadOnlyFolder([this] {
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be put aside")));
+        UI_CorruptSave::instance()->Hide();
+        ChooseSlot(0);
+        EXPECT_EQ(State().BossesClobbered, 0);
+        EXPECT_TRUE(PlaysInARoom());
+        Save();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    });
+    EXPECT_EQ(ReadFile(File()), "not a save");
+    EXPECT_FALSE(fs::exists(File() += ".unreadable-1"));
+}
+
+/// A real slot's save with one bit turned over, at a few places drawn at random.
+std::vector<std::string> BitFlipped(const std::string& bytes, int count) {
+    std::mt19937 dice(5);
+    std::vector<std::string> damaged;
+    for (int i = 0; i < count; ++i) {
+        std::string copy = bytes;
+        copy.at(std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(dice)) ^=
+            static_cast<char>(1 << std::uniform_int_distribution(0, 7)(dice));
+        damaged.push_back(std::move(copy));
+    }
+    return damaged;
+}
+
+TEST_F(SavingTest, AnEmptyOrBitFlippedFileStartsAGameThatPlaysAndAnUnreadableOneIsKept) {
+    PlayEarlierRun([this] {
+        ChooseSlot(0);
+        EnterARoom();
+        TVX_Moments::RecordMoment(*SceneObject::Create("Crate"));
+        State().Level.Set(0, 4);
+        Save();
+    });
+    std::vector<std::string> damaged = BitFlipped(ReadFile(File()), 6);
+    damaged.insert(damaged.begin(), "");
+    std::vector<std::string> unreadable;
+    for (const std::string& bytes : damaged) {
+        WriteFileAtomically(File(), bytes);
+        bool refused = false;
+        try {
+            SaveFileTable::FromBytes(bytes);
+        } catch (const SaveError&) {
+            refused = !bytes.empty();
+        }
+        if (refused) unreadable.push_back(bytes);
+        PlayEarlierRun([&] {
+            if (UI_CorruptSave::instance()->GetObject().ActiveSelf()) UI_CorruptSave::instance()->Hide();
+            ChooseSlot(2);
+            EXPECT_TRUE(PlaysInARoom());
+            Save();
+        });
+        EXPECT_TRUE(OnDisk().Has("Slot_2_saveKeySlotMoney"));
+    }
+    // A file that reads but holds a value that the game refuses is kept aside as well.
+    std::vector<std::string> kept;
+    for (int number = 1; fs::exists(File() += fmt::format(".unreadable-{}", number)); ++number)
+        kept.push_back(ReadFile(File() += fmt::format(".unreadable-{}", number)));
+    for (const std::string& bytes : unreadable) EXPECT_THAT(kept, Contains(bytes));
+    for (const std::string& bytes : kept) EXPECT_THAT(damaged, Contains(bytes));
+}
+
 /// Writes the slot again and again, each time one step on, the way the game writes its save file, until it is killed.
 [[noreturn]] void SaveForever(const fs::path& file, uint32_t from) try {
     for (uint32_t step = from;; ++step) {
@@ -245,6 +400,70 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSaveThatTheNextStartLoad
     ChooseSlot(0);
     EXPECT_EQ(State().BossesClobbered, seen);
     EXPECT_EQ(State().Moments()->size(), 500);
+}
+
+/// What one start of the game found in the slot it loaded.
+struct LoadedSlot {
+    uint32_t step = 0;
+    uint32_t moments = 0;
+    bool whole = false;
+};
+
+/// Each start of the game in a process of its own loads the slot, tells the test what it found, and saves one step
+/// on, again and again, until it is killed: each step adds one moment and counts it, so that a whole save holds as many
+/// moments as its count, the last of them named after it.
+TEST_F(SavingTest, AGameKilledAtRandomMomentsWhileItSavesStartsEachTimeFromAWholeSave) {
+    std::mt19937 dice(12);
+    uint32_t seen = 0;
+    int killedMidWrite = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t game = fork();
+        ASSERT_NE(game, -1);
+        if (game == 0) {
+            close(channel[0]);
+            Boot();
+            ChooseSlot(0);
+            const SharedList<std::string>& moments = State().Moments();
+            const uint32_t step = State().BossesClobbered;
+            const bool whole =
+                moments->size() == step && (step == 0 || moments->back() == fmt::format("Crate{}", step));
+            const LoadedSlot found{step, static_cast<uint32_t>(moments->size()), whole};
+            if (HasFailure() || write(channel[1], &found, sizeof found) != sizeof found) std::_Exit(1);
+            for (uint32_t next = step + 1;; ++next) {
+                State().BossesClobbered = next;
+                State().AddMoment(fmt::format("Crate{}", next));
+                Save();
+            }
+        }
+        close(channel[1]);
+        LoadedSlot found;
+        const bool started = read(channel[0], &found, sizeof found) == sizeof found;
+        close(channel[0]);
+        if (started)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 300)(dice)));
+        ::kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_TRUE(started) << "start " << kill << " did not come up";
+        ASSERT_TRUE(found.whole) << "start " << kill << " loaded step " << found.step << " with " << found.moments
+                                 << " moments";
+        EXPECT_GE(found.step, seen) << "start " << kill << " went back to an older save";
+        seen = found.step;
+        killedMidWrite += fs::exists(File() += ".tmp");
+    }
+    EXPECT_GT(seen, 0u) << "no save was ever written";
+    EXPECT_GT(killedMidWrite, 0) << "no kill came while a save was being written";
+    // The draft that a kill left behind is never taken for the save, and the next write replaces it.
+    Boot();
+    ChooseSlot(0);
+    const uint32_t last = State().BossesClobbered;
+    EXPECT_GE(last, seen);
+    EXPECT_EQ(State().Moments()->size(), last);
+    State().BossesClobbered = last + 1;
+    Save();
+    EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), last + 1);
+    EXPECT_FALSE(fs::exists(File() += ".tmp"));
 }
 
 TEST_F(SavingTest, NewGamePlusKeepsTheCharactersAndTheCollections) {
