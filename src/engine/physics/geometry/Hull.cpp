@@ -1,7 +1,10 @@
 #include "engine/physics/geometry/Hull.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "engine/physics/geometry/Shape.h"
 
 namespace engine {
 
@@ -41,6 +44,7 @@ std::optional<Hull> Hull::Around(std::span<const Vec3> points) {
     if (hull._faces.empty()) return std::nullopt;
     if (hull._normals.size() == 1) hull.FindRimFaces();
     hull.FindEdges();
+    hull.FindAxesWithBox();
     return hull;
 }
 
@@ -104,6 +108,37 @@ void Hull::AddFaceIfOutermost(Vec3 normal, Vec3 through) {
     if (std::ranges::any_of(_faces, [normal](const Face& known) { return Coincide(known.normal, normal); })) return;
     _faces.push_back(face);
     AddAxis(_normals, normal);
+}
+
+void Hull::FindAxesWithBox() {
+    constexpr std::array kBoxAxes{kRight, kUp, kForward};
+    const auto add = [this](std::vector<HullAxis>& axes, std::span<const Vec3> directions) {
+        for (const Vec3& direction : directions) axes.push_back(Spanned(direction));
+    };
+    add(_withBoxFirst, _normals);
+    add(_withBoxFirst, kBoxAxes);
+    for (const Vec3& ofBox : kBoxAxes) {
+        for (const Vec3& ofHull : _edgeDirections) {
+            if (const auto axis = AcrossEdges(ofBox, ofHull)) _withBoxFirst.push_back(Spanned(*axis));
+        }
+    }
+    add(_withHullFirst, kBoxAxes);
+    add(_withHullFirst, _normals);
+    for (const Vec3& ofHull : _edgeDirections) {
+        for (const Vec3& ofBox : kBoxAxes) {
+            if (const auto axis = AcrossEdges(ofHull, ofBox)) _withHullFirst.push_back(Spanned(*axis));
+        }
+    }
+}
+
+HullAxis Hull::Spanned(Vec3 axis) const {
+    HullAxis spanned{axis, INFINITY, -INFINITY};
+    for (const Vec3& point : _points) {
+        const float position = glm::dot(point, axis);
+        spanned.min = std::min(spanned.min, position);
+        spanned.max = std::max(spanned.max, position);
+    }
+    return spanned;
 }
 
 bool Hull::Contains(Vec3 point) const {

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+/// An axis along which a hull is tried against a box that lies along the world's axes, with how far the hull
+/// reaches along it from its origin.
+struct HullAxis {
+    Vec3 direction;
+    float min = 0;
+    float max = 0;
+};
+
 /// The convex hull of a few dozen points, which may all lie in one plane.
 class Hull {
 public:
@@ -20,6 +28,10 @@ public:
     std::span<const Vec3> EdgeDirections() const { return _edgeDirections; }
     /// `point` itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
+    /// The axes that may part the hull from a box along the world's axes, in the order in which a test of the two
+    /// goes through them: the second shape's normals, the first's, then each edge direction of the first crossed
+    /// with each of the second's. Worked out once, since the hull turns only when it is made again.
+    std::span<const HullAxis> AxesWithBox(bool isBoxFirst) const { return isBoxFirst ? _withBoxFirst : _withHullFirst; }
 
 private:
     struct Face {
@@ -37,6 +49,8 @@ private:
     void FindRimFaces();
     void FindEdges();
     void AddFaceIfOutermost(Vec3 normal, Vec3 through);
+    void FindAxesWithBox();
+    HullAxis Spanned(Vec3 axis) const;
     bool Contains(Vec3 point) const;
 
     std::vector<Vec3> _points;
@@ -44,6 +58,8 @@ private:
     std::vector<Edge> _edges;
     std::vector<Vec3> _normals;
     std::vector<Vec3> _edgeDirections;
+    std::vector<HullAxis> _withBoxFirst;
+    std::vector<HullAxis> _withHullFirst;
 };
 
 } // namespace engine

@@ -68,8 +68,19 @@ Interval Shape::Along(Vec3 axis) const {
         return covered;
     }
     float reach = 0;
-    for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(_axes[i], axis)) * _halfExtents[i];
+    if (IsAlignedBox()) {
+        // Along a world axis the product with `axis` is that component of it, the same once its sign is dropped.
+        for (int i = 0; i < 3; ++i) reach += std::abs(axis[i]) * _halfExtents[i];
+    } else {
+        for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(_axes[i], axis)) * _halfExtents[i];
+    }
     return {middle - reach, middle + reach};
+}
+
+Interval Shape::Along(const HullAxis& axis) const {
+    // Adding the same number to each keeps their order, so the least and the greatest are still those offset.
+    const float middle = glm::dot(_origin, axis.direction);
+    return {middle + axis.min, middle + axis.max};
 }
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {

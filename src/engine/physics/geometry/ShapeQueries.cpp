@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/geometry/Hull.h"
 #include "engine/physics/geometry/Shape.h"
 
 namespace engine {
 
 namespace {
 
-/// Edges nearer to parallel than this sine give no usable axis.
-constexpr float kParallelSine = 1e-3f;
 /// A gap to a sphere that counts as touching.
 constexpr float kTouching = 1e-5f;
 constexpr int kMostAdvances = 32;
@@ -20,24 +19,42 @@ constexpr float kGrazing = 1e-4f;
 constexpr float kFarAway = 1000;
 constexpr int kTouchPointRounds = 3;
 
-/// Faces come first, so that they win ties and give their exact normals.
+/// Faces come first, so that they win ties and give their exact normals. May stop when `visitSpans` gives false.
 template <class Visit>
 void ForEachAxis(const Shape& a, const Shape& b, Visit visitSpans) {
     if (a.IsAlignedBox() && b.IsAlignedBox()) {
         const Bounds ofA = a.WorldBounds();
         const Bounds ofB = b.WorldBounds();
+        // Too few to be worth stopping early.
         visitSpans(kRight, Interval{ofA.min.x, ofA.max.x}, Interval{ofB.min.x, ofB.max.x});
         visitSpans(kUp, Interval{ofA.min.y, ofA.max.y}, Interval{ofB.min.y, ofB.max.y});
         visitSpans(kForward, Interval{ofA.min.z, ofA.max.z}, Interval{ofB.min.z, ofB.max.z});
         return;
     }
-    const auto visit = [&](Vec3 axis) { visitSpans(axis, a.Along(axis), b.Along(axis)); };
-    for (const Vec3& normal : b.Normals()) visit(normal);
-    for (const Vec3& normal : a.Normals()) visit(normal);
+    // Scenery is mostly hulls, and what meets it mostly boxes and rays along the world's axes.
+    if (a.IsAlignedBox() && b.ConvexHull()) {
+        for (const HullAxis& axis : b.ConvexHull()->AxesWithBox(true)) {
+            if (!visitSpans(axis.direction, a.Along(axis.direction), b.Along(axis))) return;
+        }
+        return;
+    }
+    if (a.ConvexHull() && b.IsAlignedBox()) {
+        for (const HullAxis& axis : a.ConvexHull()->AxesWithBox(false)) {
+            if (!visitSpans(axis.direction, a.Along(axis), b.Along(axis.direction))) return;
+        }
+        return;
+    }
+    const auto visit = [&](Vec3 axis) { return visitSpans(axis, a.Along(axis), b.Along(axis)); };
+    for (const Vec3& normal : b.Normals()) {
+        if (!visit(normal)) return;
+    }
+    for (const Vec3& normal : a.Normals()) {
+        if (!visit(normal)) return;
+    }
     for (const Vec3& edgeOfA : a.EdgeDirections()) {
         for (const Vec3& edgeOfB : b.EdgeDirections()) {
-            const Vec3 axis = glm::cross(edgeOfA, edgeOfB);
-            if (const float sine = glm::length(axis); sine > kParallelSine) visit(axis / sine);
+            const auto axis = AcrossEdges(edgeOfA, edgeOfB);
+            if (axis && !visit(*axis)) return;
         }
     }
 }
@@ -98,13 +115,16 @@ struct Passage {
             normal = speed > 0 ? -axis : axis;
         }
     }
+
+    /// Once true it stays so, since further axes only put the entry later and the exit earlier.
+    bool Misses(float maxDistance) const {
+        // Two flat shapes enter and leave at one distance, which rounding may put in either order.
+        return enter > leave + kTouching || leave <= 0 || enter > maxDistance;
+    }
 };
 
 std::optional<SweepHit> HitOf(const Passage& passage, Vec3 direction, float maxDistance) {
-    // Two flat shapes enter and leave at one distance, which rounding may put in either order.
-    if (passage.enter > passage.leave + kTouching || passage.leave <= 0 || passage.enter > maxDistance) {
-        return std::nullopt;
-    }
+    if (passage.Misses(maxDistance)) return std::nullopt;
     const float depth = passage.enter * glm::dot(direction, passage.normal);
     if (depth > kGrazing) return SweepHit{0, -direction, true};
     return SweepHit{std::max(passage.enter, 0.0f), passage.normal};
@@ -119,7 +139,10 @@ Separation Separate(const Shape& first, const Shape& second) {
         return {reversed.gap, -reversed.normal};
     }
     Separation widest{-INFINITY, kUp};
-    ForEachAxis(first, second, [&](Vec3 axis, Interval a, Interval b) { WidenAlong(axis, a, b, widest); });
+    ForEachAxis(first, second, [&](Vec3 axis, Interval a, Interval b) {
+        WidenAlong(axis, a, b, widest);
+        return true;
+    });
     return widest;
 }
 
@@ -128,8 +151,10 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
     if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);
 
     Passage passage;
-    ForEachAxis(moving, target,
-                [&](Vec3 axis, Interval a, Interval b) { passage.Narrow(axis, glm::dot(direction, axis), a, b); });
+    ForEachAxis(moving, target, [&](Vec3 axis, Interval a, Interval b) {
+        passage.Narrow(axis, glm::dot(direction, axis), a, b);
+        return !passage.Misses(maxDistance);
+    });
     return HitOf(passage, direction, maxDistance);
 }
 
@@ -143,6 +168,7 @@ RepeatedSweep::RepeatedSweep(const Shape& moving, const Shape& target)
     const Shape centred = moving.MovedBy(-moving.Origin());
     ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b) {
         _axes.push_back({axis, b.min, b.max, centred.Along(axis).max});
+        return true;
     });
 }
 
@@ -160,6 +186,7 @@ std::optional<SweepHit> RepeatedSweep::From(const Shape& moving, Vec3 direction,
                                  : _movesABox ? Interval{middle - axis.reach, middle + axis.reach}
                                               : moving.Along(axis.direction);
         passage.Narrow(axis.direction, glm::dot(direction, axis.direction), spanned, {axis.targetMin, axis.targetMax});
+        if (passage.Misses(maxDistance)) break;
     }
     return HitOf(passage, direction, maxDistance);
 }

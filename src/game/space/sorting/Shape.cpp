@@ -4,6 +4,14 @@
 #include "game/space/sorting/SortRules.h"
 
 namespace TwoP5 {
+namespace {
+
+/// Past this many, the orders against prisms that have moved on are let go.
+constexpr size_t kMostKeptOrders = 32;
+
+uint64_t s_lastWorldStamp = 0;
+
+} // namespace
 
 REGISTER_TYPE(Shape);
 
@@ -35,6 +43,8 @@ const Shape::InWorld& Shape::World() const {
     m_worldMesh = mesh;
     m_worldMeshVersion = meshVersion;
     m_worldPlacement = object.PlacementVersion();
+    m_worldStamp = ++s_lastWorldStamp;
+    m_orders.clear();
 
     const Mat3& basis = object.Basis();
     const Vec3 origin = object.Position();
@@ -52,6 +62,20 @@ const Shape::InWorld& Shape::World() const {
         m_world.edgeOn.push_back(Sorter::IsEdgeOn(basis * plane.normal));
     }
     return m_world;
+}
+
+std::optional<int> Shape::KnownOrder(const Shape& other) const {
+    World();
+    other.World();
+    for (const auto& [otherStamp, order] : m_orders) {
+        if (otherStamp == other.m_worldStamp) return order;
+    }
+    return std::nullopt;
+}
+
+void Shape::KeepOrder(const Shape& other, int order) const {
+    if (m_orders.size() == kMostKeptOrders) m_orders.clear();
+    m_orders.emplace_back(other.m_worldStamp, order);
 }
 
 } // namespace TwoP5

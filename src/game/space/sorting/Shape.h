@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "game/space/sorting/Mesh.h"
@@ -28,6 +31,9 @@ public:
     };
     /// Worked out again only after its object or mesh has changed.
     const InWorld& World() const;
+    /// How this prism last sorted against `other`, if neither has been worked out again since.
+    std::optional<int> KnownOrder(const Shape& other) const;
+    void KeepOrder(const Shape& other, int order) const;
 
 protected:
     void Start() override;
@@ -39,6 +45,10 @@ private:
     mutable const Mesh* m_worldMesh = nullptr;
     mutable uint32_t m_worldMeshVersion = 0;
     mutable uint32_t m_worldPlacement = 0;
+    /// Unique to each working out of `m_world` by any prism, so that a stamp is never taken for another's.
+    mutable uint64_t m_worldStamp = 0;
+    /// By the other prism's stamp; emptied whenever `m_world` is worked out again.
+    mutable std::vector<std::pair<uint64_t, int>> m_orders;
 };
 
 } // namespace TwoP5

@@ -44,10 +44,14 @@ int Compare(Vec3 pos, const Shape& shape) {
 }
 
 int Compare(const Shape& a, const Shape& b) {
+    // Most prisms in view stand still from frame to frame, and so does their order.
+    if (const std::optional<int> known = a.KnownOrder(b)) return *known;
     const Separation ofA = LowerSupportMax(a, b);
     const Separation ofB = LowerSupportMax(b, a);
-    if (ofA.dist > ofB.dist) return FacesViewer(ofA.normal) ? 1 : -1;
-    return FacesViewer(ofB.normal) ? -1 : 1;
+    const bool isAInFront = ofA.dist > ofB.dist ? FacesViewer(ofA.normal) : !FacesViewer(ofB.normal);
+    const int order = isAInFront ? 1 : -1;
+    a.KeepOrder(b, order);
+    return order;
 }
 
 bool IsEdgeOn(Vec3 normal) {
@@ -60,8 +64,12 @@ Separation LowerSupportMax(const Shape& a, const Shape& b) {
     Separation best{-FLT_MAX, {}};
     for (size_t i = sides.planes.size(); i-- > 0;) {
         const Plane& plane = sides.planes[i];
+        // The gap only narrows with each vertex, and a plane that does not beat the best so far is passed over.
         float gap = FLT_MAX;
-        for (const Vec3& vertex : vertices) gap = std::min(gap, plane.DistanceTo(vertex));
+        for (const Vec3& vertex : vertices) {
+            gap = std::min(gap, plane.DistanceTo(vertex));
+            if (gap <= best.dist) break;
+        }
         if (gap <= best.dist) continue;
         if (gap >= 0 && sides.edgeOn[i]) continue;
         best = {gap, vertices.empty() ? Vec3() : sides.normals[i]};
