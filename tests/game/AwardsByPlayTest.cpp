@@ -10,13 +10,17 @@
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
 #include "game/combat/weapons/PickupObject.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/EnemyInput.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_Item.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "playtest/FightingBot.h"
@@ -203,6 +207,33 @@ void KnockOutAFriend(AwardsByPlayTest& test) {
     }
 }
 
+/// The cheerleader, floored by heavy blows, is taken up by a friend who has learnt how, and swung to finish the thug.
+void SwingABody(AwardsByPlayTest& test) {
+    // As the dojo teaches it.
+    const auto move = Assets::Load<TVX::Data_Item>("items/moves/RidozeHumanWeapon");
+    ASSERT_TRUE(TVX::PlayerGlobalInventory::instance()->ReceiveItem(TVX::PlayerCharacters::Ridoze, move));
+    const Ref<EnemyEnitity> cheerleader = Scenes::FindObject("Cheerleader")->GetComponent<EnemyEnitity>();
+    cheerleader->SetStamina(1000);
+    // Quick chains until she is floored.
+    test.Place(0, cheerleader->Position() - Vec3(1.1f, 0, 0));
+    test.Face(0, 1);
+    for (int jab = 0; jab < 60 && !cheerleader->Fsm->IsCurrentState<TVX::EnemyLie>(); ++jab) {
+        test.game->Pad(0).Press("QuickAttack");
+        test.game->RunSeconds(0.2f);
+    }
+    ASSERT_TRUE(cheerleader->Fsm->IsCurrentState<TVX::EnemyLie>());
+    test.Place(0, cheerleader->Position());
+    test.TakeUp(0);
+    ASSERT_TRUE(test.PlayerNumber(0)->PickupObject().As<TVX::Weapon_EnemyBody>());
+    test.thug->SetStamina(1);
+    test.Place(0, test.thug->Position() - Vec3(1.3f, 0, 0));
+    test.Face(0, 1);
+    for (int swing = 0; swing < 5 && AwardsByPlayTest::Progress(AchievementList::BodySwingFinisher) < 1; ++swing) {
+        test.game->Pad(0).Press("QuickAttack");
+        test.game->RunSeconds(0.6f);
+    }
+}
+
 /// A jab at the detention regular, who only flinches.
 void HitTheRegular(AwardsByPlayTest& test) {
     const Vec3 regular = Scenes::FindObject("DetentionRegular")->Position();
@@ -239,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Knack{"DodgeballCatch", AchievementList::DodgeballCatch, 2, kGym, CatchAFriendsDodgeball},
                       Knack{"TenParries", AchievementList::TenParries, 1, kGym, ParryTenTimes},
                       Knack{"FriendlyKnockout", AchievementList::FriendlyKnockout, 2, kGym, KnockOutAFriend},
+                      Knack{"BodySwingFinisher", AchievementList::BodySwingFinisher, 1, kGym, SwingABody},
                       Knack{"DetentionNpcHit", AchievementList::DetentionNpcHit, 1, kDetention, HitTheRegular},
                       Knack{"DetentionGameOver", AchievementList::DetentionGameOver, 1, kDetention, FallInDetention}),
     [](const auto& info) { return std::string(info.param.name); });
