@@ -326,15 +326,16 @@ std::set<std::string> Errands::Goals() const {
         if (!_entered.contains(room) && !_unreachable.contains(room)) unvisited.insert(room);
     }
     if (!unvisited.empty() || !one) return unvisited;
-    // What is left costs more than player one has: on round the city, fighting what is on the way for the money,
-    // for a while.
+    // What is left costs more than player one has, or is a kind of foe that nobody has recruited yet: on round the
+    // city, fighting what is on the way for the money and for a foe of that kind to beg, for a while.
     const bool more = std::ranges::any_of(_shops, [&](const auto& shop) {
         return std::ranges::any_of(shop.second, [&](const Ref<Data_Item>& item) {
             return Wanted(one->PlayerCharacter(), item) &&
                    static_cast<float>(item->ItemPrice()) > MoneyOf(one->PlayerCharacter());
         });
     });
-    if (!more || _roomsWalked > kMostRoomsWalked) return {};
+    const bool recruitsLacking = !SlotShortfall().value("recruits", Json::array()).empty();
+    if ((!more && !recruitsLacking) || _roomsWalked > kMostRoomsWalked) return {};
     std::set<std::string> elsewhere;
     for (const std::string& room : RoomsOfTheCity()) {
         if (room != _room && !_unreachable.contains(room) && !Contains(room, "Boss")) elsewhere.insert(room);
