@@ -209,6 +209,53 @@ Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings)
     return game.RunInNewProcess(mode);
 }
 
+/// The errands played by each character in turn, player one's first, each in a process of its own from the save: the
+/// last one's report says what the slot still lacks.
+void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
+    std::vector<PlayerCharacters> turns{PlayerOne(settings)};
+    for (const PlayerCharacters character : kAllCharacters) {
+        if (!Contains(turns, character)) turns.push_back(character);
+    }
+    Json last;
+    Json phases = Json::array();
+    Json bought = Json::array();
+    Json recruited = Json::array();
+    Json endings = Json::array();
+    float seconds = 0;
+    for (const PlayerCharacters character : turns) {
+        std::string mode = fmt::format("campaign --complete --players {} --minutes {} --character {}", settings.players,
+                                       settings.minutes, EnumName(character));
+        if (settings.hard) mode += " --hard";
+        last = game.RunInNewProcess(mode);
+        if (last.is_discarded() || !last.contains("ok")) return game.Fail("a character's errands gave no report");
+        for (const Json& failure : last.value("failures", Json::array()))
+            game.Fail(fmt::format("as {}: {}", EnumName(character), failure.value("problem", "")));
+        const Json errands = last.value("errands", Json::object());
+        for (const Json& item : errands.value("bought", Json::array())) bought.push_back(item);
+        for (const Json& kind : errands.value("recruited", Json::array())) recruited.push_back(kind);
+        for (const Json& ending : last["endings"]) endings.push_back(ending);
+        seconds += last["game_seconds"].get<float>();
+        phases.push_back({{"character", EnumName(character)},
+                          {"ok", last["ok"]},
+                          {"game_seconds", last["game_seconds"]},
+                          {"completion", last["completion"]},
+                          {"achievements", last["achievements"]}});
+        if (last["ok"] != true) break;
+    }
+    game.report.update({{"credits", !endings.empty()},
+                        {"endings", endings},
+                        {"phases", phases},
+                        {"game_seconds", seconds},
+                        {"state_hash", last["state_hash"]},
+                        {"acts", last["acts"]},
+                        {"stopped_at", last["stopped_at"]},
+                        {"why", last["why"]},
+                        {"completion", last["completion"]},
+                        {"achievements", last["achievements"]},
+                        {"missing", last["missing"]},
+                        {"errands", {{"bought", bought}, {"recruited", recruited}}}});
+}
+
 void RunActByAct(Playtest& game, const CampaignSettings& settings) {
     Journey journey;
     Json last;
@@ -286,7 +333,7 @@ public:
     }
 
     void Report() {
-        const bool endedWell = (_journey.credits && (!_settings.complete || _errandsDone)) ||
+        const bool endedWell = ((_journey.credits || _storyOverAtStart) && (!_settings.complete || _errandsDone)) ||
                                _journey.stoppedAt == _settings.until ||
                                (_settings.oneAct && _journey.stoppedAt.empty());
         if (!endedWell)
@@ -324,6 +371,14 @@ private:
         return true;
     }
 
+    /// After the story, the bell and its credits are behind the players: the errands never go back up to them, so that
+    /// the credits do not start the game over from the title.
+    void BeginErrands() {
+        _errandsPhase = true;
+        _errands.Begin();
+        _travel.Avoid({"Credits"});
+    }
+
     bool IsOver(const std::string& scene) {
         // The credits count from their first frame: the run may end there.
         const bool entered =
@@ -348,8 +403,7 @@ private:
             if (!_settings.complete) return true;
             // Back into the slot, for what the story left.
             _lastCredits = false;
-            _errandsPhase = true;
-            _errands.Begin();
+            BeginErrands();
         }
         if (_errandsDone) return true;
         if (entered) _lastProgress = _journey.frames;
@@ -364,7 +418,14 @@ private:
             _journey.players = settings->SinglePlayer() ? 1 : 2;
             _journey.hard = settings->GameDifficulty() == GameDifficulties::Hard;
         }
-        if (InPlay() && !_actsAtStart) _actsAtStart = ActsComplete();
+        if (InPlay() && !_actsAtStart) {
+            _actsAtStart = ActsComplete();
+            // On a slot that has seen both endings already, no credits are to come: the errands begin at once.
+            if (_settings.complete && *_actsAtStart >= kActs && BonusBossBeaten()) {
+                _storyOverAtStart = true;
+                BeginErrands();
+            }
+        }
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
             return Stop("reached the scene it was sent to");
         // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
@@ -474,6 +535,10 @@ private:
             // a fresh press.
             if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
             return _errands.Shop(scene);
+        }
+        if (_errands.TalkingHere()) {
+            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            return _errands.Talk();
         }
         if (_errands.SomethingToTake()) {
             if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
@@ -590,6 +655,8 @@ private:
     /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
     bool _errandsPhase = false;
     bool _errandsDone = false;
+    /// The slot had seen both endings when play began.
+    bool _storyOverAtStart = false;
     StallWatch _stalls;
     Journey _journey;
     std::set<std::string> _beaten;
@@ -616,6 +683,7 @@ private:
 
 void RunCampaign(Playtest& game, const CampaignSettings& settings) {
     if (settings.restartEachAct) return RunActByAct(game, settings);
+    if (settings.complete && settings.everyone) return RunErrandsAsEveryone(game, settings);
     if (settings.complete && !settings.bonus) {
         // What is left is looked for after both endings.
         CampaignSettings both = settings;

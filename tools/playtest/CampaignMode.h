@@ -25,6 +25,10 @@ struct CampaignSettings {
     /// After both endings, plays on from the slot for what its completion and achievements still lack: rooms never
     /// entered, shops' goods, recruits; then stops once nothing is left that it knows how to do.
     bool complete = false;
+    /// With `complete`: after player one's character, each of the others plays the errands too, each in a process of
+    /// its own from the save, since every character pays from a purse of its own and the dojo teaches each only its own
+    /// moves.
+    bool everyone = false;
     /// Prints each frame's random stream and fighters to stderr, to find the first frame where two runs part.
     bool traceFrames = false;
     /// Game minutes after which the run counts as stuck.

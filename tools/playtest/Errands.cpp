@@ -1,6 +1,7 @@
 #include "playtest/Errands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
@@ -14,18 +15,27 @@
 #include "game/enemies/EnemyEnitity.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/Data_FileSelect.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/Data_Item.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/persistence/items/Data_QuestItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
 #include "game/persistence/quests/QuestGivers.h"
+#include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/Data_Store.h"
+#include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
+#include "game/phone/UI_StoreScreen.h"
+#include "game/phone/UI_StoreScreenOpener.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/InteractEntity_LightDrop.h"
+#include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/InteractEntity_Store.h"
 #include "game/world/SceneProps.h"
 #include "playtest/Completion.h"
@@ -33,6 +43,13 @@
 #include "playtest/Situation.h"
 
 namespace playtest {
+
+struct Counter {
+    Ref<TVX::InteractEntity> entity;
+    Ref<TVX::Data_Store> store;
+    Vec3 spot;
+};
+
 namespace {
 
 using namespace TVX;
@@ -48,7 +65,9 @@ constexpr int kFramesToTake = 10 * 60;
 /// Doors that it goes through for its errands, at most: the money to be had on the way is little.
 constexpr int kMostRoomsWalked = 80;
 constexpr float kInFrontOfTheCounter = -1;
-constexpr float kAtTheCounter = 0.3f;
+constexpr float kInFrontOfAStall = -0.45f;
+/// Near enough to the spot in front of it: a player who walks on towards the very spot may leave its reach.
+constexpr float kAtTheCounter = 0.6f;
 constexpr int kFramesToSettle = 10;
 constexpr float kSlowDown = 1;
 constexpr float kAtAWalk = 0.5f;
@@ -57,6 +76,13 @@ constexpr float kHoldReach = 0.9f;
 constexpr float kSameLane = 0.15f;
 constexpr int kFramesToRecruit = 8 * 60;
 constexpr float kRecruitReachX = 6;
+/// Where the player stands to talk to a quest giver, and where it steps out to; how long it tries, in tries that each
+/// end with a step out and back.
+constexpr float kBesideAGiver = 0.6f;
+constexpr float kSteppedOut = 4;
+constexpr int kFramesOfATalkingTry = 8 * 60;
+constexpr int kFramesBeforeSteppingOut = 5 * 60;
+constexpr int kFramesToTalk = 5 * kFramesOfATalkingTry;
 
 Ref<Player> PlayerNumber(int player) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
@@ -83,13 +109,42 @@ bool AnyoneKnows(const Data_Item& move) {
     });
 }
 
-/// The file screen counts it, and the slot lacks it.
-bool Wanted(PlayerCharacters shopper, const Ref<Data_Item>& item) {
+/// A quest that the players have taken, and have not yet gathered everything for.
+bool HeldAndShort(const Ref<Data_QuestItem>& quest) {
+    const Ref<QuestManager> quests = QuestManager::instance();
+    return quest && quests && quests->GetQuestActual(quest) && !quests->CheckQuestDone(quest);
+}
+
+/// A quest that the players have taken asks for more of it, or of the quest item that it stands for.
+bool AQuestAsksFor(const Data_Item& item) {
+    const Ref<QuestManager> quests = QuestManager::instance();
+    if (!quests || !quests->QuestDatabase) return false;
+    return std::ranges::any_of(quests->QuestDatabase->ItemList(), [&](const Ref<Data_Item>& asset) {
+        const Ref<Data_QuestItem> held = quests->GetQuestActual(asset.As<Data_QuestItem>());
+        return held && std::ranges::any_of(held->QuestRequirements(), [&](const QuestRequirement& requirement) {
+                   const Ref<Data_QuestItemRequirement> piece =
+                       requirement.WhatToCollect.As<Data_QuestItemRequirement>();
+                   const bool standsFor =
+                       piece && piece->AssociatedUseable && piece->AssociatedUseable->Name() == item.Name();
+                   return (requirement.AsksFor(item) || standsFor) && !requirement.IsMet();
+               });
+    });
+}
+
+/// The file screen counts it, and the slot lacks it; or a quest that the players hold waits for it.
+bool Wanted(PlayerCharacters shopper, const Ref<Data_Item>& item, const Ref<Data_QuestItem>& boughtFor = nullptr) {
     if (!item) return false;
+    // What a quest counts when it is bought waits for that quest to be taken.
+    if (boughtFor) return HeldAndShort(boughtFor) && !UI_StoreScreenV2::CheckAlreadyOwnItem(shopper, item);
     switch (item->ItemType()) {
         case InventoryItemTypes::Useable:
+            if (AQuestAsksFor(*item)) return true;
+            [[fallthrough]];
         case InventoryItemTypes::Equip:
             return !SlotHasSeen(*item) && !UI_StoreScreenV2::CheckAlreadyOwnItem(shopper, item);
+        // A quest's thing, such as the snack for Divuz, is worth buying only while a quest that the players hold
+        // asks for more of it.
+        case InventoryItemTypes::QuestItem: return AQuestAsksFor(*item);
         case InventoryItemTypes::Move:
             // The dojo teaches each friend their own moves.
             return Contains(item->Name(), EnumName(shopper)) && !AnyoneKnows(*item) &&
@@ -106,9 +161,23 @@ std::vector<std::string> RoomsOfTheCity() {
     return rooms;
 }
 
-std::vector<Ref<Data_Item>> StockOf(const InteractEntity_Store& counter) {
+std::vector<Counter> CountersHere() {
+    std::vector<Counter> counters;
+    for (const Ref<InteractEntity_Store>& counter : Scenes::FindAll<InteractEntity_Store>()) {
+        // The middle of the counter's reach, in front of it, where a blow's lunge does not carry the player out.
+        counters.push_back(
+            {counter, counter->StoreToDisplay(), counter->GetObject().Position() + Vec3(0, 0, kInFrontOfTheCounter)});
+    }
+    for (const Ref<UI_StoreScreenOpener>& stall : Scenes::FindAll<UI_StoreScreenOpener>()) {
+        counters.push_back(
+            {stall, stall->StoreToDisplay(), stall->GetObject().Position() + Vec3(0, 0, kInFrontOfAStall)});
+    }
+    return counters;
+}
+
+std::vector<Ref<Data_Item>> StockOf(const Counter& counter) {
     std::vector<Ref<Data_Item>> stock;
-    const Ref<Data_Store>& store = counter.StoreToDisplay();
+    const Ref<Data_Store>& store = counter.store;
     const auto items = Assets::Load<Data_AllInventoryDatabases>("items/databases/All");
     if (!store || !items) return stock;
     // The names on the shop's list, as its screen shows them; a name that no database holds gets no row.
@@ -158,6 +227,37 @@ bool StoreScreenOpen() {
     return store && store->IsShowing();
 }
 
+bool StallScreenOpen() {
+    const Ref<UI_StoreScreen> stall = UI_StoreScreen::Instance();
+    return stall && stall->IsShowing();
+}
+
+/// The quest's own flag has fired: it is finished for good.
+bool Finished(const Data_QuestItem& quest) {
+    const Ref<Data_FileSelect> data = Assets::Load<Data_FileSelect>("menus/FileSelectData");
+    const Ref<EventManager> events = EventManager::instance();
+    return data && events && std::ranges::any_of(data->QuestGameEvents, [&](const Ref<TVX_Event>& flag) {
+               const Ref<TVX_Event_Quest> finished = flag.As<TVX_Event_Quest>();
+               return finished && EqualsIgnoringCase(finished->QuestName, quest.Name()) &&
+                      events->GetEventTimesFired(flag) > 0;
+           });
+}
+
+/// The giver has something to say that moves its quest on: it has not been taken, or all it asks for is gathered.
+bool WorthTalkingTo(const Ref<Data_QuestItem>& quest) {
+    const Ref<QuestManager> quests = QuestManager::instance();
+    if (!quest || !quests || Finished(*quest)) return false;
+    return !quests->GetQuestActual(quest) || quests->CheckQuestDone(quest);
+}
+
+/// A purchase of this at the stall fires a quest's event, which it does only when the thing goes into the bag.
+bool BoughtForAQuest(const UI_StoreScreen& stall, const Data_Item& item) {
+    const Ref<Data_Store>& store = stall.StoreDisplayData;
+    return store && std::ranges::any_of(store->Items(), [&](const Data_Store::StoreDataItem& entry) {
+               return entry.Item.Get() == &item && entry.EventOnPurchase;
+           });
+}
+
 } // namespace
 
 void Errands::Look(const std::string& scene) {
@@ -170,9 +270,18 @@ void Errands::Look(const std::string& scene) {
         _thingsLie.insert(scene);
     }
     if (!_entered.insert(scene).second) return;
-    for (const Ref<InteractEntity_Store>& counter : Scenes::FindAll<InteractEntity_Store>()) {
-        const std::vector<Ref<Data_Item>> stock = StockOf(*counter);
+    for (const Counter& counter : CountersHere()) {
+        const std::vector<Ref<Data_Item>> stock = StockOf(counter);
         _shops[scene].insert(_shops[scene].end(), stock.begin(), stock.end());
+        if (!counter.store) continue;
+        for (const Data_Store::StoreDataItem& entry : counter.store->Items()) {
+            const Ref<TVX_Event_Quest> event = entry.EventOnPurchase.As<TVX_Event_Quest>();
+            if (entry.Item && event) _boughtFor[entry.Item->Name()] = event->LoadAssociatedQuest();
+        }
+    }
+    // A giver hidden until the players come near is known all the same.
+    for (const Ref<InteractEntity_QuestNPC>& giver : Scenes::FindAll<InteractEntity_QuestNPC>(Inactive::Include)) {
+        if (giver->Quest()) _givers[scene].insert(giver->Quest()->Name());
     }
 }
 
@@ -194,6 +303,15 @@ std::set<std::string> Errands::Goals() const {
         if (!_unreachable.contains(room)) lying.insert(room);
     }
     if (!lying.empty()) return lying;
+    std::set<std::string> givers;
+    const Ref<QuestManager> quests = QuestManager::instance();
+    for (const auto& [room, names] : _givers) {
+        const bool worth = quests && std::ranges::any_of(names, [&](const std::string& name) {
+                               return !_leftAlone.contains(name) && WorthTalkingTo(quests->GetQuestItemByName(name));
+                           });
+        if (worth && !_unreachable.contains(room)) givers.insert(room);
+    }
+    if (!givers.empty()) return givers;
     const Ref<Player> one = PlayerNumber(0);
     std::set<std::string> shops;
     for (const auto& [room, stock] : _shops) {
@@ -208,20 +326,26 @@ std::set<std::string> Errands::Goals() const {
         if (!_entered.contains(room) && !_unreachable.contains(room)) unvisited.insert(room);
     }
     if (!unvisited.empty() || !one) return unvisited;
-    // What is left costs more than player one has: on round the city, fighting what is on the way for the money,
-    // for a while.
+    // What is left costs more than player one has, or is a kind of foe that nobody has recruited yet: on round the
+    // city, fighting what is on the way for the money and for a foe of that kind to beg, for a while.
     const bool more = std::ranges::any_of(_shops, [&](const auto& shop) {
         return std::ranges::any_of(shop.second, [&](const Ref<Data_Item>& item) {
             return Wanted(one->PlayerCharacter(), item) &&
                    static_cast<float>(item->ItemPrice()) > MoneyOf(one->PlayerCharacter());
         });
     });
-    if (!more || _roomsWalked > kMostRoomsWalked) return {};
+    const bool recruitsLacking = !SlotShortfall().value("recruits", Json::array()).empty();
+    if ((!more && !recruitsLacking) || _roomsWalked > kMostRoomsWalked) return {};
     std::set<std::string> elsewhere;
     for (const std::string& room : RoomsOfTheCity()) {
         if (room != _room && !_unreachable.contains(room) && !Contains(room, "Boss")) elsewhere.insert(room);
     }
     return elsewhere;
+}
+
+Ref<Data_QuestItem> Errands::BoughtFor(const Ref<Data_Item>& item) const {
+    const auto found = item ? _boughtFor.find(item->Name()) : _boughtFor.end();
+    return found == _boughtFor.end() ? nullptr : found->second;
 }
 
 Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const {
@@ -231,7 +355,7 @@ Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const 
     const float money = MoneyOf(shopper);
     Ref<Data_Item> cheapest;
     for (const Ref<Data_Item>& item : stock) {
-        if (!Wanted(shopper, item) || static_cast<float>(item->ItemPrice()) > money) continue;
+        if (!Wanted(shopper, item, BoughtFor(item)) || static_cast<float>(item->ItemPrice()) > money) continue;
         if (!cheapest || item->ItemPrice() < cheapest->ItemPrice()) cheapest = item;
     }
     return cheapest;
@@ -273,18 +397,18 @@ void Errands::Take() {
     pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
 }
 
-Ref<InteractEntity_Store> Errands::CounterToUse(const std::string& scene) const {
+std::optional<Counter> Errands::CounterToUse(const std::string& scene) const {
     const Ref<Player> one = PlayerNumber(0);
     const auto left = _leftWithMoney.find(scene);
-    if (!one || (left != _leftWithMoney.end() && MoneyOf(one->PlayerCharacter()) <= left->second)) return nullptr;
-    for (const Ref<InteractEntity_Store>& counter : Scenes::FindAll<InteractEntity_Store>()) {
-        if (counter->CanInteract() && NextBuy(StockOf(*counter))) return counter;
+    if (!one || (left != _leftWithMoney.end() && MoneyOf(one->PlayerCharacter()) <= left->second)) return {};
+    for (const Counter& counter : CountersHere()) {
+        if (counter.entity->CanInteract() && NextBuy(StockOf(counter))) return counter;
     }
-    return nullptr;
+    return {};
 }
 
 bool Errands::ShoppingHere(const std::string& scene) {
-    if (StoreScreenOpen()) {
+    if (StoreScreenOpen() || StallScreenOpen()) {
         _shoppingIn = scene;
         return true;
     }
@@ -294,23 +418,24 @@ bool Errands::ShoppingHere(const std::string& scene) {
         if (one) _leftWithMoney[_shoppingIn] = MoneyOf(one->PlayerCharacter());
         _shoppingIn.clear();
     }
-    return CounterToUse(scene) != nullptr;
+    return CounterToUse(scene).has_value();
 }
 
 void Errands::Shop(const std::string& scene) {
+    if (StoreScreenOpen() || StallScreenOpen()) _shoppingIn = scene;
     if (StoreScreenOpen()) return WorkTheStoreScreen();
-    if (const Ref<InteractEntity_Store> counter = CounterToUse(scene)) GoToCounter(*counter);
+    if (StallScreenOpen()) return WorkTheStallScreen();
+    if (const std::optional<Counter> counter = CounterToUse(scene))
+        GoUpTo(counter->spot, counter->entity->InteractType());
 }
 
-void Errands::GoToCounter(const InteractEntity_Store& counter) {
+void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
     const Ref<Player> one = PlayerNumber(0);
     VirtualPad& pad = _game.Pad(0);
     const Ref<PlayerInput> input = one->Input();
     const Vec3 here = one->Position();
-    // The middle of the counter's reach, in front of it, where a blow's lunge does not carry the player out of it.
-    const Vec3 there = counter.GetObject().Position() + Vec3(0, 0, kInFrontOfTheCounter);
     const Vec2 apart(there.x - here.x, there.z - here.z);
-    const bool inReach = input && input->InInteractRange && input->InteractType == InteractEntityType::Shop;
+    const bool inReach = input && input->InInteractRange && input->InteractType == type;
     const bool still = glm::distance(here, _lastPosition) < 0.001f;
     _lastPosition = here;
     _stillFrames = still ? _stillFrames + 1 : 0;
@@ -346,6 +471,9 @@ void Errands::WorkTheStoreScreen() {
     // A question is open: yes to buying it, and to eating it now, which needs no room.
     const auto asking = std::ranges::find_if(
         rows, [](const Ref<UI_StoreItemDisplayV2>& row) { return row && (row->BuyItOpen() || row->UseNowOpen()); });
+    // What a quest waits for is kept for later: back answers no to eating it.
+    if (asking != rows.end() && (*asking)->UseNowOpen() && (*asking)->Item() && AQuestAsksFor(*(*asking)->Item()))
+        return pad.Press("FaceBack");
     if (asking != rows.end()) return pad.Press("Jump");
     // The second player's turn, or a visit that has gone on too long, is ended.
     std::vector<Ref<Data_Item>> stock;
@@ -361,6 +489,76 @@ void Errands::WorkTheStoreScreen() {
         return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
     };
     const auto from = current ? at(current->Item()) : 0;
+    pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+}
+
+Ref<InteractEntity_QuestNPC> Errands::GiverToTalkTo() const {
+    for (const Ref<InteractEntity_QuestNPC>& giver : Scenes::FindAll<InteractEntity_QuestNPC>(Inactive::Include)) {
+        const Ref<Data_QuestItem> quest = giver->Quest();
+        if (quest && giver->CanInteract() && !_leftAlone.contains(quest->Name()) && WorthTalkingTo(quest)) return giver;
+    }
+    return nullptr;
+}
+
+bool Errands::TalkingHere() {
+    if (!GiverToTalkTo()) {
+        _talkFrames = 0;
+        return false;
+    }
+    return true;
+}
+
+void Errands::Talk() {
+    const Ref<InteractEntity_QuestNPC> giver = GiverToTalkTo();
+    if (!giver || !PlayerNumber(0)) return;
+    // One that does not answer in a while, however the player stands, is left alone.
+    if (++_talkFrames > kFramesToTalk) {
+        Log::Info("campaign: {} does not answer", giver->GetObject().Name());
+        _leftAlone.insert(giver->Quest()->Name());
+        _talkFrames = 0;
+        _holdFrames = 0;
+        _game.Pad(0).ReleaseAll();
+        return;
+    }
+    // Beside it, in its lane. A giver that comes out only once a player is near, as Divuz from his bin, is not in reach
+    // of one who already stands where it appears: now and then the player steps out along the lane and back in.
+    const Vec3 at = giver->GetObject().Position();
+    const bool stepOut = _talkFrames % kFramesOfATalkingTry > kFramesBeforeSteppingOut && _holdFrames == 0;
+    GoUpTo(at + Vec3(stepOut ? kSteppedOut : kBesideAGiver, 0, 0), InteractEntityType::NPC);
+}
+
+void Errands::WorkTheStallScreen() {
+    UI_StoreScreen& stall = *UI_StoreScreen::Instance();
+    const int shopper = std::max(stall.CurrentPlayerInput, 0);
+    VirtualPad& pad = _game.Pad(shopper);
+    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
+    if (_wait > 0) return;
+    _wait = kFramesBetweenAnswers;
+    pad.ReleaseAll();
+    // Nobody's turn: the stall is still coming in, or going.
+    if (stall.CurrentPlayerInput < 0) return;
+    const auto& rows = stall.SpawnedItems();
+    std::vector<Ref<Data_Item>> stock;
+    for (const Ref<UI_StoreItemDisplay>& row : rows) stock.push_back(row ? row->Item() : nullptr);
+    const Ref<Data_Item> next = shopper == 0 && PlayerNumber(0) ? NextBuy(stock) : nullptr;
+    if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
+    // The hovered row's question is the open one.
+    const auto current =
+        std::ranges::find_if(rows, [](const Ref<UI_StoreItemDisplay>& row) { return row && row->Opened(); });
+    if (current != rows.end() && (*current)->Item() == next) {
+        // Food is eaten on the spot, which needs no room in the bag, unless a quest waits for it; anything else is
+        // taken by the first answer.
+        const bool eatNow =
+            next->ItemType() == InventoryItemTypes::Useable && !BoughtForAQuest(stall, *next) && !AQuestAsksFor(*next);
+        const OnOff answer = next->ItemType() != InventoryItemTypes::Useable || eatNow ? OnOff::On : OnOff::Off;
+        if ((*current)->CheckDialogSelection() != answer) return pad.Move({answer == OnOff::On ? -1.0f : 1.0f, 0});
+        _bought.push_back(next->Name());
+        return pad.Press("Jump");
+    }
+    const auto at = [&](const Ref<Data_Item>& item) {
+        return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
+    };
+    const auto from = current != rows.end() ? at((*current)->Item()) : 0;
     pad.Move({0, at(next) > from ? -1.0f : 1.0f});
 }
 
@@ -408,6 +606,13 @@ void Errands::Recruit(int player) {
     const Vec3 here = self->Position();
     const Vec3 foe = _recruiting->Position();
     const float side = static_cast<float>(_recruiting->Facing.FacingSign());
+    // Full hands take no hold: what they carry is thrown away from the foe first.
+    if (self->IsCarryingPickupObject()) {
+        const float away = here.x > foe.x ? 1.0f : -1.0f;
+        if (static_cast<float>(self->Facing.FacingSign()) != away) return pad.Move({away, 0});
+        pad.Move({});
+        return pad.Press("HeavyAttack");
+    }
     const Vec3 front = foe + Vec3(side * kHoldReach, 0, 0);
     const bool inFront = (here.x - foe.x) * side > 0 && std::abs(here.z - foe.z) < kSameLane;
     const Vec3 to = inFront ? foe : front;

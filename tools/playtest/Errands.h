@@ -1,21 +1,28 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "game/core/input/InteractEntityType.h"
 #include "playtest/Playtest.h"
 
 namespace TVX {
 class Data_Item;
+class Data_QuestItem;
+class InteractEntity_QuestNPC;
 class EnemyEnitity;
-class InteractEntity_Store;
 class Player;
 } // namespace TVX
 
 namespace playtest {
+
+/// Where a store opens in a room: a shop's counter or a stall's front, with the stock that its screen shows and the
+/// spot where a player stands to hold the button.
+struct Counter;
 
 /// After the story, what a player does for the rest of the file screen's completion, by pad alone: it goes into
 /// every room of the city that it has not been in, remembers the shops that it passes and what they sell, goes back
@@ -38,6 +45,12 @@ public:
     bool ShoppingHere(const std::string& scene);
     /// Works player one's pad for the shopping: to the counter, then on the shop's screen.
     void Shop(const std::string& scene);
+    /// A quest giver in this room has something to say that moves its quest on: the quest has not been taken, or all
+    /// that it asks for is gathered.
+    bool TalkingHere();
+    /// Walks player one up to that giver and holds the button until it talks; the talk itself is skipped through as any
+    /// other.
+    void Talk();
     /// Something lies in this room that a player takes by walking over it.
     bool SomethingToTake() const;
     /// Walks player one over the nearest such thing.
@@ -52,19 +65,31 @@ public:
     Json Report() const;
 
 private:
+    /// The quest that counts a purchase of this, if any.
+    Ref<TVX::Data_QuestItem> BoughtFor(const Ref<TVX::Data_Item>& item) const;
     /// The item in that shop's stock that player one would buy next, if any.
     Ref<TVX::Data_Item> NextBuy(const std::vector<Ref<TVX::Data_Item>>& stock) const;
     void WorkTheStoreScreen();
+    /// The stall whose hovered row asks its own question: left for the first answer, right for the second.
+    void WorkTheStallScreen();
     /// Where the things to take lie, but those that it gave up on.
     std::vector<Vec3> ThingsWithinReach() const;
     /// The counter of this room to shop at, if any.
-    Ref<TVX::InteractEntity_Store> CounterToUse(const std::string& scene) const;
-    /// Walks player one towards the counter; holds the button once in its reach.
-    void GoToCounter(const TVX::InteractEntity_Store& counter);
+    std::optional<Counter> CounterToUse(const std::string& scene) const;
+    /// Walks player one to that place; holds the button once something of that kind has it in reach.
+    void GoUpTo(const Vec3& there, TVX::InteractEntityType type);
+    Ref<TVX::InteractEntity_QuestNPC> GiverToTalkTo() const;
 
     Playtest& _game;
     /// The rooms with a shop, each with the stock of its counters.
     std::map<std::string, std::vector<Ref<TVX::Data_Item>>> _shops;
+    /// For each room, the quests of the givers in it.
+    std::map<std::string, std::set<std::string>> _givers;
+    /// Goods whose purchase a quest counts, by name, with that quest.
+    std::map<std::string, Ref<TVX::Data_QuestItem>> _boughtFor;
+    /// Quests whose giver did not answer.
+    std::set<std::string> _leftAlone;
+    int _talkFrames = 0;
     /// Rooms entered.
     std::set<std::string> _entered;
     std::set<std::string> _unreachable;

@@ -93,6 +93,8 @@ Json Main(int argc, char** argv) {
                            "Start new game plus where the file screen offers it, and play it to the credits");
     campaignMode->add_flag("--complete", campaign.complete,
                            "After both endings, play on from the slot for what completion still lacks");
+    campaignMode->add_flag("--everyone", campaign.everyone,
+                           "With --complete, play the errands again as each of the other characters");
     campaignMode->add_flag("--trace-frames", campaign.traceFrames, "Print each frame's fighters to stderr");
     campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
         ->check(CLI::PositiveNumber);

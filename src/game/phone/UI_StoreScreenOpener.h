@@ -17,6 +17,7 @@ public:
     /// Opens the store for the player in that slot and pauses the game; nothing while it is open or the game is not
     /// being played.
     void Open(int _slot);
+    const Ref<Data_Store>& StoreToDisplay() const { return _store; }
 
 private:
     void Start() override;

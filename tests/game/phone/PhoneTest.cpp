@@ -15,6 +15,7 @@
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/ItemsFixture.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/items/Data_EquipItem.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/InventoryDatabase.h"
@@ -267,6 +268,7 @@ TEST_F(PhoneTest, AnAccessoryIsWornFromTheOutfitsPageAndTakenOffAgain) {
     Press(0, "Jump");
     EXPECT_EQ(worn()[0], Item("PiggybackBelt")) << "the first slot offered is the left one";
     EXPECT_EQ(State().EquippedItems.Get(Ridoze)->at(0), "PiggybackBelt");
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::OutfitEquipped), 1);
 
     Step(0, {1, 0});
     Press(0, "Jump");

@@ -305,9 +305,21 @@ TEST_F(StoreTest, PressesWhileADialogFoldsAwayBuyNothingMore) {
 }
 
 TEST_F(StoreTest, AQuestItemIsSoldOnlyOnceItsQuestIsTaken) {
+    const auto listed = [this] {
+        return std::ranges::any_of(store->SpawnedItems(),
+                                   [](const auto& row) { return row->Item()->Name() == "SnackForDivuz"; });
+    };
     Open("stores/CornerShop");
     ASSERT_TRUE(ReachShopping(0));
-    for (const auto& row : store->SpawnedItems()) EXPECT_NE(row->Item()->Name(), "SnackForDivuz");
+    EXPECT_FALSE(listed());
+    Back();
+    ASSERT_TRUE(ReachClosed());
+    // Taking the errand at Divuz's bin fires its flag, which is all that the shop asks of the quest.
+    Quests().AddQuestToInventory(Item<Data_QuestItem>("SnackRun"));
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/errands/SnackRunAccepted"));
+    Open("stores/CornerShop");
+    ASSERT_TRUE(ReachShopping(0));
+    EXPECT_TRUE(listed()) << "the errand's snack is on sale once the errand is taken";
 }
 
 TEST_F(StoreTest, ADebugStoreChargesNothingAndListsEveryQuestItem) {

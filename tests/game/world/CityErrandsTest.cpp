@@ -4,6 +4,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/menus/screens/UI_ScreenCredits.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreScreen.h"
 #include "game/player/RoomSwitch.h"
@@ -332,12 +333,14 @@ INSTANTIATE_TEST_SUITE_P(Hunts, CityHuntTest,
                                                 60}),
                          [](const ::testing::TestParamInfo<Hunt>& info) { return std::string(info.param.name); });
 
-/// An ending's reward: the bosses beaten on the way to it, and the quest that its credits pay.
+/// An ending's reward: the bosses beaten on the way to it, the quest that its credits pay, and whether that pay makes
+/// a character's fortune.
 struct Ending {
     const char* name;
     std::vector<const char*> beaten;
     const char* quest;
     float money;
+    bool fortune;
 };
 
 /// The credits after an ending, with the bell's six pieces found.
@@ -382,6 +385,8 @@ TEST_P(EndingRewardTest, TheCreditsPayOnceAndTheQuestStaysFinished) {
         ASSERT_TRUE(PopUp().IsShowing());
         ASSERT_TRUE(TapThroughReward());
         EXPECT_FLOAT_EQ(Money(Ridoze) - before, ending.money);
+        EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::MoneyFiveThousand),
+                  ending.fortune ? 1 : 0);
         EXPECT_EQ(Fired(FinishedFlag()), 1) << "the quest is remembered as finished";
         State().SaveAll(false);
         RunSeconds(0.2f);
@@ -406,9 +411,12 @@ TEST_P(EndingRewardTest, TheCreditsPayOnceAndTheQuestStaysFinished) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingRewardTest,
     ::testing::Values(
-        Ending{"Bell", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo"}, "BringBackTheBell", 200},
-        Ending{
-            "Roof", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo", "Roveru"}, "RooftopShowdown", 200}),
+        Ending{"Bell", {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo"}, "BringBackTheBell", 200, false},
+        Ending{"Roof",
+               {"Dezoda", "Twins", "Durgan", "Seamstress", "DODED", "Veduzo", "Roveru"},
+               "RooftopShowdown",
+               5000,
+               true}),
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 /// A slot from a build whose credits paid for the bell without finishing its quest. The file stands for players' saves:

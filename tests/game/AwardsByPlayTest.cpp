@@ -1,0 +1,279 @@
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+#include "game/InPlay.h"
+#include "game/combat/weapons/PickupObject.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/ai/EnemyInput.h"
+#include "game/enemies/states/EnemyBodyStates.h"
+#include "game/persistence/achievements/AchievementTracker.h"
+#include "game/persistence/flags/EventManager.h"
+#include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/Data_Item.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
+#include "playtest/FightingBot.h"
+
+namespace playtest {
+namespace {
+
+using TVX::AchievementList;
+using TVX::AchievementTracker;
+using TVX::EnemyEnitity;
+using TVX::Player;
+
+/// The awards that come of a knack rather than of the story, each won by pad: most in the school gym, where things lie
+/// about to be swung and thrown and a thug and a cheerleader stand to practise on, the rest in detention.
+class AwardsByPlayTest;
+
+struct Knack {
+    const char* name;
+    AchievementList award;
+    int players;
+    const char* scene;
+    void (*play)(AwardsByPlayTest&);
+};
+
+class AwardsByPlayTest : public ::testing::TestWithParam<Knack> {
+public:
+    void SetUp() override {
+        game.emplace(Settings{});
+        BootToTheMainMenu(*game, TVX::PlayerCharacters::Ridoze);
+        TVX::GlobalSettings::instance()->SetPlayerCharacter(1, TVX::PlayerCharacters::Zodir);
+        if (GetParam().players == 2) {
+            TVX::GlobalSettings::instance()->SetSinglePlayer(false);
+            Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+        }
+        // Detention as on any visit after the first, when the friends wake up there without a word.
+        TVX::EventManager::instance()->CallEvent(Assets::Load<TVX::TVX_Event>("flags/story/DetentionOpening"));
+        EnterInPlay(*game, GetParam().scene);
+        if (const Ref<SceneObject> practised = Scenes::FindObject("MaleThug"))
+            thug = practised->GetComponent<EnemyEnitity>();
+        for (const Ref<EnemyEnitity>& enemy : Scenes::FindAll<EnemyEnitity>()) {
+            // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+            enemy->Variations.SetToFirstValidVariation();
+            enemy->AIBrain_SetEnable(false);
+        }
+        PutWeaponsAway();
+        game->RunFrames();
+    }
+
+    void TearDown() override { EXPECT_EQ(game->Finish()["ok"], true); }
+
+    Ref<Player> PlayerNumber(int player) const {
+        const auto& players = TVX::PlayerManager::Instance()->Players();
+        return player < static_cast<int>(players.size()) ? players[static_cast<size_t>(player)] : nullptr;
+    }
+
+    void Place(int player, Vec3 at) {
+        PlayerNumber(player)->SetPosition(at);
+        game->RunFrames();
+    }
+
+    Ref<TVX::PickupObject> Lay(std::string_view kind, Vec3 at) {
+        const Ref<SceneObject> thing = Instantiate(Assets::Load<Template>(fmt::format("objects/weapons/{}", kind)));
+        thing->SetPosition(at + Vec3(0, 0.2f, 0));
+        game->RunSeconds(1);
+        return thing->GetComponent<TVX::PickupObject>();
+    }
+
+    /// Picks up what lies at the player's feet, as a player does who stands on it and strikes.
+    void TakeUp(int player) {
+        for (int press = 0; press < 10 && !PlayerNumber(player)->IsCarryingPickupObject(); ++press) {
+            game->Pad(player).Press("QuickAttack");
+            game->RunSeconds(0.3f);
+        }
+        ASSERT_TRUE(PlayerNumber(player)->IsCarryingPickupObject());
+        game->RunSeconds(0.5f);
+    }
+
+    /// Turns the player to face that way: -1 left, 1 right.
+    void Face(int player, float way) {
+        game->Pad(player).Move({way, 0});
+        game->RunFrames(3);
+        game->Pad(player).Move({});
+        game->RunSeconds(0.3f);
+    }
+
+    /// Raises a fresh guard the moment that the thing flying at the player comes within reach, and holds it.
+    bool GuardAgainst(int player, const TVX::PickupObject& thing, float seconds) {
+        VirtualPad& pad = game->Pad(player);
+        const Ref<Player> self = PlayerNumber(player);
+        bool raised = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            const Vec3 apart = thing.GetObject().Position() - self->Position();
+            if (!raised && std::abs(apart.x) < 1.6f && thing.GetRigidBody()->Velocity().x * apart.x < 0) {
+                pad.Hold("Block");
+                raised = true;
+            }
+            game->RunFrames();
+            if (self->PickupObject().Get() == &thing) {
+                pad.Release("Block");
+                return true;
+            }
+        }
+        pad.Release("Block");
+        return false;
+    }
+
+    static float Progress(AchievementList award) {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(award);
+    }
+
+    std::optional<Playtest> game;
+    Ref<EnemyEnitity> thug;
+};
+
+/// The fish, taken up from the floor, finishes the thug, who is all but beaten.
+void FinishWithTheFish(AwardsByPlayTest& test) {
+    Scenes::FindObject("Cheerleader")->DestroyNow();
+    test.Place(0, {-6, 0, -2.2f});
+    test.Lay("Fish", {-6, 0, -2.2f});
+    test.TakeUp(0);
+    test.thug->SetStamina(1);
+    test.thug->AIBrain_SetEnable(true);
+    FightingBot bot(*test.game, 0);
+    EXPECT_TRUE(bot.FightUntilClear(60));
+}
+
+/// A boomerang thrown across the gym comes back, and a guard raised as it arrives catches it.
+void CatchTheBoomerang(AwardsByPlayTest& test) {
+    test.Place(0, {-8, 0, -3.5f});
+    const Ref<TVX::PickupObject> boomerang = test.Lay("Boomerang", {-8, 0, -3.5f});
+    test.TakeUp(0);
+    test.Face(0, 1);
+    test.game->Pad(0).Press("HeavyAttack");
+    test.game->RunSeconds(0.3f);
+    EXPECT_TRUE(test.GuardAgainst(0, *boomerang, 4));
+}
+
+/// The second player throws the dodgeball at the first, who catches it.
+void CatchAFriendsDodgeball(AwardsByPlayTest& test) {
+    test.Place(0, {-8, 0, -3.5f});
+    test.Place(1, {-4, 0, -3.5f});
+    const Ref<TVX::PickupObject> ball = test.Lay("Dodgeball", {-4, 0, -3.5f});
+    test.TakeUp(1);
+    test.Face(0, 1);
+    test.Face(1, -1);
+    test.game->Pad(1).Press("HeavyAttack");
+    test.game->RunSeconds(0.05f);
+    EXPECT_TRUE(test.GuardAgainst(0, *ball, 3));
+}
+
+/// Ten of the thug's haymakers turned by a guard raised just before each one lands, which the haymaker does 20 frames
+/// after it starts: a guard raised that late parries it.
+void ParryTenTimes(AwardsByPlayTest& test) {
+    constexpr int kFramesToTheBlow = 20;
+    constexpr int kGuardFramesAhead = 4;
+    Scenes::FindObject("Cheerleader")->DestroyNow();
+    const Ref<Player> self = test.PlayerNumber(0);
+    VirtualPad& pad = test.game->Pad(0);
+    for (int swing = 0; swing < 10; ++swing) {
+        // A parried blow pushes the thug back: each swing starts from where the first did.
+        test.Place(0, test.thug->Position() - Vec3(2, 0, 0));
+        test.Face(0, 1);
+        test.thug->Facing.FaceLeft();
+        test.thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
+        test.game->RunFrames(kFramesToTheBlow - kGuardFramesAhead);
+        pad.Hold("Block");
+        test.game->RunSeconds(0.8f);
+        pad.Release("Block");
+        test.game->RunSeconds(0.8f);
+    }
+    EXPECT_EQ(self->SuccessfulParries(), 10);
+}
+
+/// With friendly fire on, the first player knocks out the second, who is all but done.
+void KnockOutAFriend(AwardsByPlayTest& test) {
+    TVX::GlobalSettings::instance()->SetFriendlyFire(true);
+    test.Place(0, {-8, 0, -3.5f});
+    test.Place(1, {-7, 0, -3.5f});
+    test.Face(0, 1);
+    test.PlayerNumber(1)->SetStamina(1);
+    for (int jab = 0; jab < 20 && test.Progress(AchievementList::FriendlyKnockout) < 1; ++jab) {
+        test.game->Pad(0).Press("QuickAttack");
+        test.game->RunSeconds(0.4f);
+    }
+}
+
+/// The cheerleader, floored by heavy blows, is taken up by a friend who has learnt how, and swung to finish the thug.
+void SwingABody(AwardsByPlayTest& test) {
+    // As the dojo teaches it.
+    const auto move = Assets::Load<TVX::Data_Item>("items/moves/RidozeHumanWeapon");
+    ASSERT_TRUE(TVX::PlayerGlobalInventory::instance()->ReceiveItem(TVX::PlayerCharacters::Ridoze, move));
+    const Ref<EnemyEnitity> cheerleader = Scenes::FindObject("Cheerleader")->GetComponent<EnemyEnitity>();
+    cheerleader->SetStamina(1000);
+    // Quick chains until she is floored.
+    test.Place(0, cheerleader->Position() - Vec3(1.1f, 0, 0));
+    test.Face(0, 1);
+    for (int jab = 0; jab < 60 && !cheerleader->Fsm->IsCurrentState<TVX::EnemyLie>(); ++jab) {
+        test.game->Pad(0).Press("QuickAttack");
+        test.game->RunSeconds(0.2f);
+    }
+    ASSERT_TRUE(cheerleader->Fsm->IsCurrentState<TVX::EnemyLie>());
+    test.Place(0, cheerleader->Position());
+    test.TakeUp(0);
+    ASSERT_TRUE(test.PlayerNumber(0)->PickupObject().As<TVX::Weapon_EnemyBody>());
+    test.thug->SetStamina(1);
+    test.Place(0, test.thug->Position() - Vec3(1.3f, 0, 0));
+    test.Face(0, 1);
+    for (int swing = 0; swing < 5 && AwardsByPlayTest::Progress(AchievementList::BodySwingFinisher) < 1; ++swing) {
+        test.game->Pad(0).Press("QuickAttack");
+        test.game->RunSeconds(0.6f);
+    }
+}
+
+/// A jab at the detention regular, who only flinches.
+void HitTheRegular(AwardsByPlayTest& test) {
+    const Vec3 regular = Scenes::FindObject("DetentionRegular")->Position();
+    test.Place(0, regular - Vec3(1, 0, 0));
+    test.Face(0, 1);
+    test.game->Pad(0).Press("QuickAttack");
+    test.game->RunSeconds(0.5f);
+}
+
+/// Down to the last of their stamina, a player walks into the frayed cable at the front of the room.
+void FallInDetention(AwardsByPlayTest& test) {
+    const Vec3 cable = Scenes::FindObject("FrayedCable")->Position();
+    test.Place(0, cable + Vec3(0, 0, 1.2f));
+    test.PlayerNumber(0)->SetStamina(1);
+    test.game->Pad(0).Move({0, -1});
+    test.game->RunSeconds(1);
+    test.game->Pad(0).Move({});
+    test.game->RunSeconds(4);
+}
+
+TEST_P(AwardsByPlayTest, IsWonByPlay) {
+    ASSERT_EQ(Progress(GetParam().award), 0);
+    GetParam().play(*this);
+    EXPECT_EQ(Progress(GetParam().award), 1);
+}
+
+constexpr const char* kGym = "World_1_Practice";
+constexpr const char* kDetention = "World_1_Detention";
+
+INSTANTIATE_TEST_SUITE_P(
+    Knacks, AwardsByPlayTest,
+    ::testing::Values(Knack{"FishFinisher", AchievementList::FishFinisher, 1, kGym, FinishWithTheFish},
+                      Knack{"BoomerangCatch", AchievementList::BoomerangCatch, 1, kGym, CatchTheBoomerang},
+                      Knack{"DodgeballCatch", AchievementList::DodgeballCatch, 2, kGym, CatchAFriendsDodgeball},
+                      Knack{"TenParries", AchievementList::TenParries, 1, kGym, ParryTenTimes},
+                      Knack{"FriendlyKnockout", AchievementList::FriendlyKnockout, 2, kGym, KnockOutAFriend},
+                      Knack{"BodySwingFinisher", AchievementList::BodySwingFinisher, 1, kGym, SwingABody},
+                      Knack{"DetentionNpcHit", AchievementList::DetentionNpcHit, 1, kDetention, HitTheRegular},
+                      Knack{"DetentionGameOver", AchievementList::DetentionGameOver, 1, kDetention, FallInDetention}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace playtest
