@@ -41,6 +41,8 @@ public:
 
     /// Never creates one: the ticker lives in the gameplay interface.
     static Ref<UI_DialogSystem> instance() { return _instance; }
+    /// The ticker's conversation player; none while there is no ticker.
+    static Ref<UI_PortraitDialogSystem> Portraits() { return _instance ? _instance->portraitDialogSystem : nullptr; }
 
     void AddDialogMessage(DialogMessage _message);
     /// A bark of the ticker character with that name; nothing when there is none.
