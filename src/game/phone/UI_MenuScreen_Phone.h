@@ -42,7 +42,6 @@ public:
     const std::string& PreviousScreenKey() const { return _previousScreenKey; }
     float TimeOnScreen() const { return m_timeOnScreen; }
     int PlayerID() const { return _playerID; }
-    Ref<UI_PhoneDisplayManager> PhoneDisplayManager() const { return _phoneDisplayManager; }
 
 protected:
     UI_MenuScreen_Phone() { _firstEnable = true; }

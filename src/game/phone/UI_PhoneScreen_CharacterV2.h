@@ -70,7 +70,6 @@ public:
 
     /// The bonus line of the description panel.
     const std::string& BonusText() const;
-    int DescribedSlot() const { return _describedSlot; }
 
 protected:
     void OnEnable() override;

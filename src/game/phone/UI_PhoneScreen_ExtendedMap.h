@@ -135,7 +135,6 @@ public:
     Routine CoShowIndicators(Ref<UI_PhoneScreen_MapV2> callMeWhenClosed);
     void OnTapped();
 
-    const std::vector<World>& Worlds() const { return _worlds; }
     bool ShowStaticExclamationPoints() const { return _showStaticExclamationPoints; }
     bool WaitingForInput() const { return _waitingForInput; }
     int MarkerCount() const { return static_cast<int>(_markers.size()); }

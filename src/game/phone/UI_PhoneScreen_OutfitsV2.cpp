@@ -154,16 +154,6 @@ void UI_OutfitSlot::ToggleUnlockSprite(bool shown) {
     if (_unlockIcon) _unlockIcon->SetActive(shown);
 }
 
-bool UI_OutfitSlot::ShowsItem() const {
-    const bool pending = _state == DisplayState::Shrinking;
-    return pending ? _nextShow : _item && _item->GetObject().ActiveSelf();
-}
-
-bool UI_OutfitSlot::ShowsEquipped() const {
-    const bool pending = _state == DisplayState::Shrinking;
-    return pending ? _nextEquipped : _equippedHighlight && _equippedHighlight->ActiveSelf();
-}
-
 void UI_OutfitDescription::Describe(Type<UI_OutfitDescription>& type) {
     type.Field("ItemName", &UI_OutfitDescription::ItemName)
         .Field("ItemDescription", &UI_OutfitDescription::ItemDescription)

@@ -39,9 +39,6 @@ public:
     void SetItemSprite(Ref<Sprite> sprite);
     void ToggleUnlockSprite(bool shown);
 
-    bool ShowsItem() const;
-    bool ShowsEquipped() const;
-
 private:
     void Start() override;
     void Update() override;
