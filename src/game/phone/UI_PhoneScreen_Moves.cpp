@@ -123,14 +123,7 @@ void UI_MovesItemDisplay::Init(const std::string& title, MoveTypes type, Ref<Spr
     _selectedMaterial = selected;
     _unselectedMaterial = unselected;
     SetBackgroundImage(background);
-    if (!_inputSelectable) return;
-    SelectableNavs navs = _inputSelectable->Navigation();
-    navs.Up = previous;
-    _inputSelectable->SetNavigation(navs);
-    if (!previous) return;
-    SelectableNavs above = previous->Navigation();
-    above.Down = _inputSelectable;
-    previous->SetNavigation(above);
+    if (_inputSelectable) StackUnder(*_inputSelectable, previous);
 }
 
 void UI_MovesItemDisplay::GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs) {

@@ -112,16 +112,7 @@ void UI_QuestItemDisplay::Init(Ref<Data_QuestItem> item, Ref<UI_InputSelectable>
     _textColorUnselected = item->TextColorUnselected();
     if (_expandedViewRectImage) _expandedViewRectImage->SetColor(item->BackgroundInsideColor());
 
-    if (const Ref<UI_InputSelectable> own = GetComponent<UI_InputSelectable>()) {
-        SelectableNavs navs = own->Navigation();
-        navs.Up = previousSelectable;
-        own->SetNavigation(navs);
-        if (previousSelectable) {
-            SelectableNavs above = previousSelectable->Navigation();
-            above.Down = own;
-            previousSelectable->SetNavigation(above);
-        }
-    }
+    if (const Ref<UI_InputSelectable> own = GetComponent<UI_InputSelectable>()) StackUnder(*own, previousSelectable);
     if (_questDescription)
         _questDescription->SetText(
             localizer.GetTranslatedKey(item->Description(), FontType::KOMTXTB, *_questDescription));
