@@ -37,6 +37,12 @@ bool HasStandingPlayer(const Ref<PlayerManager>& players, int slot) {
     return player && player->Stamina() > 0;
 }
 
+/// The scenes that the indicator names, which it may cut short while they are shown.
+const std::vector<std::string>& IndicatedScenes(const Ref<UI_MapIndicator>& indicator) {
+    static const std::vector<std::string> kNone;
+    return indicator ? indicator->MapScenesToIndicate : kNone;
+}
+
 bool ConfirmReleased(GlobalInput::Buttons button) {
     const Ref<GlobalInput> input = GlobalInput::instance();
     return input && input->ButtonUp(button, GlobalInput::ControllerId::Any);
@@ -350,62 +356,63 @@ Routine UI_PhoneScreen_ExtendedMap::CoShowIndicators(Ref<UI_PhoneScreen_MapV2> c
     _waitingForInput = false;
     _waitingForInputTap = false;
     const Ref<UI_MapIndicator> indicator = UI_MapIndicator::Instance();
-    const auto indicated = [indicator]() -> const std::vector<std::string>& {
-        static const std::vector<std::string> kNone;
-        return indicator ? indicator->MapScenesToIndicate : kNone;
-    };
-    const std::string first = indicated().empty() ? std::string() : indicated().front();
+    const std::string first = IndicatedScenes(indicator).empty() ? std::string() : IndicatedScenes(indicator).front();
     ToggleWorlds(first);
     UpdateMap();
     co_await RealSeconds(_initialMapIndicatorTime);
+    co_await DropMarkers(indicator, first);
+    co_await RealSeconds(_hideMapIndicatorTime);
+    _waitingForInput = true;
+    co_await AwaitDismissal();
+    _waitingForInput = false;
+    if (callMeWhenClosed) callMeWhenClosed->CloseMapIndicators();
+    _showStaticExclamationPoints = true;
+    ClearMarkers();
+    co_await RealSeconds(kMusicBackDelay);
+    if (const Ref<MusicManager> music = MusicManager::instance()) music->OnUnpause();
+}
 
-    bool stop = false;
-    for (int w = 0; w < kAlwaysShownWorlds && w < static_cast<int>(_worlds.size()) && !stop; ++w) {
+Routine UI_PhoneScreen_ExtendedMap::DropMarkers(Ref<UI_MapIndicator> indicator, std::string first) {
+    for (int w = 0; w < kAlwaysShownWorlds && w < static_cast<int>(_worlds.size()); ++w) {
         if (!Matches(first, _worlds[w].WorldPrefix)) continue;
         for (const MapLevelRoom& room : _worlds[w].Rooms) {
-            for (size_t s = 0; s < indicated().size(); ++s) {
-                if (indicated()[s] != room.RoomName || !room.Room) continue;
+            for (size_t s = 0; s < IndicatedScenes(indicator).size(); ++s) {
+                if (IndicatedScenes(indicator)[s] != room.RoomName || !room.Room) continue;
                 const Ref<SceneObject> marker = Instantiate(_mapIndicator, &room.Room->GetObject());
                 RectTransform::Of(*marker).SetAnchoredPosition({0, 0});
                 _markers.push_back(marker);
                 if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(_mapIndicatorSFX);
                 co_await RealSeconds(_showMapIndicatorTime);
                 // The list may have been cut short while the marker fell.
-                if (indicated().size() < s + 1) {
-                    stop = true;
-                    break;
-                }
+                if (IndicatedScenes(indicator).size() < s + 1) co_return;
             }
-            if (stop) break;
         }
     }
+}
 
-    co_await RealSeconds(_hideMapIndicatorTime);
-    _waitingForInput = true;
+Routine UI_PhoneScreen_ExtendedMap::AwaitDismissal() {
     while (true) {
         if (ConfirmReleased(GlobalInput::Buttons::A)) {
             Log::Info("CLOSED VIA A");
-            break;
+            co_return;
         }
         if (ConfirmReleased(GlobalInput::Buttons::B)) {
             Log::Info("CLOSED VIA B");
-            break;
+            co_return;
         }
         if (_waitingForInputTap) {
             Log::Info("CLOSED VIA TAP");
-            break;
+            co_return;
         }
         co_await RealSeconds(kConfirmPollTime);
     }
-    _waitingForInput = false;
-    if (callMeWhenClosed) callMeWhenClosed->CloseMapIndicators();
-    _showStaticExclamationPoints = true;
+}
+
+void UI_PhoneScreen_ExtendedMap::ClearMarkers() {
     for (const Ref<SceneObject>& marker : _markers) {
         if (marker) marker->Destroy();
     }
     _markers.clear();
-    co_await RealSeconds(kMusicBackDelay);
-    if (const Ref<MusicManager> music = MusicManager::instance()) music->OnUnpause();
 }
 
 void UI_TEMP_MapOpener::Describe(Type<UI_TEMP_MapOpener>& type) {

@@ -17,6 +17,7 @@ namespace TVX {
 class ButtonPromptOnStart;
 class MapDataManager;
 class TVX_Event;
+class UI_MapIndicator;
 class UI_PhoneManager;
 class UI_PhoneScreen_MapV2;
 
@@ -135,12 +136,11 @@ public:
     Routine CoShowIndicators(Ref<UI_PhoneScreen_MapV2> callMeWhenClosed);
     void OnTapped();
 
+    /// Whether the resting exclamation and question marks are drawn.
     bool ShowStaticExclamationPoints() const { return _showStaticExclamationPoints; }
     bool WaitingForInput() const { return _waitingForInput; }
     int MarkerCount() const { return static_cast<int>(_markers.size()); }
 
-    /// Whether the resting exclamation and question marks are drawn.
-    bool showStaticExclamationPoints() const { return _showStaticExclamationPoints; }
     void SetShowStaticExclamationPoints(bool show) { _showStaticExclamationPoints = show; }
 
 private:
@@ -155,6 +155,11 @@ private:
     Ref<MapDataManager> Data();
     static bool Matches(const std::string& scene, const std::string& prefix);
     Routine WaitAfterEnable();
+    /// Drops a marker on each room that the indicator names in the world of the first, one after another.
+    Routine DropMarkers(Ref<UI_MapIndicator> indicator, std::string first);
+    /// Until a confirm or back button is let go, or the map is tapped.
+    Routine AwaitDismissal();
+    void ClearMarkers();
 
     Ref<MapDataManager> _mapDataManager;
     std::vector<World> _worlds;
