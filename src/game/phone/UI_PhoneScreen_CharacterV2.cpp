@@ -353,34 +353,37 @@ void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelec
     }
     Log::Info("Player {} used {}", _player, item->ItemName());
 
-    bool throughQuest = false;
-    if (Contains(item->ItemNameEnglish(), kQuestFood)) {
-        const Ref<QuestManager> quests = QuestManager::instance();
-        const bool questActive = quests && quests->QuestInventory &&
-                                 std::ranges::any_of(quests->QuestInventory->Items(), [](const Ref<Data_Item>& quest) {
-                                     return quest && Contains(quest->ItemNameEnglish(), kQuestFood);
-                                 });
-        const auto carried = std::ranges::count_if(_playerInventory->Items(), [](const Ref<Data_Item>& carriedItem) {
-            return carriedItem && Contains(carriedItem->ItemNameEnglish(), kQuestFood);
-        });
-        if (questActive && carried == 1) {
-            throughQuest = true;
-            quests->RemoveQuantumItem(*item);
-        }
-    }
-    if (!throughQuest) _playerInventory->RemoveItem(index);
+    if (!GiveToQuest(*item)) _playerInventory->RemoveItem(index);
     UpdateInventoryDisplay(true);
-
-    const std::string& eater = player->ClassName;
-    PlayOnce(eater == "Zodir"    ? _zodirEatSFX
-             : eater == "Ridoze" ? _ridozeEatSFX
-             : eater == "Vadi"   ? _vadiEatSFX
-             : eater == "Tobiru" ? _tobiruEatSFX
-                                 : std::string());
+    PlayOnce(EatSoundOf(player->ClassName));
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(player->ClassNameToPlayerCharacter(), item))
         StartRoutine(CoShowStatPlus(item));
     SetStats();
     _makeSound = true;
+}
+
+bool UI_PhoneScreen_CharacterV2::GiveToQuest(Data_InventoryItem& item) {
+    if (!Contains(item.ItemNameEnglish(), kQuestFood)) return false;
+    const Ref<QuestManager> quests = QuestManager::instance();
+    const bool questActive = quests && quests->QuestInventory &&
+                             std::ranges::any_of(quests->QuestInventory->Items(), [](const Ref<Data_Item>& quest) {
+                                 return quest && Contains(quest->ItemNameEnglish(), kQuestFood);
+                             });
+    const auto carried = std::ranges::count_if(_playerInventory->Items(), [](const Ref<Data_Item>& carriedItem) {
+        return carriedItem && Contains(carriedItem->ItemNameEnglish(), kQuestFood);
+    });
+    if (!questActive || carried != 1) return false;
+    quests->RemoveQuantumItem(item);
+    return true;
+}
+
+const std::string& UI_PhoneScreen_CharacterV2::EatSoundOf(const std::string& eater) const {
+    static const std::string kNone;
+    return eater == "Zodir"    ? _zodirEatSFX
+           : eater == "Ridoze" ? _ridozeEatSFX
+           : eater == "Vadi"   ? _vadiEatSFX
+           : eater == "Tobiru" ? _tobiruEatSFX
+                               : kNone;
 }
 
 Routine UI_PhoneScreen_CharacterV2::CoShowStatPlus(Ref<Data_InventoryItem> item) {

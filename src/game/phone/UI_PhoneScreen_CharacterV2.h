@@ -77,6 +77,10 @@ protected:
 
 private:
     Ref<Data_InventoryItem> ItemAt(int index) const;
+    /// The last dish of its kind that an active quest asks for goes to the quest, not to the eater: says whether it
+    /// went.
+    bool GiveToQuest(Data_InventoryItem& item);
+    const std::string& EatSoundOf(const std::string& eater) const;
     void HoverAndDescribe(int player, int index);
     Ref<Player> OwnPlayer(int player) const;
     Routine CoRefreshAfterFrames();
