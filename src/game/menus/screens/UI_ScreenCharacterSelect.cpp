@@ -158,7 +158,17 @@ void UI_ScreenCharacterSelect::Reset() {
     _characterDisplays.assign(_selectables.size(), nullptr);
     _hoveredCharacterByPlayer = {0, 0};
     _selectedCharacterByPlayer = {-1, -1};
+    ChainOfferedPortraits();
+    const bool twoPlayers = TwoPlayers();
+    ApplyHoverLooks(twoPlayers);
+    // Touch play has no cursor: every portrait is lit and waits for a tap.
+    if (!twoPlayers && !IsGamepadActive()) LightEveryPortrait();
+    if (LoadRequiredAssets::HasLoaded()) UpdateButtonPrompts();
+    if (twoPlayers) ShowMultiplayerRequirement();
+    if (const Ref<UI_InputSystem> router = InputSystem()) router->SetPlayerSelectable(0, _startSelectable, true);
+}
 
+void UI_ScreenCharacterSelect::ChainOfferedPortraits() {
     const bool beaten = EventManager::instance() && EventManager::instance()->GetHasBeatenGameTimes() > 0;
     Ref<UI_InputSelectable> previous;
     for (int i = 0; i < static_cast<int>(_selectables.size()); ++i) {
@@ -187,20 +197,14 @@ void UI_ScreenCharacterSelect::Reset() {
         }
         item->SetNavigation(navs);
     }
+}
 
-    const bool twoPlayers = TwoPlayers();
-    ApplyHoverLooks(twoPlayers);
-    if (!twoPlayers && !IsGamepadActive()) {
-        // Touch play has no cursor: every portrait is lit and waits for a tap.
-        for (const Ref<UI_CharacterSelectOption>& display : _characterDisplays) {
-            if (!display) continue;
-            display->OnHover(0);
-            display->ToggleOffPlayerHovers();
-        }
+void UI_ScreenCharacterSelect::LightEveryPortrait() {
+    for (const Ref<UI_CharacterSelectOption>& display : _characterDisplays) {
+        if (!display) continue;
+        display->OnHover(0);
+        display->ToggleOffPlayerHovers();
     }
-    if (LoadRequiredAssets::HasLoaded()) UpdateButtonPrompts();
-    if (twoPlayers) ShowMultiplayerRequirement();
-    if (const Ref<UI_InputSystem> router = InputSystem()) router->SetPlayerSelectable(0, _startSelectable, true);
 }
 
 void UI_ScreenCharacterSelect::ApplyHoverLooks(bool twoPlayers) {

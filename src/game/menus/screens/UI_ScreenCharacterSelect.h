@@ -81,6 +81,10 @@ public:
 
 private:
     bool TwoPlayers() const;
+    /// Shows the portraits on offer, all four once the game is beaten and Ridoze and Zodir before, and links them left
+    /// to right; the first shown is where the cursor starts.
+    void ChainOfferedPortraits();
+    void LightEveryPortrait();
     void ApplyHoverLooks(bool twoPlayers);
     Ref<UI_CharacterSelectOption> DisplayOf(const Ref<UI_InputSelectable>& selectable) const;
 
