@@ -119,7 +119,6 @@ private:
     Routine CoSpawnStatPlus(int slot, Ref<Data_Item> item);
     Ref<UI_Confirm> ActivePrompt() const;
     bool PromptShowsNotice() const;
-    float PriceOf(const Data_Item& item) const;
     Ref<UI_StoreItemDisplayV2> RowOf(const Ref<UI_InputSelectable>& selectable) const;
     void DismissPrompts() const;
 

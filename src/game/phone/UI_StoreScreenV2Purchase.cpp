@@ -64,10 +64,6 @@ bool UI_StoreScreenV2::CheckAlreadyOwnItem(PlayerCharacters character, const Ref
     return false;
 }
 
-float UI_StoreScreenV2::PriceOf(const Data_Item& item) const {
-    return StoreDisplayData->IsDebugStore() ? 0.0f : static_cast<float>(item.ItemPrice());
-}
-
 void UI_StoreScreenV2::OnPlayerSelected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
     // A pad's confirm answers the open question wherever its cursor is: a finger can open one on another row.
     const Ref<UI_StoreItemDisplayV2> asking = AskingRow();
