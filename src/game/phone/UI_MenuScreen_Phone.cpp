@@ -1,5 +1,7 @@
 #include "game/phone/UI_MenuScreen_Phone.h"
 
+#include <cmath>
+
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/menus/UI_InputSelectable.h"
@@ -174,6 +176,12 @@ void UI_MenuScreen_Phone::GotoPreviousScreen(int _player) {
 
 void UI_MenuScreen_Phone::ReassignStartSelectable() {
     if (const Ref<UI_InputSystem> router = InputSystem()) router->ReassignStartSelectable(_startSelectable);
+}
+
+float ScrollPlaceOf(int row, int count) {
+    if (row < 0 || count <= 0) return 0;
+    const float place = static_cast<float>(count - row) / static_cast<float>(count);
+    return std::abs(place - 1.0f / static_cast<float>(count)) < 1e-4f ? 0 : place;
 }
 
 } // namespace TVX

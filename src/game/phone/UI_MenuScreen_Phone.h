@@ -74,4 +74,8 @@ private:
     Routine CountTimeOnScreen();
 };
 
+/// The scroll place that keeps a row of a page's list in view: 1 at the top, 0 once the last row is reached and for no
+/// row at all.
+float ScrollPlaceOf(int row, int count);
+
 } // namespace TVX

@@ -1,7 +1,5 @@
 #include "game/phone/UI_PhoneScreen_MapV2.h"
 
-#include <cmath>
-
 #include "engine/assets/Template.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
@@ -398,9 +396,8 @@ void UI_PhoneScreen_MapV2::ScrollTo(const Ref<UI_InputSelectable>& current) {
     for (int k = 0; k < count; ++k) {
         if (_spawnedQuests[k] && _spawnedQuests[k]->InputSelectable == current) row = k;
     }
-    float target = row == -1 ? 0 : static_cast<float>(count - row) / static_cast<float>(count);
-    if (std::abs(target - 1.0f / static_cast<float>(count)) < 1e-4f) target = 0;
-    if (count == 1) target = 1;
+    // A single quest stays at the top.
+    const float target = count == 1 ? 1 : ScrollPlaceOf(row, count);
     _scrollbarTargetValue = target;
     if (_scrollbar) _scrollbar->SetNormalizedPosition(target);
 }

@@ -1,7 +1,5 @@
 #include "game/phone/UI_PhoneScreen_Moves.h"
 
-#include <cmath>
-
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
@@ -29,13 +27,6 @@ namespace {
 bool TutorialCardOpen() {
     const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
     return card && card->Open;
-}
-
-/// The scroll place that keeps a row of the list in view: 1 at the top, 0 once the last row is reached.
-float ScrollPlaceOf(int row, int count) {
-    if (row < 0 || count <= 0) return 0;
-    const float place = static_cast<float>(count - row) / static_cast<float>(count);
-    return std::abs(place - 1.0f / static_cast<float>(count)) < 1e-4f ? 0 : place;
 }
 
 } // namespace
