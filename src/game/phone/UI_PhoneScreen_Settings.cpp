@@ -8,6 +8,7 @@
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_TutorialSlideIn.h"
+#include "game/menus/settings/SettingsRules.h"
 #include "game/menus/settings/UI_SettingsWidgets.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
@@ -22,7 +23,6 @@
 namespace TVX {
 namespace {
 
-constexpr float kVolumeStep = 0.01f;
 constexpr float kExactly = 1e-10f;
 constexpr int kMusic = 0;
 
@@ -190,11 +190,13 @@ bool UI_PhoneScreen_Settings::CheckAudioSliderInput(Vec2 direction, Ref<UI_Input
     const Ref<UI_SettingsSlider> slider = SelectedAudioSlider();
     if (!slider) return false;
     const auto index = static_cast<size_t>(std::ranges::find(_audioSliders, slider) - _audioSliders.begin());
-    const float step = IsExactly(direction, {-1, 0}) ? -kVolumeStep : IsExactly(direction, {1, 0}) ? kVolumeStep : 0;
-    _volumes[index] = std::clamp(_volumes[index] + step, 0.0f, 1.0f);
+    const float step = IsExactly(direction, {-1, 0})  ? -SettingsRules::kVolumeStep
+                       : IsExactly(direction, {1, 0}) ? SettingsRules::kVolumeStep
+                                                      : 0;
+    const bool heard = SettingsRules::StepVolume(_volumes[index], step);
     slider->SetSliderValue(_volumes[index]);
     OnSettingsChanged();
-    return step != 0 && _volumes[index] != 0 && _volumes[index] != 1;
+    return heard;
 }
 
 bool UI_PhoneScreen_Settings::CheckTextSpeedSliderInput(Vec2 direction, Ref<UI_InputSelectable> selectable) {
