@@ -20,11 +20,6 @@ constexpr float kTimeOnScreenStep = 0.025f;
 constexpr float kTimeOnScreenSeen = 420;
 constexpr float kDelayStartInputTime = 0.025f;
 
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
 } // namespace
 
 REGISTER_TYPE(UI_MenuScreen_Phone, UI_MenuScreen);
@@ -129,7 +124,19 @@ void UI_MenuScreen_Phone::OnPlayerDeselectPublic(int _player, Ref<UI_InputSelect
 
 bool UI_MenuScreen_Phone::CanPage() const {
     if (_phoneDisplayManager && _phoneDisplayManager->MapOpen()) return false;
-    return !TutorialCardOpen();
+    return !UI_TutorialSlideIn::IsCardOpen();
+}
+
+bool UI_MenuScreen_Phone::SilencedByCard(bool& makeSound) {
+    if (!UI_TutorialSlideIn::IsCardOpen()) return false;
+    makeSound = false;
+    return true;
+}
+
+bool UI_MenuScreen_Phone::SilencedByCard(bool& makeSound, bool& internalMove) {
+    if (!SilencedByCard(makeSound)) return false;
+    internalMove = false;
+    return true;
 }
 
 void UI_MenuScreen_Phone::OnPlayerHitTriggerLeft(int _player, bool& /*_makeSound*/) {

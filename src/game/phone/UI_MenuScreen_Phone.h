@@ -55,6 +55,10 @@ protected:
     void ClosePhonesFromScreen();
     /// Paging is refused while the world map is unfolded or a tutorial card is up.
     bool CanPage() const;
+    /// While a tutorial card is up, a press on a phone screen does nothing and makes no sound. Says whether one is up.
+    static bool SilencedByCard(bool& makeSound);
+    /// As above for a move, which then does not repeat while it is held.
+    static bool SilencedByCard(bool& makeSound, bool& internalMove);
 
     std::string _previousScreen;
     std::string _previousScreenKey;

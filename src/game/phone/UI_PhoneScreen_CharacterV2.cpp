@@ -32,11 +32,6 @@ constexpr const char* kQuestFood = "Rara Ruzura";
 constexpr int kAllStats = 6;
 constexpr Vec2 kStatPlusPlace{20, 0};
 
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
 void PlayOnce(const std::string& path) {
     if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
 }
@@ -271,11 +266,7 @@ void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item
 
 void UI_PhoneScreen_CharacterV2::OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                           bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     if (!_selectable) return;
     const Ref<UI_InputSelectable> next = _selectable->GetNextNav(_dir);
     const Ref<UI_InventoryItemDisplay> slot = next ? next->GetComponent<UI_InventoryItemDisplay>() : nullptr;
@@ -293,11 +284,7 @@ void UI_PhoneScreen_CharacterV2::HoverAndDescribe(int player, int index) {
 
 void UI_PhoneScreen_CharacterV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     // A locked slot is never reached: the probe has refused it, and the move must not bypass that.
     const Ref<UI_InputSelectable> next = _selectable ? _selectable->GetNextNav(_dir) : nullptr;
     const Ref<UI_InventoryItemDisplay> slot = next ? next->GetComponent<UI_InventoryItemDisplay>() : nullptr;
@@ -332,7 +319,7 @@ void UI_PhoneScreen_CharacterV2::OnTouchUseSelected() {
 
 void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
     const Ref<Player> player = OwnPlayer(_player);
-    if (TutorialCardOpen() || !player || player->IsDying() || player->IsDead) {
+    if (UI_TutorialSlideIn::IsCardOpen() || !player || player->IsDying() || player->IsDead) {
         _makeSound = false;
         return;
     }

@@ -39,11 +39,6 @@ constexpr float kStartSelectionDelay = 0.025f;
 constexpr float kFadeOutStep = 0.025f;
 constexpr float kTapButtonDelay = 0.05f;
 
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
 const std::string& Translated(std::string_view key, FontType font, TextField& field) {
     return Localizer::instance()->GetTranslatedKey(key, font, field);
 }
@@ -346,7 +341,7 @@ int UI_PhoneScreen_MapV2::TileOf(const Ref<UI_InputSelectable>& selectable) cons
 }
 
 bool UI_PhoneScreen_MapV2::Swallowing(bool& makeSound) const {
-    if (TutorialCardOpen() || _mapAnimating || _questTransitioning || _questOpen) {
+    if (UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning || _questOpen) {
         makeSound = false;
         return true;
     }
@@ -355,11 +350,7 @@ bool UI_PhoneScreen_MapV2::Swallowing(bool& makeSound) const {
 
 void UI_PhoneScreen_MapV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                          bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     if (_mapOpen || _questTransitioning || _questOpen) {
         _makeSound = false;
         return;
@@ -418,7 +409,7 @@ void UI_PhoneScreen_MapV2::OpenWorldMap(int world, const std::string& scene) {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen() || !canHitSelect || _mapAnimating || _questTransitioning) {
+    if (UI_TutorialSlideIn::IsCardOpen() || !canHitSelect || _mapAnimating || _questTransitioning) {
         _makeSound = false;
         return;
     }
@@ -522,7 +513,7 @@ void UI_PhoneScreen_MapV2::CloseQuestImmediate() {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen() || _mapAnimating || _questTransitioning) {
+    if (UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning) {
         _makeSound = false;
         return;
     }

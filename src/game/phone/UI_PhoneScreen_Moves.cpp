@@ -15,21 +15,12 @@
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
-#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/inventory/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
 namespace TVX {
-namespace {
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
-} // namespace
 
 REGISTER_TYPE(UI_MovesItemInput);
 REGISTER_TYPE(UI_MovesItemDisplay, UI_BaseDisplayItem);
@@ -243,10 +234,7 @@ void UI_PhoneScreen_Moves::UnlockMove(Ref<Data_Item> move) {
 
 void UI_PhoneScreen_Moves::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                          bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     UI_MenuScreen_Phone::OnPlayerMoved(_player, _dir, _selectable, _makeSound, _internalMove);
     const auto found = std::ranges::find(_selectables, _selectable);
     const int row = found == _selectables.end() ? -1 : static_cast<int>(found - _selectables.begin());

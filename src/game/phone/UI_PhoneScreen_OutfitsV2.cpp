@@ -34,11 +34,6 @@ namespace {
 constexpr float kExactly = 1e-10f;
 constexpr float kCellSwitchStep = 0.0125f;
 
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
 bool IsExactly(Vec2 direction, Vec2 wanted) {
     const Vec2 difference = direction - wanted;
     return difference.x * difference.x + difference.y * difference.y < kExactly;
@@ -472,7 +467,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
 
 void UI_PhoneScreen_OutfitsV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
     const Ref<Player> player = PlayerIn(_playerID);
-    if (TutorialCardOpen() || !player || player->IsDying() || player->IsDead) {
+    if (UI_TutorialSlideIn::IsCardOpen() || !player || player->IsDying() || player->IsDead) {
         _makeSound = false;
         return;
     }
@@ -550,10 +545,7 @@ void UI_PhoneScreen_OutfitsV2::EquipItemsOnPlayer(int player) {
 }
 
 void UI_PhoneScreen_OutfitsV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (!_heldEquip) {
         UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
         return;

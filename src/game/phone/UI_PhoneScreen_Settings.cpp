@@ -7,7 +7,6 @@
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
-#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/settings/SettingsRules.h"
 #include "game/menus/settings/UI_SettingsWidgets.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -25,11 +24,6 @@ namespace {
 
 constexpr float kExactly = 1e-10f;
 constexpr int kMusic = 0;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
 
 void PauseMusic() {
     if (const Ref<MusicManager> music = MusicManager::instance()) music->OnPause();
@@ -213,10 +207,7 @@ bool UI_PhoneScreen_Settings::CheckTextSpeedSliderInput(Vec2 direction, Ref<UI_I
 
 void UI_PhoneScreen_Settings::OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                        bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         _makeSound = _quitConfirm->CheckConfirmMove(_player, _dir);
         return;
@@ -306,10 +297,7 @@ void UI_PhoneScreen_Settings::OnTouchPressed(Ref<UI_InputSelectable> _selectable
 }
 
 void UI_PhoneScreen_Settings::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         if (_quitConfirm->CheckConfirmSelect(_player)) {
             if (const Ref<SessionManager> session = SessionManager::instance()) session->SaveAndExit();
@@ -346,10 +334,7 @@ void UI_PhoneScreen_Settings::Quit(int player) {
 }
 
 void UI_PhoneScreen_Settings::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         CloseQuitQuestion();
         _makeSound = true;
@@ -360,28 +345,19 @@ void UI_PhoneScreen_Settings::OnPlayerDeselected(int _player, Ref<UI_InputSelect
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitStart(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitStart(_player, _makeSound);
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitTriggerLeft(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitTriggerLeft(_player, _makeSound);
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitTriggerRight(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitTriggerRight(_player, _makeSound);
 }
