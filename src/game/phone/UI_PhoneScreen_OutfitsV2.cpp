@@ -31,13 +31,7 @@
 namespace TVX {
 namespace {
 
-constexpr float kExactly = 1e-10f;
 constexpr float kCellSwitchStep = 0.0125f;
-
-bool IsExactly(Vec2 direction, Vec2 wanted) {
-    const Vec2 difference = direction - wanted;
-    return difference.x * difference.x + difference.y * difference.y < kExactly;
-}
 
 void PlayOnce(const std::string& path) {
     if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
@@ -437,7 +431,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
     }
     _changedPages = false;
     const int grid = GridIndexOf(_selectable);
-    if (!_heldEquip && (grid == 3 || grid == 7) && IsExactly(_dir, {1, 0})) {
+    if (!_heldEquip && (grid == 3 || grid == 7) && SameDirection(_dir, {1, 0})) {
         if (_currentPage >= _pageCount - 1) {
             Log::Info("CANNOT GO RIGHT");
             _makeSound = _internalMove = false;
@@ -446,7 +440,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
         Log::Info("Can go right!");
         ++_currentPage;
         _changedPages = true;
-    } else if (!_heldEquip && (grid == 0 || grid == 4) && IsExactly(_dir, {-1, 0})) {
+    } else if (!_heldEquip && (grid == 0 || grid == 4) && SameDirection(_dir, {-1, 0})) {
         if (_currentPage <= 0) {
             Log::Info("CANNOT GO LEFT");
             _makeSound = _internalMove = false;

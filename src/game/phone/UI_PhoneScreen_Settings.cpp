@@ -22,7 +22,6 @@
 namespace TVX {
 namespace {
 
-constexpr float kExactly = 1e-10f;
 constexpr int kMusic = 0;
 
 void PauseMusic() {
@@ -59,11 +58,6 @@ void UI_PhoneScreen_Settings::Check() {
     if (!_subtitleLanguageOptions || !_showSubtitlesOptions || !_textSpeedOption || !_friendlyFireOption ||
         !_rumbleOption || !_quitOption || !_quitConfirm)
         GetObject().Source().Fail("the settings page needs every one of its rows and its quit question");
-}
-
-bool UI_PhoneScreen_Settings::IsExactly(Vec2 direction, Vec2 wanted) {
-    const Vec2 difference = direction - wanted;
-    return difference.x * difference.x + difference.y * difference.y < kExactly;
 }
 
 bool UI_PhoneScreen_Settings::ShowSubtitles() const {
@@ -184,9 +178,9 @@ bool UI_PhoneScreen_Settings::CheckAudioSliderInput(Vec2 direction, Ref<UI_Input
     const Ref<UI_SettingsSlider> slider = SelectedAudioSlider();
     if (!slider) return false;
     const auto index = static_cast<size_t>(std::ranges::find(_audioSliders, slider) - _audioSliders.begin());
-    const float step = IsExactly(direction, {-1, 0})  ? -SettingsRules::kVolumeStep
-                       : IsExactly(direction, {1, 0}) ? SettingsRules::kVolumeStep
-                                                      : 0;
+    const float step = SameDirection(direction, {-1, 0})  ? -SettingsRules::kVolumeStep
+                       : SameDirection(direction, {1, 0}) ? SettingsRules::kVolumeStep
+                                                          : 0;
     const bool heard = SettingsRules::StepVolume(_volumes[index], step);
     slider->SetSliderValue(_volumes[index]);
     OnSettingsChanged();
@@ -199,8 +193,8 @@ bool UI_PhoneScreen_Settings::CheckTextSpeedSliderInput(Vec2 direction, Ref<UI_I
         return false;
     const int before = static_cast<int>(_textSpeedOption->TextSpeed());
     int speed = before;
-    if (IsExactly(direction, {1, 0}) && speed < static_cast<int>(WidgetSpeed::Fast)) ++speed;
-    if (IsExactly(direction, {-1, 0}) && speed > static_cast<int>(WidgetSpeed::Slow)) --speed;
+    if (SameDirection(direction, {1, 0}) && speed < static_cast<int>(WidgetSpeed::Fast)) ++speed;
+    if (SameDirection(direction, {-1, 0}) && speed > static_cast<int>(WidgetSpeed::Slow)) --speed;
     _textSpeedOption->SetSliderValue(static_cast<float>(speed));
     return speed != before;
 }
