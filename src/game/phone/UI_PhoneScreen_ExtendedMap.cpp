@@ -14,10 +14,8 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/map/MapDataManager.h"
-#include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_MapV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -54,7 +52,6 @@ REGISTER_TYPE(UI_ExtendedMap_Room);
 REGISTER_TYPE(UI_ExtendedMap_WorldTab);
 REGISTER_TYPE(UI_ExtendedMap_TriggerButton);
 REGISTER_TYPE(UI_PhoneScreen_ExtendedMap);
-REGISTER_TYPE(UI_TEMP_MapOpener);
 
 void UI_ExtendedMap_Room::Describe(Type<UI_ExtendedMap_Room>& type) {
     type.Field("_backgroundUnexplored", &UI_ExtendedMap_Room::_backgroundUnexplored)
@@ -413,37 +410,6 @@ void UI_PhoneScreen_ExtendedMap::ClearMarkers() {
         if (marker) marker->Destroy();
     }
     _markers.clear();
-}
-
-void UI_TEMP_MapOpener::Describe(Type<UI_TEMP_MapOpener>& type) {
-    type.Field("_phoneManager", &UI_TEMP_MapOpener::_phoneManager)
-        .Field("_phoneSideIsLeft", &UI_TEMP_MapOpener::_phoneSideIsLeft)
-        .Field("_mapSpriteBeforeQuest", &UI_TEMP_MapOpener::_mapSpriteBeforeQuest)
-        .Field("_mapSpriteInQuest", &UI_TEMP_MapOpener::_mapSpriteInQuest)
-        .Field("_mapSpriteCompleteQuest", &UI_TEMP_MapOpener::_mapSpriteCompleteQuest)
-        .Field("_mapObject", &UI_TEMP_MapOpener::_mapObject)
-        .Field("_questAcceptedEvent", &UI_TEMP_MapOpener::_questAcceptedEvent)
-        .Field("_questCompleteEvent", &UI_TEMP_MapOpener::_questCompleteEvent)
-        .Method("ToggleMap", &UI_TEMP_MapOpener::ToggleMap);
-}
-
-void UI_TEMP_MapOpener::ToggleMap(bool enabled) {
-    _open = enabled;
-    const Ref<EventManager> flags = EventManager::instance();
-    const auto fired = [&flags](const Ref<TVX_Event>& flag) { return flag && flags && flags->GetEventCalled(flag); };
-    if (_mapObject) {
-        _mapObject->SetSprite(fired(_questAcceptedEvent)   ? _mapSpriteInQuest
-                              : fired(_questCompleteEvent) ? _mapSpriteCompleteQuest
-                                                           : _mapSpriteBeforeQuest);
-    }
-    // The phones live in the gameplay interface, which a scene's own button cannot name.
-    const Ref<UI_PhoneManager> phones = _phoneManager ? _phoneManager : UI_PhoneManager::instance();
-    if (!phones) return;
-    if (enabled) {
-        phones->OpenExtendedMap(_phoneSideIsLeft);
-    } else {
-        phones->CloseExtendedMap();
-    }
 }
 
 } // namespace TVX

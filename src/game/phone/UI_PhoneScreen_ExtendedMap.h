@@ -16,9 +16,7 @@ namespace TVX {
 
 class ButtonPromptOnStart;
 class MapDataManager;
-class TVX_Event;
 class UI_MapIndicator;
-class UI_PhoneManager;
 class UI_PhoneScreen_MapV2;
 
 /// One room's picture on the world map: unseen, seen or occupied, with the players' faces, the name and the bus-stop,
@@ -176,26 +174,6 @@ private:
     bool _waitingForInput = false;
     bool _waitingForInputTap = false;
     std::vector<Ref<SceneObject>> _markers;
-};
-
-/// Unfolds the world map from a button in a scene, with a picture that follows a quest.
-class UI_TEMP_MapOpener : public Component {
-public:
-    static void Describe(Type<UI_TEMP_MapOpener>& type);
-
-    void ToggleMap(bool enabled);
-    bool MapOpen() const { return _open; }
-
-private:
-    Ref<UI_PhoneManager> _phoneManager;
-    bool _phoneSideIsLeft = true;
-    Ref<Sprite> _mapSpriteBeforeQuest;
-    Ref<Sprite> _mapSpriteInQuest;
-    Ref<Sprite> _mapSpriteCompleteQuest;
-    Ref<Image> _mapObject;
-    Ref<TVX_Event> _questAcceptedEvent;
-    Ref<TVX_Event> _questCompleteEvent;
-    bool _open = false;
 };
 
 } // namespace TVX
