@@ -340,12 +340,21 @@ int UI_PhoneScreen_MapV2::TileOf(const Ref<UI_InputSelectable>& selectable) cons
     return -1;
 }
 
+bool UI_PhoneScreen_MapV2::Moving() const {
+    return UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning;
+}
+
 bool UI_PhoneScreen_MapV2::Swallowing(bool& makeSound) const {
-    if (UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning || _questOpen) {
-        makeSound = false;
-        return true;
-    }
-    return false;
+    if (!Moving() && !_questOpen) return false;
+    makeSound = false;
+    return true;
+}
+
+bool UI_PhoneScreen_MapV2::FoldedOpenQuest(bool& makeSound) {
+    if (!_questOpen) return false;
+    makeSound = true;
+    StartRoutine(CoFadeOutQuest());
+    return true;
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
@@ -409,16 +418,11 @@ void UI_PhoneScreen_MapV2::OpenWorldMap(int world, const std::string& scene) {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (UI_TutorialSlideIn::IsCardOpen() || !canHitSelect || _mapAnimating || _questTransitioning) {
+    if (Moving() || !canHitSelect) {
         _makeSound = false;
         return;
     }
-    if (_mapOpen) return;
-    if (_questOpen) {
-        _makeSound = true;
-        StartRoutine(CoFadeOutQuest());
-        return;
-    }
+    if (_mapOpen || FoldedOpenQuest(_makeSound)) return;
     UI_MenuScreen_Phone::OnPlayerSelected(_player, _selectable, _makeSound);
     if (const int tile = TileOf(_selectable); tile != -1) {
         Log::Info("Open World Map {}", tile);
@@ -513,17 +517,12 @@ void UI_PhoneScreen_MapV2::CloseQuestImmediate() {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning) {
+    if (Moving()) {
         _makeSound = false;
         return;
     }
     if (!_mapOpen) {
-        if (_questOpen) {
-            _makeSound = true;
-            StartRoutine(CoFadeOutQuest());
-            return;
-        }
-        UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
+        if (!FoldedOpenQuest(_makeSound)) UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
         return;
     }
     if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) phones->CloseExtendedMap();

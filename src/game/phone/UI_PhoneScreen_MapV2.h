@@ -114,7 +114,11 @@ protected:
     void Check() override;
 
 private:
+    /// A card is up, or the map or a quest is still moving: presses wait.
+    bool Moving() const;
     bool Swallowing(bool& makeSound) const;
+    /// A press while a quest is open folds it away, with a sound; says whether it did.
+    bool FoldedOpenQuest(bool& makeSound);
     void UpdateOverworldDisplay();
     void UpdateExtendedTabs();
     void UpdateWorldName();
