@@ -29,7 +29,6 @@
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
-#include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/map/MapDataManager.h"
@@ -89,11 +88,6 @@ std::string WhereTheStoryEnded() {
         }
     }
     return "";
-}
-
-int ActsComplete() {
-    const Ref<ActTracker> acts = ActTracker::FindInstance();
-    return acts ? acts->LastActCompleted() : 0;
 }
 
 bool FlagFired(std::string_view path) {
