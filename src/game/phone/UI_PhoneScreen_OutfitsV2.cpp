@@ -194,6 +194,11 @@ void UI_OutfitEquipSlot::ClearDisplay() {
     if (ItemTitle) ItemTitle->SetText("");
 }
 
+void UI_OutfitEquipSlot::ShowWorn(const Ref<Data_EquipItem>& item) {
+    if (!item) return ClearDisplay();
+    UpdateSlotDisplay(item->Sprite(), Translated(item->ItemName(), FontType::OdinRounded_Blackoutline, *ItemTitle));
+}
+
 void UI_OutfitPageNumber::Describe(Type<UI_OutfitPageNumber>& type) {
     type.Field("_currentPage", &UI_OutfitPageNumber::_currentPage)
         .Field("_nonCurrentPage", &UI_OutfitPageNumber::_nonCurrentPage)
@@ -303,6 +308,22 @@ void UI_PhoneScreen_OutfitsV2::SetCursor(int player, Ref<UI_InputSelectable> sel
 void UI_PhoneScreen_OutfitsV2::Reset() {
     UI_MenuScreen_Phone::Reset();
     if (!_referencesTaken) InitializeReferences();
+    ClearSelection();
+    _currentPage = 0;
+    _currentAdjustedEquipIndex = 0;
+    _currentSelectableIndex = 0;
+    if (const Ref<Player> player = PlayerIn(_playerID)) _playerCharacter = player->ClassNameToPlayerCharacter();
+    RefreshInventory();
+    if (_equipDialogBox) _equipDialogBox->GetObject().SetActive(false);
+    LoadWorn();
+    _heldEquip = nullptr;
+    _lastSelectable = nullptr;
+    _unequipping = false;
+    SetCursor(_playerID, _startSelectable);
+    UpdateDisplay();
+}
+
+void UI_PhoneScreen_OutfitsV2::ClearSelection() {
     for (const Ref<UI_InputSelectable>& item : _selectables) {
         if (!item) continue;
         item->Deselect(0);
@@ -313,39 +334,18 @@ void UI_PhoneScreen_OutfitsV2::Reset() {
         _selectables[0]->SetHovering(true);
         Manager().SetCurrentSelectable(_selectables[0]);
     }
-    _currentPage = 0;
-    _currentAdjustedEquipIndex = 0;
-    _currentSelectableIndex = 0;
-    if (const Ref<Player> player = PlayerIn(_playerID)) _playerCharacter = player->ClassNameToPlayerCharacter();
-    RefreshInventory();
-    if (_equipDialogBox) _equipDialogBox->GetObject().SetActive(false);
+}
 
+void UI_PhoneScreen_OutfitsV2::LoadWorn() {
     const SharedList<std::string> worn = PersistentData::Instance()->EquippedItems.Get(_playerCharacter);
-    const auto wornAt = [&worn](int slot) -> Ref<Data_EquipItem> {
-        if (!worn || slot >= static_cast<int>(worn->size()) || (*worn)[static_cast<size_t>(slot)].empty())
-            return nullptr;
-        return InventoryDatabase::instance()
-            ->Equips()
-            ->GetItem((*worn)[static_cast<size_t>(slot)])
-            .As<Data_EquipItem>();
+    const auto wornAt = [&worn](size_t slot) -> Ref<Data_EquipItem> {
+        if (!worn || slot >= worn->size() || (*worn)[slot].empty()) return nullptr;
+        return InventoryDatabase::instance()->Equips()->GetItem((*worn)[slot]).As<Data_EquipItem>();
     };
     _leftSlotEquipped = wornAt(0);
     _rightSlotEquipped = wornAt(1);
-    for (const auto& [item, display] :
-         {std::pair{_leftSlotEquipped, _leftSlotDisplay}, {_rightSlotEquipped, _rightSlotDisplay}}) {
-        if (!display) continue;
-        if (item) {
-            display->UpdateSlotDisplay(
-                item->Sprite(), Translated(item->ItemName(), FontType::OdinRounded_Blackoutline, *display->ItemTitle));
-        } else {
-            display->ClearDisplay();
-        }
-    }
-    _heldEquip = nullptr;
-    _lastSelectable = nullptr;
-    _unequipping = false;
-    SetCursor(_playerID, _startSelectable);
-    UpdateDisplay();
+    if (_leftSlotDisplay) _leftSlotDisplay->ShowWorn(_leftSlotEquipped);
+    if (_rightSlotDisplay) _rightSlotDisplay->ShowWorn(_rightSlotEquipped);
 }
 
 void UI_PhoneScreen_OutfitsV2::ShowDescription(bool nameOnly) {
@@ -489,10 +489,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerSelected(int _player, Ref<UI_InputSelecta
         const bool left = _selectable && Contains(ToLowerAscii(_selectable->GetObject().Name()), "left");
         (left ? _leftSlotEquipped : _rightSlotEquipped) = _heldEquip;
         const Ref<UI_OutfitEquipSlot>& display = left ? _leftSlotDisplay : _rightSlotDisplay;
-        if (display && display->ItemTitle)
-            display->UpdateSlotDisplay(
-                _heldEquip->Sprite(),
-                Translated(_heldEquip->ItemName(), FontType::OdinRounded_Blackoutline, *display->ItemTitle));
+        if (display && display->ItemTitle) display->ShowWorn(_heldEquip);
         _heldEquip = nullptr;
         Log::Info("We equipped an item here");
         PlayOnce(_equipItemSFX);

@@ -104,6 +104,8 @@ public:
 
     void UpdateSlotDisplay(Ref<Sprite> image, const std::string& name);
     void ClearDisplay();
+    /// Shows the accessory's picture and its name in the language now chosen; none empties the slot.
+    void ShowWorn(const Ref<Data_EquipItem>& item);
 
     Ref<Text> ItemTitle;
 
@@ -181,6 +183,10 @@ private:
     Ref<Data_EquipItem> EntryUnderCursor() const { return EntryAt(_currentAdjustedEquipIndex); }
     int GridIndexOf(const Ref<UI_InputSelectable>& selectable) const;
     void ShowDescription(bool nameOnly);
+    /// Every selectable let go and unhovered, and the first one hovered.
+    void ClearSelection();
+    /// Takes the character's worn accessories from the save and shows them in their slots.
+    void LoadWorn();
     void TakeOff();
     void AfterSelection(int player);
     void SetCursor(int player, Ref<UI_InputSelectable> selectable);
