@@ -223,17 +223,7 @@ const std::string& UI_PhoneScreen_CharacterV2::BonusText() const {
 
 void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item) {
     if (_touchUseItemButton) _touchUseItemButton->SetActive(item != nullptr);
-    if (!item) {
-        _describedSlot = -1;
-        if (_descItemImage) {
-            _descItemImage->SetSprite(_blankImage);
-            _descItemImage->SetColor(kClear);
-        }
-        for (const Ref<Text>& text : {_descItemName, _descItemDescription, _descItemBonus}) {
-            if (text) text->SetText("");
-        }
-        return;
-    }
+    if (!item) return ClearItemDescription();
     const Localizer& localizer = *Localizer::instance();
     if (_descItemImage) {
         _descItemImage->SetSprite(item->ItemSpriteUI());
@@ -245,7 +235,22 @@ void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item
     if (_descItemDescription)
         _descItemDescription->SetText(
             localizer.GetTranslatedKey(item->ItemDescription(), FontType::KOMTXTB, *_descItemDescription));
-    if (!_descItemBonus) return;
+    if (_descItemBonus) ShowBonus(item);
+}
+
+void UI_PhoneScreen_CharacterV2::ClearItemDescription() {
+    _describedSlot = -1;
+    if (_descItemImage) {
+        _descItemImage->SetSprite(_blankImage);
+        _descItemImage->SetColor(kClear);
+    }
+    for (const Ref<Text>& text : {_descItemName, _descItemDescription, _descItemBonus}) {
+        if (text) text->SetText("");
+    }
+}
+
+void UI_PhoneScreen_CharacterV2::ShowBonus(const Ref<Data_InventoryItem>& item) {
+    const Localizer& localizer = *Localizer::instance();
     const Ref<Player> player = OwnPlayer(_playerID);
     if (!player ||
         !PlayerGlobalInventory::instance()->HaveYouConsumedThis(item, player->ClassNameToPlayerCharacter())) {

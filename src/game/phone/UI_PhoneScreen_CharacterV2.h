@@ -82,6 +82,9 @@ private:
     bool GiveToQuest(Data_InventoryItem& item);
     const std::string& EatSoundOf(const std::string& eater) const;
     void HoverAndDescribe(int player, int index);
+    void ClearItemDescription();
+    /// What the dish gives, once this player has eaten one; until then it stays a mystery.
+    void ShowBonus(const Ref<Data_InventoryItem>& item);
     Ref<Player> OwnPlayer(int player) const;
     Routine CoRefreshAfterFrames();
     Routine CoShowStatPlus(Ref<Data_InventoryItem> item);
