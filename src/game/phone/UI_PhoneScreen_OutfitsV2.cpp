@@ -466,39 +466,47 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerSelected(int _player, Ref<UI_InputSelecta
         return;
     }
     if (!_heldEquip) {
-        if (_selectable) _selectable->Select(_player);
-        const Ref<Data_EquipItem> item = EntryUnderCursor();
-        if (item) {
-            _makeSound = true;
-            _heldEquip = item;
-            _lastSelectable = _currentSelectable;
-            if (item == _leftSlotEquipped || item == _rightSlotEquipped) {
-                if (_equipDialogBox) _equipDialogBox->ToggleEquipDialogBox(true);
-                _unequipping = true;
-            } else {
-                SetCursor(_player, _equipSlotLeft);
-            }
-        } else {
-            PlayOnce(_emptySlotSFX);
-            _makeSound = false;
-        }
+        PickUp(_player, _selectable, _makeSound);
     } else if (_unequipping) {
         TakeOff();
         _makeSound = false;
     } else {
-        const bool left = _selectable && Contains(ToLowerAscii(_selectable->GetObject().Name()), "left");
-        (left ? _leftSlotEquipped : _rightSlotEquipped) = _heldEquip;
-        const Ref<UI_OutfitEquipSlot>& display = left ? _leftSlotDisplay : _rightSlotDisplay;
-        if (display && display->ItemTitle) display->ShowWorn(_heldEquip);
-        _heldEquip = nullptr;
-        Log::Info("We equipped an item here");
-        PlayOnce(_equipItemSFX);
-        _makeSound = false;
-        SetCursor(_player, _lastSelectable);
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance())
-            achievements->SetAchievementPercentComplete(AchievementList::OutfitEquipped, 1);
+        PutOn(_player, _selectable, _makeSound);
     }
     AfterSelection(_player);
+}
+
+void UI_PhoneScreen_OutfitsV2::PickUp(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
+    if (selectable) selectable->Select(player);
+    const Ref<Data_EquipItem> item = EntryUnderCursor();
+    if (!item) {
+        PlayOnce(_emptySlotSFX);
+        makeSound = false;
+        return;
+    }
+    makeSound = true;
+    _heldEquip = item;
+    _lastSelectable = _currentSelectable;
+    if (item == _leftSlotEquipped || item == _rightSlotEquipped) {
+        if (_equipDialogBox) _equipDialogBox->ToggleEquipDialogBox(true);
+        _unequipping = true;
+    } else {
+        SetCursor(player, _equipSlotLeft);
+    }
+}
+
+void UI_PhoneScreen_OutfitsV2::PutOn(int player, const Ref<UI_InputSelectable>& slot, bool& makeSound) {
+    const bool left = slot && Contains(ToLowerAscii(slot->GetObject().Name()), "left");
+    (left ? _leftSlotEquipped : _rightSlotEquipped) = _heldEquip;
+    const Ref<UI_OutfitEquipSlot>& display = left ? _leftSlotDisplay : _rightSlotDisplay;
+    if (display && display->ItemTitle) display->ShowWorn(_heldEquip);
+    _heldEquip = nullptr;
+    Log::Info("We equipped an item here");
+    PlayOnce(_equipItemSFX);
+    makeSound = false;
+    SetCursor(player, _lastSelectable);
+    if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance())
+        achievements->SetAchievementPercentComplete(AchievementList::OutfitEquipped, 1);
 }
 
 void UI_PhoneScreen_OutfitsV2::TakeOff() {

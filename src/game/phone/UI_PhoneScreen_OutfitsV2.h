@@ -187,6 +187,10 @@ private:
     void ClearSelection();
     /// Takes the character's worn accessories from the save and shows them in their slots.
     void LoadWorn();
+    /// Takes the accessory under the cursor in hand, and on to a slot or, for a worn one, to the take-off question.
+    void PickUp(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
+    /// Wears the accessory in hand in that slot.
+    void PutOn(int player, const Ref<UI_InputSelectable>& slot, bool& makeSound);
     void TakeOff();
     void AfterSelection(int player);
     void SetCursor(int player, Ref<UI_InputSelectable> selectable);
