@@ -197,8 +197,19 @@ void UI_PhoneScreen_Moves::SpawnMoves() {
     inventory->UnlockLevelMoves(character, 1);
     if (!_movesInventory) return;
 
-    std::vector<Ref<Data_MovesItem>> known;
     std::vector<int> fresh;
+    const std::vector<Ref<Data_MovesItem>> known = KnownMoves(fresh);
+    Ref<UI_InputSelectable> previous;
+    for (int i = 0; i < static_cast<int>(known.size()); ++i) {
+        previous = AddRow(*known[i], i == 0, CheckShowUnlock(fresh, i), previous);
+        _selectables.push_back(previous);
+    }
+    _startSelectable = _selectables.empty() ? nullptr : _selectables.front();
+    _firstSpawn = false;
+}
+
+std::vector<Ref<Data_MovesItem>> UI_PhoneScreen_Moves::KnownMoves(std::vector<int>& fresh) const {
+    std::vector<Ref<Data_MovesItem>> known;
     for (const Ref<Data_Item>& item : _movesInventory->Items()) {
         const Ref<Data_MovesItem> move = item.As<Data_MovesItem>();
         if (!move || !move->Acquired()) continue;
@@ -206,22 +217,20 @@ void UI_PhoneScreen_Moves::SpawnMoves() {
         move->FullDisplayUnlock();
         known.push_back(move);
     }
-    Ref<UI_InputSelectable> previous;
-    for (int i = 0; i < static_cast<int>(known.size()); ++i) {
-        const Data_MovesItem& move = *known[i];
-        const Ref<UI_MovesItemDisplay> row =
-            Instantiate(_movesItemTemplate, &_contentParent->GetObject())->GetComponent<UI_MovesItemDisplay>();
-        const Ref<Data_MovesDisplayInfo> look = move.DisplayInfo();
-        row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs());
-        row->Init(move.ItemName(), move.MoveType(), look ? move.GetBackgroundSprite(move.MoveType()) : nullptr,
-                  look ? look->MaterialSelected() : nullptr, look ? look->MaterialUnselected() : nullptr, previous);
-        row->SetDisplayMaterial(i == 0);
-        row->ToggleUnlockGraphic(CheckShowUnlock(fresh, i));
-        previous = row->InputSelectable();
-        _selectables.push_back(previous);
-    }
-    _startSelectable = _selectables.empty() ? nullptr : _selectables.front();
-    _firstSpawn = false;
+    return known;
+}
+
+Ref<UI_InputSelectable> UI_PhoneScreen_Moves::AddRow(const Data_MovesItem& move, bool first, bool fresh,
+                                                     const Ref<UI_InputSelectable>& previous) {
+    const Ref<UI_MovesItemDisplay> row =
+        Instantiate(_movesItemTemplate, &_contentParent->GetObject())->GetComponent<UI_MovesItemDisplay>();
+    const Ref<Data_MovesDisplayInfo> look = move.DisplayInfo();
+    row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs());
+    row->Init(move.ItemName(), move.MoveType(), look ? move.GetBackgroundSprite(move.MoveType()) : nullptr,
+              look ? look->MaterialSelected() : nullptr, look ? look->MaterialUnselected() : nullptr, previous);
+    row->SetDisplayMaterial(first);
+    row->ToggleUnlockGraphic(fresh);
+    return row->InputSelectable();
 }
 
 void UI_PhoneScreen_Moves::UnlockMove(Ref<Data_Item> move) {
