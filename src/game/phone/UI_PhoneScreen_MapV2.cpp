@@ -235,7 +235,11 @@ void UI_PhoneScreen_MapV2::Reset() {
     }
     if (_currentSceneName.empty()) _currentSceneName = Scenes::ActiveName();
     UpdateWorldName();
+    ShowMinimapHere();
+    if (_scrollbar) _scrollbar->SetNormalizedPosition(1);
+}
 
+void UI_PhoneScreen_MapV2::ShowMinimapHere() {
     const std::string scene = ToLower(_currentSceneName);
     for (int i = 0; i < static_cast<int>(_minimaps.size()); ++i) {
         const Minimap& minimap = _minimaps[i];
@@ -250,7 +254,6 @@ void UI_PhoneScreen_MapV2::Reset() {
                 minimap.WorldRect->SetAnchoredPosition({location.Position.x, location.Position.y});
         }
     }
-    if (_scrollbar) _scrollbar->SetNormalizedPosition(1);
 }
 
 void UI_PhoneScreen_MapV2::CreateNeededQuestInstances() {

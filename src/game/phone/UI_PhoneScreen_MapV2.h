@@ -122,6 +122,8 @@ private:
     void UpdateOverworldDisplay();
     void UpdateExtendedTabs();
     void UpdateWorldName();
+    /// The minimap of the district that the players are in, centred on their room; the others hide.
+    void ShowMinimapHere();
     void CreateNeededQuestInstances();
     void UpdateQuestDisplay();
     void SpawnQuests();
