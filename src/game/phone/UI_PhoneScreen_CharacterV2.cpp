@@ -158,17 +158,7 @@ void UI_PhoneScreen_CharacterV2::UpdateInventoryDisplay(bool wait) {
     }
     if (!_playerInventory) return;
     const int open = _playerInventory->MaxItemCount();
-    if (_selectableSlots.empty()) {
-        for (const Ref<UI_InputSelectable>& selectable : _selectables) {
-            _selectableSlots.push_back(selectable ? selectable->GetComponent<UI_InventoryItemDisplay>() : nullptr);
-        }
-        for (const Ref<UI_InventoryItemDisplay>& slot : _selectableSlots) {
-            if (slot) slot->LockItem();
-        }
-        for (int i = 0; i < open && i < static_cast<int>(_selectableSlots.size()); ++i) {
-            if (_selectableSlots[i]) _selectableSlots[i]->UnlockItem(false);
-        }
-    }
+    if (_selectableSlots.empty()) TakeSlots(open);
     for (int i = 0; i < static_cast<int>(_selectableSlots.size()); ++i) {
         const Ref<UI_InventoryItemDisplay>& slot = _selectableSlots[i];
         if (!slot) continue;
@@ -189,6 +179,18 @@ void UI_PhoneScreen_CharacterV2::UpdateInventoryDisplay(bool wait) {
             _describedSlot = i;
             SetItemDescription(item);
         }
+    }
+}
+
+void UI_PhoneScreen_CharacterV2::TakeSlots(int open) {
+    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
+        _selectableSlots.push_back(selectable ? selectable->GetComponent<UI_InventoryItemDisplay>() : nullptr);
+    }
+    for (const Ref<UI_InventoryItemDisplay>& slot : _selectableSlots) {
+        if (slot) slot->LockItem();
+    }
+    for (int i = 0; i < open && i < static_cast<int>(_selectableSlots.size()); ++i) {
+        if (_selectableSlots[i]) _selectableSlots[i]->UnlockItem(false);
     }
 }
 

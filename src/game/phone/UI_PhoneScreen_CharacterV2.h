@@ -77,6 +77,8 @@ protected:
 
 private:
     Ref<Data_InventoryItem> ItemAt(int index) const;
+    /// Takes the inventory slots from the selectables, locked but for the first open ones.
+    void TakeSlots(int open);
     /// The last dish of its kind that an active quest asks for goes to the quest, not to the eater: says whether it
     /// went.
     bool GiveToQuest(Data_InventoryItem& item);
