@@ -305,39 +305,41 @@ void UI_PhoneScreen_ExtendedMap::HideStaticMapIndicators() {
 
 void UI_PhoneScreen_ExtendedMap::OnMapUpdated() {
     const Ref<MapDataManager> data = Data();
-    const Ref<PlayerGlobalInventory> seen = PlayerGlobalInventory::instance();
     if (!data) return;
-    const auto markShown = [this](const MapData& entry, std::string_view kind) {
-        if (!_showStaticExclamationPoints) return false;
-        return std::ranges::any_of(entry.Icons, [kind](const MapData::IconData& icon) {
-            return icon.Icon && Contains(ToLower(icon.Icon->Name()), kind) && icon.ShowRequirementsMet &&
-                   icon.ShowingIcon;
-        });
-    };
     for (const World& world : _worlds) {
         for (const MapLevelRoom& room : world.Rooms) {
             for (const MapData& entry : data->MapData()) {
                 if (ToLower(entry.SceneName) != ToLower(room.RoomName)) continue;
-                if (!room.Room) continue;
-                if (seen && seen->HaveYouSeenScene(entry.SceneName)) {
-                    room.Room->SetBackgroundExplored();
-                } else {
-                    room.Room->SetBackgroundUnexplored();
-                }
-                if (entry.CurrentlyHere) {
-                    room.Room->SetBackgroundOccupied();
-                    if (seen) seen->AddSeenScene(entry.SceneName);
-                    const std::string name = ToUpper(entry.SceneName);
-                    if (_locationText && Localizer::instance() && Localizer::instance()->HasKey(name))
-                        _locationText->SetText(
-                            Localizer::instance()->GetTranslatedKey(name, FontType::KOMTITA, *_locationText));
-                    if (_exitMapText) _exitMapText->Relocalize();
-                }
-                room.Room->ToggleExclamationMark(markShown(entry, "exclamation"));
-                room.Room->ToggleQuestionMark(markShown(entry, "question"));
+                if (room.Room) ShowRoom(*room.Room, entry);
             }
         }
     }
+}
+
+void UI_PhoneScreen_ExtendedMap::ShowRoom(UI_ExtendedMap_Room& room, const MapData& entry) {
+    const Ref<PlayerGlobalInventory> seen = PlayerGlobalInventory::instance();
+    if (seen && seen->HaveYouSeenScene(entry.SceneName)) {
+        room.SetBackgroundExplored();
+    } else {
+        room.SetBackgroundUnexplored();
+    }
+    if (entry.CurrentlyHere) {
+        room.SetBackgroundOccupied();
+        if (seen) seen->AddSeenScene(entry.SceneName);
+        const std::string name = ToUpper(entry.SceneName);
+        if (_locationText && Localizer::instance() && Localizer::instance()->HasKey(name))
+            _locationText->SetText(Localizer::instance()->GetTranslatedKey(name, FontType::KOMTITA, *_locationText));
+        if (_exitMapText) _exitMapText->Relocalize();
+    }
+    room.ToggleExclamationMark(MarkShown(entry, "exclamation"));
+    room.ToggleQuestionMark(MarkShown(entry, "question"));
+}
+
+bool UI_PhoneScreen_ExtendedMap::MarkShown(const MapData& entry, std::string_view kind) const {
+    if (!_showStaticExclamationPoints) return false;
+    return std::ranges::any_of(entry.Icons, [kind](const MapData::IconData& icon) {
+        return icon.Icon && Contains(ToLower(icon.Icon->Name()), kind) && icon.ShowRequirementsMet && icon.ShowingIcon;
+    });
 }
 
 void UI_PhoneScreen_ExtendedMap::ShowMapIndicators(Ref<UI_PhoneScreen_MapV2> callMeWhenClosed) {

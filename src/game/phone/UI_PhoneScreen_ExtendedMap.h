@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -16,6 +17,7 @@ namespace TVX {
 
 class ButtonPromptOnStart;
 class MapDataManager;
+struct MapData;
 class UI_MapIndicator;
 class UI_PhoneScreen_MapV2;
 
@@ -148,6 +150,10 @@ private:
     void Check() override;
 
     void OnMapUpdated();
+    /// A room's picture as the map data has it: seen or not, whether the players are there, and its marks.
+    void ShowRoom(UI_ExtendedMap_Room& room, const MapData& entry);
+    /// Whether the room shows a mark of that kind, which the notification hides while it runs.
+    bool MarkShown(const MapData& entry, std::string_view kind) const;
     /// Writes the tabs and the room's name again in the language now chosen.
     void Relocalize();
     Ref<MapDataManager> Data();
