@@ -343,12 +343,12 @@ int UI_PhoneScreen_MapV2::TileOf(const Ref<UI_InputSelectable>& selectable) cons
     return -1;
 }
 
-bool UI_PhoneScreen_MapV2::Moving() const {
+bool UI_PhoneScreen_MapV2::Busy() const {
     return UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning;
 }
 
 bool UI_PhoneScreen_MapV2::Swallowing(bool& makeSound) const {
-    if (!Moving() && !_questOpen) return false;
+    if (!Busy() && !_questOpen) return false;
     makeSound = false;
     return true;
 }
@@ -421,7 +421,7 @@ void UI_PhoneScreen_MapV2::OpenWorldMap(int world, const std::string& scene) {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (Moving() || !canHitSelect) {
+    if (Busy() || !canHitSelect) {
         _makeSound = false;
         return;
     }
@@ -520,7 +520,7 @@ void UI_PhoneScreen_MapV2::CloseQuestImmediate() {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (Moving()) {
+    if (Busy()) {
         _makeSound = false;
         return;
     }
