@@ -1,5 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "engine/assets/Assets.h"
 #include "engine/input/VirtualDevices.h"
 #include "game/core/Game.h"
@@ -57,6 +61,26 @@ protected:
         loader.ActiveScene = loader.RowForAnyScene(name);
         loader.LoadActiveScene(kAuthoredFadeTime, false);
         ASSERT_TRUE(RunUntil([&] { return !loader._isSceneLoading && !loader.GetLoadingCanvas()->FadingOut(); }));
+    }
+
+    /// From a cold start into that room, the detention unless another is named, with the detention's opening
+    /// conversation heard so that play runs.
+    void BootInPlay(std::string_view room = "World_1_Detention") {
+        Boot();
+        SkipOpeningConversation();
+        EnterScene(room);
+    }
+
+    /// Lays a list of the scenes that the loader knows over the game's own, each row a YAML map such as
+    /// "{SceneName: MainMenu, IsFrontEnd: true}".
+    void WriteSceneList(std::initializer_list<std::string_view> rows) {
+        std::string list =
+            "SceneLoader:\n"
+            "  UIScene: {SceneName: GameplayUI}\n"
+            "  CinematicScene: {SceneName: Cinematics}\n"
+            "  _allScenes:\n";
+        for (const std::string_view row : rows) list += fmt::format("    - {}\n", row);
+        Write("boot/SceneLoader.yaml", list);
     }
 
     /// Goes into a boss's room and skips its opening conversation: false unless the VS screen has come and gone and

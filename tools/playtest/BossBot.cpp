@@ -231,7 +231,7 @@ void BossBot::Step() {
     if (open && !_promptWasOpen) ++_watch.restarts;
     _promptWasOpen = open;
     // A tutorial card stops time until someone answers it, as a player would with the accept button.
-    if (const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance(); card && card->Open) {
+    if (UI_TutorialSlideIn::IsCardOpen()) {
         VirtualPad& pad = _game.Pad(0);
         pad.ReleaseAll();
         pad.Press("Jump");

@@ -29,7 +29,6 @@
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
-#include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/map/MapDataManager.h"
@@ -89,11 +88,6 @@ std::string WhereTheStoryEnded() {
         }
     }
     return "";
-}
-
-int ActsComplete() {
-    const Ref<ActTracker> acts = ActTracker::FindInstance();
-    return acts ? acts->LastActCompleted() : 0;
 }
 
 bool FlagFired(std::string_view path) {
@@ -492,7 +486,7 @@ private:
         if (_settings.complete) _errands.Look(scene);
         if (_errandsPhase) {
             if (_errands.RecruitInReach(_lead)) {
-                if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+                StopWalking();
                 return _errands.Recruit(_lead);
             }
         }
@@ -518,22 +512,33 @@ private:
         } else if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1) {
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
         }
-        _travel.SetGoals(goals);
+        WalkTowards(std::move(goals));
+    }
+
+    bool WalkedLastFrame() const { return _walkedFrame == _journey.frames - 1; }
+
+    /// A step of the walk to the nearest of the goals.
+    void WalkTowards(std::set<std::string> goals) {
+        _travel.SetGoals(std::move(goals));
         // The walk takes the pads as the players' hands left them: a guard still held from the last frame of a fight
         // would keep them standing where the fight ended.
-        if (_walkedFrame != _journey.frames - 1) {
+        if (!WalkedLastFrame()) {
             for (FightingBot& fighter : _fighters) fighter.LetGo();
         }
         _walkedFrame = _journey.frames;
         _travel.Step();
     }
 
+    /// Hands the pads from the walk to another task, which takes them as they are let go: once, and only after a
+    /// step of the walk, for a button let go and held again in one frame is a fresh press.
+    void StopWalking() {
+        if (WalkedLastFrame()) _travel.Interrupt();
+    }
+
     /// After the story: shopping in this room, else on to the next room that the errands want.
     void RunErrands(const std::string& scene) {
         if (_errands.ShoppingHere(scene)) {
-            // The pads are let go once, as the errand takes them: a button let go and held again in one frame is
-            // a fresh press.
-            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            StopWalking();
             return _errands.Shop(scene);
         }
         if (_errands.TalkingHere()) {
@@ -541,20 +546,15 @@ private:
             return _errands.Talk();
         }
         if (_errands.SomethingToTake()) {
-            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            StopWalking();
             return _errands.Take();
         }
-        const std::set<std::string> goals = _errands.Goals();
+        std::set<std::string> goals = _errands.Goals();
         if (goals.empty()) {
             _errandsDone = true;
             return;
         }
-        _travel.SetGoals(goals);
-        if (_walkedFrame != _journey.frames - 1) {
-            for (FightingBot& fighter : _fighters) fighter.LetGo();
-        }
-        _walkedFrame = _journey.frames;
-        _travel.Step();
+        WalkTowards(std::move(goals));
     }
 
     /// The credits go on by a press at each of their steps, the last of which returns to the title.

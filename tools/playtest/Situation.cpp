@@ -8,6 +8,7 @@
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/menus/UI_TutorialSlideIn.h"
+#include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/map/MapDataManager.h"
 #include "game/player/PlayerManager.h"
@@ -32,13 +33,17 @@ bool InPlay() {
 
 bool ScreenWantsAnswer() {
     if (const Ref<UI_ItemPickup> pickup = UI_ItemPickup::Instance(); pickup && pickup->IsShowing()) return true;
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
+    return UI_TutorialSlideIn::IsCardOpen();
 }
 
 bool ConversationPlaying() {
     const Ref<UI_PortraitDialogSystem> portraits = UI_PortraitDialogSystem::instance();
     return Scenes::ActiveName() == "Cinematics" || (portraits && portraits->IsPlaying);
+}
+
+int ActsComplete() {
+    const Ref<ActTracker> acts = ActTracker::FindInstance();
+    return acts ? acts->LastActCompleted() : 0;
 }
 
 std::set<std::string> MarkedRooms() {

@@ -25,6 +25,8 @@ bool ScreenWantsAnswer();
 bool ConversationPlaying();
 /// The rooms that the map marks: those whose exclamation shows, or, when none does, those whose question does.
 std::set<std::string> MarkedRooms();
+/// How many acts of the story are complete.
+int ActsComplete();
 /// The boss of this room while it stands.
 engine::Ref<TVX::BossBaseEntity> BossStanding();
 

@@ -8,11 +8,11 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/persistence/flags/ActTracker.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
 #include "playtest/Footing.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -45,11 +45,6 @@ constexpr float kWallLaneZ = -0.7f;
 constexpr float kThrownBack = 3;
 constexpr int kJumpHeldFrames = 20;
 constexpr int kFramesBetweenThrowPresses = 20;
-
-int ActsComplete() {
-    const Ref<TVX::ActTracker> acts = TVX::ActTracker::FindInstance();
-    return acts ? acts->LastActCompleted() : 0;
-}
 
 float Towards(float apart) {
     if (std::abs(apart) <= kCloseEnough) return 0;

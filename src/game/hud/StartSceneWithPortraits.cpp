@@ -1,19 +1,14 @@
 #include "game/hud/StartSceneWithPortraits.h"
 
-#include "engine/animation/TimelinePlayer.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
-#include "game/bosses/zudove/DeravaDizUdavBossEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/hud/PostBossBattleSceneWithPortraits.h"
-#include "game/hud/TimelineFinish.h"
 #include "game/hud/UI_DialogSystem.h"
-#include "game/hud/UI_Iris.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/dialog/Data_DialogScript.h"
@@ -21,16 +16,12 @@
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/RoomSwitch.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/camera/GameplayCamera.h"
-#include "game/space/sorting/SpriteComponent.h"
 #include "game/world/Door.h"
 
 namespace TVX {
-namespace {
 
-/// Each key holds the name of the character whose version it is, in their order.
 void CheckScriptKeys(const SceneObject& object, const std::vector<std::string>& keys) {
     if (keys.size() != kAllCharacters.size()) object.Source().Fail("scriptKeys needs four names, one for each lead");
     for (size_t i = 0; i < std::min(keys.size(), kAllCharacters.size()); ++i) {
@@ -52,13 +43,6 @@ ScriptsByLead LookUpScripts(const Ref<Data_DialogScriptDatabase>& database, cons
 Ref<Data_DialogScript> ScriptForPlayerOne(const ScriptsByLead& scripts) {
     return scripts.at(static_cast<size_t>(GlobalSettings::instance()->Player0Character()));
 }
-
-Ref<UI_PortraitDialogSystem> FindPortraitSystem() {
-    const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
-    return ticker ? ticker->PortraitDialogSystem() : nullptr;
-}
-
-} // namespace
 
 Routine WaitForTicker(float waitTime) {
     co_await EndOfFrame();
@@ -173,7 +157,7 @@ void StartSceneWithPortraits::OnPlayPortraits() {
 }
 
 void StartSceneWithPortraits::PlayPortraits() {
-    portraitSystem = FindPortraitSystem();
+    portraitSystem = UI_DialogSystem::Portraits();
     if (!portraitSystem) return;
     portraitSystem->CurrentScript = ScriptForPlayerOne(scripts);
     portraitSystem->OnNewDialogLineStart.Add(this, &StartSceneWithPortraits::OnLineStart);
@@ -233,129 +217,6 @@ void StartSceneWithPortraits::ForcePlayerToUseDoor() {
 
 void StartSceneWithPortraits::FinishPortrait_Callback() {
     if (!bDoorCalled && door) door->ForcePlayerLeave(-1, false);
-}
-
-// The conversation after the fight
-
-REGISTER_TYPE(PostBossBattleSceneWithPortraits);
-
-void PostBossBattleSceneWithPortraits::Describe(Type<PostBossBattleSceneWithPortraits>& type) {
-    type.Field("waitTime", &PostBossBattleSceneWithPortraits::waitTime)
-        .Field("scriptDatabase", &PostBossBattleSceneWithPortraits::scriptDatabase)
-        .Field("scriptKeys", &PostBossBattleSceneWithPortraits::scriptKeys)
-        .Field("levelMusicSFX_OnStart", &PostBossBattleSceneWithPortraits::levelMusicSFX_OnStart)
-        .Field("mDoor", &PostBossBattleSceneWithPortraits::mDoor)
-        .Method("ForcePlay", &PostBossBattleSceneWithPortraits::ForcePlay)
-        .Method("OnPlayPortraits", &PostBossBattleSceneWithPortraits::OnPlayPortraits);
-}
-
-void PostBossBattleSceneWithPortraits::Start() {
-    CheckScriptKeys(GetObject(), scriptKeys);
-    scripts = LookUpScripts(scriptDatabase, scriptKeys);
-}
-
-void PostBossBattleSceneWithPortraits::Check() {
-    CheckScriptKeys(GetObject(), scriptKeys);
-    // Nothing else gives the players back their controls after a boss's defeat.
-    if (!mDoor) GetObject().Source().Fail("the conversation after a boss needs the door that the players leave by");
-}
-
-void PostBossBattleSceneWithPortraits::OnDestroy() {
-    if (portraitSystem) portraitSystem->OnPortraitsEnded.RemoveAll(this);
-}
-
-void PostBossBattleSceneWithPortraits::ForcePlay() {
-    if (std::exchange(portraitPlayed, true)) return;
-    StartRoutine(WaitAndPlay());
-}
-
-Routine PostBossBattleSceneWithPortraits::WaitAndPlay() {
-    co_await WaitForTicker(waitTime);
-    OnPlayPortraits();
-}
-
-void PostBossBattleSceneWithPortraits::OnPlayPortraits() {
-    portraitSystem = FindPortraitSystem();
-    if (!portraitSystem) return;
-    portraitSystem->CurrentScript = ScriptForPlayerOne(scripts);
-    // Heard before the start: a conversation with nothing to play ends at once, and the players must still be led out.
-    portraitSystem->OnPortraitsEnded.Add(this, &PostBossBattleSceneWithPortraits::OnPortraitsEnded);
-    portraitSystem->PlayPortraits(true);
-    if (portraitSystem->IsPlaying && !levelMusicSFX_OnStart.empty()) {
-        MusicManager::instance()->SwitchLevelMusic(levelMusicSFX_OnStart, 0);
-    }
-}
-
-Vec3 PostBossBattleSceneWithPortraits::IrisTarget() const {
-    const Ref<BossBaseEntity> boss = mBossEntity ? mBossEntity : Scenes::Find<BossBaseEntity>();
-    if (!boss) return {};
-    // The twins' boss has no body of its own: the iris closes on the twin that took the last blow while that twin is
-    // still in the room, and on the place where the boss stands after the fight once it is not.
-    Ref<CombatEntity> drawn = boss;
-    if (const Ref<DeravaDizUdavBossEntity> twins = boss.As<DeravaDizUdavBossEntity>()) {
-        if (const Ref<SubBossBaseEntity> fallen = twins->GetBossThatGotHitLast_Died()) drawn = fallen;
-    }
-    if (!drawn->CharacterSprite) return {};
-    return drawn->CharacterSprite->Position();
-}
-
-void PostBossBattleSceneWithPortraits::OnPortraitsEnded() {
-    portraitSystem->OnPortraitsEnded.RemoveAll(this);
-    const Vec3 target = IrisTarget();
-    const auto leave = [door = mDoor] {
-        if (door) door->ForcePlayerLeave(0, true);
-    };
-    // The iris closes on the boss where it is drawn, at its height plus its depth.
-    if (const Ref<UI_Iris> iris = UI_Iris::FindInstance()) {
-        iris->StartZoom(Vec2(target.x, target.y + target.z), leave);
-    } else {
-        leave();
-    }
-}
-
-// The conversation at the end of a timeline cutscene
-
-REGISTER_TYPE(TimelineFinish);
-
-void TimelineFinish::Describe(Type<TimelineFinish>& type) {
-    type.Field("scripts", &TimelineFinish::scripts)
-        .Field("mDoorData", &TimelineFinish::mDoorData)
-        .Field("bPlayPortrait", &TimelineFinish::bPlayPortrait);
-}
-
-void TimelineFinish::Check() {
-    if (!GetComponent<engine::TimelinePlayer>())
-        GetObject().Source().Fail("a TimelineFinish ends the TimelinePlayer beside it");
-    if (scripts.size() != kAllCharacters.size()) GetObject().Source().Fail("scripts needs four, one for each lead");
-    for (size_t i = 0; i < std::min(scripts.size(), kAllCharacters.size()); ++i) {
-        if (scripts[i] && scripts[i]->CharacterLead != kAllCharacters[i]) {
-            GetObject().Source().Fail(FormatText("scripts entry {0}, '{1}', must be {2}'s", i, scripts[i]->Name(),
-                                                 EnumName(kAllCharacters[i])));
-        }
-    }
-    if (mDoorData.ToScene.empty()) GetObject().Source().Fail("mDoorData must name the room that the cutscene leads to");
-}
-
-void TimelineFinish::Update() {
-    if (bHaveStartedPortrait || !bPlayPortrait) return;
-    const Ref<UI_PortraitDialogSystem> portraits = FindPortraitSystem();
-    if (!portraits) return;
-    bHaveStartedPortrait = true;
-    _portraitSystem = portraits;
-    const auto lead = static_cast<size_t>(GlobalSettings::instance()->Player0Character());
-    portraits->CurrentScript = lead < scripts.size() ? scripts[lead] : nullptr;
-    // Heard before the start: a conversation with nothing to play ends at once, and the players must still go on.
-    portraits->OnPortraitsEnded.Add(this, &TimelineFinish::OnPortraitsEnded);
-    portraits->PlayPortraits(false);
-}
-
-void TimelineFinish::OnDestroy() {
-    if (_portraitSystem) _portraitSystem->OnPortraitsEnded.RemoveAll(this);
-}
-
-void TimelineFinish::OnPortraitsEnded() {
-    _portraitSystem->OnPortraitsEnded.RemoveAll(this);
-    RoomSwitch::instance()->ChangeRoom(mDoorData, -1, false);
 }
 
 } // namespace TVX

@@ -29,6 +29,13 @@ using ScriptsByLead = std::array<Ref<Data_DialogScript>, static_cast<size_t>(Pla
 /// time, counting the wait for the ticker as part of it.
 Routine WaitForTicker(float waitTime);
 
+/// Fails the content check unless there is a key for each lead, in their order, each holding that lead's name.
+void CheckScriptKeys(const SceneObject& object, const std::vector<std::string>& keys);
+/// The scripts of the database under those keys, in the leads' order.
+ScriptsByLead LookUpScripts(const Ref<Data_DialogScriptDatabase>& database, const std::vector<std::string>& keys);
+/// The version that player one's character leads.
+Ref<Data_DialogScript> ScriptForPlayerOne(const ScriptsByLead& scripts);
+
 /// A scene's reaction to the lines whose voice path holds `VO_ID`; an empty one hears every line.
 struct ActionToPlayDuringVO {
     static void Describe(Type<ActionToPlayDuringVO>& type);

@@ -34,7 +34,6 @@ public:
     static void Describe(Type<ScreenTransitionFadeCaller>& type);
 
     void DoFade();
-    bool IsFading() const { return _DoingFade; }
 
 private:
     float _DurationOfFade = 1;

@@ -178,15 +178,7 @@ void UI_DialogSystem::StompOtherMessages(DialogMessage message) {
 
 void UI_DialogSystem::ResetCurrentDialog() {
     if (!canUpdateDialog) return;
-    if (hasCurrentMessage && currentMessage.IsPlayerCharacterChat()) {
-        const bool chatGoesOn = std::ranges::any_of(dialogQueue, &DialogMessage::IsPlayerCharacterChat);
-        const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance();
-        if (hud && chatGoesOn) {
-            hud->SetChattyIdle(currentMessage.PlayerCharacterIfPassive);
-        } else if (hud) {
-            hud->SetPlayerHUDPortraitsDefault();
-        }
-    }
+    if (hasCurrentMessage && currentMessage.IsPlayerCharacterChat()) EndChattyPortrait();
     dialogDisplayTimer = 0;
     if (dialogQueue.empty()) {
         if (characterText) characterText->SetText("");
@@ -195,21 +187,49 @@ void UI_DialogSystem::ResetCurrentDialog() {
         playing = false;
         return;
     }
+    TakeNextMessage();
+    const bool subtitles = ShowSubtitles();
+    ShowSpeaker(subtitles);
+    PrepareTyping(subtitles);
+    StyleLine();
+    playing = false;
+}
+
+void UI_DialogSystem::EndChattyPortrait() {
+    const bool chatGoesOn = std::ranges::any_of(dialogQueue, &DialogMessage::IsPlayerCharacterChat);
+    const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance();
+    if (hud && chatGoesOn) {
+        hud->SetChattyIdle(currentMessage.PlayerCharacterIfPassive);
+    } else if (hud) {
+        hud->SetPlayerHUDPortraitsDefault();
+    }
+}
+
+void UI_DialogSystem::TakeNextMessage() {
     currentMessage = std::move(dialogQueue.front());
     dialogQueue.erase(dialogQueue.begin());
     hasCurrentMessage = true;
     previousMessage = currentMessage;
     hasPreviousMessage = true;
-
-    const bool subtitles = ShowSubtitles();
     const StyledFont font = Localizer::instance()->GetFontAssetMaterial(FontType::KOMTXTB);
     currentMessage.FontAsset = font.font;
     currentMessage.FontMaterial = font.material;
-    if (characterText) {
-        characterText->SetText(subtitles ? SpeakerName(currentMessage.Narrator) + ":" : "");
-        characterText->SetColor(currentMessage.NarratorTextColor);
-    }
+}
 
+void UI_DialogSystem::ShowSpeaker(bool subtitles) {
+    if (!characterText) return;
+    characterText->SetText(subtitles ? SpeakerName(currentMessage.Narrator) + ":" : "");
+    characterText->SetColor(currentMessage.NarratorTextColor);
+}
+
+void UI_DialogSystem::PrepareTyping(bool subtitles) {
+    if (dialogText) dialogText->SetText("");
+    if (!textAnimManager) return;
+    textAnimManager->duration = TypingTime();
+    textAnimManager->endText = subtitles ? currentMessage.Message : "";
+}
+
+void UI_DialogSystem::StyleLine() {
     if (currentMessage.Subtype == DialogSubType::Count || subtypeSettings.empty()) {
         ApplyLineStyle(kWhite, Alignment::Left);
     } else {
@@ -217,17 +237,12 @@ void UI_DialogSystem::ResetCurrentDialog() {
             subtypeSettings.at(std::min(static_cast<size_t>(currentMessage.Subtype), subtypeSettings.size() - 1));
         ApplyLineStyle(style.TextColor, style.Alignment);
     }
-    if (dialogText) dialogText->SetText("");
-    if (textAnimManager) {
-        textAnimManager->duration = TypingTime();
-        textAnimManager->endText = subtitles ? currentMessage.Message : "";
-    }
     for (const DialogMessageSubtypeSettings& style : subtypeSettings) {
         if (style.Subtype != currentMessage.Subtype) continue;
+        // Only narration goes by the speaker's name.
         if (style.Subtype != DialogSubType::Narration && characterText) characterText->SetText("");
         ApplyLineStyle(style.TextColor, style.Alignment);
     }
-    playing = false;
 }
 
 void UI_DialogSystem::ApplyLineStyle(Color color, Alignment alignment) {

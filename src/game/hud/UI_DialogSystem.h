@@ -41,6 +41,8 @@ public:
 
     /// Never creates one: the ticker lives in the gameplay interface.
     static Ref<UI_DialogSystem> instance() { return _instance; }
+    /// The ticker's conversation player; none while there is no ticker.
+    static Ref<UI_PortraitDialogSystem> Portraits() { return _instance ? _instance->portraitDialogSystem : nullptr; }
 
     void AddDialogMessage(DialogMessage _message);
     /// A bark of the ticker character with that name; nothing when there is none.
@@ -83,7 +85,15 @@ private:
     void Check() override;
 
     void StompOtherMessages(DialogMessage message);
+    /// Takes the next message from the queue and sets it up to play, or empties the ticker when none waits.
     void ResetCurrentDialog();
+    /// A player's chat is over: the panel's face idles while more of it waits, and is the usual one otherwise.
+    void EndChattyPortrait();
+    void TakeNextMessage();
+    void ShowSpeaker(bool subtitles);
+    void PrepareTyping(bool subtitles);
+    /// The line's colour and alignment, by its subtype.
+    void StyleLine();
     void StartCurrentMessage();
     float CurrentMessageDuration() const;
     void HidePassiveWhilePaused();

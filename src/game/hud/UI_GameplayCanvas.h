@@ -31,8 +31,6 @@ public:
     static void Describe(Type<UI_GameplayCanvas>& type);
     static Ref<SceneObject> Instance() { return s_instance; }
 
-    bool HasSpawnedTemplates() const { return _spawned; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -80,19 +80,7 @@ Routine UI_HUDManager::StartUp() {
            !PlayerManager::FindInstance()) {
         co_await RealSeconds(kServicePollTime);
     }
-    _globalInventory = PlayerGlobalInventory::instance();
-    _globalSettings = GlobalSettings::instance();
-    _playerManager = PlayerManager::FindInstance();
-    _globalInventory->OnInventoryChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
-    _globalSettings->OnSettingsChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
-    _playerManager->OnPlayersSpawned.Add(this, &UI_HUDManager::OnPlayersSpawned);
-
-    _portraitDialogSystem = UI_DialogSystem::instance()->PortraitDialogSystem();
-    if (_portraitDialogSystem) {
-        _portraitDialogSystem->OnPortraitsStarted.Add(this, &UI_HUDManager::FadeOutHUD);
-        _portraitDialogSystem->OnPortraitsEnded.Add(this, &UI_HUDManager::FadeInHUD);
-    }
-
+    ListenToServices();
     _playerHUDDisplayDatas = {};
     _players = {};
     if (DisplayDataByCharacter.empty()) {
@@ -107,6 +95,20 @@ Routine UI_HUDManager::StartUp() {
     loader.OnLoadingSceneStarted.Add(this, &UI_HUDManager::FadeOutHUD);
     loader.OnLoadingSceneFinished.Add(this, &UI_HUDManager::FadeInHUD);
     _ready = true;
+}
+
+void UI_HUDManager::ListenToServices() {
+    _globalInventory = PlayerGlobalInventory::instance();
+    _globalSettings = GlobalSettings::instance();
+    _playerManager = PlayerManager::FindInstance();
+    _globalInventory->OnInventoryChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
+    _globalSettings->OnSettingsChanged.Add(this, &UI_HUDManager::UpdatePlayerHUD);
+    _playerManager->OnPlayersSpawned.Add(this, &UI_HUDManager::OnPlayersSpawned);
+    _portraitDialogSystem = UI_DialogSystem::instance()->PortraitDialogSystem();
+    if (_portraitDialogSystem) {
+        _portraitDialogSystem->OnPortraitsStarted.Add(this, &UI_HUDManager::FadeOutHUD);
+        _portraitDialogSystem->OnPortraitsEnded.Add(this, &UI_HUDManager::FadeInHUD);
+    }
 }
 
 void UI_HUDManager::OnDisable() {

@@ -60,6 +60,8 @@ private:
     void Check() override;
 
     Routine StartUp();
+    /// Takes the inventory, settings, players and conversations, and listens to each.
+    void ListenToServices();
     void OnPlayersSpawned(const std::vector<Ref<Player>>& players);
     void UpdateSlot(int slot, int shopper);
     Routine Fade(float target);

@@ -182,7 +182,7 @@ void UI_ItemPickup::ShowDebugItems() {
 
 // Showing
 
-Routine UI_ItemPickup::CoShowItems() {
+void UI_ItemPickup::PrepareCard() {
     for (const Ref<SceneObject>& row : _spawnedObjects) {
         if (row) row->Destroy();
     }
@@ -194,6 +194,10 @@ Routine UI_ItemPickup::CoShowItems() {
             Localizer::instance()->GetTranslatedKey("LBL_OKAY", FontType::KOMTITA_BlackShadowR, *_okayText);
         _buttonPrompt->Show(*_okayText, std::array{ButtonPrompt{PromptType::Accept, okay}});
     }
+}
+
+Routine UI_ItemPickup::CoShowItems() {
+    PrepareCard();
     // The phones and the travel menus stop time too: wait for them to close, and give the players a running game
     // afterwards.
     while (AnotherMenuIsOpen()) {

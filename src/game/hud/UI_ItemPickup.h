@@ -75,6 +75,8 @@ private:
     void Enqueue(Request request);
     void ShowNext();
     Routine CoShowItems();
+    /// Empties the card of the last rows and hides them, with the accept prompt ready.
+    void PrepareCard();
     Routine CoShowFirstItem();
     Routine CoShowItem(int idx);
     Routine CoWaitForInput();

@@ -108,6 +108,20 @@ Routine UI_LevelUpIndicator::CoOpenIndicator(int currentLevel, ChangedStats chan
 
     // A level with no stat to show still shows its level bar, and no more bars than the panel has.
     const int bars = std::min(static_cast<int>(changedStats.size()), static_cast<int>(_statBars.size()));
+    OpenPanel(bars);
+
+    co_await Seconds(_initialBarDelay);
+    if (_levelBar) co_await StartRoutine(CoShowBar(_levelBar));
+    WriteBarTexts(currentLevel, changedStats);
+    for (int i = 0; i < bars; ++i) {
+        StartRoutine(CoShowBar(_statBars[static_cast<size_t>(i)]));
+        co_await Seconds(_staggeredBarDelay);
+    }
+    _doOutroDelay = true;
+    _canPulse = true;
+}
+
+void UI_LevelUpIndicator::OpenPanel(int bars) {
     _barDisplayCount = bars;
     if (_backgroundImage && !_backgroundSprites.empty()) {
         const int background = std::clamp(bars - 1, 0, static_cast<int>(_backgroundSprites.size()) - 1);
@@ -121,21 +135,15 @@ Routine UI_LevelUpIndicator::CoOpenIndicator(int currentLevel, ChangedStats chan
     _indicatorOpen = true;
     _pulseTimer = _outroDelayTimer = 0;
     CloseBars();
+}
 
-    co_await Seconds(_initialBarDelay);
-    if (_levelBar) co_await StartRoutine(CoShowBar(_levelBar));
-    if (!_allBarTexts.empty() && _allBarTexts[0]) _allBarTexts[0]->SetText("Lvl " + std::to_string(currentLevel));
+void UI_LevelUpIndicator::WriteBarTexts(int level, const ChangedStats& changedStats) {
+    if (!_allBarTexts.empty() && _allBarTexts[0]) _allBarTexts[0]->SetText("Lvl " + std::to_string(level));
     size_t text = 1;
     for (const auto& [stat, increase] : changedStats) {
         if (text < _allBarTexts.size() && _allBarTexts[text]) _allBarTexts[text]->SetText(StatText(stat, increase));
         ++text;
     }
-    for (int i = 0; i < bars; ++i) {
-        StartRoutine(CoShowBar(_statBars[static_cast<size_t>(i)]));
-        co_await Seconds(_staggeredBarDelay);
-    }
-    _doOutroDelay = true;
-    _canPulse = true;
 }
 
 Routine UI_LevelUpIndicator::CoShowBar(Ref<SceneObject> bar) {

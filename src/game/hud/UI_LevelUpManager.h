@@ -43,6 +43,10 @@ private:
     Routine CoOpenIndicator(int currentLevel, ChangedStats changedStats);
     Routine CoShowBar(Ref<SceneObject> bar);
     void CloseBars();
+    /// Opens the panel, its background sized for that many stat bars, with every bar closed.
+    void OpenPanel(int bars);
+    /// The level on the first bar and each changed stat on one of the bars after it.
+    void WriteBarTexts(int level, const ChangedStats& changedStats);
     void ResetAnimator();
     void ClearEffects();
 

@@ -50,7 +50,6 @@ public:
     static void Describe(Type<UI_PlayerOffscreenIndicator>& type);
 
     bool IsOffscreen(int slot) const { return slot == 0 ? player1Offscreen : player2Offscreen; }
-    bool IsInDoor(int slot) const { return slot == 0 ? player1Door : player2Door; }
 
 private:
     struct Seen {

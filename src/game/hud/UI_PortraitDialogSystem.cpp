@@ -191,16 +191,7 @@ void UI_PortraitDialogSystem::ExitGameplay() {
     StopAllRoutines();
     if (!IsPlaying) return;
     currentState = PortraitStates::ExitPortrait;
-    StopVoice();
-    // A voice that has been stopped has nothing left to end: the frame update would otherwise stop short for good,
-    // leaving the screen darkened behind the menu.
-    voWasPlaying = false;
-    if (textAnimManager) {
-        textAnimManager->Complete();
-        textAnimManager->endText.clear();
-        textAnimManager->Kill();
-    }
-    if (dialogText) dialogText->SetText("");
+    CutLine(false);
     if (characterName) characterName->SetText("");
     SetPortraitInput(false);
     if (dialogSystem) dialogSystem->ToggleUpdatingDialog(true);
@@ -370,17 +361,23 @@ void UI_PortraitDialogSystem::FadeBackground(bool showing) {
 void UI_PortraitDialogSystem::DoFullSkip() {
     fullSkip = false;
     currentState = PortraitStates::ExitPortrait;
+    CutLine(true);
+    transitionOutTimer = 0;
+    FinishConversation();
+}
+
+void UI_PortraitDialogSystem::CutLine(bool rewindTyping) {
     StopVoice();
+    // A voice that has been stopped has nothing left to end: the frame update would otherwise stop short for good,
+    // leaving the screen darkened.
     voWasPlaying = false;
     if (textAnimManager) {
         textAnimManager->Complete();
         textAnimManager->endText.clear();
-        textAnimManager->Rewind();
+        if (rewindTyping) textAnimManager->Rewind();
         textAnimManager->Kill();
     }
     if (dialogText) dialogText->SetText("");
-    transitionOutTimer = 0;
-    FinishConversation();
 }
 
 void UI_PortraitDialogSystem::UpdateLine() {

@@ -70,6 +70,8 @@ private:
     void SlideIn(Ref<RectTransform> group, Vec2 start, Vec2 end) const;
     void UpdateLine();
     void DoFullSkip();
+    /// Silences the line and stops its typing, leaving the text box empty.
+    void CutLine(bool rewindTyping);
     void FinishConversation();
     void StopVoice();
     void SetPortraitInput(bool inPortrait);

@@ -53,7 +53,6 @@ public:
     void ToggleNotification(bool on);
 
     bool DisplayingNotice() const { return _displayingNotice; }
-    void SetDisplayingNotice(bool displaying) { _displayingNotice = displaying; }
     Ref<UI_ConfirmOption> HoveredOption() const { return _lastOption; }
     bool IsShown() const { return GetObject().ActiveSelf(); }
 

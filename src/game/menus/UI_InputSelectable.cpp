@@ -83,4 +83,14 @@ void UI_InputSelectable::Update() {
                               _selectAnimationCurve.Evaluate(_selectAnimationTimer / _selectAnimationTime));
 }
 
+void StackUnder(UI_InputSelectable& item, const Ref<UI_InputSelectable>& above) {
+    SelectableNavs navs = item.Navigation();
+    navs.Up = above;
+    item.SetNavigation(navs);
+    if (!above) return;
+    SelectableNavs aboveNavs = above->Navigation();
+    aboveNavs.Down = &item;
+    above->SetNavigation(aboveNavs);
+}
+
 } // namespace TVX

@@ -63,6 +63,10 @@ private:
     bool _hovering = false;
 };
 
+/// Puts the item under the one above, when there is one: up from the item leads there, and down from there leads back.
+/// With none above, up from the item leads nowhere.
+void StackUnder(UI_InputSelectable& item, const Ref<UI_InputSelectable>& above);
+
 /// Whether two directions are the same, to within rounding.
 bool SameDirection(Vec2 a, Vec2 b);
 

@@ -261,8 +261,7 @@ void UI_InputSystem::SelectCheck(int slot) {
 }
 
 void UI_InputSystem::MoveCheck(int slot, Axis axis) {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    if (card && card->Open) return;
+    if (UI_TutorialSlideIn::IsCardOpen()) return;
     const PlayerInput& input = *_playerInputs[slot];
     if (input.UI_HorizontalDir != 0 && input.UI_VerticalDir != 0) return;
 

@@ -1,7 +1,9 @@
 #include "game/menus/UI_MenuScreen.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -180,6 +182,19 @@ void UI_MenuScreen::PopScreenAndSelect(int player) {
     const Ref<UI_MenuScreen> previous = Manager().PopScreen();
     const Ref<UI_InputSystem> router = InputSystem();
     if (previous && router) router->SetPlayerSelectable(player, previous->StartSelectable(), true);
+}
+
+int ScreenIndexByName(const std::vector<Ref<UI_MenuScreen>>& screens, std::string_view name) {
+    const std::string wanted = ToLower(name);
+    for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
+        if (screens[i] && ToLower(screens[i]->ScreenName()) == wanted) return i;
+    }
+    return 0;
+}
+
+int ScreenIndexOf(const std::vector<Ref<UI_MenuScreen>>& screens, const Ref<UI_MenuScreen>& screen) {
+    const auto found = std::ranges::find(screens, screen);
+    return found == screens.end() ? 0 : static_cast<int>(found - screens.begin());
 }
 
 } // namespace TVX

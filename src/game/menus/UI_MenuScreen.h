@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -89,5 +90,10 @@ protected:
 private:
     void Unsubscribe();
 };
+
+/// The place in a menu's list of the screen of that name, matched regardless of case; 0 when none has it.
+int ScreenIndexByName(const std::vector<Ref<UI_MenuScreen>>& screens, std::string_view name);
+/// The place of that screen in a menu's list; 0 when it is not there.
+int ScreenIndexOf(const std::vector<Ref<UI_MenuScreen>>& screens, const Ref<UI_MenuScreen>& screen);
 
 } // namespace TVX

@@ -1,8 +1,5 @@
 #include "game/menus/UI_ScreenManager.h"
 
-#include <algorithm>
-
-#include "engine/base/Unicode.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/core/boot/LoadRequiredAssets.h"
@@ -88,21 +85,12 @@ void UI_ScreenManager::GetScreenTransitioner() {
     if (!_transitioner) _transitioner = LoadRequiredAssets::GetLoadedComponent<UI_SceneTransitioner>();
 }
 
-int UI_ScreenManager::IndexOf(const std::string& name) const {
-    const std::string wanted = ToLower(name);
-    for (int i = 0; i < static_cast<int>(_screens.size()); ++i) {
-        if (_screens[i] && ToLower(_screens[i]->ScreenName()) == wanted) return i;
-    }
-    return 0;
-}
-
 Ref<UI_MenuScreen> UI_ScreenManager::GetNextScreen(const std::string& name) const {
-    return _screens.at(IndexOf(name));
+    return _screens.at(ScreenIndexByName(_screens, name));
 }
 
 int UI_ScreenManager::CurrentScreenIdx() const {
-    const auto found = std::ranges::find(_screens, _currentScreen);
-    return found == _screens.end() ? 0 : static_cast<int>(found - _screens.begin());
+    return ScreenIndexOf(_screens, _currentScreen);
 }
 
 void UI_ScreenManager::GotoScreen(int idx, float overrideFadeTime) {
@@ -113,7 +101,7 @@ void UI_ScreenManager::GotoScreen(int idx, float overrideFadeTime) {
 }
 
 void UI_ScreenManager::GotoScreen(const std::string& name, float overrideFadeTime) {
-    GotoScreen(IndexOf(name), overrideFadeTime);
+    GotoScreen(ScreenIndexByName(_screens, name), overrideFadeTime);
 }
 
 void UI_ScreenManager::GotoScreenNoRecord(int idx, float overrideFadeTime) {
@@ -123,7 +111,7 @@ void UI_ScreenManager::GotoScreenNoRecord(int idx, float overrideFadeTime) {
 }
 
 void UI_ScreenManager::GotoScreenNoRecord(const std::string& name, float overrideFadeTime) {
-    GotoScreenNoRecord(IndexOf(name), overrideFadeTime);
+    GotoScreenNoRecord(ScreenIndexByName(_screens, name), overrideFadeTime);
 }
 
 Ref<UI_MenuScreen> UI_ScreenManager::PopScreen() {

@@ -60,7 +60,6 @@ private:
     void Start() override;
     void Check() override;
 
-    int IndexOf(const std::string& name) const;
     void FadeOutAndSwitch(float overrideFadeTime);
     void ShowScreens(int idx);
     void StopAwaitingCover();

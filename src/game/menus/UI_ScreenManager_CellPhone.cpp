@@ -1,8 +1,5 @@
 #include "game/menus/UI_ScreenManager_CellPhone.h"
 
-#include <algorithm>
-
-#include "engine/base/Unicode.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
@@ -55,21 +52,12 @@ void UI_ScreenManager_CellPhone::OnDestroy() {
     }
 }
 
-int UI_ScreenManager_CellPhone::IndexOf(const std::string& name) const {
-    const std::string wanted = ToLower(name);
-    for (int i = 0; i < static_cast<int>(_screens.size()); ++i) {
-        if (_screens[i] && ToLower(_screens[i]->ScreenName()) == wanted) return i;
-    }
-    return 0;
-}
-
 Ref<UI_MenuScreen> UI_ScreenManager_CellPhone::GetNextScreen(const std::string& name) const {
-    return _screens.at(IndexOf(name));
+    return _screens.at(ScreenIndexByName(_screens, name));
 }
 
 int UI_ScreenManager_CellPhone::CurrentScreenIdx() const {
-    const auto found = std::ranges::find(_screens, _currentScreen);
-    return found == _screens.end() ? 0 : static_cast<int>(found - _screens.begin());
+    return ScreenIndexOf(_screens, _currentScreen);
 }
 
 void UI_ScreenManager_CellPhone::GotoScreen(int idx) {
@@ -79,7 +67,7 @@ void UI_ScreenManager_CellPhone::GotoScreen(int idx) {
 }
 
 void UI_ScreenManager_CellPhone::GotoScreen(const std::string& name) {
-    GotoScreen(IndexOf(name));
+    GotoScreen(ScreenIndexByName(_screens, name));
 }
 
 void UI_ScreenManager_CellPhone::GotoScreenNoRecord(int idx) {
@@ -88,7 +76,7 @@ void UI_ScreenManager_CellPhone::GotoScreenNoRecord(int idx) {
 }
 
 void UI_ScreenManager_CellPhone::GotoScreenNoRecord(const std::string& name) {
-    GotoScreenNoRecord(IndexOf(name));
+    GotoScreenNoRecord(ScreenIndexByName(_screens, name));
 }
 
 Ref<UI_MenuScreen> UI_ScreenManager_CellPhone::PopScreen() {

@@ -48,7 +48,6 @@ private:
     void OnDestroy() override;
     void Check() override;
 
-    int IndexOf(const std::string& name) const;
     void FadeOutAndSwitch();
     void ShowCurrentScreen();
     void OnSwitchScreen();

@@ -36,6 +36,8 @@ public:
 
     static void Describe(Type<UI_TutorialSlideIn>& type);
     static Ref<UI_TutorialSlideIn> Instance() { return _instance; }
+    /// Whether a card is fully shown now; false while there is no card at all.
+    static bool IsCardOpen() { return _instance && _instance->Open; }
 
     /// Lays a closed card out with these texts; a busy card keeps them as its pending card instead.
     void Init(const std::string& header, const std::string& body, bool right);

@@ -297,6 +297,10 @@ void StoreScreenParts::ShowStoreArt(const Data_Store& store, Ref<Sprite> player0
         _storeNameText->SetText(Localizer::instance()->GetTranslatedKey(store.StoreName(), titleFont, *_storeNameText));
 }
 
+float StoreScreenParts::PriceOf(const Data_Item& item) const {
+    return StoreDisplayData->IsDebugStore() ? 0.0f : static_cast<float>(item.ItemPrice());
+}
+
 bool StoreScreenParts::OnSale(const Ref<Data_Item>& item) const {
     if (!item) return false;
     const Ref<Data_QuestItemRequirement> wanted = item.As<Data_QuestItemRequirement>();

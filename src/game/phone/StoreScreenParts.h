@@ -85,6 +85,8 @@ protected:
     /// Whether the list shows that item. Something that a quest asks for is sold only to those who took the quest,
     /// except in a test store.
     bool OnSale(const Ref<Data_Item>& item) const;
+    /// What the item costs here: nothing in a test store.
+    float PriceOf(const Data_Item& item) const;
     /// The entry of that item, when buying it is part of a quest that is under way; null otherwise.
     const Data_Store::StoreDataItem* QuestPurchase(const Ref<Data_Item>& item) const;
     /// Counts the purchase toward its quest and calls its event.

@@ -1,5 +1,7 @@
 #include "game/phone/UI_MenuScreen_Phone.h"
 
+#include <cmath>
+
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/menus/UI_InputSelectable.h"
@@ -17,11 +19,6 @@ constexpr float kTimeOnScreenStep = 0.025f;
 /// Counts as long since up, for a screen whose tutorial has been seen before.
 constexpr float kTimeOnScreenSeen = 420;
 constexpr float kDelayStartInputTime = 0.025f;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
 
 } // namespace
 
@@ -127,7 +124,19 @@ void UI_MenuScreen_Phone::OnPlayerDeselectPublic(int _player, Ref<UI_InputSelect
 
 bool UI_MenuScreen_Phone::CanPage() const {
     if (_phoneDisplayManager && _phoneDisplayManager->MapOpen()) return false;
-    return !TutorialCardOpen();
+    return !UI_TutorialSlideIn::IsCardOpen();
+}
+
+bool UI_MenuScreen_Phone::SilencedByCard(bool& makeSound) {
+    if (!UI_TutorialSlideIn::IsCardOpen()) return false;
+    makeSound = false;
+    return true;
+}
+
+bool UI_MenuScreen_Phone::SilencedByCard(bool& makeSound, bool& internalMove) {
+    if (!SilencedByCard(makeSound)) return false;
+    internalMove = false;
+    return true;
 }
 
 void UI_MenuScreen_Phone::OnPlayerHitTriggerLeft(int _player, bool& /*_makeSound*/) {
@@ -174,6 +183,12 @@ void UI_MenuScreen_Phone::GotoPreviousScreen(int _player) {
 
 void UI_MenuScreen_Phone::ReassignStartSelectable() {
     if (const Ref<UI_InputSystem> router = InputSystem()) router->ReassignStartSelectable(_startSelectable);
+}
+
+float ScrollPlaceOf(int row, int count) {
+    if (row < 0 || count <= 0) return 0;
+    const float place = static_cast<float>(count - row) / static_cast<float>(count);
+    return std::abs(place - 1.0f / static_cast<float>(count)) < 1e-4f ? 0 : place;
 }
 
 } // namespace TVX

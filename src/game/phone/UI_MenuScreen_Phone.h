@@ -42,7 +42,6 @@ public:
     const std::string& PreviousScreenKey() const { return _previousScreenKey; }
     float TimeOnScreen() const { return m_timeOnScreen; }
     int PlayerID() const { return _playerID; }
-    Ref<UI_PhoneDisplayManager> PhoneDisplayManager() const { return _phoneDisplayManager; }
 
 protected:
     UI_MenuScreen_Phone() { _firstEnable = true; }
@@ -56,6 +55,10 @@ protected:
     void ClosePhonesFromScreen();
     /// Paging is refused while the world map is unfolded or a tutorial card is up.
     bool CanPage() const;
+    /// While a tutorial card is up, a press on a phone screen does nothing and makes no sound. Says whether one is up.
+    static bool SilencedByCard(bool& makeSound);
+    /// As above for a move, which then does not repeat while it is held.
+    static bool SilencedByCard(bool& makeSound, bool& internalMove);
 
     std::string _previousScreen;
     std::string _previousScreenKey;
@@ -74,5 +77,9 @@ private:
     void Unsubscribe();
     Routine CountTimeOnScreen();
 };
+
+/// The scroll place that keeps a row of a page's list in view: 1 at the top, 0 once the last row is reached and for no
+/// row at all.
+float ScrollPlaceOf(int row, int count);
 
 } // namespace TVX

@@ -120,19 +120,18 @@ void UI_PhoneManager::TogglePhones(bool open) {
     }
     PlayOnce(open ? _pauseAudioEvent : _unpauseAudioEvent);
     ShowFrames(-1);
+    if (open) {
+        OpenPlayersPhones();
+        return;
+    }
+    // No close animation will report its end when no phone was up: time starts again at once.
+    if (CloseOpenPhones() == 0) OnPhoneCloseAnimationFinish_Callback();
+}
 
+void UI_PhoneManager::OpenPlayersPhones() {
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    int closing = 0;
     for (int slot = 0; slot < static_cast<int>(_phones.size()); ++slot) {
-        if (!open) {
-            // Every phone that is up goes away, whatever has become of its player since it opened.
-            if (_phones[slot] && _phones[slot]->IsOpen()) {
-                OpenClosePhone(slot, false);
-                ++closing;
-            }
-            continue;
-        }
         if (settings && settings->SinglePlayer()) {
             using Active = GlobalSettings::eActivePlayer;
             if (slot == 1 && settings->ActivePlayer() == Active::PlayerOneOnly) continue;
@@ -140,10 +139,19 @@ void UI_PhoneManager::TogglePhones(bool open) {
         }
         const Ref<Player> player = players ? players->Players().at(slot) : nullptr;
         if (!player || player->IsDying() || player->IsDead) continue;
-        OpenClosePhone(slot, open);
+        OpenClosePhone(slot, true);
     }
-    // No close animation will report its end when no phone was up: time starts again at once.
-    if (!open && closing == 0) OnPhoneCloseAnimationFinish_Callback();
+}
+
+int UI_PhoneManager::CloseOpenPhones() {
+    int closing = 0;
+    for (int slot = 0; slot < static_cast<int>(_phones.size()); ++slot) {
+        if (_phones[slot] && _phones[slot]->IsOpen()) {
+            OpenClosePhone(slot, false);
+            ++closing;
+        }
+    }
+    return closing;
 }
 
 bool UI_PhoneManager::AnyPhoneOpen() const {

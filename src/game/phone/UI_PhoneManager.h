@@ -66,6 +66,10 @@ private:
     void Check() override;
 
     void ShowFrames(int onlySlot);
+    /// Opens the phone of each player who is in the game and standing.
+    void OpenPlayersPhones();
+    /// Closes every phone that is up, whatever has become of its player since it opened; gives how many.
+    int CloseOpenPhones();
     bool IsStanding(int slot) const;
     bool AnyPhoneOpen() const;
     /// A player who leaves the game, by the settings page or otherwise, takes the phone away with them.

@@ -32,11 +32,6 @@ constexpr const char* kQuestFood = "Rara Ruzura";
 constexpr int kAllStats = 6;
 constexpr Vec2 kStatPlusPlace{20, 0};
 
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
 void PlayOnce(const std::string& path) {
     if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
 }
@@ -163,17 +158,7 @@ void UI_PhoneScreen_CharacterV2::UpdateInventoryDisplay(bool wait) {
     }
     if (!_playerInventory) return;
     const int open = _playerInventory->MaxItemCount();
-    if (_selectableSlots.empty()) {
-        for (const Ref<UI_InputSelectable>& selectable : _selectables) {
-            _selectableSlots.push_back(selectable ? selectable->GetComponent<UI_InventoryItemDisplay>() : nullptr);
-        }
-        for (const Ref<UI_InventoryItemDisplay>& slot : _selectableSlots) {
-            if (slot) slot->LockItem();
-        }
-        for (int i = 0; i < open && i < static_cast<int>(_selectableSlots.size()); ++i) {
-            if (_selectableSlots[i]) _selectableSlots[i]->UnlockItem(false);
-        }
-    }
+    if (_selectableSlots.empty()) TakeSlots(open);
     for (int i = 0; i < static_cast<int>(_selectableSlots.size()); ++i) {
         const Ref<UI_InventoryItemDisplay>& slot = _selectableSlots[i];
         if (!slot) continue;
@@ -194,6 +179,18 @@ void UI_PhoneScreen_CharacterV2::UpdateInventoryDisplay(bool wait) {
             _describedSlot = i;
             SetItemDescription(item);
         }
+    }
+}
+
+void UI_PhoneScreen_CharacterV2::TakeSlots(int open) {
+    for (const Ref<UI_InputSelectable>& selectable : _selectables) {
+        _selectableSlots.push_back(selectable ? selectable->GetComponent<UI_InventoryItemDisplay>() : nullptr);
+    }
+    for (const Ref<UI_InventoryItemDisplay>& slot : _selectableSlots) {
+        if (slot) slot->LockItem();
+    }
+    for (int i = 0; i < open && i < static_cast<int>(_selectableSlots.size()); ++i) {
+        if (_selectableSlots[i]) _selectableSlots[i]->UnlockItem(false);
     }
 }
 
@@ -228,17 +225,7 @@ const std::string& UI_PhoneScreen_CharacterV2::BonusText() const {
 
 void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item) {
     if (_touchUseItemButton) _touchUseItemButton->SetActive(item != nullptr);
-    if (!item) {
-        _describedSlot = -1;
-        if (_descItemImage) {
-            _descItemImage->SetSprite(_blankImage);
-            _descItemImage->SetColor(kClear);
-        }
-        for (const Ref<Text>& text : {_descItemName, _descItemDescription, _descItemBonus}) {
-            if (text) text->SetText("");
-        }
-        return;
-    }
+    if (!item) return ClearItemDescription();
     const Localizer& localizer = *Localizer::instance();
     if (_descItemImage) {
         _descItemImage->SetSprite(item->ItemSpriteUI());
@@ -250,7 +237,22 @@ void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item
     if (_descItemDescription)
         _descItemDescription->SetText(
             localizer.GetTranslatedKey(item->ItemDescription(), FontType::KOMTXTB, *_descItemDescription));
-    if (!_descItemBonus) return;
+    if (_descItemBonus) ShowBonus(item);
+}
+
+void UI_PhoneScreen_CharacterV2::ClearItemDescription() {
+    _describedSlot = -1;
+    if (_descItemImage) {
+        _descItemImage->SetSprite(_blankImage);
+        _descItemImage->SetColor(kClear);
+    }
+    for (const Ref<Text>& text : {_descItemName, _descItemDescription, _descItemBonus}) {
+        if (text) text->SetText("");
+    }
+}
+
+void UI_PhoneScreen_CharacterV2::ShowBonus(const Ref<Data_InventoryItem>& item) {
+    const Localizer& localizer = *Localizer::instance();
     const Ref<Player> player = OwnPlayer(_playerID);
     if (!player ||
         !PlayerGlobalInventory::instance()->HaveYouConsumedThis(item, player->ClassNameToPlayerCharacter())) {
@@ -271,11 +273,7 @@ void UI_PhoneScreen_CharacterV2::SetItemDescription(Ref<Data_InventoryItem> item
 
 void UI_PhoneScreen_CharacterV2::OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                           bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     if (!_selectable) return;
     const Ref<UI_InputSelectable> next = _selectable->GetNextNav(_dir);
     const Ref<UI_InventoryItemDisplay> slot = next ? next->GetComponent<UI_InventoryItemDisplay>() : nullptr;
@@ -293,11 +291,7 @@ void UI_PhoneScreen_CharacterV2::HoverAndDescribe(int player, int index) {
 
 void UI_PhoneScreen_CharacterV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     // A locked slot is never reached: the probe has refused it, and the move must not bypass that.
     const Ref<UI_InputSelectable> next = _selectable ? _selectable->GetNextNav(_dir) : nullptr;
     const Ref<UI_InventoryItemDisplay> slot = next ? next->GetComponent<UI_InventoryItemDisplay>() : nullptr;
@@ -332,7 +326,7 @@ void UI_PhoneScreen_CharacterV2::OnTouchUseSelected() {
 
 void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
     const Ref<Player> player = OwnPlayer(_player);
-    if (TutorialCardOpen() || !player || player->IsDying() || player->IsDead) {
+    if (UI_TutorialSlideIn::IsCardOpen() || !player || player->IsDying() || player->IsDead) {
         _makeSound = false;
         return;
     }
@@ -353,34 +347,37 @@ void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelec
     }
     Log::Info("Player {} used {}", _player, item->ItemName());
 
-    bool throughQuest = false;
-    if (Contains(item->ItemNameEnglish(), kQuestFood)) {
-        const Ref<QuestManager> quests = QuestManager::instance();
-        const bool questActive = quests && quests->QuestInventory &&
-                                 std::ranges::any_of(quests->QuestInventory->Items(), [](const Ref<Data_Item>& quest) {
-                                     return quest && Contains(quest->ItemNameEnglish(), kQuestFood);
-                                 });
-        const auto carried = std::ranges::count_if(_playerInventory->Items(), [](const Ref<Data_Item>& carriedItem) {
-            return carriedItem && Contains(carriedItem->ItemNameEnglish(), kQuestFood);
-        });
-        if (questActive && carried == 1) {
-            throughQuest = true;
-            quests->RemoveQuantumItem(*item);
-        }
-    }
-    if (!throughQuest) _playerInventory->RemoveItem(index);
+    if (!GiveToQuest(*item)) _playerInventory->RemoveItem(index);
     UpdateInventoryDisplay(true);
-
-    const std::string& eater = player->ClassName;
-    PlayOnce(eater == "Zodir"    ? _zodirEatSFX
-             : eater == "Ridoze" ? _ridozeEatSFX
-             : eater == "Vadi"   ? _vadiEatSFX
-             : eater == "Tobiru" ? _tobiruEatSFX
-                                 : std::string());
+    PlayOnce(EatSoundOf(player->ClassName));
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(player->ClassNameToPlayerCharacter(), item))
         StartRoutine(CoShowStatPlus(item));
     SetStats();
     _makeSound = true;
+}
+
+bool UI_PhoneScreen_CharacterV2::GiveToQuest(Data_InventoryItem& item) {
+    if (!Contains(item.ItemNameEnglish(), kQuestFood)) return false;
+    const Ref<QuestManager> quests = QuestManager::instance();
+    const bool questActive = quests && quests->QuestInventory &&
+                             std::ranges::any_of(quests->QuestInventory->Items(), [](const Ref<Data_Item>& quest) {
+                                 return quest && Contains(quest->ItemNameEnglish(), kQuestFood);
+                             });
+    const auto carried = std::ranges::count_if(_playerInventory->Items(), [](const Ref<Data_Item>& carriedItem) {
+        return carriedItem && Contains(carriedItem->ItemNameEnglish(), kQuestFood);
+    });
+    if (!questActive || carried != 1) return false;
+    quests->RemoveQuantumItem(item);
+    return true;
+}
+
+const std::string& UI_PhoneScreen_CharacterV2::EatSoundOf(const std::string& eater) const {
+    static const std::string kNone;
+    return eater == "Zodir"    ? _zodirEatSFX
+           : eater == "Ridoze" ? _ridozeEatSFX
+           : eater == "Vadi"   ? _vadiEatSFX
+           : eater == "Tobiru" ? _tobiruEatSFX
+                               : kNone;
 }
 
 Routine UI_PhoneScreen_CharacterV2::CoShowStatPlus(Ref<Data_InventoryItem> item) {

@@ -70,7 +70,6 @@ public:
 
     /// The bonus line of the description panel.
     const std::string& BonusText() const;
-    int DescribedSlot() const { return _describedSlot; }
 
 protected:
     void OnEnable() override;
@@ -78,7 +77,16 @@ protected:
 
 private:
     Ref<Data_InventoryItem> ItemAt(int index) const;
+    /// Takes the inventory slots from the selectables, locked but for the first open ones.
+    void TakeSlots(int open);
+    /// The last dish of its kind that an active quest asks for goes to the quest, not to the eater: says whether it
+    /// went.
+    bool GiveToQuest(Data_InventoryItem& item);
+    const std::string& EatSoundOf(const std::string& eater) const;
     void HoverAndDescribe(int player, int index);
+    void ClearItemDescription();
+    /// What the dish gives, once this player has eaten one; until then it stays a mystery.
+    void ShowBonus(const Ref<Data_InventoryItem>& item);
     Ref<Player> OwnPlayer(int player) const;
     Routine CoRefreshAfterFrames();
     Routine CoShowStatPlus(Ref<Data_InventoryItem> item);

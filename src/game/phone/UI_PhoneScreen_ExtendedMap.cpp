@@ -14,10 +14,8 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/prompts/ButtonPromptText.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/map/MapDataManager.h"
-#include "game/phone/UI_PhoneManager.h"
 #include "game/phone/UI_PhoneScreen_MapV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -37,6 +35,12 @@ bool HasStandingPlayer(const Ref<PlayerManager>& players, int slot) {
     return player && player->Stamina() > 0;
 }
 
+/// The scenes that the indicator names, which it may cut short while they are shown.
+const std::vector<std::string>& IndicatedScenes(const Ref<UI_MapIndicator>& indicator) {
+    static const std::vector<std::string> kNone;
+    return indicator ? indicator->MapScenesToIndicate : kNone;
+}
+
 bool ConfirmReleased(GlobalInput::Buttons button) {
     const Ref<GlobalInput> input = GlobalInput::instance();
     return input && input->ButtonUp(button, GlobalInput::ControllerId::Any);
@@ -48,7 +52,6 @@ REGISTER_TYPE(UI_ExtendedMap_Room);
 REGISTER_TYPE(UI_ExtendedMap_WorldTab);
 REGISTER_TYPE(UI_ExtendedMap_TriggerButton);
 REGISTER_TYPE(UI_PhoneScreen_ExtendedMap);
-REGISTER_TYPE(UI_TEMP_MapOpener);
 
 void UI_ExtendedMap_Room::Describe(Type<UI_ExtendedMap_Room>& type) {
     type.Field("_backgroundUnexplored", &UI_ExtendedMap_Room::_backgroundUnexplored)
@@ -302,39 +305,41 @@ void UI_PhoneScreen_ExtendedMap::HideStaticMapIndicators() {
 
 void UI_PhoneScreen_ExtendedMap::OnMapUpdated() {
     const Ref<MapDataManager> data = Data();
-    const Ref<PlayerGlobalInventory> seen = PlayerGlobalInventory::instance();
     if (!data) return;
-    const auto markShown = [this](const MapData& entry, std::string_view kind) {
-        if (!_showStaticExclamationPoints) return false;
-        return std::ranges::any_of(entry.Icons, [kind](const MapData::IconData& icon) {
-            return icon.Icon && Contains(ToLower(icon.Icon->Name()), kind) && icon.ShowRequirementsMet &&
-                   icon.ShowingIcon;
-        });
-    };
     for (const World& world : _worlds) {
         for (const MapLevelRoom& room : world.Rooms) {
             for (const MapData& entry : data->MapData()) {
                 if (ToLower(entry.SceneName) != ToLower(room.RoomName)) continue;
-                if (!room.Room) continue;
-                if (seen && seen->HaveYouSeenScene(entry.SceneName)) {
-                    room.Room->SetBackgroundExplored();
-                } else {
-                    room.Room->SetBackgroundUnexplored();
-                }
-                if (entry.CurrentlyHere) {
-                    room.Room->SetBackgroundOccupied();
-                    if (seen) seen->AddSeenScene(entry.SceneName);
-                    const std::string name = ToUpper(entry.SceneName);
-                    if (_locationText && Localizer::instance() && Localizer::instance()->HasKey(name))
-                        _locationText->SetText(
-                            Localizer::instance()->GetTranslatedKey(name, FontType::KOMTITA, *_locationText));
-                    if (_exitMapText) _exitMapText->Relocalize();
-                }
-                room.Room->ToggleExclamationMark(markShown(entry, "exclamation"));
-                room.Room->ToggleQuestionMark(markShown(entry, "question"));
+                if (room.Room) ShowRoom(*room.Room, entry);
             }
         }
     }
+}
+
+void UI_PhoneScreen_ExtendedMap::ShowRoom(UI_ExtendedMap_Room& room, const MapData& entry) {
+    const Ref<PlayerGlobalInventory> seen = PlayerGlobalInventory::instance();
+    if (seen && seen->HaveYouSeenScene(entry.SceneName)) {
+        room.SetBackgroundExplored();
+    } else {
+        room.SetBackgroundUnexplored();
+    }
+    if (entry.CurrentlyHere) {
+        room.SetBackgroundOccupied();
+        if (seen) seen->AddSeenScene(entry.SceneName);
+        const std::string name = ToUpper(entry.SceneName);
+        if (_locationText && Localizer::instance() && Localizer::instance()->HasKey(name))
+            _locationText->SetText(Localizer::instance()->GetTranslatedKey(name, FontType::KOMTITA, *_locationText));
+        if (_exitMapText) _exitMapText->Relocalize();
+    }
+    room.ToggleExclamationMark(MarkShown(entry, "exclamation"));
+    room.ToggleQuestionMark(MarkShown(entry, "question"));
+}
+
+bool UI_PhoneScreen_ExtendedMap::MarkShown(const MapData& entry, std::string_view kind) const {
+    if (!_showStaticExclamationPoints) return false;
+    return std::ranges::any_of(entry.Icons, [kind](const MapData::IconData& icon) {
+        return icon.Icon && Contains(ToLower(icon.Icon->Name()), kind) && icon.ShowRequirementsMet && icon.ShowingIcon;
+    });
 }
 
 void UI_PhoneScreen_ExtendedMap::ShowMapIndicators(Ref<UI_PhoneScreen_MapV2> callMeWhenClosed) {
@@ -350,93 +355,63 @@ Routine UI_PhoneScreen_ExtendedMap::CoShowIndicators(Ref<UI_PhoneScreen_MapV2> c
     _waitingForInput = false;
     _waitingForInputTap = false;
     const Ref<UI_MapIndicator> indicator = UI_MapIndicator::Instance();
-    const auto indicated = [indicator]() -> const std::vector<std::string>& {
-        static const std::vector<std::string> kNone;
-        return indicator ? indicator->MapScenesToIndicate : kNone;
-    };
-    const std::string first = indicated().empty() ? std::string() : indicated().front();
+    const std::string first = IndicatedScenes(indicator).empty() ? std::string() : IndicatedScenes(indicator).front();
     ToggleWorlds(first);
     UpdateMap();
     co_await RealSeconds(_initialMapIndicatorTime);
+    co_await DropMarkers(indicator, first);
+    co_await RealSeconds(_hideMapIndicatorTime);
+    _waitingForInput = true;
+    co_await AwaitDismissal();
+    _waitingForInput = false;
+    if (callMeWhenClosed) callMeWhenClosed->CloseMapIndicators();
+    _showStaticExclamationPoints = true;
+    ClearMarkers();
+    co_await RealSeconds(kMusicBackDelay);
+    if (const Ref<MusicManager> music = MusicManager::instance()) music->OnUnpause();
+}
 
-    bool stop = false;
-    for (int w = 0; w < kAlwaysShownWorlds && w < static_cast<int>(_worlds.size()) && !stop; ++w) {
+Routine UI_PhoneScreen_ExtendedMap::DropMarkers(Ref<UI_MapIndicator> indicator, std::string first) {
+    for (int w = 0; w < kAlwaysShownWorlds && w < static_cast<int>(_worlds.size()); ++w) {
         if (!Matches(first, _worlds[w].WorldPrefix)) continue;
         for (const MapLevelRoom& room : _worlds[w].Rooms) {
-            for (size_t s = 0; s < indicated().size(); ++s) {
-                if (indicated()[s] != room.RoomName || !room.Room) continue;
+            for (size_t s = 0; s < IndicatedScenes(indicator).size(); ++s) {
+                if (IndicatedScenes(indicator)[s] != room.RoomName || !room.Room) continue;
                 const Ref<SceneObject> marker = Instantiate(_mapIndicator, &room.Room->GetObject());
                 RectTransform::Of(*marker).SetAnchoredPosition({0, 0});
                 _markers.push_back(marker);
                 if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(_mapIndicatorSFX);
                 co_await RealSeconds(_showMapIndicatorTime);
                 // The list may have been cut short while the marker fell.
-                if (indicated().size() < s + 1) {
-                    stop = true;
-                    break;
-                }
+                if (IndicatedScenes(indicator).size() < s + 1) co_return;
             }
-            if (stop) break;
         }
     }
+}
 
-    co_await RealSeconds(_hideMapIndicatorTime);
-    _waitingForInput = true;
+Routine UI_PhoneScreen_ExtendedMap::AwaitDismissal() {
     while (true) {
         if (ConfirmReleased(GlobalInput::Buttons::A)) {
             Log::Info("CLOSED VIA A");
-            break;
+            co_return;
         }
         if (ConfirmReleased(GlobalInput::Buttons::B)) {
             Log::Info("CLOSED VIA B");
-            break;
+            co_return;
         }
         if (_waitingForInputTap) {
             Log::Info("CLOSED VIA TAP");
-            break;
+            co_return;
         }
         co_await RealSeconds(kConfirmPollTime);
     }
-    _waitingForInput = false;
-    if (callMeWhenClosed) callMeWhenClosed->CloseMapIndicators();
-    _showStaticExclamationPoints = true;
+}
+
+void UI_PhoneScreen_ExtendedMap::ClearMarkers() {
     for (const Ref<SceneObject>& marker : _markers) {
         if (marker) marker->Destroy();
     }
     _markers.clear();
-    co_await RealSeconds(kMusicBackDelay);
-    if (const Ref<MusicManager> music = MusicManager::instance()) music->OnUnpause();
-}
-
-void UI_TEMP_MapOpener::Describe(Type<UI_TEMP_MapOpener>& type) {
-    type.Field("_phoneManager", &UI_TEMP_MapOpener::_phoneManager)
-        .Field("_phoneSideIsLeft", &UI_TEMP_MapOpener::_phoneSideIsLeft)
-        .Field("_mapSpriteBeforeQuest", &UI_TEMP_MapOpener::_mapSpriteBeforeQuest)
-        .Field("_mapSpriteInQuest", &UI_TEMP_MapOpener::_mapSpriteInQuest)
-        .Field("_mapSpriteCompleteQuest", &UI_TEMP_MapOpener::_mapSpriteCompleteQuest)
-        .Field("_mapObject", &UI_TEMP_MapOpener::_mapObject)
-        .Field("_questAcceptedEvent", &UI_TEMP_MapOpener::_questAcceptedEvent)
-        .Field("_questCompleteEvent", &UI_TEMP_MapOpener::_questCompleteEvent)
-        .Method("ToggleMap", &UI_TEMP_MapOpener::ToggleMap);
-}
-
-void UI_TEMP_MapOpener::ToggleMap(bool enabled) {
-    _open = enabled;
-    const Ref<EventManager> flags = EventManager::instance();
-    const auto fired = [&flags](const Ref<TVX_Event>& flag) { return flag && flags && flags->GetEventCalled(flag); };
-    if (_mapObject) {
-        _mapObject->SetSprite(fired(_questAcceptedEvent)   ? _mapSpriteInQuest
-                              : fired(_questCompleteEvent) ? _mapSpriteCompleteQuest
-                                                           : _mapSpriteBeforeQuest);
-    }
-    // The phones live in the gameplay interface, which a scene's own button cannot name.
-    const Ref<UI_PhoneManager> phones = _phoneManager ? _phoneManager : UI_PhoneManager::instance();
-    if (!phones) return;
-    if (enabled) {
-        phones->OpenExtendedMap(_phoneSideIsLeft);
-    } else {
-        phones->CloseExtendedMap();
-    }
 }
 
 } // namespace TVX

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -16,8 +17,8 @@ namespace TVX {
 
 class ButtonPromptOnStart;
 class MapDataManager;
-class TVX_Event;
-class UI_PhoneManager;
+struct MapData;
+class UI_MapIndicator;
 class UI_PhoneScreen_MapV2;
 
 /// One room's picture on the world map: unseen, seen or occupied, with the players' faces, the name and the bus-stop,
@@ -135,13 +136,11 @@ public:
     Routine CoShowIndicators(Ref<UI_PhoneScreen_MapV2> callMeWhenClosed);
     void OnTapped();
 
-    const std::vector<World>& Worlds() const { return _worlds; }
+    /// Whether the resting exclamation and question marks are drawn.
     bool ShowStaticExclamationPoints() const { return _showStaticExclamationPoints; }
     bool WaitingForInput() const { return _waitingForInput; }
     int MarkerCount() const { return static_cast<int>(_markers.size()); }
 
-    /// Whether the resting exclamation and question marks are drawn.
-    bool showStaticExclamationPoints() const { return _showStaticExclamationPoints; }
     void SetShowStaticExclamationPoints(bool show) { _showStaticExclamationPoints = show; }
 
 private:
@@ -151,11 +150,20 @@ private:
     void Check() override;
 
     void OnMapUpdated();
+    /// A room's picture as the map data has it: seen or not, whether the players are there, and its marks.
+    void ShowRoom(UI_ExtendedMap_Room& room, const MapData& entry);
+    /// Whether the room shows a mark of that kind, which the notification hides while it runs.
+    bool MarkShown(const MapData& entry, std::string_view kind) const;
     /// Writes the tabs and the room's name again in the language now chosen.
     void Relocalize();
     Ref<MapDataManager> Data();
     static bool Matches(const std::string& scene, const std::string& prefix);
     Routine WaitAfterEnable();
+    /// Drops a marker on each room that the indicator names in the world of the first, one after another.
+    Routine DropMarkers(Ref<UI_MapIndicator> indicator, std::string first);
+    /// Until a confirm or back button is let go, or the map is tapped.
+    Routine AwaitDismissal();
+    void ClearMarkers();
 
     Ref<MapDataManager> _mapDataManager;
     std::vector<World> _worlds;
@@ -172,26 +180,6 @@ private:
     bool _waitingForInput = false;
     bool _waitingForInputTap = false;
     std::vector<Ref<SceneObject>> _markers;
-};
-
-/// Unfolds the world map from a button in a scene, with a picture that follows a quest.
-class UI_TEMP_MapOpener : public Component {
-public:
-    static void Describe(Type<UI_TEMP_MapOpener>& type);
-
-    void ToggleMap(bool enabled);
-    bool MapOpen() const { return _open; }
-
-private:
-    Ref<UI_PhoneManager> _phoneManager;
-    bool _phoneSideIsLeft = true;
-    Ref<Sprite> _mapSpriteBeforeQuest;
-    Ref<Sprite> _mapSpriteInQuest;
-    Ref<Sprite> _mapSpriteCompleteQuest;
-    Ref<Image> _mapObject;
-    Ref<TVX_Event> _questAcceptedEvent;
-    Ref<TVX_Event> _questCompleteEvent;
-    bool _open = false;
 };
 
 } // namespace TVX

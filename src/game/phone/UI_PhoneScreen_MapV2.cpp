@@ -1,7 +1,5 @@
 #include "game/phone/UI_PhoneScreen_MapV2.h"
 
-#include <cmath>
-
 #include "engine/assets/Template.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Strings.h"
@@ -40,11 +38,6 @@ constexpr float kMapTutorialDelay = 0.75f;
 constexpr float kStartSelectionDelay = 0.025f;
 constexpr float kFadeOutStep = 0.025f;
 constexpr float kTapButtonDelay = 0.05f;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
 
 const std::string& Translated(std::string_view key, FontType font, TextField& field) {
     return Localizer::instance()->GetTranslatedKey(key, font, field);
@@ -242,7 +235,11 @@ void UI_PhoneScreen_MapV2::Reset() {
     }
     if (_currentSceneName.empty()) _currentSceneName = Scenes::ActiveName();
     UpdateWorldName();
+    ShowMinimapHere();
+    if (_scrollbar) _scrollbar->SetNormalizedPosition(1);
+}
 
+void UI_PhoneScreen_MapV2::ShowMinimapHere() {
     const std::string scene = ToLower(_currentSceneName);
     for (int i = 0; i < static_cast<int>(_minimaps.size()); ++i) {
         const Minimap& minimap = _minimaps[i];
@@ -257,7 +254,6 @@ void UI_PhoneScreen_MapV2::Reset() {
                 minimap.WorldRect->SetAnchoredPosition({location.Position.x, location.Position.y});
         }
     }
-    if (_scrollbar) _scrollbar->SetNormalizedPosition(1);
 }
 
 void UI_PhoneScreen_MapV2::CreateNeededQuestInstances() {
@@ -347,21 +343,26 @@ int UI_PhoneScreen_MapV2::TileOf(const Ref<UI_InputSelectable>& selectable) cons
     return -1;
 }
 
+bool UI_PhoneScreen_MapV2::Busy() const {
+    return UI_TutorialSlideIn::IsCardOpen() || _mapAnimating || _questTransitioning;
+}
+
 bool UI_PhoneScreen_MapV2::Swallowing(bool& makeSound) const {
-    if (TutorialCardOpen() || _mapAnimating || _questTransitioning || _questOpen) {
-        makeSound = false;
-        return true;
-    }
-    return false;
+    if (!Busy() && !_questOpen) return false;
+    makeSound = false;
+    return true;
+}
+
+bool UI_PhoneScreen_MapV2::FoldedOpenQuest(bool& makeSound) {
+    if (!_questOpen) return false;
+    makeSound = true;
+    StartRoutine(CoFadeOutQuest());
+    return true;
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                          bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     if (_mapOpen || _questTransitioning || _questOpen) {
         _makeSound = false;
         return;
@@ -398,9 +399,8 @@ void UI_PhoneScreen_MapV2::ScrollTo(const Ref<UI_InputSelectable>& current) {
     for (int k = 0; k < count; ++k) {
         if (_spawnedQuests[k] && _spawnedQuests[k]->InputSelectable == current) row = k;
     }
-    float target = row == -1 ? 0 : static_cast<float>(count - row) / static_cast<float>(count);
-    if (std::abs(target - 1.0f / static_cast<float>(count)) < 1e-4f) target = 0;
-    if (count == 1) target = 1;
+    // A single quest stays at the top.
+    const float target = count == 1 ? 1 : ScrollPlaceOf(row, count);
     _scrollbarTargetValue = target;
     if (_scrollbar) _scrollbar->SetNormalizedPosition(target);
 }
@@ -421,16 +421,11 @@ void UI_PhoneScreen_MapV2::OpenWorldMap(int world, const std::string& scene) {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen() || !canHitSelect || _mapAnimating || _questTransitioning) {
+    if (Busy() || !canHitSelect) {
         _makeSound = false;
         return;
     }
-    if (_mapOpen) return;
-    if (_questOpen) {
-        _makeSound = true;
-        StartRoutine(CoFadeOutQuest());
-        return;
-    }
+    if (_mapOpen || FoldedOpenQuest(_makeSound)) return;
     UI_MenuScreen_Phone::OnPlayerSelected(_player, _selectable, _makeSound);
     if (const int tile = TileOf(_selectable); tile != -1) {
         Log::Info("Open World Map {}", tile);
@@ -525,17 +520,12 @@ void UI_PhoneScreen_MapV2::CloseQuestImmediate() {
 }
 
 void UI_PhoneScreen_MapV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen() || _mapAnimating || _questTransitioning) {
+    if (Busy()) {
         _makeSound = false;
         return;
     }
     if (!_mapOpen) {
-        if (_questOpen) {
-            _makeSound = true;
-            StartRoutine(CoFadeOutQuest());
-            return;
-        }
-        UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
+        if (!FoldedOpenQuest(_makeSound)) UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
         return;
     }
     if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) phones->CloseExtendedMap();

@@ -114,10 +114,17 @@ protected:
     void Check() override;
 
 private:
+    /// A tutorial card is up, or the map or a quest is still on its way in or out: presses wait.
+    bool Busy() const;
+    /// While busy or with a quest open, a press is swallowed without a sound; says whether it was.
     bool Swallowing(bool& makeSound) const;
+    /// A press while a quest is open folds it away, with a sound; says whether it did.
+    bool FoldedOpenQuest(bool& makeSound);
     void UpdateOverworldDisplay();
     void UpdateExtendedTabs();
     void UpdateWorldName();
+    /// The minimap of the district that the players are in, centred on their room; the others hide.
+    void ShowMinimapHere();
     void CreateNeededQuestInstances();
     void UpdateQuestDisplay();
     void SpawnQuests();

@@ -1,7 +1,5 @@
 #include "game/phone/UI_PhoneScreen_Moves.h"
 
-#include <cmath>
-
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
@@ -17,28 +15,12 @@
 #include "game/core/variables/BoolVariable.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
-#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/inventory/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 
 namespace TVX {
-namespace {
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
-/// The scroll place that keeps a row of the list in view: 1 at the top, 0 once the last row is reached.
-float ScrollPlaceOf(int row, int count) {
-    if (row < 0 || count <= 0) return 0;
-    const float place = static_cast<float>(count - row) / static_cast<float>(count);
-    return std::abs(place - 1.0f / static_cast<float>(count)) < 1e-4f ? 0 : place;
-}
-
-} // namespace
 
 REGISTER_TYPE(UI_MovesItemInput);
 REGISTER_TYPE(UI_MovesItemDisplay, UI_BaseDisplayItem);
@@ -123,14 +105,7 @@ void UI_MovesItemDisplay::Init(const std::string& title, MoveTypes type, Ref<Spr
     _selectedMaterial = selected;
     _unselectedMaterial = unselected;
     SetBackgroundImage(background);
-    if (!_inputSelectable) return;
-    SelectableNavs navs = _inputSelectable->Navigation();
-    navs.Up = previous;
-    _inputSelectable->SetNavigation(navs);
-    if (!previous) return;
-    SelectableNavs above = previous->Navigation();
-    above.Down = _inputSelectable;
-    previous->SetNavigation(above);
+    if (_inputSelectable) StackUnder(*_inputSelectable, previous);
 }
 
 void UI_MovesItemDisplay::GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs) {
@@ -222,8 +197,19 @@ void UI_PhoneScreen_Moves::SpawnMoves() {
     inventory->UnlockLevelMoves(character, 1);
     if (!_movesInventory) return;
 
-    std::vector<Ref<Data_MovesItem>> known;
     std::vector<int> fresh;
+    const std::vector<Ref<Data_MovesItem>> known = KnownMoves(fresh);
+    Ref<UI_InputSelectable> previous;
+    for (int i = 0; i < static_cast<int>(known.size()); ++i) {
+        previous = AddRow(*known[i], i == 0, CheckShowUnlock(fresh, i), previous);
+        _selectables.push_back(previous);
+    }
+    _startSelectable = _selectables.empty() ? nullptr : _selectables.front();
+    _firstSpawn = false;
+}
+
+std::vector<Ref<Data_MovesItem>> UI_PhoneScreen_Moves::KnownMoves(std::vector<int>& fresh) const {
+    std::vector<Ref<Data_MovesItem>> known;
     for (const Ref<Data_Item>& item : _movesInventory->Items()) {
         const Ref<Data_MovesItem> move = item.As<Data_MovesItem>();
         if (!move || !move->Acquired()) continue;
@@ -231,22 +217,20 @@ void UI_PhoneScreen_Moves::SpawnMoves() {
         move->FullDisplayUnlock();
         known.push_back(move);
     }
-    Ref<UI_InputSelectable> previous;
-    for (int i = 0; i < static_cast<int>(known.size()); ++i) {
-        const Data_MovesItem& move = *known[i];
-        const Ref<UI_MovesItemDisplay> row =
-            Instantiate(_movesItemTemplate, &_contentParent->GetObject())->GetComponent<UI_MovesItemDisplay>();
-        const Ref<Data_MovesDisplayInfo> look = move.DisplayInfo();
-        row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs());
-        row->Init(move.ItemName(), move.MoveType(), look ? move.GetBackgroundSprite(move.MoveType()) : nullptr,
-                  look ? look->MaterialSelected() : nullptr, look ? look->MaterialUnselected() : nullptr, previous);
-        row->SetDisplayMaterial(i == 0);
-        row->ToggleUnlockGraphic(CheckShowUnlock(fresh, i));
-        previous = row->InputSelectable();
-        _selectables.push_back(previous);
-    }
-    _startSelectable = _selectables.empty() ? nullptr : _selectables.front();
-    _firstSpawn = false;
+    return known;
+}
+
+Ref<UI_InputSelectable> UI_PhoneScreen_Moves::AddRow(const Data_MovesItem& move, bool first, bool fresh,
+                                                     const Ref<UI_InputSelectable>& previous) {
+    const Ref<UI_MovesItemDisplay> row =
+        Instantiate(_movesItemTemplate, &_contentParent->GetObject())->GetComponent<UI_MovesItemDisplay>();
+    const Ref<Data_MovesDisplayInfo> look = move.DisplayInfo();
+    row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs());
+    row->Init(move.ItemName(), move.MoveType(), look ? move.GetBackgroundSprite(move.MoveType()) : nullptr,
+              look ? look->MaterialSelected() : nullptr, look ? look->MaterialUnselected() : nullptr, previous);
+    row->SetDisplayMaterial(first);
+    row->ToggleUnlockGraphic(fresh);
+    return row->InputSelectable();
 }
 
 void UI_PhoneScreen_Moves::UnlockMove(Ref<Data_Item> move) {
@@ -259,10 +243,7 @@ void UI_PhoneScreen_Moves::UnlockMove(Ref<Data_Item> move) {
 
 void UI_PhoneScreen_Moves::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable, bool& _makeSound,
                                          bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     UI_MenuScreen_Phone::OnPlayerMoved(_player, _dir, _selectable, _makeSound, _internalMove);
     const auto found = std::ranges::find(_selectables, _selectable);
     const int row = found == _selectables.end() ? -1 : static_cast<int>(found - _selectables.begin());

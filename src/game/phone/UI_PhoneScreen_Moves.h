@@ -91,6 +91,11 @@ protected:
 
 private:
     PlayerCharacters Character() const;
+    /// The moves that the character knows, each shown in full from now on; fresh gets the places of those learned
+    /// since the last look.
+    std::vector<Ref<Data_MovesItem>> KnownMoves(std::vector<int>& fresh) const;
+    Ref<UI_InputSelectable> AddRow(const Data_MovesItem& move, bool first, bool fresh,
+                                   const Ref<UI_InputSelectable>& previous);
 
     Ref<RectTransform> _contentParent;
     Ref<Template> _movesItemTemplate;

@@ -31,18 +31,7 @@
 namespace TVX {
 namespace {
 
-constexpr float kExactly = 1e-10f;
 constexpr float kCellSwitchStep = 0.0125f;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
-
-bool IsExactly(Vec2 direction, Vec2 wanted) {
-    const Vec2 difference = direction - wanted;
-    return difference.x * difference.x + difference.y * difference.y < kExactly;
-}
 
 void PlayOnce(const std::string& path) {
     if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
@@ -154,16 +143,6 @@ void UI_OutfitSlot::ToggleUnlockSprite(bool shown) {
     if (_unlockIcon) _unlockIcon->SetActive(shown);
 }
 
-bool UI_OutfitSlot::ShowsItem() const {
-    const bool pending = _state == DisplayState::Shrinking;
-    return pending ? _nextShow : _item && _item->GetObject().ActiveSelf();
-}
-
-bool UI_OutfitSlot::ShowsEquipped() const {
-    const bool pending = _state == DisplayState::Shrinking;
-    return pending ? _nextEquipped : _equippedHighlight && _equippedHighlight->ActiveSelf();
-}
-
 void UI_OutfitDescription::Describe(Type<UI_OutfitDescription>& type) {
     type.Field("ItemName", &UI_OutfitDescription::ItemName)
         .Field("ItemDescription", &UI_OutfitDescription::ItemDescription)
@@ -213,6 +192,11 @@ void UI_OutfitEquipSlot::UpdateSlotDisplay(Ref<Sprite> image, const std::string&
 void UI_OutfitEquipSlot::ClearDisplay() {
     if (_itemImage) _itemImage->GetObject().SetActive(false);
     if (ItemTitle) ItemTitle->SetText("");
+}
+
+void UI_OutfitEquipSlot::ShowWorn(const Ref<Data_EquipItem>& item) {
+    if (!item) return ClearDisplay();
+    UpdateSlotDisplay(item->Sprite(), Translated(item->ItemName(), FontType::OdinRounded_Blackoutline, *ItemTitle));
 }
 
 void UI_OutfitPageNumber::Describe(Type<UI_OutfitPageNumber>& type) {
@@ -324,6 +308,22 @@ void UI_PhoneScreen_OutfitsV2::SetCursor(int player, Ref<UI_InputSelectable> sel
 void UI_PhoneScreen_OutfitsV2::Reset() {
     UI_MenuScreen_Phone::Reset();
     if (!_referencesTaken) InitializeReferences();
+    ClearSelection();
+    _currentPage = 0;
+    _currentAdjustedEquipIndex = 0;
+    _currentSelectableIndex = 0;
+    if (const Ref<Player> player = PlayerIn(_playerID)) _playerCharacter = player->ClassNameToPlayerCharacter();
+    RefreshInventory();
+    if (_equipDialogBox) _equipDialogBox->GetObject().SetActive(false);
+    LoadWorn();
+    _heldEquip = nullptr;
+    _lastSelectable = nullptr;
+    _unequipping = false;
+    SetCursor(_playerID, _startSelectable);
+    UpdateDisplay();
+}
+
+void UI_PhoneScreen_OutfitsV2::ClearSelection() {
     for (const Ref<UI_InputSelectable>& item : _selectables) {
         if (!item) continue;
         item->Deselect(0);
@@ -334,39 +334,18 @@ void UI_PhoneScreen_OutfitsV2::Reset() {
         _selectables[0]->SetHovering(true);
         Manager().SetCurrentSelectable(_selectables[0]);
     }
-    _currentPage = 0;
-    _currentAdjustedEquipIndex = 0;
-    _currentSelectableIndex = 0;
-    if (const Ref<Player> player = PlayerIn(_playerID)) _playerCharacter = player->ClassNameToPlayerCharacter();
-    RefreshInventory();
-    if (_equipDialogBox) _equipDialogBox->GetObject().SetActive(false);
+}
 
+void UI_PhoneScreen_OutfitsV2::LoadWorn() {
     const SharedList<std::string> worn = PersistentData::Instance()->EquippedItems.Get(_playerCharacter);
-    const auto wornAt = [&worn](int slot) -> Ref<Data_EquipItem> {
-        if (!worn || slot >= static_cast<int>(worn->size()) || (*worn)[static_cast<size_t>(slot)].empty())
-            return nullptr;
-        return InventoryDatabase::instance()
-            ->Equips()
-            ->GetItem((*worn)[static_cast<size_t>(slot)])
-            .As<Data_EquipItem>();
+    const auto wornAt = [&worn](size_t slot) -> Ref<Data_EquipItem> {
+        if (!worn || slot >= worn->size() || (*worn)[slot].empty()) return nullptr;
+        return InventoryDatabase::instance()->Equips()->GetItem((*worn)[slot]).As<Data_EquipItem>();
     };
     _leftSlotEquipped = wornAt(0);
     _rightSlotEquipped = wornAt(1);
-    for (const auto& [item, display] :
-         {std::pair{_leftSlotEquipped, _leftSlotDisplay}, {_rightSlotEquipped, _rightSlotDisplay}}) {
-        if (!display) continue;
-        if (item) {
-            display->UpdateSlotDisplay(
-                item->Sprite(), Translated(item->ItemName(), FontType::OdinRounded_Blackoutline, *display->ItemTitle));
-        } else {
-            display->ClearDisplay();
-        }
-    }
-    _heldEquip = nullptr;
-    _lastSelectable = nullptr;
-    _unequipping = false;
-    SetCursor(_playerID, _startSelectable);
-    UpdateDisplay();
+    if (_leftSlotDisplay) _leftSlotDisplay->ShowWorn(_leftSlotEquipped);
+    if (_rightSlotDisplay) _rightSlotDisplay->ShowWorn(_rightSlotEquipped);
 }
 
 void UI_PhoneScreen_OutfitsV2::ShowDescription(bool nameOnly) {
@@ -452,7 +431,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
     }
     _changedPages = false;
     const int grid = GridIndexOf(_selectable);
-    if (!_heldEquip && (grid == 3 || grid == 7) && IsExactly(_dir, {1, 0})) {
+    if (!_heldEquip && (grid == 3 || grid == 7) && SameDirection(_dir, {1, 0})) {
         if (_currentPage >= _pageCount - 1) {
             Log::Info("CANNOT GO RIGHT");
             _makeSound = _internalMove = false;
@@ -461,7 +440,7 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
         Log::Info("Can go right!");
         ++_currentPage;
         _changedPages = true;
-    } else if (!_heldEquip && (grid == 0 || grid == 4) && IsExactly(_dir, {-1, 0})) {
+    } else if (!_heldEquip && (grid == 0 || grid == 4) && SameDirection(_dir, {-1, 0})) {
         if (_currentPage <= 0) {
             Log::Info("CANNOT GO LEFT");
             _makeSound = _internalMove = false;
@@ -482,47 +461,52 @@ void UI_PhoneScreen_OutfitsV2::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
 
 void UI_PhoneScreen_OutfitsV2::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
     const Ref<Player> player = PlayerIn(_playerID);
-    if (TutorialCardOpen() || !player || player->IsDying() || player->IsDead) {
+    if (UI_TutorialSlideIn::IsCardOpen() || !player || player->IsDying() || player->IsDead) {
         _makeSound = false;
         return;
     }
     if (!_heldEquip) {
-        if (_selectable) _selectable->Select(_player);
-        const Ref<Data_EquipItem> item = EntryUnderCursor();
-        if (item) {
-            _makeSound = true;
-            _heldEquip = item;
-            _lastSelectable = _currentSelectable;
-            if (item == _leftSlotEquipped || item == _rightSlotEquipped) {
-                if (_equipDialogBox) _equipDialogBox->ToggleEquipDialogBox(true);
-                _unequipping = true;
-            } else {
-                SetCursor(_player, _equipSlotLeft);
-            }
-        } else {
-            PlayOnce(_emptySlotSFX);
-            _makeSound = false;
-        }
+        PickUp(_player, _selectable, _makeSound);
     } else if (_unequipping) {
         TakeOff();
         _makeSound = false;
     } else {
-        const bool left = _selectable && Contains(ToLowerAscii(_selectable->GetObject().Name()), "left");
-        (left ? _leftSlotEquipped : _rightSlotEquipped) = _heldEquip;
-        const Ref<UI_OutfitEquipSlot>& display = left ? _leftSlotDisplay : _rightSlotDisplay;
-        if (display && display->ItemTitle)
-            display->UpdateSlotDisplay(
-                _heldEquip->Sprite(),
-                Translated(_heldEquip->ItemName(), FontType::OdinRounded_Blackoutline, *display->ItemTitle));
-        _heldEquip = nullptr;
-        Log::Info("We equipped an item here");
-        PlayOnce(_equipItemSFX);
-        _makeSound = false;
-        SetCursor(_player, _lastSelectable);
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance())
-            achievements->SetAchievementPercentComplete(AchievementList::OutfitEquipped, 1);
+        PutOn(_player, _selectable, _makeSound);
     }
     AfterSelection(_player);
+}
+
+void UI_PhoneScreen_OutfitsV2::PickUp(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {
+    if (selectable) selectable->Select(player);
+    const Ref<Data_EquipItem> item = EntryUnderCursor();
+    if (!item) {
+        PlayOnce(_emptySlotSFX);
+        makeSound = false;
+        return;
+    }
+    makeSound = true;
+    _heldEquip = item;
+    _lastSelectable = _currentSelectable;
+    if (item == _leftSlotEquipped || item == _rightSlotEquipped) {
+        if (_equipDialogBox) _equipDialogBox->ToggleEquipDialogBox(true);
+        _unequipping = true;
+    } else {
+        SetCursor(player, _equipSlotLeft);
+    }
+}
+
+void UI_PhoneScreen_OutfitsV2::PutOn(int player, const Ref<UI_InputSelectable>& slot, bool& makeSound) {
+    const bool left = slot && Contains(ToLowerAscii(slot->GetObject().Name()), "left");
+    (left ? _leftSlotEquipped : _rightSlotEquipped) = _heldEquip;
+    const Ref<UI_OutfitEquipSlot>& display = left ? _leftSlotDisplay : _rightSlotDisplay;
+    if (display && display->ItemTitle) display->ShowWorn(_heldEquip);
+    _heldEquip = nullptr;
+    Log::Info("We equipped an item here");
+    PlayOnce(_equipItemSFX);
+    makeSound = false;
+    SetCursor(player, _lastSelectable);
+    if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance())
+        achievements->SetAchievementPercentComplete(AchievementList::OutfitEquipped, 1);
 }
 
 void UI_PhoneScreen_OutfitsV2::TakeOff() {
@@ -560,10 +544,7 @@ void UI_PhoneScreen_OutfitsV2::EquipItemsOnPlayer(int player) {
 }
 
 void UI_PhoneScreen_OutfitsV2::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (!_heldEquip) {
         UI_MenuScreen_Phone::OnPlayerDeselected(_player, _selectable, _makeSound);
         return;

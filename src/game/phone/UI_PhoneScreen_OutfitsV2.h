@@ -39,9 +39,6 @@ public:
     void SetItemSprite(Ref<Sprite> sprite);
     void ToggleUnlockSprite(bool shown);
 
-    bool ShowsItem() const;
-    bool ShowsEquipped() const;
-
 private:
     void Start() override;
     void Update() override;
@@ -107,6 +104,8 @@ public:
 
     void UpdateSlotDisplay(Ref<Sprite> image, const std::string& name);
     void ClearDisplay();
+    /// Shows the accessory's picture and its name in the language now chosen; none empties the slot.
+    void ShowWorn(const Ref<Data_EquipItem>& item);
 
     Ref<Text> ItemTitle;
 
@@ -184,6 +183,14 @@ private:
     Ref<Data_EquipItem> EntryUnderCursor() const { return EntryAt(_currentAdjustedEquipIndex); }
     int GridIndexOf(const Ref<UI_InputSelectable>& selectable) const;
     void ShowDescription(bool nameOnly);
+    /// Every selectable let go and unhovered, and the first one hovered.
+    void ClearSelection();
+    /// Takes the character's worn accessories from the save and shows them in their slots.
+    void LoadWorn();
+    /// Takes the accessory under the cursor in hand, and on to a slot or, for a worn one, to the take-off question.
+    void PickUp(int player, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
+    /// Wears the accessory in hand in that slot.
+    void PutOn(int player, const Ref<UI_InputSelectable>& slot, bool& makeSound);
     void TakeOff();
     void AfterSelection(int player);
     void SetCursor(int player, Ref<UI_InputSelectable> selectable);

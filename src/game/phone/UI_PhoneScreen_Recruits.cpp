@@ -7,18 +7,12 @@
 #include "game/core/localization/Localizer.h"
 #include "game/enemies/spawning/RecruitAndAssistManager.h"
 #include "game/menus/UI_InputSelectable.h"
-#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
 namespace {
 
 using VariantInfo = RecruitAndAssistManager::VariantInfo;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
 
 void Show(const Ref<Image>& image, bool shown) {
     if (image) image->GetObject().SetActive(shown);
@@ -184,10 +178,7 @@ void UI_PhoneScreen_Recruits::SetVariantCount(int count) {
 
 void UI_PhoneScreen_Recruits::OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                        bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = _internalMove = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound, _internalMove)) return;
     UI_MenuScreen_Phone::OnPlayerMovedDoubleCheck(_player, _dir, _selectable, _makeSound, _internalMove);
     if (const Ref<UI_RecruitOption> option = _selectable ? _selectable->GetComponent<UI_RecruitOption>() : nullptr) {
         SetSelectedRecruitOption(option);

@@ -32,7 +32,6 @@ public:
     void SetLocked(bool locked) { m_isLocked = locked; }
 
     bool IsLocked() const { return m_isLocked; }
-    const std::vector<RecruitUnlockInfo>& UnlockInfo() const { return m_unlockInfo; }
 
     EnemyClassType EnemyType = EnemyClassType::Nothing;
     Ref<UI_InputSelectable> Selectable;

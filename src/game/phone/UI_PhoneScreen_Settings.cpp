@@ -7,7 +7,7 @@
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
-#include "game/menus/UI_TutorialSlideIn.h"
+#include "game/menus/settings/SettingsRules.h"
 #include "game/menus/settings/UI_SettingsWidgets.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/save/PersistentData.h"
@@ -22,14 +22,7 @@
 namespace TVX {
 namespace {
 
-constexpr float kVolumeStep = 0.01f;
-constexpr float kExactly = 1e-10f;
 constexpr int kMusic = 0;
-
-bool TutorialCardOpen() {
-    const Ref<UI_TutorialSlideIn> card = UI_TutorialSlideIn::Instance();
-    return card && card->Open;
-}
 
 void PauseMusic() {
     if (const Ref<MusicManager> music = MusicManager::instance()) music->OnPause();
@@ -65,11 +58,6 @@ void UI_PhoneScreen_Settings::Check() {
     if (!_subtitleLanguageOptions || !_showSubtitlesOptions || !_textSpeedOption || !_friendlyFireOption ||
         !_rumbleOption || !_quitOption || !_quitConfirm)
         GetObject().Source().Fail("the settings page needs every one of its rows and its quit question");
-}
-
-bool UI_PhoneScreen_Settings::IsExactly(Vec2 direction, Vec2 wanted) {
-    const Vec2 difference = direction - wanted;
-    return difference.x * difference.x + difference.y * difference.y < kExactly;
 }
 
 bool UI_PhoneScreen_Settings::ShowSubtitles() const {
@@ -190,11 +178,13 @@ bool UI_PhoneScreen_Settings::CheckAudioSliderInput(Vec2 direction, Ref<UI_Input
     const Ref<UI_SettingsSlider> slider = SelectedAudioSlider();
     if (!slider) return false;
     const auto index = static_cast<size_t>(std::ranges::find(_audioSliders, slider) - _audioSliders.begin());
-    const float step = IsExactly(direction, {-1, 0}) ? -kVolumeStep : IsExactly(direction, {1, 0}) ? kVolumeStep : 0;
-    _volumes[index] = std::clamp(_volumes[index] + step, 0.0f, 1.0f);
+    const float step = SameDirection(direction, {-1, 0})  ? -SettingsRules::kVolumeStep
+                       : SameDirection(direction, {1, 0}) ? SettingsRules::kVolumeStep
+                                                          : 0;
+    const bool heard = SettingsRules::StepVolume(_volumes[index], step);
     slider->SetSliderValue(_volumes[index]);
     OnSettingsChanged();
-    return step != 0 && _volumes[index] != 0 && _volumes[index] != 1;
+    return heard;
 }
 
 bool UI_PhoneScreen_Settings::CheckTextSpeedSliderInput(Vec2 direction, Ref<UI_InputSelectable> selectable) {
@@ -203,18 +193,15 @@ bool UI_PhoneScreen_Settings::CheckTextSpeedSliderInput(Vec2 direction, Ref<UI_I
         return false;
     const int before = static_cast<int>(_textSpeedOption->TextSpeed());
     int speed = before;
-    if (IsExactly(direction, {1, 0}) && speed < static_cast<int>(WidgetSpeed::Fast)) ++speed;
-    if (IsExactly(direction, {-1, 0}) && speed > static_cast<int>(WidgetSpeed::Slow)) --speed;
+    if (SameDirection(direction, {1, 0}) && speed < static_cast<int>(WidgetSpeed::Fast)) ++speed;
+    if (SameDirection(direction, {-1, 0}) && speed > static_cast<int>(WidgetSpeed::Slow)) --speed;
     _textSpeedOption->SetSliderValue(static_cast<float>(speed));
     return speed != before;
 }
 
 void UI_PhoneScreen_Settings::OnPlayerMovedDoubleCheck(int _player, Vec2 _dir, Ref<UI_InputSelectable>& _selectable,
                                                        bool& _makeSound, bool& _internalMove) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         _makeSound = _quitConfirm->CheckConfirmMove(_player, _dir);
         return;
@@ -304,10 +291,7 @@ void UI_PhoneScreen_Settings::OnTouchPressed(Ref<UI_InputSelectable> _selectable
 }
 
 void UI_PhoneScreen_Settings::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         if (_quitConfirm->CheckConfirmSelect(_player)) {
             if (const Ref<SessionManager> session = SessionManager::instance()) session->SaveAndExit();
@@ -344,10 +328,7 @@ void UI_PhoneScreen_Settings::Quit(int player) {
 }
 
 void UI_PhoneScreen_Settings::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     if (_isConfirmingQuit) {
         CloseQuitQuestion();
         _makeSound = true;
@@ -358,28 +339,19 @@ void UI_PhoneScreen_Settings::OnPlayerDeselected(int _player, Ref<UI_InputSelect
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitStart(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitStart(_player, _makeSound);
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitTriggerLeft(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitTriggerLeft(_player, _makeSound);
 }
 
 void UI_PhoneScreen_Settings::OnPlayerHitTriggerRight(int _player, bool& _makeSound) {
-    if (TutorialCardOpen()) {
-        _makeSound = false;
-        return;
-    }
+    if (SilencedByCard(_makeSound)) return;
     PauseMusic();
     UI_MenuScreen_Phone::OnPlayerHitTriggerRight(_player, _makeSound);
 }

@@ -72,7 +72,6 @@ private:
     void CloseQuitQuestion();
     void Quit(int player);
     Ref<UI_SettingsSlider> SelectedAudioSlider() const;
-    static bool IsExactly(Vec2 direction, Vec2 wanted);
 
     std::vector<Ref<UI_SettingsSlider>> _audioSliders;
     std::array<float, 3> _volumes{1, 1, 1};

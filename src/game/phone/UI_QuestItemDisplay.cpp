@@ -112,32 +112,27 @@ void UI_QuestItemDisplay::Init(Ref<Data_QuestItem> item, Ref<UI_InputSelectable>
     _textColorUnselected = item->TextColorUnselected();
     if (_expandedViewRectImage) _expandedViewRectImage->SetColor(item->BackgroundInsideColor());
 
-    if (const Ref<UI_InputSelectable> own = GetComponent<UI_InputSelectable>()) {
-        SelectableNavs navs = own->Navigation();
-        navs.Up = previousSelectable;
-        own->SetNavigation(navs);
-        if (previousSelectable) {
-            SelectableNavs above = previousSelectable->Navigation();
-            above.Down = own;
-            previousSelectable->SetNavigation(above);
-        }
-    }
+    if (const Ref<UI_InputSelectable> own = GetComponent<UI_InputSelectable>()) StackUnder(*own, previousSelectable);
     if (_questDescription)
         _questDescription->SetText(
             localizer.GetTranslatedKey(item->Description(), FontType::KOMTXTB, *_questDescription));
 
-    const Ref<Template> line = item->QuestSubType() == QuestSubTypes::Timed ? _questLineSpot : _questLineItem;
-    for (const QuestRequirement& requirement : item->QuestRequirements()) {
-        if (!line || !_contentRect) break;
+    AddRequirementLines(*item);
+    _calculatedHeight = _baseHeightOffset + _descriptionHeightOffset +
+                        _counterHeightOffsetEach * static_cast<float>(item->QuestRequirements().size());
+    if (_completeText) _completeText->GetObject().SetActive(item->QuestState() == QuestStates::FullComplete);
+}
+
+void UI_QuestItemDisplay::AddRequirementLines(const Data_QuestItem& item) {
+    const Ref<Template> line = item.QuestSubType() == QuestSubTypes::Timed ? _questLineSpot : _questLineItem;
+    if (!line || !_contentRect) return;
+    for (const QuestRequirement& requirement : item.QuestRequirements()) {
         const Ref<UI_QuestLineItemDisplay> shown =
             Instantiate(line, &_contentRect->GetObject())->GetComponent<UI_QuestLineItemDisplay>();
         if (!shown) continue;
         _spawnedQuestLineItems.push_back(shown);
         shown->Init(requirement);
     }
-    _calculatedHeight = _baseHeightOffset + _descriptionHeightOffset +
-                        _counterHeightOffsetEach * static_cast<float>(item->QuestRequirements().size());
-    if (_completeText) _completeText->GetObject().SetActive(item->QuestState() == QuestStates::FullComplete);
 }
 
 void UI_QuestItemDisplay::OnHover() {

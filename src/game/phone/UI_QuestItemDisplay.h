@@ -69,6 +69,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// A line under the quest for each of its requirements, in the timed or the counted look.
+    void AddRequirementLines(const Data_QuestItem& item);
 
     Ref<Text> _titleMain;
     Ref<RectTransform> _expandedViewRect;

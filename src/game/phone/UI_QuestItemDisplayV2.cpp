@@ -64,8 +64,4 @@ bool UI_QuestItemDisplayV2::ShowsNewBadge() const {
     return _collapsedUnlockIcon && _collapsedUnlockIcon->ActiveSelf();
 }
 
-bool UI_QuestItemDisplayV2::ShowsCheckmark() const {
-    return _collapsedQuestCheckmark && _collapsedQuestCheckmark->ActiveSelf();
-}
-
 } // namespace TVX

@@ -31,7 +31,6 @@ public:
     bool Selected() const { return _selected; }
     Ref<Data_QuestItem> Quest() const { return _quest; }
     bool ShowsNewBadge() const;
-    bool ShowsCheckmark() const;
 
     Ref<UI_InputSelectable> InputSelectable;
 

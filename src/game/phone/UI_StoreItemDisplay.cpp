@@ -80,14 +80,7 @@ void UI_StoreItemDisplay::Init(Ref<Data_Item> item, Ref<UI_InputSelectable> prev
     _item = item;
     GetObject().SetName("StoreItem: " + item->ItemName());
     if (_itemImage) _itemImage->SetSprite(item->Sprite());
-    SelectableNavs navs = _inputSelectable->Navigation();
-    navs.Up = prevSelectable;
-    _inputSelectable->SetNavigation(navs);
-    if (prevSelectable) {
-        SelectableNavs above = prevSelectable->Navigation();
-        above.Down = _inputSelectable;
-        prevSelectable->SetNavigation(above);
-    }
+    StackUnder(*_inputSelectable, prevSelectable);
     OnRelocalize();
 }
 

@@ -110,14 +110,7 @@ void UI_StoreItemDisplayV2::Init(Ref<UI_StoreScreenV2> storeScreen, Ref<Data_Ite
         }
     }
 
-    SelectableNavs navs = _inputSelectable->Navigation();
-    navs.Up = prevSelectable;
-    _inputSelectable->SetNavigation(navs);
-    if (prevSelectable) {
-        SelectableNavs above = prevSelectable->Navigation();
-        above.Down = _inputSelectable;
-        prevSelectable->SetNavigation(above);
-    }
+    StackUnder(*_inputSelectable, prevSelectable);
 
     if (IsMove() && !isFirst) {
         Show(_selectedBackground, false);

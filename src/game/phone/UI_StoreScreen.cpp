@@ -148,7 +148,7 @@ void UI_StoreScreen::OnPlayerSelected(int player, Ref<UI_InputSelectable> select
     if (!found || character == PlayerCharacters::Count) return;
     UI_StoreItemDisplay& row = *found;
     const Data_Item& item = *row.Item();
-    const float price = StoreDisplayData->IsDebugStore() ? 0.0f : static_cast<float>(item.ItemPrice());
+    const float price = PriceOf(item);
     if (!PlayerGlobalInventory::instance()->Of(character).CanAfford(price)) {
         Log::Info("We don't have any monies haha you suck");
         SpawnChaChing(row, std::nullopt);

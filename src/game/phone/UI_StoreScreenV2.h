@@ -97,6 +97,10 @@ private:
     void CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound);
     /// The row that a confirm or cancel press of that slot acts on; null, and maybe silenced, when it may not act.
     Ref<UI_StoreItemDisplayV2> PressedRow(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) const;
+    /// Opens the buy question over the row, unless the shopper already has what it sells.
+    void AskBuyIt(UI_StoreItemDisplayV2& row, int slot, PlayerCharacters character, bool& makeSound);
+    /// A yes to the buy question: the purchase, a refusal, or for food the use-now question.
+    void AnswerBuyIt(UI_StoreItemDisplayV2& row, int slot, PlayerCharacters character, bool& makeSound);
     void BuyGoods(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void BuySaunaTicket(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
     void EatNow(UI_StoreItemDisplayV2& row, PlayerCharacters character, float price, bool& makeSound);
@@ -115,7 +119,6 @@ private:
     Routine CoSpawnStatPlus(int slot, Ref<Data_Item> item);
     Ref<UI_Confirm> ActivePrompt() const;
     bool PromptShowsNotice() const;
-    float PriceOf(const Data_Item& item) const;
     Ref<UI_StoreItemDisplayV2> RowOf(const Ref<UI_InputSelectable>& selectable) const;
     void DismissPrompts() const;
 

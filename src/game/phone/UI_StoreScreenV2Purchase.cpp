@@ -64,10 +64,6 @@ bool UI_StoreScreenV2::CheckAlreadyOwnItem(PlayerCharacters character, const Ref
     return false;
 }
 
-float UI_StoreScreenV2::PriceOf(const Data_Item& item) const {
-    return StoreDisplayData->IsDebugStore() ? 0.0f : static_cast<float>(item.ItemPrice());
-}
-
 void UI_StoreScreenV2::OnPlayerSelected(int player, Ref<UI_InputSelectable> selectable, bool& makeSound) {
     // A pad's confirm answers the open question wherever its cursor is: a finger can open one on another row.
     const Ref<UI_StoreItemDisplayV2> asking = AskingRow();
@@ -151,52 +147,55 @@ void UI_StoreScreenV2::ConfirmProcessing(int slot, const Ref<UI_InputSelectable>
     UI_MenuScreen::OnPlayerSelected(slot, selectable, makeSound);
     const PlayerCharacters character = CharacterInSlot(slot);
     if (character == PlayerCharacters::Count) return;
+    if (row.BuyItOpen()) {
+        AnswerBuyIt(row, slot, character, makeSound);
+    } else if (row.UseNowOpen()) {
+        EatNow(row, character, PriceOf(*row.Item()), makeSound);
+    } else {
+        AskBuyIt(row, slot, character, makeSound);
+    }
+}
+
+void UI_StoreScreenV2::AskBuyIt(UI_StoreItemDisplayV2& row, int slot, PlayerCharacters character, bool& makeSound) {
+    if (CheckAlreadyOwnItem(character, row.Item())) {
+        row.DoCannotBuyAlreadyOwn();
+        PlayCannotSound();
+        makeSound = false;
+        return;
+    }
+    makeSound = true;
+    row.Select(true);
+    _confirmBuyIt->DisplayPopUp();
+    _confirmBuyIt->SetHoveredOption(slot, _confirmBuyIt->StartOption);
+}
+
+void UI_StoreScreenV2::AnswerBuyIt(UI_StoreItemDisplayV2& row, int slot, PlayerCharacters character, bool& makeSound) {
     const Data_Item& item = *row.Item();
     const float price = PriceOf(item);
-
-    if (!row.BuyItOpen() && !row.UseNowOpen()) {
-        if (CheckAlreadyOwnItem(character, row.Item())) {
-            row.DoCannotBuyAlreadyOwn();
-            PlayCannotSound();
-            makeSound = false;
-            return;
-        }
-        makeSound = true;
+    if (CheckAlreadyOwnItem(character, row.Item())) {
+        row.DoAlreadyOwn();
+        PlayCannotSound();
+        makeSound = false;
+        return;
+    }
+    if (!PlayerGlobalInventory::instance()->Of(character).CanAfford(price)) {
+        row.DoNotEnough();
+        _confirmBuyIt->FlashNotificationLoc(kNotEnoughKey, kPromptNoticeTime);
+        PlayCannotSound();
+        PersistentData::Instance()->SaveAll(false);
+        return;
+    }
+    if (item.ItemType() != InventoryItemTypes::Useable) {
+        BuyGoods(row, character, price, makeSound);
+    } else if (NameHas(item, "sauna")) {
+        BuySaunaTicket(row, character, price, makeSound);
+    } else {
         row.Select(true);
-        _confirmBuyIt->DisplayPopUp();
-        _confirmBuyIt->SetHoveredOption(slot, _confirmBuyIt->StartOption);
-        return;
+        _confirmBuyIt->DismissPopUp();
+        _confirmUseNow->DisplayPopUp();
+        _confirmUseNow->SetHoveredOption(slot, _confirmUseNow->StartOption);
+        makeSound = true;
     }
-
-    if (row.BuyItOpen()) {
-        if (CheckAlreadyOwnItem(character, row.Item())) {
-            row.DoAlreadyOwn();
-            PlayCannotSound();
-            makeSound = false;
-            return;
-        }
-        if (!PlayerGlobalInventory::instance()->Of(character).CanAfford(price)) {
-            row.DoNotEnough();
-            _confirmBuyIt->FlashNotificationLoc(kNotEnoughKey, kPromptNoticeTime);
-            PlayCannotSound();
-            PersistentData::Instance()->SaveAll(false);
-            return;
-        }
-        if (item.ItemType() != InventoryItemTypes::Useable) {
-            BuyGoods(row, character, price, makeSound);
-        } else if (NameHas(item, "sauna")) {
-            BuySaunaTicket(row, character, price, makeSound);
-        } else {
-            row.Select(true);
-            _confirmBuyIt->DismissPopUp();
-            _confirmUseNow->DisplayPopUp();
-            _confirmUseNow->SetHoveredOption(slot, _confirmUseNow->StartOption);
-            makeSound = true;
-        }
-        return;
-    }
-
-    EatNow(row, character, price, makeSound);
 }
 
 void UI_StoreScreenV2::CancelProcessing(int slot, const Ref<UI_InputSelectable>& selectable, bool& makeSound) {

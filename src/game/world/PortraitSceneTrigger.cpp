@@ -24,11 +24,6 @@ namespace {
 /// Lets the walk-in's own frame end before the conversation takes the screen.
 constexpr float kStartDelay = 0.01f;
 
-Ref<UI_PortraitDialogSystem> PortraitPlayer() {
-    const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
-    return ticker ? ticker->PortraitDialogSystem() : nullptr;
-}
-
 } // namespace
 
 void PortraitSceneTrigger::Describe(Type<PortraitSceneTrigger>& type) {
@@ -75,7 +70,7 @@ void PortraitSceneTrigger::PlayDialog() {
 Routine PortraitSceneTrigger::Conversation() {
     co_await Seconds(kStartDelay);
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->StopAllInputToggle(false);
-    _portraitSystem = PortraitPlayer();
+    _portraitSystem = UI_DialogSystem::Portraits();
     if (!_portraitSystem) co_return;
     if (_callEventsAfterPortraits) {
         _portraitSystem->OnPortraitsEnded.Add(this, &PortraitSceneTrigger::OnPortraitsEnded);
@@ -104,12 +99,12 @@ void PortraitSceneTrigger::FireCalls() {
 void PortraitEndedTrigger::Describe(Type<PortraitEndedTrigger>&) {}
 
 void PortraitEndedTrigger::OnEnable() {
-    _portraitSystem = PortraitPlayer();
+    _portraitSystem = UI_DialogSystem::Portraits();
 }
 
 void PortraitEndedTrigger::Update() {
     if (!_portraitSystem) {
-        _portraitSystem = PortraitPlayer();
+        _portraitSystem = UI_DialogSystem::Portraits();
         return;
     }
     Log::Info("Portraits playing: {}", _portraitSystem->IsPlaying);

@@ -30,23 +30,13 @@ protected:
         }
         // The loader's own steps are under test, not the movie that the real scene would play.
         Write("scenes/Cinematics.yaml", "objects: {Camera: {tag: MainCamera, position: [0, 0, -20], Camera: {}}}");
-        Write("boot/SceneLoader.yaml", R"(
-            SceneLoader:
-              UIScene: {SceneName: GameplayUI}
-              CinematicScene: {SceneName: Cinematics}
-              _allScenes:
-                - {SceneName: MainMenu}
-                - {SceneName: Boot}
-                - {SceneName: Crowd}
-                - {SceneName: World_12_Yard}
-                - SceneName: Props
-                  HasIntroCinematic: true
-                  CinematicName: manga_02_props
-                  EventRequiredToWatch: flags/story/Act1Complete
-                  EventOnCinematic: flags/story/Act2Complete
-                  SkipCinematicWatchedIfEventIsntFired: flags/story/Act3Complete
-                  SkipCinematicIfEventFired: flags/story/Act4Complete
-        )");
+        constexpr std::string_view kProps =
+            "{SceneName: Props, HasIntroCinematic: true, CinematicName: manga_02_props, "
+            "EventRequiredToWatch: flags/story/Act1Complete, EventOnCinematic: flags/story/Act2Complete, "
+            "SkipCinematicWatchedIfEventIsntFired: flags/story/Act3Complete, "
+            "SkipCinematicIfEventFired: flags/story/Act4Complete}";
+        WriteSceneList(
+            {"{SceneName: MainMenu}", "{SceneName: Boot}", "{SceneName: Crowd}", "{SceneName: World_12_Yard}", kProps});
         Boot();
         loader = SceneLoader::instance();
         fader = loader->GetLoadingCanvas();

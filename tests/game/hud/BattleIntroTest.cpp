@@ -17,9 +17,7 @@ namespace {
 class BattleIntroTest : public GameTest {};
 
 TEST_F(BattleIntroTest, TheBannerShowsOnceAndGoes) {
-    Boot();
-    SkipOpeningConversation();
-    EnterScene("World_1_Detention");
+    BootInPlay();
     const Ref<CanvasGroup> banner = Get<CanvasGroup>("GameplayCanvas/BattleIntro");
     EXPECT_EQ(banner->Alpha(), 0);
     UI_BattleIntroSequence::PlayIntro();

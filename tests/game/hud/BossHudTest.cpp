@@ -28,9 +28,7 @@ using Pose = DeformableImage::Pose;
 class BossHudTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene(Room());
+        BootInPlay(Room());
         bar = Find("BossBar")->GetComponent<UI_HUD_Boss>();
     }
 

@@ -11,9 +11,7 @@ using ChainsStates = UI_ScreenLockChains::ChainsStates;
 class ChainsTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         chains = UI_ScreenLockChains::Instance();
     }
 

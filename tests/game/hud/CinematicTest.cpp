@@ -12,15 +12,8 @@ using testing::HasSubstr;
 class CinematicTest : public GameTest {
 protected:
     void SetUp() override {
-        Write("boot/SceneLoader.yaml", R"(
-            SceneLoader:
-              UIScene: {SceneName: GameplayUI}
-              CinematicScene: {SceneName: Cinematics}
-              _allScenes:
-                - {SceneName: MainMenu, IsFrontEnd: true}
-                - {SceneName: Boot, IsFrontEnd: true}
-                - {SceneName: World_1_Detention, HasIntroCinematic: true, CinematicName: intro_bell}
-        )");
+        WriteSceneList({"{SceneName: MainMenu, IsFrontEnd: true}", "{SceneName: Boot, IsFrontEnd: true}",
+                        "{SceneName: World_1_Detention, HasIntroCinematic: true, CinematicName: intro_bell}"});
         Boot();
         SceneLoader& loader = *SceneLoader::instance();
         loader.SetActiveTVXScene("World_1_Detention");

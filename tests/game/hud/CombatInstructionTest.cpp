@@ -9,9 +9,7 @@ namespace {
 class CombatInstructionTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         manager = UI_CombatInstructionManager::Instance();
         ASSERT_TRUE(manager);
         card = manager->Card(0);

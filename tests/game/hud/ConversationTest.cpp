@@ -26,9 +26,7 @@ using testing::HasSubstr;
 class ConversationTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         ticker = UI_DialogSystem::instance();
         portraits = ticker->PortraitDialogSystem();
     }

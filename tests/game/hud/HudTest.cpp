@@ -26,9 +26,7 @@ using HUDType = UI_HUD_Player::HUDType;
 class HudTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         hud = UI_HUDManager::Instance();
         ASSERT_TRUE(RunUntil([&] { return hud->IsReady(); }));
     }

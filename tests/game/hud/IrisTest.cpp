@@ -17,9 +17,7 @@ namespace {
 class IrisTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         iris = UI_Iris::instance();
     }
 

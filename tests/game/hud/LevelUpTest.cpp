@@ -14,9 +14,7 @@ using enum PlayerAttributeEnum;
 class LevelUpTest : public GameTest {
 protected:
     void SetUp() override {
-        Boot();
-        SkipOpeningConversation();
-        EnterScene("World_1_Detention");
+        BootInPlay();
         manager = UI_LevelUpManager::Instance();
     }
 

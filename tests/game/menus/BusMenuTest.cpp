@@ -40,20 +40,10 @@ protected:
 
     /// Bare stand-ins laid over the stops' real rooms, each with only a floor and its arrival door.
     void WriteStopRooms() {
-        Write("boot/SceneLoader.yaml", R"(
-            SceneLoader:
-              UIScene: {SceneName: GameplayUI}
-              CinematicScene: {SceneName: Cinematics}
-              _allScenes:
-                - {SceneName: MainMenu, IsFrontEnd: true}
-                - {SceneName: Boot, IsFrontEnd: true}
-                - {SceneName: LoadFromSave, IsFrontEnd: true}
-                - {SceneName: Credits, IsFrontEnd: true}
-                - {SceneName: World_1_Detention}
-                - {SceneName: World_1_FrontGate}
-                - {SceneName: World_2_MallEntrance}
-                - {SceneName: World_3_TransitCenter}
-        )");
+        WriteSceneList({"{SceneName: MainMenu, IsFrontEnd: true}", "{SceneName: Boot, IsFrontEnd: true}",
+                        "{SceneName: LoadFromSave, IsFrontEnd: true}", "{SceneName: Credits, IsFrontEnd: true}",
+                        "{SceneName: World_1_Detention}", "{SceneName: World_1_FrontGate}",
+                        "{SceneName: World_2_MallEntrance}", "{SceneName: World_3_TransitCenter}"});
         for (const char* room : {"World_1_FrontGate", "World_2_MallEntrance", "World_3_TransitCenter"}) {
             Write(fmt::format("scenes/world{}/{}.yaml", room[6], room), R"(
                 objects:

@@ -95,11 +95,28 @@ protected:
         ASSERT_TRUE(ReachScreen("Mode"));
     }
 
+    /// Down the mode screen's rows to its Next button, or to Options beside it, and through to that screen.
+    void LeaveModeSelectFor(std::string_view screen) {
+        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        if (screen == "Options") Step(Device::Gamepad, {-1, 0});
+        Accept(Device::Gamepad);
+        ASSERT_TRUE(ReachScreen(screen));
+    }
+
     void ToFileSelect() {
         ToModeSelect();
-        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
+        LeaveModeSelectFor("File");
+    }
+
+    void ToCharacterSelect() {
+        ToFileSelect();
         Accept(Device::Gamepad);
-        ASSERT_TRUE(ReachScreen("File"));
+        ASSERT_TRUE(ReachScreen("Character"));
+    }
+
+    void ToOptions() {
+        ToModeSelect();
+        LeaveModeSelectFor("Options");
     }
 
     std::string CardText(int slot, std::string_view part) const {
@@ -116,6 +133,13 @@ protected:
         const bool picture = screen.FindChild("Cards/" + card + "/Preview")->GetComponent<Image>()->IsEnabled();
         EXPECT_NE(bell, picture) << "card " << card;
         return bell;
+    }
+
+    /// The movies' skip hint, a root of its own that a search by name misses while it is hidden.
+    static Ref<SceneObject> SkipHint() {
+        for (const Ref<SceneObject>& root : Scenes::Roots())
+            if (root->Name() == "SkipHint") return root;
+        return nullptr;
     }
 
     /// Gives slot 1 a game in the gym with Ridoze at level 4, and slot 2 one in detention.
@@ -167,9 +191,7 @@ TEST_F(FrontEndTest, FileSelectShowsEachSlotsProgressAndDeletesOnlyTheSlotItAske
 
 TEST_F(FrontEndTest, AllFourCharacterCardsFitOnTheScreen) {
     Boot();
-    ToFileSelect();
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("Character"));
+    ToCharacterSelect();
     SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
     const auto width = static_cast<float>(Screen::Size().x);
     for (const std::string name : {"Tobiru", "Ridoze", "Zodir", "Vadi"}) {
@@ -206,9 +228,7 @@ TEST_F(FrontEndTest, TheCharacterScreenSaysWhenTwoArePlaying) {
     Boot();
     ToModeSelect();
     Step(Device::Gamepad, {1, 0});
-    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("File"));
+    LeaveModeSelectFor("File");
     Accept(Device::Gamepad);
     ASSERT_TRUE(ReachScreen("Character"));
     SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
@@ -253,9 +273,7 @@ TEST_F(FrontEndTest, AModeChoiceHoldsThroughAVisitToTheOptionsAndOnToAnotherSlot
     ASSERT_TRUE(ReachScreen("Options"));
     Back(Device::Gamepad);
     ASSERT_TRUE(ReachScreen("Mode"));
-    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("File"));
+    LeaveModeSelectFor("File");
     Step(Device::Gamepad, {1, 0});
     Accept(Device::Gamepad);
     ASSERT_TRUE(ReachScreen("Character"));
@@ -265,11 +283,7 @@ TEST_F(FrontEndTest, AModeChoiceHoldsThroughAVisitToTheOptionsAndOnToAnotherSlot
 
 TEST_F(FrontEndTest, AVolumeSliderLightsUpWhileItsRowIsSelected) {
     Boot();
-    ToModeSelect();
-    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-    Step(Device::Gamepad, {-1, 0});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("Options"));
+    ToOptions();
     SceneObject& rows = Menu().GetNextScreen("Options")->GetObject();
     const auto lit = [&](std::string_view row) {
         const Color fill = rows.FindChild(fmt::format("Rows/{}/Volume/Fill", row))->GetComponent<Image>()->GetColor();
@@ -320,11 +334,7 @@ TEST_F(FrontEndTest, ASwipeAcrossAModeRowFlipsItOnceAndAShortOneNothing) {
 
 TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
     Boot();
-    ToModeSelect();
-    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-    Step(Device::Gamepad, {-1, 0});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("Options"));
+    ToOptions();
     for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
     Step(Device::Gamepad, {1, 0});
     ASSERT_EQ(GlobalSettings::instance()->SubtitleLanguage(), LocalizationLanguages::French);
@@ -335,12 +345,7 @@ TEST_F(FrontEndTest, ThePromptLineSpeaksTheLanguageJustChosen) {
 
 TEST_F(FrontEndTest, TheCharacterScreensPromptLineFollowsALanguageChange) {
     Boot();
-    ToModeSelect();
-    for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("File"));
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("Character"));
+    ToCharacterSelect();
     GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::German);
     Localizer::instance()->OnRelocalize();
     RunFrames(2);
@@ -352,11 +357,7 @@ TEST_F(FrontEndTest, TheCharacterScreensPromptLineFollowsALanguageChange) {
 
 TEST_F(FrontEndTest, OptionsHoldTheirLanguageAndVolumesAfterARestart) {
     PlayEarlierRun([this] {
-        ToModeSelect();
-        for (int row = 0; row < 3; ++row) Step(Device::Gamepad, {0, -1});
-        Step(Device::Gamepad, {-1, 0});
-        Accept(Device::Gamepad);
-        ASSERT_TRUE(ReachScreen("Options"));
+        ToOptions();
         // A held direction moves the music volume a step at each repeat.
         Pad().Move({-1, 0});
         RunSeconds(1.5f);
@@ -390,11 +391,7 @@ TEST_F(FrontEndTest, BackRetracesTheScreensAndANewVisitClosesALeftoverQuestion) 
 
     // A question left open, as new game plus leaves its own when the screen moves on.
     Ref<UI_Confirm> question = files.GetObject().FindChild("ConfirmNewGame")->GetComponent<UI_Confirm>();
-    Step(Device::Gamepad, {0, -1});
-    Step(Device::Gamepad, {0, -1});
-    Step(Device::Gamepad, {0, -1});
-    Accept(Device::Gamepad);
-    ASSERT_TRUE(ReachScreen("File"));
+    LeaveModeSelectFor("File");
     EXPECT_FALSE(question->IsShown());
     EXPECT_FALSE(files.CurrentConfirm());
 }
@@ -409,11 +406,8 @@ TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
     EXPECT_EQ(menu->GetCamera(), Camera::Main());
     EXPECT_LT(menu->GetCamera()->depth, movie->depth);
     // The skip hint has a canvas of its own over every camera, so it shows over the last clip.
-    const auto roots = Scenes::Roots();
-    const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
-                                         [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
-    ASSERT_NE(found, roots.end());
-    SceneObject& hint = **found;
+    ASSERT_TRUE(SkipHint());
+    SceneObject& hint = *SkipHint();
     const Ref<Canvas> hintCanvas = hint.GetComponent<Canvas>();
     ASSERT_TRUE(hintCanvas);
     EXPECT_TRUE(hintCanvas->IsRoot());
@@ -424,11 +418,8 @@ TEST_F(FrontEndTest, TheIntroMoviesShowOverTheMenuAndUnderTheirSkipHint) {
 
 TEST_F(FrontEndTest, TheLastClipIsSkippedByItsHintAloneAndTheTitleNamesTheButtonOfTheDeviceInUse) {
     Boot();
-    const auto roots = Scenes::Roots();
-    const auto found = std::ranges::find(roots, std::string_view("SkipHint"),
-                                         [](const Ref<SceneObject>& root) { return std::string_view(root->Name()); });
-    ASSERT_NE(found, roots.end());
-    SceneObject& hint = **found;
+    ASSERT_TRUE(SkipHint());
+    SceneObject& hint = *SkipHint();
     ASSERT_TRUE(RunUntil([&] { return hint.ActiveSelf(); }, 30));
     const std::string skip = Localizer::instance()->GetTranslatedKey("LBL_SKIP");
     EXPECT_EQ(hint.FindChild("Picture/Hint/TouchLabel")->GetComponent<TextField>()->GetText(), skip);

@@ -147,33 +147,10 @@ Routine UI_BossFightAnnouncer::PlayVS() {
     OldTimeScale = Time::Scale();
     Time::SetScale(0);
 
-    const Ref<PlayerManager> players = PlayerManager::Instance();
-    const Ref<SceneObject> effect = players->GetNumberOfAlivePlayers() < 2 ? vfx_VS_Single : vfx_VS_Multi;
-
-    std::array<Ref<CombatEntity>, 3> fighters;
-    fighters[kFirstPlayer] = players->PlayerOne() ? players->PlayerOne() : players->PlayerTwo();
-    if (!fighters[kFirstPlayer]) Log::Error("THERE ARE NO PLAYERS!");
-    if (players->PlayerOne()) fighters[kSecondPlayer] = players->PlayerTwo();
-    currBoss = nullptr;
-    if (const Ref<CombatEnitityMainManager> registry = Scenes::Find<CombatEnitityMainManager>()) {
-        for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
-            if (const Ref<BossBaseEntity> boss = enemy.As<BossBaseEntity>()) currBoss = boss;
-        }
-    }
-    if (!currBoss) Log::Error("THERE ARE NO BOSSES!");
-    fighters[kBoss] = currBoss;
-
-    if (effect) {
-        const VSSlots slots = GetParticleSystem(effect->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
-        for (size_t slot = 0; slot < fighters.size(); ++slot) {
-            if (!fighters[slot]) continue;
-            const TVX::VS_CharData* data = GetCharData(fighters[slot]->ClassName);
-            if (!data) continue;
-            if (slots.portraits[slot]) slots.portraits[slot]->SetMaterial(data->material_Port);
-            if (slots.names[slot]) slots.names[slot]->SetMaterial(data->material_Name);
-        }
-        ShowOnTop(*effect);
-    }
+    const Ref<SceneObject> effect =
+        PlayerManager::Instance()->GetNumberOfAlivePlayers() < 2 ? vfx_VS_Single : vfx_VS_Multi;
+    const std::array<Ref<CombatEntity>, 3> fighters = FindFighters();
+    if (effect) DressVS(*effect, fighters);
 
     const Ref<CombatEnitityMainManager> registry = Scenes::Find<CombatEnitityMainManager>();
     if (registry) registry->EnableControlsOnAllPlayers(false);
@@ -188,6 +165,35 @@ Routine UI_BossFightAnnouncer::PlayVS() {
     if (registry) registry->EnableControlsOnAllPlayers(true);
     if (const Ref<UI_HUDManager> hud = UI_HUDManager::Instance()) hud->FadeInHUD();
     if (currBoss) currBoss->PlayPhaseChangeAudio(0);
+}
+
+std::array<Ref<CombatEntity>, 3> UI_BossFightAnnouncer::FindFighters() {
+    const Ref<PlayerManager> players = PlayerManager::Instance();
+    std::array<Ref<CombatEntity>, 3> fighters;
+    fighters[kFirstPlayer] = players->PlayerOne() ? players->PlayerOne() : players->PlayerTwo();
+    if (!fighters[kFirstPlayer]) Log::Error("THERE ARE NO PLAYERS!");
+    if (players->PlayerOne()) fighters[kSecondPlayer] = players->PlayerTwo();
+    currBoss = nullptr;
+    if (const Ref<CombatEnitityMainManager> registry = Scenes::Find<CombatEnitityMainManager>()) {
+        for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
+            if (const Ref<BossBaseEntity> boss = enemy.As<BossBaseEntity>()) currBoss = boss;
+        }
+    }
+    if (!currBoss) Log::Error("THERE ARE NO BOSSES!");
+    fighters[kBoss] = currBoss;
+    return fighters;
+}
+
+void UI_BossFightAnnouncer::DressVS(SceneObject& effect, const std::array<Ref<CombatEntity>, 3>& fighters) const {
+    const VSSlots slots = GetParticleSystem(effect.GetComponentsInChildren<ParticleSystem>(Inactive::Include));
+    for (size_t slot = 0; slot < fighters.size(); ++slot) {
+        if (!fighters[slot]) continue;
+        const TVX::VS_CharData* data = GetCharData(fighters[slot]->ClassName);
+        if (!data) continue;
+        if (slots.portraits[slot]) slots.portraits[slot]->SetMaterial(data->material_Port);
+        if (slots.names[slot]) slots.names[slot]->SetMaterial(data->material_Name);
+    }
+    ShowOnTop(effect);
 }
 
 Routine UI_BossFightAnnouncer::PlayKO() {

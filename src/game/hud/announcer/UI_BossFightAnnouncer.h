@@ -18,6 +18,7 @@ class Sprite;
 namespace TVX {
 
 class BossBaseEntity;
+class CombatEntity;
 class PostBossBattleSceneWithPortraits;
 
 /// The portrait and name of one character on the VS screen.
@@ -66,6 +67,10 @@ private:
     void OnDestroy() override;
 
     Routine PlayVS();
+    /// The first player, the second and the boss of the fight, each empty when absent; the boss is kept as well.
+    std::array<Ref<CombatEntity>, 3> FindFighters();
+    /// Puts each fighter's portrait and name on the VS effect and draws it over everything.
+    void DressVS(SceneObject& effect, const std::array<Ref<CombatEntity>, 3>& fighters) const;
     Routine PlayKO();
     Routine LinkCamera();
     static void ShowOnTop(SceneObject& effect);

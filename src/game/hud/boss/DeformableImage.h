@@ -19,13 +19,11 @@ public:
     void SetSprite(Ref<Sprite> sprite) { Change(m_Sprite, sprite); }
     /// Drawn in place of the sprite while set.
     Ref<Sprite> overrideSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
-    void SetOverrideSprite(Ref<Sprite> sprite) { Change(m_OverrideSprite, sprite); }
 
     /// A pose that does not hold four corners reads as four zero corners, which are not kept.
     Pose currentPose() const { return Checked(m_CurrentPose); }
     Pose poseA() const { return Checked(m_PoseA); }
     Pose poseB() const { return Checked(m_PoseB); }
-    void SetCurrentPose(const Pose& pose) { Change(m_CurrentPose, pose); }
     void SetPoseA(const Pose& pose) { Change(m_PoseA, pose); }
     void SetPoseB(const Pose& pose) { Change(m_PoseB, pose); }
 

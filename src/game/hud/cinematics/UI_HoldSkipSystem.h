@@ -31,8 +31,6 @@ public:
     int GetFaceButtonHeld() const;
 
     bool IsNoButtonPressed() const { return m_HeldButtonID == NoButtonPressedShorthand && !m_IsTapping; }
-    bool IsSkipComplete() const { return m_IsSkipComplete; }
-    float CurrentHoldTime() const { return m_CurrentHoldTime; }
 
 private:
     void Awake() override;

@@ -49,7 +49,6 @@ public:
     void SetChattyFace(Ref<Sprite> sprite);
     void ToggleChatBubble(bool show);
     void SetChatty(bool isChatting, bool playAnimation);
-    bool IsChatty() const { return _isChatty; }
     void Relocalize() { OnSettingsChanged(); }
 
     Ref<UI_Meter_Stamina> StaminaMeter() const { return _staminaMeter; }

@@ -19,7 +19,6 @@ public:
     static void Describe(Type<UI_Meter>& type);
 
     float Value() const { return _value; }
-    float TargetValue() const { return _targetValue; }
     float MaxValue() const { return _maxValue; }
     /// Eases to the value, kept within 0 and the maximum.
     void SetValue(float newValue);

@@ -158,7 +158,17 @@ void UI_ScreenCharacterSelect::Reset() {
     _characterDisplays.assign(_selectables.size(), nullptr);
     _hoveredCharacterByPlayer = {0, 0};
     _selectedCharacterByPlayer = {-1, -1};
+    ChainOfferedPortraits();
+    const bool twoPlayers = TwoPlayers();
+    ApplyHoverLooks(twoPlayers);
+    // Touch play has no cursor: every portrait is lit and waits for a tap.
+    if (!twoPlayers && !IsGamepadActive()) LightEveryPortrait();
+    if (LoadRequiredAssets::HasLoaded()) UpdateButtonPrompts();
+    if (twoPlayers) ShowMultiplayerRequirement();
+    if (const Ref<UI_InputSystem> router = InputSystem()) router->SetPlayerSelectable(0, _startSelectable, true);
+}
 
+void UI_ScreenCharacterSelect::ChainOfferedPortraits() {
     const bool beaten = EventManager::instance() && EventManager::instance()->GetHasBeatenGameTimes() > 0;
     Ref<UI_InputSelectable> previous;
     for (int i = 0; i < static_cast<int>(_selectables.size()); ++i) {
@@ -187,20 +197,14 @@ void UI_ScreenCharacterSelect::Reset() {
         }
         item->SetNavigation(navs);
     }
+}
 
-    const bool twoPlayers = TwoPlayers();
-    ApplyHoverLooks(twoPlayers);
-    if (!twoPlayers && !IsGamepadActive()) {
-        // Touch play has no cursor: every portrait is lit and waits for a tap.
-        for (const Ref<UI_CharacterSelectOption>& display : _characterDisplays) {
-            if (!display) continue;
-            display->OnHover(0);
-            display->ToggleOffPlayerHovers();
-        }
+void UI_ScreenCharacterSelect::LightEveryPortrait() {
+    for (const Ref<UI_CharacterSelectOption>& display : _characterDisplays) {
+        if (!display) continue;
+        display->OnHover(0);
+        display->ToggleOffPlayerHovers();
     }
-    if (LoadRequiredAssets::HasLoaded()) UpdateButtonPrompts();
-    if (twoPlayers) ShowMultiplayerRequirement();
-    if (const Ref<UI_InputSystem> router = InputSystem()) router->SetPlayerSelectable(0, _startSelectable, true);
 }
 
 void UI_ScreenCharacterSelect::ApplyHoverLooks(bool twoPlayers) {
@@ -261,18 +265,12 @@ void UI_ScreenCharacterSelect::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
 
 void UI_ScreenCharacterSelect::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {
     if (_currentConfirm) {
-        const bool yes = _currentConfirm->CheckConfirmSelect(_player);
-        _makeSound = true;
-        if (!yes) ReturnToPreviousScreen(_player);
-        CloseConfirm();
+        AnswerConfirm(_player, _makeSound);
         return;
     }
     const bool twoPlayers = TwoPlayers();
     if (_player == kPlayerTwo && !twoPlayers) {
-        // Player two joins here.
-        GlobalSettings::instance()->SetSinglePlayer(false);
-        ApplyHoverLooks(true);
-        UpdateButtonPrompts();
+        JoinPlayerTwo();
         _makeSound = true;
         return;
     }
@@ -280,17 +278,38 @@ void UI_ScreenCharacterSelect::OnPlayerSelected(int _player, Ref<UI_InputSelecta
     if (index < 0 || !_characterDisplays[index]) return;
     const int player = std::min(_player, 1);
     if (twoPlayers && (_selectedCharacterByPlayer[0] == index || _selectedCharacterByPlayer[1] == index)) return;
-
-    const PlayerCharacters character = _characterDisplays[index]->Character();
-    _characterDisplays[index]->OnSelect(player);
-    _selectedCharacterByPlayer[player] = index;
-    GlobalSettings::instance()->SetPlayerCharacter(player, character);
-    if (FlashAnim) FlashAnim->Begin();
+    const PlayerCharacters character = Pick(player, index);
     if (!CheckAllPlayersReady()) {
         PlaySound(_readyPlayerOneAudioEvent);
         return;
     }
     OnConfirm(true);
+    ReportPick(player, character);
+}
+
+void UI_ScreenCharacterSelect::AnswerConfirm(int player, bool& makeSound) {
+    const bool yes = _currentConfirm->CheckConfirmSelect(player);
+    makeSound = true;
+    if (!yes) ReturnToPreviousScreen(player);
+    CloseConfirm();
+}
+
+void UI_ScreenCharacterSelect::JoinPlayerTwo() {
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    ApplyHoverLooks(true);
+    UpdateButtonPrompts();
+}
+
+PlayerCharacters UI_ScreenCharacterSelect::Pick(int player, int index) {
+    const PlayerCharacters character = _characterDisplays[index]->Character();
+    _characterDisplays[index]->OnSelect(player);
+    _selectedCharacterByPlayer[player] = index;
+    GlobalSettings::instance()->SetPlayerCharacter(player, character);
+    if (FlashAnim) FlashAnim->Begin();
+    return character;
+}
+
+void UI_ScreenCharacterSelect::ReportPick(int player, PlayerCharacters character) const {
     if (const Ref<TVXAnalytics> analytics = TVXAnalytics::instance()) {
         const nlohmann::ordered_json properties{{"PlayerId", player},
                                                 {"Character", EnumName(character)},

@@ -81,8 +81,19 @@ public:
 
 private:
     bool TwoPlayers() const;
+    /// Shows the portraits on offer, all four once the game is beaten and Ridoze and Zodir before, and links them left
+    /// to right; the first shown is where the cursor starts.
+    void ChainOfferedPortraits();
+    void LightEveryPortrait();
     void ApplyHoverLooks(bool twoPlayers);
     Ref<UI_CharacterSelectOption> DisplayOf(const Ref<UI_InputSelectable>& selectable) const;
+    /// A confirm press on the open question: a yes goes on, anything else goes back, and the question closes.
+    void AnswerConfirm(int player, bool& makeSound);
+    /// The second player's confirm in one-player mode brings them in.
+    void JoinPlayerTwo();
+    /// The player takes the character of that portrait.
+    PlayerCharacters Pick(int player, int index);
+    void ReportPick(int player, PlayerCharacters character) const;
 
     Ref<ButtonPromptText> _buttonPrompt;
     Ref<TextField> _promptText;

@@ -243,31 +243,13 @@ void UI_ScreenCredits::OnStateEnded() {
         ExitCredits(0);
         return;
     }
-    const GlobalSettings& settings = *GlobalSettings::instance();
     switch (_state) {
-        case CreditsState::Scrolling:
-            _creditsToShow.clear();
-            for (const Ref<UI_CreditsItem>& item : _creditsItems) item->GetObject().SetActive(false);
-            PlaySound(_credits->PhoneBuzzEventAudio);
-            // The animation's end moves on only from here: one longer than 2 s must not end the reward step too.
-            _postCreditsAnim->Begin([this] {
-                if (_state == CreditsState::PostCredits) OnStateEnded();
-            });
-            SetState(CreditsState::PostCredits);
-            if (_skipCanvas) _skipCanvas->SetActive(false);
-            break;
-        case CreditsState::PostCredits: {
-            if (!settings.SinglePlayer()) Complete(AchievementList::CoopEnding);
-            if (settings.GameDifficulty() == GameDifficulties::Hard) Complete(AchievementList::HardEnding);
-            const auto isFriend = [](PlayerCharacters c) {
-                return c == PlayerCharacters::Tobiru || c == PlayerCharacters::Vadi;
-            };
-            if (isFriend(settings.Player0Character()) || isFriend(settings.Player1Character()))
-                Complete(AchievementList::SecondPairEnding);
+        case CreditsState::Scrolling: StartPostCredits(); break;
+        case CreditsState::PostCredits:
+            AwardEnding();
             _fadeOut->Begin([this] { ShowRewards(); });
             SetState(CreditsState::Rewarding);
             break;
-        }
         case CreditsState::Rewarding:
             if (EventManager::instance()->GetHasBeatenGameTimes() > 1) {
                 ExitCredits(0);
@@ -282,6 +264,29 @@ void UI_ScreenCredits::OnStateEnded() {
         case CreditsState::Starting: break;
     }
     _blockInputTime = 0;
+}
+
+void UI_ScreenCredits::StartPostCredits() {
+    _creditsToShow.clear();
+    for (const Ref<UI_CreditsItem>& item : _creditsItems) item->GetObject().SetActive(false);
+    PlaySound(_credits->PhoneBuzzEventAudio);
+    // The animation's end moves on only from here: one longer than 2 s must not end the reward step too.
+    _postCreditsAnim->Begin([this] {
+        if (_state == CreditsState::PostCredits) OnStateEnded();
+    });
+    SetState(CreditsState::PostCredits);
+    if (_skipCanvas) _skipCanvas->SetActive(false);
+}
+
+void UI_ScreenCredits::AwardEnding() const {
+    const GlobalSettings& settings = *GlobalSettings::instance();
+    if (!settings.SinglePlayer()) Complete(AchievementList::CoopEnding);
+    if (settings.GameDifficulty() == GameDifficulties::Hard) Complete(AchievementList::HardEnding);
+    const auto isFriend = [](PlayerCharacters c) {
+        return c == PlayerCharacters::Tobiru || c == PlayerCharacters::Vadi;
+    };
+    if (isFriend(settings.Player0Character()) || isFriend(settings.Player1Character()))
+        Complete(AchievementList::SecondPairEnding);
 }
 
 void UI_ScreenCredits::ShowRewards() {

@@ -106,6 +106,10 @@ private:
     void HideStrayScreens() const;
     void SetState(CreditsState state);
     void Scroll();
+    /// The scroll is over: the names go and the phone buzzes for the scene after the credits.
+    void StartPostCredits();
+    /// The achievements of the ending just seen: together, on the hard setting, or with the second pair.
+    void AwardEnding() const;
 
     Ref<RectTransform> _scrollWindow;
     Ref<CanvasGroup> _canvasGroup;

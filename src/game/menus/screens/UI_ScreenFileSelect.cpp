@@ -102,22 +102,13 @@ void UI_FileSelectOption::ShowTexts() {
     if (_fileText) _fileText->SetText(Localized(_fileTextKey, *_fileText) + " " + _fileTextSlot);
 }
 
-void UI_FileSelectOption::OnHover() {
-    if (_unhovered) _unhovered->SetActive(false);
-    if (_hovered) _hovered->SetActive(true);
+void UI_FileSelectOption::ShowHovered(bool hovered) {
+    if (_unhovered) _unhovered->SetActive(!hovered);
+    if (_hovered) _hovered->SetActive(hovered);
     for (const Ref<Graphic>& graphic : _hoveredGraphics) {
-        if (graphic) graphic->SetColor(kHoveredTint);
+        if (graphic) graphic->SetColor(hovered ? kHoveredTint : kUnhoveredTint);
     }
-    if (const Ref<Component> debug = _debugInfoText.As<Component>()) debug->SetEnabled(true);
-}
-
-void UI_FileSelectOption::OnUnhover() {
-    if (_unhovered) _unhovered->SetActive(true);
-    if (_hovered) _hovered->SetActive(false);
-    for (const Ref<Graphic>& graphic : _hoveredGraphics) {
-        if (graphic) graphic->SetColor(kUnhoveredTint);
-    }
-    if (const Ref<Component> debug = _debugInfoText.As<Component>()) debug->SetEnabled(false);
+    if (const Ref<Component> debug = _debugInfoText.As<Component>()) debug->SetEnabled(hovered);
 }
 
 std::string UI_FileSelectOption::GetDebugInfo() const {

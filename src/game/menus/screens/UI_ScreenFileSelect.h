@@ -42,13 +42,15 @@ public:
     void SetToCurrentFile();
     /// Writes what it last read again, in the language now chosen.
     void ShowTexts();
-    void OnHover();
-    void OnUnhover();
+    void OnHover() { ShowHovered(true); }
+    void OnUnhover() { ShowHovered(false); }
     std::string GetDebugInfo() const;
 
     const std::string& SaveScene() const { return _saveScene; }
 
 private:
+    void ShowHovered(bool hovered);
+
     std::string _saveScene;
     int _percentComplete = 0;
     Ref<Image> _previewImage;

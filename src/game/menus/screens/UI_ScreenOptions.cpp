@@ -13,6 +13,7 @@
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
 #include "game/menus/UI_ScreenManager.h"
+#include "game/menus/settings/SettingsRules.h"
 #include "game/menus/settings/UI_MainSettingsWidgets.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/space/audio/MusicManager.h"
@@ -21,7 +22,6 @@
 namespace TVX {
 namespace {
 
-constexpr float kVolumeStep = 0.01f;
 constexpr std::string_view kCreditsScene = "Credits";
 constexpr std::string_view kKeyboardScreen = "Keyboard";
 
@@ -203,12 +203,11 @@ Ref<UI_MainSettingsSelector> UI_ScreenOptions::RowOf(const Ref<UI_InputSelectabl
 bool UI_ScreenOptions::CheckAudioSliderInput(Vec2 direction, const Ref<UI_InputSelectable>& selectable) {
     const int index = IndexOf(_selectables, selectable);
     if (index < 0 || index >= static_cast<int>(_audioSliders.size())) return false;
-    const float step = direction.x > 0 ? kVolumeStep : direction.x < 0 ? -kVolumeStep : 0;
-    float& volume = _volumes[index];
-    volume = std::clamp(volume + step, 0.0f, 1.0f);
-    _audioSliders[index]->SetSliderValue(volume);
+    const float step = direction.x > 0 ? SettingsRules::kVolumeStep : direction.x < 0 ? -SettingsRules::kVolumeStep : 0;
+    const bool heard = SettingsRules::StepVolume(_volumes[index], step);
+    _audioSliders[index]->SetSliderValue(_volumes[index]);
     OnSettingsChanged();
-    return step != 0 && volume != 0 && volume != 1;
+    return heard;
 }
 
 bool UI_ScreenOptions::CheckTextSpeedSliderInput(Vec2 direction, const Ref<UI_InputSelectable>& selectable) {

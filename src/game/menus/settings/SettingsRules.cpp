@@ -1,5 +1,7 @@
 #include "game/menus/settings/SettingsRules.h"
 
+#include <algorithm>
+
 #include "game/menus/UI_InputSelectable.h"
 
 namespace TVX::SettingsRules {
@@ -27,6 +29,11 @@ int StepIndex(int& index, int count, Vec2 direction) {
         return 1;
     }
     return 0;
+}
+
+bool StepVolume(float& volume, float step) {
+    volume = std::clamp(volume + step, 0.0f, 1.0f);
+    return step != 0 && volume != 0 && volume != 1;
 }
 
 int LanguageIndex(const std::vector<LocalizationLanguages>& offered, LocalizationLanguages language) {
