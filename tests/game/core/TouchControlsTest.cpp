@@ -102,8 +102,8 @@ TEST_F(TouchControlsTest, OneThumbSteersWhileTheOtherPressesEachButton) {
 TEST_F(TouchControlsTest, OnAPhoneEachButtonTakesAFingertipApartFromTheOthers) {
     // 48 device-independent pixels, on a phone that has 1080 lines at about 400 dots to the inch.
     constexpr float kFingertip = 120;
-    const std::string buttons[] = {"Fight/Quick", "Fight/Heavy", "Fight/Special", "Fight/Jump",
-                                   "Fight/Block", "Fight/Recruit", "Fight/Taunt", "Pause"};
+    const std::string buttons[] = {"Fight/Quick", "Fight/Heavy",   "Fight/Special", "Fight/Jump",
+                                   "Fight/Block", "Fight/Recruit", "Fight/Taunt",   "Pause"};
     for (const Vec2i& size : {Vec2i(2340, 1080), Vec2i(1920, 1080)}) {
         Screen::SetResolution(size.x, size.y, false);
         RunFrames(2);
