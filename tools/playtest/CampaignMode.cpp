@@ -1,5 +1,6 @@
 #include "playtest/CampaignMode.h"
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/base/Fnv1a.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -320,6 +322,7 @@ public:
             }
             WatchTheBoss();
             CountRestarts();
+            Shoot();
             if (_stalls.Step(_game)) break;
         }
         for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
@@ -657,8 +660,28 @@ private:
     bool _errandsDone = false;
     /// The slot had seen both endings when play began.
     bool _storyOverAtStart = false;
+    /// Takes the run's pictures: the first a second after a room comes up, when its fade has cleared, then one every
+    /// five seconds. Each is named by its game time and room, so that the folder lists them in the order played.
+    void Shoot() {
+        if (_settings.shots.empty()) return;
+        const std::string& scene = Scenes::ActiveName();
+        if (scene != _shotScene) {
+            _shotScene = scene;
+            _sceneFrames = 0;
+        }
+        constexpr int kFirstShot = kFramesPerSecond;
+        constexpr int kShotEvery = 5 * kFramesPerSecond;
+        if (++_sceneFrames < kFirstShot || (_sceneFrames - kFirstShot) % kShotEvery != 0) return;
+        const int seconds = _journey.frames / kFramesPerSecond;
+        const std::filesystem::path file = std::filesystem::path(_settings.shots) /
+                                           fmt::format("{:03}-{:02}-{}.png", seconds / 60, seconds % 60, scene);
+        Rendering::Capture().SavePng(std::filesystem::absolute(file));
+    }
+
     StallWatch _stalls;
     Journey _journey;
+    std::string _shotScene;
+    int _sceneFrames = 0;
     std::set<std::string> _beaten;
     std::optional<int> _actsAtStart;
     int _answerWait = 0;

@@ -33,6 +33,9 @@ struct CampaignSettings {
     bool traceFrames = false;
     /// Game minutes after which the run counts as stuck.
     float minutes = 150;
+    /// A folder for pictures of the run as a player sees it: one a little after each room comes up, and one every few
+    /// seconds while it lasts. Empty for none.
+    std::string shots;
 };
 
 /// From a cold boot, a bot plays the game by pad alone: through the front end into a new game (or the saved one),

@@ -45,6 +45,30 @@ void AddBossOptions(CLI::App& mode, BossSettings& boss) {
         ->check(CLI::PositiveNumber);
 }
 
+/// What a campaign can be told: who plays, how far, and what it keeps of the run.
+void AddCampaignOptions(CLI::App& mode, CampaignSettings& campaign) {
+    mode.add_option("--players", campaign.players, "One or two players")->check(CLI::Range(1, 2));
+    mode.add_option("--character", campaign.character, "Player one's character, such as Zodir");
+    mode.add_flag("--hard", campaign.hard, "Choose the hard difficulty");
+    mode.add_option("--until", campaign.until, "Stop on reaching this scene");
+    mode.add_flag("--restart-each-act", campaign.restartEachAct,
+                  "Quit after each act and play the next in a new process, from the save");
+    mode.add_flag("--one-act", campaign.oneAct, "Play from the save until the next act is complete");
+    mode.add_flag("--bonus", campaign.bonus,
+                  "After the first ending, play on through the bonus fight to the credits again");
+    mode.add_flag("--new-game-plus", campaign.newGamePlus,
+                  "Start new game plus where the file screen offers it, and play it to the credits");
+    mode.add_flag("--complete", campaign.complete,
+                  "After both endings, play on from the slot for what completion still lacks");
+    mode.add_flag("--everyone", campaign.everyone,
+                  "With --complete, play the errands again as each of the other characters");
+    mode.add_flag("--trace-frames", campaign.traceFrames, "Print each frame's fighters to stderr");
+    mode.add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
+        ->check(CLI::PositiveNumber);
+    mode.add_option("--shots", campaign.shots,
+                    "A folder for a picture of each room as it comes up and one every five seconds");
+}
+
 Json Main(int argc, char** argv) {
     CLI::App app("Runs Afterbell without a window. The last line of output is a JSON report.");
     app.require_subcommand(1)->fallthrough();
@@ -78,26 +102,9 @@ Json Main(int argc, char** argv) {
                             [&](Playtest& game) { RunBoss(game, boss); }),
                    boss);
     CampaignSettings campaign;
-    CLI::App* campaignMode = addMode("campaign", "Play the game from a cold boot to the credits by pad",
-                                     [&](Playtest& game) { RunCampaign(game, campaign); });
-    campaignMode->add_option("--players", campaign.players, "One or two players")->check(CLI::Range(1, 2));
-    campaignMode->add_option("--character", campaign.character, "Player one's character, such as Zodir");
-    campaignMode->add_flag("--hard", campaign.hard, "Choose the hard difficulty");
-    campaignMode->add_option("--until", campaign.until, "Stop on reaching this scene");
-    campaignMode->add_flag("--restart-each-act", campaign.restartEachAct,
-                           "Quit after each act and play the next in a new process, from the save");
-    campaignMode->add_flag("--one-act", campaign.oneAct, "Play from the save until the next act is complete");
-    campaignMode->add_flag("--bonus", campaign.bonus,
-                           "After the first ending, play on through the bonus fight to the credits again");
-    campaignMode->add_flag("--new-game-plus", campaign.newGamePlus,
-                           "Start new game plus where the file screen offers it, and play it to the credits");
-    campaignMode->add_flag("--complete", campaign.complete,
-                           "After both endings, play on from the slot for what completion still lacks");
-    campaignMode->add_flag("--everyone", campaign.everyone,
-                           "With --complete, play the errands again as each of the other characters");
-    campaignMode->add_flag("--trace-frames", campaign.traceFrames, "Print each frame's fighters to stderr");
-    campaignMode->add_option("--minutes", campaign.minutes, "Game minutes before the run counts as stuck")
-        ->check(CLI::PositiveNumber);
+    AddCampaignOptions(*addMode("campaign", "Play the game from a cold boot to the credits by pad",
+                                [&](Playtest& game) { RunCampaign(game, campaign); }),
+                       campaign);
     WalkSettings walk;
     CLI::App* walkMode = addMode("walk", "From the save, walk every room of the city by its doors and come back by bus",
                                  [&](Playtest& game) { RunWalk(game, walk); });

@@ -71,6 +71,10 @@ void UI_Iris::SetSize(float size) {
     if (_rectTransform) _rectTransform->SetSizeDelta({size, size});
 }
 
+void UI_Iris::Hide() {
+    GetObject().SetActive(false);
+}
+
 void UI_Iris::PlaceOn(Vec2 targetWorldPosition) {
     const Ref<Camera> camera = Camera::Main();
     if (!_rectTransform || !camera) return;

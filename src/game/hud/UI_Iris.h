@@ -24,6 +24,8 @@ public:
     /// Opens from the point, then goes away.
     void StartZoom_Reverse(Vec2 targetWorldPosition, const std::function<void()>& onComplete);
     void SetSize(float size);
+    /// Takes the overlay away at once, open or closed: a scene with nobody to open on is shown by the fade alone.
+    void Hide();
 
     float Diameter() const { return _diameter; }
 

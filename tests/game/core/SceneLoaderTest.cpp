@@ -29,7 +29,8 @@ protected:
                       "{}}, Start: {PlayerSpawnPoint: {}, children: {A: {}, B: {}}}}");
         }
         // The loader's own steps are under test, not the movie that the real scene would play.
-        Write("scenes/Cinematics.yaml", "objects: {Camera: {tag: MainCamera, position: [0, 0, -20], Camera: {}}}");
+        Write("scenes/Cinematics.yaml",
+              "objects: {Camera: {tag: MainCamera, position: [0, 0, -20], Camera: {backgroundColor: blue}}}");
         constexpr std::string_view kProps =
             "{SceneName: Props, HasIntroCinematic: true, CinematicName: manga_02_props, "
             "EventRequiredToWatch: flags/story/Act1Complete, EventOnCinematic: flags/story/Act2Complete, "
@@ -170,6 +171,20 @@ TEST_F(SceneLoaderTest, AFlashbackFadesThroughWhiteAndAnIrisRevealsAtOnce) {
     ASSERT_TRUE(RunUntil([] { return !UI_Iris::FindInstance()->GetObject().ActiveSelf(); }, 3));
     RunFrames();
     EXPECT_EQ(Corner(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(SceneLoaderTest, AMovieThatAClosedIrisLeadsIntoIsInPlainSight) {
+    EventManager::instance()->CallEvent(Flag("Act1Complete"));
+    EXPECT_EQ(GoTo("World_12_Yard"), "World_12_Yard");
+    UI_Iris& iris = *UI_Iris::FindInstance();
+    iris.StartZoom({0, 0}, [this] {
+        loader->SetActiveTVXScene("Props");
+        loader->LoadActiveScene(0, true);
+    });
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Cinematics"; }, 10));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(iris.GetObject().ActiveSelf());
+    EXPECT_EQ(Corner(), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(SceneLoaderTest, AFadeThatReplacesAnotherHasOnlyTheRestOfItsTime) {

@@ -4,8 +4,12 @@
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
+#include "game/hud/UI_DialogSystem.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/session/SaveNotices.h"
 #include "game/persistence/session/SessionManager.h"
 #include "game/player/Player.h"
@@ -140,6 +144,36 @@ TEST_F(SessionTest, TheSavingSignStaysForASecondOrUntilTheWriteAndAlsoGoesWhenNo
     Time::SetScale(1);
     RunSeconds(0.6f);
     EXPECT_FALSE(sign.ActiveSelf());
+}
+
+/// Where a picture lies on the screen, in pixels.
+Rect OnScreen(RectTransform& picture) {
+    const Rect& area = picture.Area();
+    return Rect::FromCorners(picture.LocalToScreen(area.Min()), picture.LocalToScreen(area.Max()));
+}
+
+TEST_F(SessionTest, TheSavingSignKeepsClearOfAConversationsBox) {
+    BootInPlay();
+    SceneObject& sign = UI_Saving::instance()->GetObject();
+    Saved().SaveAll(false);
+    RunFrames(2);
+    RectTransform& plate = *sign.GetComponentInChildren<Image>()->GetComponent<RectTransform>();
+    const Rect inPlay = OnScreen(plate);
+    EXPECT_LT(inPlay.Center().y, Screen::Size().y / 2.0f) << "a bottom corner while the players' panels are up";
+    RunSeconds(2);
+
+    const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+    portraits->CurrentScript = UI_DialogSystem::instance()->GetScript("Detention_Opening_Zodir");
+    portraits->PlayPortraits(true);
+    RunSeconds(0.1f);
+    Saved().SaveAll(false);
+    RunSeconds(0.5f);
+    const Ref<SceneObject> box = Scenes::FindObject("GameplayCanvas/Dialog/Box/Panel");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(OnScreen(plate).Overlaps(OnScreen(*box->GetComponent<RectTransform>())));
+    EXPECT_EQ(OnScreen(plate).Min().x, inPlay.Min().x) << "the same corner's side";
+    EXPECT_NEAR(Screen::Size().y - OnScreen(plate).Max().y, inPlay.Min().y, 0.5f)
+        << "as far from the top as the bottom";
 }
 
 class CorruptSaveNoticeTest : public GameTest, public testing::WithParamInterface<std::string> {};

@@ -264,7 +264,13 @@ void SceneLoader::RevealByIris() {
     _loadingCanvas->FadeToColor(kClear, kIrisFadeTime, ActiveScene->IsFlashback() && !ActiveScene->CinematicWatched);
     const Ref<Player> player = PlayerManager::Instance()->GetAlivePlayer_LeftMost();
     const Ref<UI_Iris> iris = UI_Iris::FindInstance();
-    if (!player || !iris) return;
+    if (!iris) return;
+    if (!player) {
+        // A movie that stands before the next room is loaded without the load's end, which is what takes away the
+        // iris that closed on the last room: with nobody here to open it on, it would hide the whole movie.
+        iris->Hide();
+        return;
+    }
     // The iris gives controls and brains back once it is open.
     iris->StartZoom_Reverse(player->CharacterSprite->RendererPosition(), [] {});
     const auto fighters = CombatEnitityMainManager::GetInstance(true);

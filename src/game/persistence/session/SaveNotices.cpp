@@ -4,7 +4,9 @@
 
 #include "engine/types/Type.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/input/GlobalInput.h"
+#include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
@@ -40,12 +42,15 @@ void NoticeFade::FadeTo(float alpha, float seconds) {
 REGISTER_TYPE(UI_Saving);
 
 void UI_Saving::Describe(Type<UI_Saving>& type) {
-    type.Field("_fadeTime", &UI_Saving::_fadeTime);
+    type.Field("_fadeTime", &UI_Saving::_fadeTime).Field("_plate", &UI_Saving::_plate);
 }
 
 void UI_Saving::Awake() {
     GetObject().KeepAcrossSceneLoads();
     _fade.Attach(*this);
+    if (!_plate) return;
+    _plateAt = _plate->AnchoredPosition();
+    _platePivot = _plate->Pivot();
 }
 
 void UI_Saving::Start() {
@@ -64,6 +69,7 @@ void UI_Saving::Check() {
 
 void UI_Saving::Show() {
     GetObject().SetActive(true);
+    PlaceClearOfTheConversation();
     _fade.In(_fadeTime);
     _showTimer = MinShowTime;
     _hidePending = false;
@@ -75,8 +81,21 @@ void UI_Saving::Hide() {
 }
 
 void UI_Saving::Update() {
+    PlaceClearOfTheConversation();
     _showTimer -= Time::UnscaledDeltaTime();
     if (_showTimer <= 0 && _hidePending) ExecuteHideAnim();
+}
+
+void UI_Saving::PlaceClearOfTheConversation() {
+    if (!_plate) return;
+    const Ref<UI_PortraitDialogSystem> conversation = UI_PortraitDialogSystem::instance();
+    const bool talking = conversation && conversation->IsPlaying;
+    // The top corner is the bottom one mirrored: anchor, pivot and place.
+    const auto mirrored = [talking](Vec2 point) { return talking ? Vec2(point.x, 1 - point.y) : point; };
+    _plate->SetAnchorMin(mirrored({0, 0}));
+    _plate->SetAnchorMax(mirrored({0, 0}));
+    _plate->SetPivot(mirrored(_platePivot));
+    _plate->SetAnchoredPosition({_plateAt.x, talking ? -_plateAt.y : _plateAt.y});
 }
 
 void UI_Saving::ExecuteHideAnim() {

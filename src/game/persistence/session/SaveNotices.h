@@ -8,6 +8,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 } // namespace engine
 
 namespace TVX {
@@ -46,11 +47,18 @@ private:
 
     void ExecuteHideAnim();
     void FinishHide() { GetObject().SetActive(false); }
+    /// The plate keeps to its bottom corner, and to the top one while a conversation's box fills the bottom of the
+    /// screen and the players' panels are away.
+    void PlaceClearOfTheConversation();
 
     float _fadeTime = 0.3f;
+    /// Placed as authored for the bottom corner.
+    Ref<RectTransform> _plate;
     NoticeFade _fade;
     float _showTimer = 0;
     bool _hidePending = false;
+    Vec2 _plateAt{};
+    Vec2 _platePivot{};
 };
 
 /// Says that the save file could not be read, and stops game time until the first player confirms.
