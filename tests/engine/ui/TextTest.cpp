@@ -86,6 +86,27 @@ TEST_F(TextTest, PaintsColourTagsSpritesAndOutlines) {
     EXPECT_EQ(Look().At(70, 40), kGreen);
 }
 
+TEST_F(TextTest, AButtonsPictureStandsClearOfTheWordThatItLabels) {
+    constexpr int kFontSize = 50;
+    ShowText(
+        fmt::format("text: '<sprite=0><color=#00ffff>I</color>', font: fonts/Heading, fontSize: {}, "
+                    "spriteAsset: Glyphs",
+                    kFontSize));
+    const Screenshot shot = Look();
+    int pictureEnd = -1;
+    int letterStart = shot.size.x;
+    for (int y = 0; y < shot.size.y; ++y) {
+        for (int x = 0; x < shot.size.x; ++x) {
+            const Color32 color = shot.At(x, y);
+            if (color == kRed || color == kGreen || color == kBlue || color == kLit)
+                pictureEnd = std::max(pictureEnd, x);
+            if (color.r < 16 && color.g > 32 && color.b > 32) letterStart = std::min(letterStart, x);
+        }
+    }
+    ASSERT_GE(pictureEnd, 0);
+    EXPECT_GE(letterStart - pictureEnd - 1, kFontSize / 5) << "the picture ends at " << pictureEnd;
+}
+
 TEST_F(TextTest, WorldTextIsSortedAmongSprites) {
     LoadScene(R"(
         Damage: {position: [60, 30], WorldText: {text: I, font: fonts/Heading, fontSize: 50, sortingOrder: 1}}

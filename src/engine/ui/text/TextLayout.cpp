@@ -12,6 +12,9 @@ namespace {
 
 constexpr float kTabStops = 4;
 constexpr float kSpriteGap = 0.16f;
+/// More room after a button's picture that is followed at once by the word it labels, so that the two read as a pair
+/// rather than as one blot.
+constexpr float kLabelGap = 0.12f;
 /// So that a text fits the very width that it asked for.
 constexpr float kRounding = 1e-3f;
 
@@ -26,6 +29,10 @@ void TextLayout::Measure(std::string_view richText, Font& font, const SpriteAsse
         if (piece.letter.HasGlyph()) {
             piece.glyph = font.Find(piece.letter.code);
             piece.advance = piece.glyph.advance;
+            if (i > 0 && _pieces.back().sprite && !piece.letter.IsBlank()) {
+                _pieces.back().advance += kLabelGap;
+                _pieces.back().trailing += kLabelGap;
+            }
             if (i > 0 && _pieces.back().glyph.face == piece.glyph.face) {
                 _pieces.back().advance +=
                     piece.glyph.face->Kerning(_pieces.back().glyph.index, piece.glyph.index) * piece.glyph.scale;
