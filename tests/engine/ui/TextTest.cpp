@@ -86,6 +86,31 @@ TEST_F(TextTest, PaintsColourTagsSpritesAndOutlines) {
     EXPECT_EQ(Look().At(70, 40), kGreen);
 }
 
+// A stop after the picture stays as close as a stop after a word.
+TEST_F(TextTest, AButtonsPictureStandsClearOfTheWordThatItLabels) {
+    constexpr int kFontSize = 50;
+    constexpr int kClear = kFontSize / 5;
+    const std::pair<const char*, bool> cases[] = {{"I", true}, {".", false}};
+    Text& text = ShowText(fmt::format("font: fonts/Heading, fontSize: {}, spriteAsset: Glyphs", kFontSize));
+    for (const auto& [after, clear] : cases) {
+        text.SetText(fmt::format("<sprite=0><color=#00ffff>{}</color>", after));
+        const Screenshot shot = Look();
+        int pictureEnd = -1;
+        int letterStart = shot.size.x;
+        for (int y = 0; y < shot.size.y; ++y) {
+            for (int x = 0; x < shot.size.x; ++x) {
+                const Color32 color = shot.At(x, y);
+                if (color == kRed || color == kGreen || color == kBlue || color == kLit)
+                    pictureEnd = std::max(pictureEnd, x);
+                if (color.r < 16 && color.g > 32 && color.b > 32) letterStart = std::min(letterStart, x);
+            }
+        }
+        ASSERT_GE(pictureEnd, 0) << after;
+        EXPECT_EQ(letterStart - pictureEnd - 1 >= kClear, clear)
+            << "'" << after << "' starts " << letterStart - pictureEnd - 1 << " px after the picture";
+    }
+}
+
 TEST_F(TextTest, WorldTextIsSortedAmongSprites) {
     LoadScene(R"(
         Damage: {position: [60, 30], WorldText: {text: I, font: fonts/Heading, fontSize: 50, sortingOrder: 1}}

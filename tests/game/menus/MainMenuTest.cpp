@@ -571,6 +571,40 @@ TEST_F(FrontEndTest, ATouchScreenLightsEveryChoiceWithoutACursorUntilAPadIsUsed)
     EXPECT_TRUE(Cursor()->GetObject().FindChild("Cursor/Glove")->ActiveInHierarchy()) << Cursor()->Name();
 }
 
+TEST_F(FrontEndTest, APadTakingOverFromTouchOnTheCharacterScreenShowsItsCursorAndItsButtons) {
+    Boot();
+    ASSERT_TRUE(ReachScreen("Title"));
+    Tap(*Menu().GetNextScreen("Title")->GetObject().FindChild("TapCatcher"));
+    ASSERT_TRUE(ReachScreen("Mode"));
+    Tap(*Menu().GetNextScreen("Mode")->GetObject().FindChild("Next"));
+    ASSERT_TRUE(ReachScreen("File"));
+    Tap(*Menu().GetNextScreen("File")->GetObject().FindChild("Cards/One/Select"));
+    ASSERT_TRUE(ReachScreen("Character"));
+    SceneObject& screen = Menu().GetNextScreen("Character")->GetObject();
+    SceneObject& cast = *screen.FindChild("Cast");
+    const TextField& prompts = *screen.FindChild("Prompts")->GetComponent<TextField>();
+    const auto look = [&](std::string_view name) {
+        SceneObject& column = *cast.FindChild(name);
+        return std::pair{column.FindChild("CursorOne")->ActiveSelf(), column.FindChild("NameTag")->ActiveSelf()};
+    };
+    // The prompt line takes the glyphs of the device in use along with the portraits.
+    const auto expectLooks = [&](std::string_view when, bool cursorOnRidoze, bool zodirLit, std::string_view glyphs) {
+        EXPECT_EQ(look("Ridoze"), std::pair(cursorOnRidoze, true)) << when;
+        EXPECT_EQ(look("Zodir"), std::pair(false, zodirLit)) << when;
+        EXPECT_EQ(prompts.GetSpriteAsset(), Assets::Load<SpriteAsset>(glyphs)) << when;
+    };
+    expectLooks("by touch", false, true, "ui/glyphs/Touch");
+
+    // Up leads nowhere, so the cursor stays where the screen put it.
+    Step(Device::Gamepad, {0, 1});
+    ASSERT_EQ(Cursor()->GetObject().Parent()->Name(), "Ridoze");
+    expectLooks("with the pad", true, false, "ui/glyphs/Gamepad");
+
+    // A finger anywhere hands the screen back to touch.
+    Tap(*screen.FindChild("OnePlayerTag"));
+    expectLooks("by touch again", false, true, "ui/glyphs/Touch");
+}
+
 TEST_F(FrontEndTest, AMenuButtonLightsUpUnderTheCursorAndDimsWhenItLeaves) {
     Boot();
     ToModeSelect();

@@ -62,7 +62,7 @@ void TextPainter::PaintGlyph(UiMesh& mesh, const Placed& placed, const Coat& coa
 void TextPainter::PaintSprite(UiMesh& mesh, const Placed& placed) const {
     const Sprite& sprite = *placed.piece->sprite;
     const Vec2 size = sprite.PixelSize() * (_spriteHeight * _fontSize / std::max(sprite.PixelSize().y, 1.0f));
-    const Vec2 center = placed.pen + Vec2(placed.piece->advance / 2, kMiddle) * _fontSize;
+    const Vec2 center = placed.pen + Vec2((placed.piece->advance - placed.piece->trailing) / 2, kMiddle) * _fontSize;
     const auto corner = [&](Alignment which) {
         return Vertex{center + size * (PointOf(which) - 0.5f), sprite.Uv().Min() + sprite.Uv().Size() * PointOf(which),
                       kWhite.WithAlpha(_color.a)};

@@ -1,6 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -12,8 +13,18 @@ namespace {
 
 constexpr float kTabStops = 4;
 constexpr float kSpriteGap = 0.16f;
+/// More room after a button's picture that is followed at once by the word it labels, so that the two read as a pair
+/// rather than as one blot.
+constexpr float kLabelGap = 0.12f;
 /// So that a text fits the very width that it asked for.
 constexpr float kRounding = 1e-3f;
+
+/// Stops and commas, brackets and quotes of any script: they belong to the picture before them, not to a word.
+bool IsPunctuation(char32_t code) {
+    if (code < 0x80) return std::ispunct(static_cast<int>(code)) != 0;
+    return (code >= 0xA1 && code <= 0xBF) || (code >= 0x2000 && code <= 0x206F) || (code >= 0x3000 && code <= 0x303F) ||
+           (code >= 0xFF01 && code <= 0xFF0F) || (code >= 0xFF1A && code <= 0xFF20);
+}
 
 } // namespace
 
@@ -26,6 +37,10 @@ void TextLayout::Measure(std::string_view richText, Font& font, const SpriteAsse
         if (piece.letter.HasGlyph()) {
             piece.glyph = font.Find(piece.letter.code);
             piece.advance = piece.glyph.advance;
+            if (i > 0 && _pieces.back().sprite && !piece.letter.IsBlank() && !IsPunctuation(piece.letter.code)) {
+                _pieces.back().advance += kLabelGap;
+                _pieces.back().trailing += kLabelGap;
+            }
             if (i > 0 && _pieces.back().glyph.face == piece.glyph.face) {
                 _pieces.back().advance +=
                     piece.glyph.face->Kerning(_pieces.back().glyph.index, piece.glyph.index) * piece.glyph.scale;

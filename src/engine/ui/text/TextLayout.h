@@ -23,6 +23,8 @@ public:
         Ref<Sprite> sprite{};
         /// With the kerning toward the next piece.
         float advance = 0;
+        /// Room in a sprite's advance after its picture, beyond the margin that it has on both sides.
+        float trailing = 0;
         bool mayBreakAfter = false;
     };
     struct Line {

@@ -138,6 +138,12 @@ void UI_ScreenCharacterSelect::Describe(Type<UI_ScreenCharacterSelect>& type) {
         .Method("UpdateHovered", &UI_ScreenCharacterSelect::UpdateHovered);
 }
 
+void UI_ScreenCharacterSelect::Update() {
+    if (_buttonPrompt && _promptText && LoadRequiredAssets::HasLoaded() &&
+        _promptText->GetSpriteAsset() != _buttonPrompt->GetPlatformSpriteAsset())
+        UpdateButtonPrompts();
+}
+
 bool UI_ScreenCharacterSelect::TwoPlayers() const {
     return GlobalSettings::instance() && !GlobalSettings::instance()->SinglePlayer();
 }
@@ -207,6 +213,29 @@ void UI_ScreenCharacterSelect::LightEveryPortrait() {
     }
 }
 
+void UI_ScreenCharacterSelect::ShowCursor(int player) {
+    for (int i = 0; i < static_cast<int>(_characterDisplays.size()); ++i) {
+        if (!_characterDisplays[i]) continue;
+        if (i == _hoveredCharacterByPlayer[player]) {
+            _characterDisplays[i]->OnHover(player);
+        } else {
+            _characterDisplays[i]->OnUnhover(player);
+        }
+    }
+}
+
+void UI_ScreenCharacterSelect::OnIsGamepadActiveChanged(bool _isGamepadActive) {
+    UI_MenuScreen::OnIsGamepadActiveChanged(_isGamepadActive);
+    const bool twoPlayers = TwoPlayers();
+    if (!twoPlayers && !IsGamepadActive()) {
+        LightEveryPortrait();
+        return;
+    }
+    for (const int player : {0, kPlayerTwo}) {
+        if (_selectedCharacterByPlayer[player] == -1 && (twoPlayers || player == 0)) ShowCursor(player);
+    }
+}
+
 void UI_ScreenCharacterSelect::ApplyHoverLooks(bool twoPlayers) {
     for (int i = 0; i < static_cast<int>(_characterDisplays.size()); ++i) {
         const Ref<UI_CharacterSelectOption>& display = _characterDisplays[i];
@@ -251,14 +280,7 @@ void UI_ScreenCharacterSelect::OnPlayerMoved(int _player, Vec2 _dir, Ref<UI_Inpu
     const int index = IndexOf(_selectables, _selectable);
     if (!_selectable || index < 0) return;
     _hoveredCharacterByPlayer[player] = index;
-    for (int i = 0; i < static_cast<int>(_characterDisplays.size()); ++i) {
-        if (!_characterDisplays[i]) continue;
-        if (i == index) {
-            _characterDisplays[i]->OnHover(player);
-        } else {
-            _characterDisplays[i]->OnUnhover(player);
-        }
-    }
+    ShowCursor(player);
     _makeSound = true;
     _internalMove = false;
 }

@@ -64,6 +64,8 @@ public:
                        bool& _internalMove) override;
     void OnPlayerSelected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
     void OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) override;
+    /// A pad taking over from touch shows each player's cursor on the portrait it rests on; touch lights them all.
+    void OnIsGamepadActiveChanged(bool _isGamepadActive) override;
 
     /// In one-player mode only player 0 is heard.
     bool InputsDenied(int player) const;
@@ -80,11 +82,16 @@ public:
     Ref<LerpTool> FlashAnim;
 
 private:
+    /// The prompt line names the buttons of the device in use: a pad, either half of the keyboard or the touch
+    /// controls.
+    void Update() override;
     bool TwoPlayers() const;
     /// Shows the portraits on offer, all four once the game is beaten and Ridoze and Zodir before, and links them left
     /// to right; the first shown is where the cursor starts.
     void ChainOfferedPortraits();
     void LightEveryPortrait();
+    /// Shows the player's cursor marker on the portrait it rests on, and on no other.
+    void ShowCursor(int player);
     void ApplyHoverLooks(bool twoPlayers);
     Ref<UI_CharacterSelectOption> DisplayOf(const Ref<UI_InputSelectable>& selectable) const;
     /// A confirm press on the open question: a yes goes on, anything else goes back, and the question closes.
