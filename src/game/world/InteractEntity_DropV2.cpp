@@ -162,7 +162,7 @@ void InteractEntity_DropV2::GiveContents(int player, bool& successfulInteract) {
     if (!_canPickup) return;
     successfulInteract = true;
     const std::string& sound = _moniesValue >= kBillValue ? _onInteractSound_Bills : _onInteractSound;
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, GetObject().Position());
+    TVXAudio::PlayOneShot(sound, GetObject().Position());
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     if (_currentMoneyData._VFXOnPickup) {
         const VfxObject effect = VfxManager::Get()->PlayInWorld(_currentMoneyData._VFXOnPickup, VfxManager::Flags::None,

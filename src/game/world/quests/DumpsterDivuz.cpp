@@ -8,7 +8,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/world/PlaySoundOnce.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/world/PortraitSceneTrigger.h"
 #include "game/world/TickerSpeaking.h"
 
@@ -73,7 +73,7 @@ Routine DumpsterDivuz::WaitForPlayers() {
 void DumpsterDivuz::Emerge() {
     _animator->SetTrigger(std::string("Emerge").append(Side(_facingRight)));
     ShowOut(true);
-    PlaySoundOnce(_openSoundClip, GetObject().Position());
+    TVXAudio::PlayOneShot(_openSoundClip, GetObject().Position());
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->StopAllInputToggle(true);
     StartRoutine(FinishEmerging());
 }
@@ -96,7 +96,7 @@ void DumpsterDivuz::Turn(std::string_view side, float normalizedTime) {
 void DumpsterDivuz::Hide() {
     _emerged = false;
     _animator->SetTrigger("Hide");
-    PlaySoundOnce(_closeSoundClip, GetObject().Position());
+    TVXAudio::PlayOneShot(_closeSoundClip, GetObject().Position());
     ShowOut(false);
 }
 
