@@ -220,7 +220,7 @@ void BossBaseEntity::PlayPhaseChangeAudio(int phase) const {
                    phase, count);
         return;
     }
-    TVXAudio::instance()->PlayOneShot(sfx_PhaseChange[static_cast<size_t>(phase)], Vec3());
+    TVXAudio::PlayOneShot(sfx_PhaseChange[static_cast<size_t>(phase)]);
 }
 
 void BossBaseEntity::_ANIMATION_PlayDeathAudio() const {
@@ -433,7 +433,7 @@ void BossBaseEntity::FireDefeatFlag(const Ref<TVX_Event>& flag, std::string_view
 void BossBaseEntity::DeathEventVeduzo_Phase4(const SharedDamageInfo& /*info*/) {
     PlayDeathHitVfx();
     if (const Ref<MusicManager> music = MusicManager::instance()) music->StopLevelMusic(0);
-    if (!GetHitOnDeath.empty()) TVXAudio::instance()->PlayOneShot(GetHitOnDeath, Position());
+    TVXAudio::PlayOneShot(GetHitOnDeath, Position());
     _corutinePhaseChangeVeduzo_ToLastPhase =
         StartRoutine(SlowDown_WaitForSeconds_NormalSpeed(kFinalPhaseSlowDownSeconds));
 }

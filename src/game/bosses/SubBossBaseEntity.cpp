@@ -226,7 +226,7 @@ void SubBossBaseEntity::PlayVFXAngelEnterBody() {
 }
 
 void SubBossBaseEntity::PlayDizzySfx() const {
-    if (!_dizzy_sfx.empty()) TVXAudio::instance()->PlayOneShot(_dizzy_sfx);
+    TVXAudio::PlayOneShot(_dizzy_sfx);
 }
 
 void SubBossBaseEntity::SweepTo(Vec3 position) {

@@ -206,7 +206,7 @@ Routine UI_ItemPickup::CoShowItems() {
     }
     Time::SetScale(0);
     GameState::CurrentState = GameStates::Paused;
-    PlaySound(_introSFX);
+    TVXAudio::PlayOneShot(_introSFX);
     if (_mainAnimator) _mainAnimator->SetTrigger("Open");
     co_await Fade(_openAnimTime, true);
 
@@ -214,13 +214,13 @@ Routine UI_ItemPickup::CoShowItems() {
     co_await StartRoutine(CoShowFirstItem());
     SetWhatYouGotText(0);
     co_await StartRoutine(CoWaitForInput());
-    PlaySound(_confirmSFX);
+    TVXAudio::PlayOneShot(_confirmSFX);
     for (int i = 1; i < static_cast<int>(_currentDisplay.size()); ++i) {
         if (_whatYouGotText) _whatYouGotText->SetColor(kClear);
         co_await StartRoutine(CoShowItem(i));
         SetWhatYouGotText(i);
         co_await StartRoutine(CoWaitForInput());
-        PlaySound(_confirmSFX);
+        TVXAudio::PlayOneShot(_confirmSFX);
     }
 
     _currentRow = -1;
@@ -239,7 +239,7 @@ Routine UI_ItemPickup::Fade(float duration, bool opening) {
         const float share = timer / duration;
         if (!opening && !outroPlayed && share > kOutroSoundAt) {
             outroPlayed = true;
-            PlaySound(_outroSFX);
+            TVXAudio::PlayOneShot(_outroSFX);
         }
         SetDarkening(opening ? kDarkest * Clamp01(share) : kDarkest - kDarkest * Clamp01(share));
     }
@@ -381,10 +381,6 @@ void UI_ItemPickup::Restore() {
 
 void UI_ItemPickup::SetDarkening(float alpha) {
     if (_backgroundDarken) _backgroundDarken->SetAlpha(alpha);
-}
-
-void UI_ItemPickup::PlaySound(const EventPath& path) const {
-    if (!path.empty()) TVXAudio::instance()->PlayOneShot(path);
 }
 
 } // namespace TVX

@@ -87,7 +87,6 @@ private:
     void GrantRewards();
     void Restore();
     void SetDarkening(float alpha);
-    void PlaySound(const EventPath& path) const;
 
     static inline Ref<UI_ItemPickup> _instance;
 

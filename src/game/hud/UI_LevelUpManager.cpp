@@ -103,7 +103,7 @@ void UI_LevelUpIndicator::OpenIndicator(int currentLevel, const ChangedStats& ch
 Routine UI_LevelUpIndicator::CoOpenIndicator(int currentLevel, ChangedStats changedStats) {
     while (Time::Scale() == 0) co_await EndOfFrame();
     co_await Seconds(_showIndicatorDelay);
-    if (!_levelUpSFX.empty()) TVXAudio::instance()->PlayOneShot(_levelUpSFX);
+    TVXAudio::PlayOneShot(_levelUpSFX);
     if (_indicatorOpen) co_return;
 
     // A level with no stat to show still shows its level bar, and no more bars than the panel has.

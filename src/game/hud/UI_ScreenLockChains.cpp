@@ -51,7 +51,7 @@ void UI_ScreenLockChains::ShowChains() {
     _showingLock = false;
     _state = ChainsStates::Intro;
     _showLockDelayTimer = 0;
-    if (!_lockAppearSFX.empty()) TVXAudio::instance()->PlayOneShot(_lockAppearSFX);
+    TVXAudio::PlayOneShot(_lockAppearSFX);
     for (const Ref<Animator>& chain : _chainAnimators) {
         if (chain) Retrigger(*chain, {"Wobble", "Exit"}, "Show");
     }
@@ -60,7 +60,7 @@ void UI_ScreenLockChains::ShowChains() {
 
 void UI_ScreenLockChains::HideChains(bool bPlaySound) {
     _state = ChainsStates::Outro;
-    if (bPlaySound && !_lockBreakSFX.empty()) TVXAudio::instance()->PlayOneShot(_lockBreakSFX);
+    if (bPlaySound) TVXAudio::PlayOneShot(_lockBreakSFX);
     if (_lockAnimator) Retrigger(*_lockAnimator, {"Wobble", "Show"});
     for (const Ref<Animator>& chain : _chainAnimators) {
         if (chain) Retrigger(*chain, {"Wobble", "Show"});

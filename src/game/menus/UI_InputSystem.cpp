@@ -172,7 +172,7 @@ void UI_InputSystem::PlayTapSFX(const std::string& sound) {
     const bool recent =
         std::ranges::any_of(_soundDelayList, [&](const auto& entry) { return entry.SoundName == sound; });
     if (recent) return;
-    if (!sound.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(sound);
+    TVXAudio::PlayOneShot(sound);
     _soundDelayList.push_back({sound, 0});
 }
 

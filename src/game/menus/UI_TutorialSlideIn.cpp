@@ -26,10 +26,6 @@ constexpr float kForceCloseTime = 2.5f;
 constexpr float kDarkenAlpha = 0.5f;
 constexpr std::string_view kMobileSuffix = "_MOBILE";
 
-void PlaySound(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 } // namespace
 
 REGISTER_TYPE(UI_TutorialSlideIn);
@@ -161,7 +157,7 @@ void UI_TutorialSlideIn::SlideIn() {
     _slideInRect->GetObject().SetActive(true);
     _state = SlideInState::In;
     _timer = 0;
-    PlaySound(_slideInSFX);
+    TVXAudio::PlayOneShot(_slideInSFX);
     if (const Ref<RumbleDefs> rumble = RumbleDefs::instance()) Rumble::RumbleAllControllers(rumble->UI_TutorialJingle);
     // A card that follows another keeps what the first one found.
     if (GameState::CurrentState != GameStates::Tutorial) {
@@ -176,7 +172,7 @@ void UI_TutorialSlideIn::SlideIn() {
 void UI_TutorialSlideIn::SlideOut(bool playSound) {
     _state = SlideInState::Out;
     _timer = 0;
-    if (playSound) PlaySound(_slideOutSFX);
+    if (playSound) TVXAudio::PlayOneShot(_slideOutSFX);
     StartRoutine(RestoreGameLater());
     _tapScreenObj->SetActive(false);
 }

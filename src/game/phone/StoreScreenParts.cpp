@@ -353,7 +353,7 @@ PlayerCharacters StoreScreenParts::SettingsCharacter(int slot) {
 }
 
 void StoreScreenParts::PlayLine(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
+    TVXAudio::PlayOneShot(path);
 }
 
 } // namespace TVX

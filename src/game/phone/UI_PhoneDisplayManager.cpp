@@ -33,10 +33,6 @@ constexpr float kFoldTime = 0.35f;
 constexpr float kCloseTime = 0.25f;
 constexpr FontType kTabFont = FontType::KOMTXTB_BlackOutline;
 
-void PlayOnce(const std::string& path) {
-    if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path);
-}
-
 /// A tab without a screen beyond it shows neither name nor arrow.
 void ShowTranslated(const Ref<Text>& field, const std::string& key) {
     if (!field) return;
@@ -268,15 +264,15 @@ void UI_PhoneDisplayManager::CloseAllPhones() {
 }
 
 void UI_PhoneDisplayManager::PlayTabLeftAudio() const {
-    PlayOnce(_tabLeftAudioEvent);
+    TVXAudio::PlayOneShot(_tabLeftAudioEvent);
 }
 
 void UI_PhoneDisplayManager::PlayTabRightAudio() const {
-    PlayOnce(_tabRightAudioEvent);
+    TVXAudio::PlayOneShot(_tabRightAudioEvent);
 }
 
 void UI_PhoneDisplayManager::PlayBigSelectAudio() const {
-    PlayOnce(_bigConfirmAudioEvent);
+    TVXAudio::PlayOneShot(_bigConfirmAudioEvent);
 }
 
 void UI_PhoneDisplayManager::SetPhoneFrame(Ref<Sprite> sprite, int /*_positionIndex*/) {

@@ -26,10 +26,6 @@ namespace {
 constexpr float kReopenFoldedPhoneDelay = 0.25f;
 constexpr float kTransparentEpsilon = 1e-10f;
 
-void PlayOnce(const std::string& path) {
-    if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path);
-}
-
 } // namespace
 
 REGISTER_TYPE(UI_PhoneManager);
@@ -118,7 +114,7 @@ void UI_PhoneManager::TogglePhones(bool open) {
     } else {
         _currentlyAnimatingPhone = true;
     }
-    PlayOnce(open ? _pauseAudioEvent : _unpauseAudioEvent);
+    TVXAudio::PlayOneShot(open ? _pauseAudioEvent : _unpauseAudioEvent);
     ShowFrames(-1);
     if (open) {
         OpenPlayersPhones();
@@ -250,7 +246,7 @@ void UI_PhoneManager::OpenExtendedMap(bool left) {
     const Ref<UI_PhoneDisplayManager> folding = Phone(left ? 1 : 0);
     if (opening) opening->OpenMap();
     if (folding) folding->CloseVisually();
-    PlayOnce(_rotateAudioEvent);
+    TVXAudio::PlayOneShot(_rotateAudioEvent);
 }
 
 bool UI_PhoneManager::IsStanding(int slot) const {
@@ -267,7 +263,7 @@ void UI_PhoneManager::CloseExtendedMap() {
     // makes the game one player's, and the phone that folded away for the map still has to come back to that player.
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     if (!settings || !settings->SinglePlayer()) StartRoutine(CoReopenFoldedPhone());
-    PlayOnce(_rotateAudioEvent);
+    TVXAudio::PlayOneShot(_rotateAudioEvent);
 }
 
 Routine UI_PhoneManager::CoReopenFoldedPhone() {

@@ -32,10 +32,6 @@ constexpr const char* kQuestFood = "Rara Ruzura";
 constexpr int kAllStats = 6;
 constexpr Vec2 kStatPlusPlace{20, 0};
 
-void PlayOnce(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 std::string_view AbbreviationOf(PlayerAttributeEnumAbrev stat) {
     static constexpr std::string_view kNames[] = {"ST", "SP", "AG", "WP", "AT", "LK"};
     return kNames[static_cast<size_t>(stat)];
@@ -341,7 +337,7 @@ void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelec
     const int index = found == _selectables.end() ? -1 : static_cast<int>(found - _selectables.begin());
     const Ref<Data_InventoryItem> item = ItemAt(index);
     if (!item) {
-        PlayOnce(_emptySlotSFX);
+        TVXAudio::PlayOneShot(_emptySlotSFX);
         Log::Info("There is no item here! Vibrate phone unhappily?");
         return;
     }
@@ -349,7 +345,7 @@ void UI_PhoneScreen_CharacterV2::OnPlayerSelected(int _player, Ref<UI_InputSelec
 
     if (!GiveToQuest(*item)) _playerInventory->RemoveItem(index);
     UpdateInventoryDisplay(true);
-    PlayOnce(EatSoundOf(player->ClassName));
+    TVXAudio::PlayOneShot(EatSoundOf(player->ClassName));
     if (Helper_ApplyItemToPlayer::ApplyItemToPlayer(player->ClassNameToPlayerCharacter(), item))
         StartRoutine(CoShowStatPlus(item));
     SetStats();

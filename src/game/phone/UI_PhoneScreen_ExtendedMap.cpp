@@ -380,7 +380,7 @@ Routine UI_PhoneScreen_ExtendedMap::DropMarkers(Ref<UI_MapIndicator> indicator, 
                 const Ref<SceneObject> marker = Instantiate(_mapIndicator, &room.Room->GetObject());
                 RectTransform::Of(*marker).SetAnchoredPosition({0, 0});
                 _markers.push_back(marker);
-                if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(_mapIndicatorSFX);
+                TVXAudio::PlayOneShot(_mapIndicatorSFX);
                 co_await RealSeconds(_showMapIndicatorTime);
                 // The list may have been cut short while the marker fell.
                 if (IndicatedScenes(indicator).size() < s + 1) co_return;

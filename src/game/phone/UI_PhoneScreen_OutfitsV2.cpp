@@ -33,10 +33,6 @@ namespace {
 
 constexpr float kCellSwitchStep = 0.0125f;
 
-void PlayOnce(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 const std::string& Translated(std::string_view key, FontType font, TextField& field) {
     return Localizer::instance()->GetTranslatedKey(key, font, field);
 }
@@ -480,7 +476,7 @@ void UI_PhoneScreen_OutfitsV2::PickUp(int player, const Ref<UI_InputSelectable>&
     if (selectable) selectable->Select(player);
     const Ref<Data_EquipItem> item = EntryUnderCursor();
     if (!item) {
-        PlayOnce(_emptySlotSFX);
+        TVXAudio::PlayOneShot(_emptySlotSFX);
         makeSound = false;
         return;
     }
@@ -502,7 +498,7 @@ void UI_PhoneScreen_OutfitsV2::PutOn(int player, const Ref<UI_InputSelectable>& 
     if (display && display->ItemTitle) display->ShowWorn(_heldEquip);
     _heldEquip = nullptr;
     Log::Info("We equipped an item here");
-    PlayOnce(_equipItemSFX);
+    TVXAudio::PlayOneShot(_equipItemSFX);
     makeSound = false;
     SetCursor(player, _lastSelectable);
     if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance())
@@ -514,7 +510,7 @@ void UI_PhoneScreen_OutfitsV2::TakeOff() {
     if (_equipDialogBox) _equipDialogBox->ToggleEquipDialogBox(false);
     _unequipping = false;
     Log::Info("We unequipped an item here");
-    PlayOnce(_unequipItemSFX);
+    TVXAudio::PlayOneShot(_unequipItemSFX);
     if (_heldEquip == _leftSlotEquipped) {
         _leftSlotEquipped = nullptr;
         if (_leftSlotDisplay) _leftSlotDisplay->ClearDisplay();

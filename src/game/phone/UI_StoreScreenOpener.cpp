@@ -36,7 +36,7 @@ void UI_StoreScreenOpener::Update() {
 void UI_StoreScreenOpener::Interact(int player, bool& successfulInteract) {
     InteractEntity::Interact(player, successfulInteract);
     if (!successfulInteract) return;
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     Open(player);
     StartRoutine(RearmAfterClosing());
 }

@@ -319,7 +319,7 @@ void UI_StoreScreenV2::FirePurchaseEvent(const Ref<Data_Item>& item) {
 void UI_StoreScreenV2::PlayMoneyEffect() const {
     if (_moneyBuyVFX && _moneyBuyVFXLocation)
         VfxManager::Get()->PlayInWorld(_moneyBuyVFX, VfxManager::Flags::None, _moneyBuyVFXLocation->Position());
-    if (!_moneyBuySFX.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(_moneyBuySFX);
+    TVXAudio::PlayOneShot(_moneyBuySFX);
 }
 
 void UI_StoreScreenV2::PlayEatSound() const {
@@ -335,7 +335,7 @@ void UI_StoreScreenV2::PlayEatSound() const {
         case PlayerCharacters::Tobiru: path = &_tobiruEatSFX; break;
         default: return;
     }
-    if (!path->empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(*path);
+    TVXAudio::PlayOneShot(*path);
 }
 
 void UI_StoreScreenV2::MarkSeen(const Ref<Data_Item>& item) {

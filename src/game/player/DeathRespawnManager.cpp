@@ -96,7 +96,7 @@ void DeathRespawnManager::Join(int slot) {
     }
     SpawnNewPlayer(slot, settings.GetPlayerCharacter(slot));
     if (!_playerJoinAudioEvent.empty()) {
-        if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(_playerJoinAudioEvent);
+        TVXAudio::PlayOneShot(_playerJoinAudioEvent);
     }
 }
 

@@ -124,7 +124,7 @@ bool PlayerRecruit::RecruitLastGrabbed(int playerId) {
     if (!enemy || enemy.As<BossBaseEntity>() || enemy->ClassType == EnemyClassType::Nothing) return false;
 
     if (!_sfx_recruit.empty()) {
-        if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(_sfx_recruit, _Player->Position());
+        TVXAudio::PlayOneShot(_sfx_recruit, _Player->Position());
     }
     const Ref<ActTracker> acts = ActTracker::FindInstance();
     SetRecruit(enemy->ClassType, GetMaxHealth(enemy->_DifficultyType, playerId), acts ? acts->LastActCompleted() : 0,

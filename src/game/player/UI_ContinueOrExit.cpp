@@ -15,7 +15,7 @@ namespace {
 
 void PlaySound(const std::string& path) {
     if (path.empty()) return;
-    if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path);
+    TVXAudio::PlayOneShot(path);
 }
 
 } // namespace

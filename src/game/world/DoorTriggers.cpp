@@ -1,10 +1,10 @@
+#include "game/world/DoorTriggers.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/world/Door.h"
-#include "game/world/DoorTrigger.h"
-#include "game/world/DoorTrigger_Normal.h"
 
 namespace TVX {
 namespace {

@@ -91,7 +91,7 @@ void InteractEntity_Drop::Interact(int player, bool& successfulInteract) {
 }
 
 void InteractEntity_Drop::OnPickupSuccessfull() {
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     if (m_hasPickupAnim) {
         m_pickupAnimTimer = 0;

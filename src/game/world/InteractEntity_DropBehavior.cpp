@@ -41,7 +41,7 @@ void InteractEntity_DropHealth::Describe(Type<InteractEntity_DropHealth>& type) 
 bool InteractEntity_DropHealth::CanApply(int playerID, bool makeSound) {
     const Ref<Player> player = PlayerAt(playerID);
     if (player && player->StaminaPercent() != 1) return true;
-    if (makeSound && !m_noPickupSFX.empty()) TVXAudio::instance()->PlayOneShot(m_noPickupSFX, GetObject().Position());
+    if (makeSound) TVXAudio::PlayOneShot(m_noPickupSFX, GetObject().Position());
     return false;
 }
 

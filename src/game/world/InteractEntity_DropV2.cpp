@@ -65,22 +65,7 @@ void InteractEntity_DropV2::Awake() {
 
 void InteractEntity_DropV2::OnEnable() {
     _canDoSpawnAnim = true;
-    if (_dropType == DropTypes::Monies) {
-        _pickupAnimTimer = 0;
-        _canDoPickupAnim = false;
-        _canPickup = false;
-        _canInteract = true;
-        // A pooled coin comes back with no touch armed, or it would pay the last player who touched it.
-        _autoInteracted = false;
-        _autoInteractTimer = 0;
-        _lastPlayerTouched = -1;
-        SetEnabled(true);
-        if (_interactSymbol) _interactSymbol->SetEnabled(true);
-        if (const Ref<SceneObject> text = ObjectOf(_promptText)) text->SetActive(true);
-        if (_avatarSprite) _avatarSprite->color = Color(1, 1, 1, 1);
-        if (_shadowSprite) _shadowSprite->color = Color(1, 1, 1, 1);
-        if (_avatar) _vec3_AvatarStartLocalPosition = _avatar->LocalPosition();
-    }
+    if (_dropType == DropTypes::Monies) ReturnFromPool();
     if (_spawnAnimShadowTransform) {
         _spawnAnimShadowTransform->SetActive(true);
         _spawnAnimStartShadowScale = _spawnAnimShadowTransform->LocalScale();
@@ -96,6 +81,23 @@ void InteractEntity_DropV2::OnEnable() {
         InitMonies(_moniesValue);
     }
     Scenes::OnUnloaded.Add(this, &InteractEntity_DropV2::OnSceneUnloaded);
+}
+
+void InteractEntity_DropV2::ReturnFromPool() {
+    _pickupAnimTimer = 0;
+    _canDoPickupAnim = false;
+    _canPickup = false;
+    _canInteract = true;
+    // A pooled coin comes back with no touch armed, or it would pay the last player who touched it.
+    _autoInteracted = false;
+    _autoInteractTimer = 0;
+    _lastPlayerTouched = -1;
+    SetEnabled(true);
+    if (_interactSymbol) _interactSymbol->SetEnabled(true);
+    if (const Ref<SceneObject> text = ObjectOf(_promptText)) text->SetActive(true);
+    if (_avatarSprite) _avatarSprite->color = Color(1, 1, 1, 1);
+    if (_shadowSprite) _shadowSprite->color = Color(1, 1, 1, 1);
+    if (_avatar) _vec3_AvatarStartLocalPosition = _avatar->LocalPosition();
 }
 
 void InteractEntity_DropV2::OnDisable() {
@@ -162,7 +164,7 @@ void InteractEntity_DropV2::GiveContents(int player, bool& successfulInteract) {
     if (!_canPickup) return;
     successfulInteract = true;
     const std::string& sound = _moniesValue >= kBillValue ? _onInteractSound_Bills : _onInteractSound;
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, GetObject().Position());
+    TVXAudio::PlayOneShot(sound, GetObject().Position());
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     if (_currentMoneyData._VFXOnPickup) {
         const VfxObject effect = VfxManager::Get()->PlayInWorld(_currentMoneyData._VFXOnPickup, VfxManager::Flags::None,

@@ -42,6 +42,8 @@ private:
     void FixedUpdate() override;
     void OnCollisionStay(const Contact& contact) override;
 
+    /// A money drop taken again from the pool: whole, visible, and with nothing half done.
+    void ReturnFromPool();
     void GiveContents(int player, bool& successfulInteract);
     void Settle();
     void OnSceneUnloaded(const std::string& scene);

@@ -83,7 +83,7 @@ bool InteractEntity_Environment::GiveRequirement(int player) {
     bool used = false;
     InteractEntity::Interact(player, used);
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     // The row is shown only: the item has been given already.
     if (const Ref<UI_ItemPickup> popup = UI_ItemPickup::Instance(); popup && _useItemPickupUI)
         popup->ShowItemPickupMenu({{.DisplayDataItem = _objectToGive, .AlreadyGiven = true}});
@@ -99,7 +99,7 @@ void InteractEntity_Environment::CompleteQuest(bool& successfulInteract) {
     if (!quests || !quests->CheckQuestDone(quest)) return;
     quests->FullCompleteQuest(quest);
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     UseUp();
 }
 

@@ -69,7 +69,7 @@ void InteractEntity_HeavyDrop::Interact(CombatEntity& fighter, bool& successfulI
     const bool alreadyGiven = _canPickup;
     if (_canInteract && player && !alreadyGiven) Give(player->PlayerID());
     if (_canPickup) {
-        if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, Position());
+        TVXAudio::PlayOneShot(_onInteractSound, Position());
         if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     }
     bool lifted = false;

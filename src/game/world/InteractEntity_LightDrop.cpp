@@ -88,7 +88,7 @@ void InteractEntity_LightDrop::GiveContents(int player, bool& successfulInteract
     _canPickup = DropGiving::Give(player, _dropType, _item, _moniesValue);
     if (!_canPickup) return;
     successfulInteract = true;
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvents(_onInteractEvents);
     if (_hasPickupAnim) {
         _canDoPickupAnim = true;

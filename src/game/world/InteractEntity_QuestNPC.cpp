@@ -18,7 +18,7 @@
 #include "game/persistence/quests/QuestManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/world/PlaySoundOnce.h"
+#include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
 REGISTER_TYPE(InteractEntity_QuestNPC, InteractEntity);
@@ -176,7 +176,7 @@ void InteractEntity_QuestNPC::Interact(int player, bool& successfulInteract) {
     bool used = false;
     InteractEntity::Interact(player, used);
     if (!used) return;
-    PlaySoundOnce(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     _timeLastSuccessfulInteraction = 0;
 
     const Ref<QuestManager> quests = QuestManager::instance();
@@ -201,7 +201,7 @@ void InteractEntity_QuestNPC::Interact(CombatEntity& fighter, bool& successfulIn
     bool used = false;
     InteractEntity::Interact(player->PlayerID(), used);
     if (!used) return;
-    PlaySoundOnce(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     if (QuestManager::instance()->CheckQuestCompleted(_quest)) {
         Bark();
         return;

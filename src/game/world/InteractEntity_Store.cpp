@@ -55,7 +55,7 @@ void InteractEntity_Store::Interact(int player, bool& successfulInteract) {
         _canInteract = true;
         return;
     }
-    if (!_onInteractSound.empty()) TVXAudio::instance()->PlayOneShot(_onInteractSound, GetObject().Position());
+    TVXAudio::PlayOneShot(_onInteractSound, GetObject().Position());
     _storeScreen->StoreDisplayData = _storeToDisplay;
     _storeScreen->ShowStore(player);
     Time::SetScale(0);

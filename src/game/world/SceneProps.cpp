@@ -9,8 +9,8 @@
 #include "game/persistence/flags/TVX_Moments.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxManager.h"
-#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(MoveTransform);
@@ -59,7 +59,7 @@ void ScaredyCatEntity::OnTriggerEnter(Collider& other) {
     if (!other.GetObject().GetComponent<Player>() || TVX_Moments::HasMomentHappened(GetObject())) return;
     TVX_Moments::RecordMoment(GetObject());
     OnPlayerTouched.Invoke();
-    PlaySoundOnce(_collectSFX, GetObject().Position());
+    TVXAudio::PlayOneShot(_collectSFX, GetObject().Position());
     if (_collectVFX) VfxManager::Get()->PlayInWorld(_collectVFX, VfxManager::Flags::NoAutoKill, GetObject().Position());
 }
 

@@ -37,10 +37,6 @@ bool DropsWithoutKiller(const DropTable& table) {
     return name.find("woodcrate") != std::string::npos || name.find("breakables") != std::string::npos;
 }
 
-void PlayOnce(const std::string& sound, Vec3 at) {
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, at);
-}
-
 } // namespace
 
 REGISTER_TYPE(WorldBreakable);
@@ -134,7 +130,7 @@ void WorldBreakable::DamageEvent(const SharedDamageInfo& info) {
     // Hazards and crushing walls strike without a spark.
     if (_hitVFX && attacker.As<CombatEntity>())
         VfxManager::Get()->PlayInWorld(_hitVFX, VfxManager::Flags::FireAndForget, LastHitPosition.Get());
-    PlayOnce(_hitSFX, GetObject().Position());
+    TVXAudio::PlayOneShot(_hitSFX, GetObject().Position());
     if (HitsToDie <= 0) DeathEvent(info);
     // Every hit starts the shake again.
     _canShake = true;
@@ -149,7 +145,7 @@ void WorldBreakable::ChangeHealthState(const Ref<Player>& killer) {
         if (const Ref<SceneObject> effect = SpawnStateEffect(ending.stateEndVFX))
             effect->AddComponent<ParticleTimeout>();
     }
-    PlayOnce(ending.stateEndSFX, GetObject().Position());
+    TVXAudio::PlayOneShot(ending.stateEndSFX, GetObject().Position());
 
     --CurrentHealthState;
     const HealthState& next = _healthStates[static_cast<size_t>(CurrentHealthState)];
@@ -168,8 +164,8 @@ void WorldBreakable::DeathEvent(const SharedDamageInfo& info) {
     }
     if (_rumbleOnDeath) Rumble(killer, true);
     if (_singleInstance) TVX_Moments::RecordMoment(GetObject());
-    if (_playHitSFXOnDeath) PlayOnce(_hitSFX, GetObject().Position());
-    PlayOnce(_deathSFX, GetObject().Position());
+    if (_playHitSFXOnDeath) TVXAudio::PlayOneShot(_hitSFX, GetObject().Position());
+    TVXAudio::PlayOneShot(_deathSFX, GetObject().Position());
     if (_onDeathDropTable) SpillDrops(killer);
 
     if (_persistant) {

@@ -135,7 +135,7 @@ void DezodaEntity::BreakPillar(SceneObject& pillar) {
     if (const Ref<TVX_Event_CallOnDisable> flag = pillar.GetComponentInChildren<TVX_Event_CallOnDisable>())
         flag->CallEvent();
     pillar.SetActive(false);
-    if (!_sfx_CollideWithPillar.empty()) TVXAudio::instance()->PlayOneShot(_sfx_CollideWithPillar, Position());
+    TVXAudio::PlayOneShot(_sfx_CollideWithPillar, Position());
 }
 
 void DezodaEntity::BreakNearByPillar() {

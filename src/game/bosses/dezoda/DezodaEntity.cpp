@@ -293,8 +293,8 @@ void DezodaEntity::KilledSomething(IDamageable& victim, const SharedDamageInfo& 
 
 void DezodaEntity::AfterLandingAHit() {
     const Ref<MoveDescription> move = CurrentMove();
-    if (move && ToLower(move->MoveName()).find("slap") != std::string::npos && !_sfx_SlapImpact.empty())
-        TVXAudio::instance()->PlayOneShot(_sfx_SlapImpact, Position());
+    if (move && ToLower(move->MoveName()).find("slap") != std::string::npos)
+        TVXAudio::PlayOneShot(_sfx_SlapImpact, Position());
     if (mbCurrentlyTackle && mbTackle_StopAfterHittingPlayer) ChangeState<Dezoda_Taunt>(kTauntPriority);
 }
 
@@ -447,7 +447,7 @@ void DezodaEntity::PlaySpecialMoveVO(VO_meteor line) {
         case VO_meteor::MAX: break;
     }
     if (!path) return Log::Error("invalid switch_case :{}", EnumName(line));
-    if (!path->empty()) TVXAudio::instance()->PlayOneShot(*path);
+    TVXAudio::PlayOneShot(*path);
 }
 
 } // namespace TVX

@@ -499,7 +499,7 @@ bool DODED_Controller::EnterShowKind(DODED_State& state) {
             return true;
         case Kind::ExitStage:
             if (_entity) _entity->m_ChangingPhase = false;
-            PlayOneShot(_jumpOffStage);
+            TVXAudio::PlayOneShot(_jumpOffStage);
             _doingAxeSpin = false;
             if (songs) {
                 songs->PlayCrowdCheer();
@@ -552,7 +552,7 @@ void DODED_Controller::EnterFightKind(DODED_State& state) {
             SetDestination(state, point ? point->Position() : Position(), true);
             break;
         }
-        case Kind::JumpLand: PlayOneShot(_landHard); break;
+        case Kind::JumpLand: TVXAudio::PlayOneShot(_landHard); break;
         default: break;
     }
 }
@@ -757,11 +757,6 @@ void DODED_Controller::SilenceWhenEveryoneIsDown() const {
 
 // The attacks
 
-void DODED_Controller::PlayOneShot(const EventPath& path) const {
-    if (path.empty()) return;
-    if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path);
-}
-
 Routine DODED_Controller::CoDoShockwave(std::string /*_arg*/) {
     if (_entity) _entity->_ANIMATION_FormChange_AttackPlayerAndEnemies();
     if (_shockwaveController) _shockwaveController->TriggerWaves();
@@ -770,8 +765,8 @@ Routine DODED_Controller::CoDoShockwave(std::string /*_arg*/) {
 
 Routine DODED_Controller::CoSpawnRiffOrbs(std::string _amount) {
     const int phase = GetCurrentPhase().PhaseNumber;
-    if (phase == 1) PlayOneShot(_riffPhaseTwoSFX);
-    if (phase == 2) PlayOneShot(_riffPhaseThreeSFX);
+    if (phase == 1) TVXAudio::PlayOneShot(_riffPhaseTwoSFX);
+    if (phase == 2) TVXAudio::PlayOneShot(_riffPhaseThreeSFX);
     int count = 0;
     const auto [end, error] = std::from_chars(_amount.data(), _amount.data() + _amount.size(), count);
     if (error != std::errc() || end != _amount.data() + _amount.size() || !_riffOrb) co_return;

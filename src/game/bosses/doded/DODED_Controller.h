@@ -165,7 +165,6 @@ private:
     void SilenceWhenEveryoneIsDown() const;
     /// Puts the body's clip back after its own reaction states have replaced it.
     void KeepBodyClip();
-    void PlayOneShot(const EventPath& path) const;
     /// The point where the current move state ends.
     Vec3 CurrentMoveEnd() const;
 

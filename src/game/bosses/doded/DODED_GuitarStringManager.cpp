@@ -36,11 +36,6 @@ EventInstance Create(const EventPath& path) {
     return audio ? audio->CreateEventInstance(path) : Audio::CreateInstance(path);
 }
 
-void PlayOnce(const EventPath& path, Vec3 at = {}) {
-    if (path.empty()) return;
-    if (const Ref<TVXAudio> audio = TVXAudio::instance()) audio->PlayOneShot(path, at);
-}
-
 } // namespace
 
 REGISTER_TYPE(DODED_GuitarStringManager);
@@ -195,7 +190,7 @@ void DODED_GuitarStringManager::SetDrumsOnly() {
 }
 
 void DODED_GuitarStringManager::PlayRiff(bool _pause) {
-    if (_currentSong && !_currentSong->OnPauseRiff.empty()) PlayOnce(_currentSong->OnPauseRiff);
+    if (_currentSong) TVXAudio::PlayOneShot(_currentSong->OnPauseRiff);
     if (!_pause) _riffResumeSongTimer = 0;
 }
 
@@ -307,7 +302,7 @@ void DODED_GuitarStringManager::StepMix() {
         case GameStates::Paused:
             if (!_justPlaying || _instrumental) return;
             _justPlaying = false;
-            PlayOnce(_currentSong->OnPauseRiff);
+            TVXAudio::PlayOneShot(_currentSong->OnPauseRiff);
             _currentCrowdIdle.SetVolume(kPausedCrowdVolume);
             SetMix(kRiffMix);
             if (!_currentPlayingSong.IsPaused()) _currentPlayingSong.SetPaused(true);
@@ -391,7 +386,7 @@ void DODED_GuitarButton::HitSomething(IDamageable& /*victim*/, const SharedDamag
             VfxManager::Get()->PlayInWorld(_hitPlayerVFX, VfxManager::Flags::FireAndForget, Position());
         VfxHelper::SetSortProxy(played);
     }
-    PlayOnce(_hitPlayerSFX, Position());
+    TVXAudio::PlayOneShot(_hitPlayerSFX, Position());
     if (screenShakeOnHit) {
         if (const auto camera = GameplayCamera::FindInstance()) camera->Shake(kNoteHitShake);
     }

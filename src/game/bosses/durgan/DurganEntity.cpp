@@ -583,7 +583,7 @@ void DurganEntity::_ANIMATION_DoCameraShake() {
 
 void DurganEntity::_ANIMATION_playJumpAudio() {
     const EventPath& sound = AI_IsCurrentState<AI_SuperJump>() ? _soundSuperJump : _soundOtherJump_Elbow;
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, Position());
+    TVXAudio::PlayOneShot(sound, Position());
 }
 
 } // namespace TVX

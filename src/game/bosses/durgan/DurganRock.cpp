@@ -145,7 +145,7 @@ Routine DurganRock::Fall() {
                                 kLandedDustPriority);
     }
     // The landing thuds across the whole yard, so it is not placed at the rock.
-    if (!_sfx_Landed.empty()) TVXAudio::instance()->PlayOneShot(_sfx_Landed, Vec3());
+    TVXAudio::PlayOneShot(_sfx_Landed);
     OnRockDropLanded.Invoke(*this);
     m_RockPickupLocation->SetActive(true);
 }

@@ -99,7 +99,7 @@ void DurganStage_BigRockObject::TurnOnAlert() const {
 }
 
 Routine DurganStage_BigRockObject::_Throw() {
-    if (!_onThrowSound.empty()) TVXAudio::instance()->PlayOneShot(_onThrowSound, Vec3());
+    TVXAudio::PlayOneShot(_onThrowSound);
     TurnOnAlert();
     SetPlayerSpeedModifier(false);
     const Ref<CombatEntity> thrower = _LastOwner;

@@ -68,8 +68,7 @@ void Durgan_BigBreathLoop::OnEnter() {
     bExitByBigBreathEnd = false;
     fTimerCountdown = boss.fBigBreathTime;
     if (boss.m_DebrisController) boss.m_DebrisController->Enable_FallSmallDebris(true, false);
-    if (!boss.sfx_vo_BigbreathLoop.empty())
-        TVXAudio::instance()->PlayOneShot(boss.sfx_vo_BigbreathLoop, boss.Position());
+    TVXAudio::PlayOneShot(boss.sfx_vo_BigbreathLoop, boss.Position());
 }
 
 void Durgan_BigBreathLoop::OnFixedUpdate() {

@@ -266,7 +266,7 @@ void RoveruForceFieldObject_Single_Damage::Move(Vec3 position, bool useRigidBody
 void RoveruForceFieldObject_Single_Damage::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
     CombatEntity::HitSomething(victim, info);
     if (_template_VFX_HitSomething) {
-        if (!_SFX_HitSomething.empty()) TVXAudio::instance()->PlayOneShot(_SFX_HitSomething);
+        TVXAudio::PlayOneShot(_SFX_HitSomething);
         VfxManager::Get()->PlayInWorld(_template_VFX_HitSomething, VfxManager::Flags::None, Position());
     }
     HitId = UniqueHitId::GetId();

@@ -44,7 +44,7 @@ void RoveruStormController::PlayLightning(int count) {
             _lightningSpawnPoints[static_cast<size_t>(Random.Range(0, Count(_lightningSpawnPoints)))];
         if (point) VfxManager::Get()->PlayInWorld(_lightningVFX, VfxManager::Flags::None, point->Position());
     }
-    if (!_lightningSFX.empty()) TVXAudio::instance()->PlayOneShot(_lightningSFX);
+    TVXAudio::PlayOneShot(_lightningSFX);
 }
 
 } // namespace TVX

@@ -175,7 +175,7 @@ void RoveruWormChiDetector::OnTriggerEnter(Collider& other) {
 
 void RoveruWormChiDetector::TriggerPlayerDetected(Player& player) {
     if (!PlayerDetected) return;
-    if (!_hitSFX.empty()) TVXAudio::instance()->PlayOneShot(_hitSFX);
+    TVXAudio::PlayOneShot(_hitSFX);
     // The listener may destroy this mine, and with it the handler, while it runs.
     const PlayerDetectedHandler listener = PlayerDetected;
     listener(*this, player);

@@ -29,10 +29,6 @@ float Normalised(float degrees) {
     return wrapped < 0 ? wrapped + 360 : wrapped;
 }
 
-void PlaySound(const EventPath& sound, Vec3 at) {
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, at);
-}
-
 } // namespace
 
 REGISTER_TYPE(SeamstressThreadDamageInfo);
@@ -165,7 +161,7 @@ Routine NeedleStichsController::WaitThenSetOnFire() {
         co_await NextFrame();
     }
     SetParticleSystemTrailGradiantColor(kWhite);
-    PlaySound(sfx_thread_burnAway, {});
+    TVXAudio::PlayOneShot(sfx_thread_burnAway, {});
     for (const Ref<NeedleStichBullet>& stitch : allNeedleStichbullet) {
         if (stitch) stitch->SetOnFire();
     }
@@ -346,13 +342,13 @@ void NeedleStichBullet::ChangeState(State toChangeTo) {
                 if (const Ref<SceneObject> shown = warning.Vfx()) shown->SetActive(true);
                 warning.UnpauseVfx();
             }
-            PlaySound(sfx_thread_intro_warning, Position());
+            TVXAudio::PlayOneShot(sfx_thread_intro_warning, Position());
             _running = StartRoutine(Warning());
             break;
         }
         case State::Shooting:
             if (m_transformArrowImage) m_transformArrowImage->SetLocalRotation({0, 0, -90});
-            PlaySound(sfx_thread_shoot, Position());
+            TVXAudio::PlayOneShot(sfx_thread_shoot, Position());
             if (effects && m_transformArrowImage) {
                 if (m_Template_Thread_Projectile) {
                     mVFXobject_Projectile = effects->Play(m_Template_Thread_Projectile, *m_transformArrowImage,
@@ -441,7 +437,7 @@ bool NeedleStichBullet::HeadingInto(const Collider& wall, bool into) const {
 
 void NeedleStichBullet::PlayWallHit(Ref<SceneObject> anchor) const {
     const Vec3 at = m_transformArrowHead ? m_transformArrowHead->Position() : Position();
-    PlaySound(sfx_thread_impact, at);
+    TVXAudio::PlayOneShot(sfx_thread_impact, at);
     const Ref<VfxManager> effects = VfxManager::Get();
     if (effects && m_Template_NeedleWallHit && anchor)
         effects->Play(m_Template_NeedleWallHit, *anchor, VfxManager::Flags::InheritParentRotation);

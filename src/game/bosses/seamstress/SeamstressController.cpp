@@ -195,7 +195,7 @@ void SeamstressController::MuzzleOff() const {
 }
 
 void SeamstressController::PlayAt(const EventPath& sound) const {
-    if (!sound.empty()) TVXAudio::instance()->PlayOneShot(sound, Position());
+    TVXAudio::PlayOneShot(sound, Position());
 }
 
 void SeamstressController::Play(std::string_view clip) const {

@@ -295,7 +295,7 @@ void WaterStreamArch::Update() {
     switch (_CurrentState) {
         case state::Start:
             if (!done) break;
-            if (!sfx_water_arch_appear.empty()) TVXAudio::instance()->PlayOneShot(sfx_water_arch_appear, Position());
+            TVXAudio::PlayOneShot(sfx_water_arch_appear, Position());
             Enter(state::MovingStart, _Duration_MovingStart);
             SetHeadCollider(true);
             break;

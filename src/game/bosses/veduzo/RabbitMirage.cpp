@@ -67,7 +67,7 @@ void RabbitMirageLocationController::DoTeleportIn(Ref<VeduzoEntity> boss, bool r
         boss->PlayAnimation(kPhasing, 0);
         boss->PlayRabbitMirage_PhaseIn();
     }
-    if (!sfx_hologram_begin.empty()) TVXAudio::instance()->PlayOneShot(sfx_hologram_begin);
+    TVXAudio::PlayOneShot(sfx_hologram_begin);
 }
 
 void RabbitMirageLocationController::DoTeleportIn() {
@@ -83,7 +83,7 @@ void RabbitMirageLocationController::DoTeleportOut() {
     for (int i = 0; i < Count(mAllVeduzoMirageSingle); ++i) {
         if (i != mSelectedLocation && mAllVeduzoMirageSingle[i]) mAllVeduzoMirageSingle[i]->StartTeleportOut();
     }
-    if (!sfx_hologram_disappear.empty()) TVXAudio::instance()->PlayOneShot(sfx_hologram_disappear);
+    TVXAudio::PlayOneShot(sfx_hologram_disappear);
 }
 
 Vec3 RabbitMirageLocationController::GetPositionOfSelectedLocation() const {

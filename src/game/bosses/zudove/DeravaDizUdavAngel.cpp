@@ -94,9 +94,9 @@ void DeravaDizUdavAngel::Start() {
 
 void DeravaDizUdavAngel::OnEnable() {
     SubBossBaseEntity::OnEnable();
-    if (!_Angel_SpawningSFX.empty()) TVXAudio::instance()->PlayOneShot(_Angel_SpawningSFX, Position());
-    if (const std::string* voice = EntryOf(_Angel_SpawningSFX_VO, _IndexOfWhichAngel); voice && !voice->empty())
-        TVXAudio::instance()->PlayOneShot(*voice, Position());
+    TVXAudio::PlayOneShot(_Angel_SpawningSFX, Position());
+    if (const std::string* voice = EntryOf(_Angel_SpawningSFX_VO, _IndexOfWhichAngel))
+        TVXAudio::PlayOneShot(*voice, Position());
 }
 
 void DeravaDizUdavAngel::Check() {
@@ -240,8 +240,7 @@ void DeravaDizUdavAngel::DoLaserMouth_Shoot(bool bGoToBody) {
 void DeravaDizUdavAngel::_ANIMATION_FireLaserEyes() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const Ref<Player> target = players ? players->GetAlivePlayer_LeftMost() : nullptr;
-    if (!_angel_shoot_projectile_sfx.empty())
-        TVXAudio::instance()->PlayOneShot(_angel_shoot_projectile_sfx, Position());
+    TVXAudio::PlayOneShot(_angel_shoot_projectile_sfx, Position());
     if (_LaserEyes) FireOnTarget(target, *_LaserEyes);
 }
 
@@ -281,10 +280,10 @@ void DeravaDizUdavAngel::SetVFX() {
 }
 
 void DeravaDizUdavAngel::PlayGetHitSounds() const {
-    if (!_angel_gethit_sfx.empty()) TVXAudio::instance()->PlayOneShot(_angel_gethit_sfx, Position());
+    TVXAudio::PlayOneShot(_angel_gethit_sfx, Position());
     if (PoolEmpty()) return;
-    if (const std::string* voice = EntryOf(_Angel_gethitSFX_VO, _IndexOfWhichAngel); voice && !voice->empty())
-        TVXAudio::instance()->PlayOneShot(*voice, Position());
+    if (const std::string* voice = EntryOf(_Angel_gethitSFX_VO, _IndexOfWhichAngel))
+        TVXAudio::PlayOneShot(*voice, Position());
 }
 
 void DeravaDizUdavAngel::PlayAngleHurt_WallBounce(Vec3 whereToPlay) const {

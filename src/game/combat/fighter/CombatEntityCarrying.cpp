@@ -70,7 +70,7 @@ void CombatEntity::OnPickupObject(TVX::PickupObject& object) {
 }
 
 void CombatEntity::OnCatchObject(TVX::PickupObject& object) {
-    TVXAudio::instance()->PlayOneShot(CatchObjectSfx);
+    TVXAudio::PlayOneShot(CatchObjectSfx);
     SetPickupObject(object);
 }
 

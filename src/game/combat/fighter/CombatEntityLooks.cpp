@@ -100,7 +100,7 @@ void CombatEntity::Fade(float endValue, float time, std::function<void()> callba
 }
 
 void CombatEntity::PlaySound(std::string_view path) const {
-    TVXAudio::instance()->PlayOneShot(path, Position());
+    TVXAudio::PlayOneShot(path, Position());
 }
 
 void CombatEntity::DisplayTextAbove(std::string_view text, bool bUseUnscaleTime) {

@@ -3,7 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/fighter/BodyStates.h"
-#include "game/world/DoorTrigger_Normal.h"
+#include "game/world/DoorTriggers.h"
 #include "game/world/Pit.h"
 
 namespace TVX {

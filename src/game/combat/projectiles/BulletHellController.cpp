@@ -121,10 +121,6 @@ void BulletHellController::SetMuzzle(bool enable) {
     if (_muzzle && _muzzle->ActiveSelf() != enable) _muzzle->SetActive(enable);
 }
 
-void BulletHellController::PlaySound(const std::string& path, Vec3 at) const {
-    TVXAudio::instance()->PlayOneShot(path, at);
-}
-
 // Patterns
 
 void BulletHellController::FireBulletHell(int nVersion, std::function<void()> inActionFinish, float fWaitBeforeFiring) {
@@ -136,7 +132,7 @@ Routine BulletHellController::FireBulletsGroup(int nVersion, std::function<void(
                                                float fWaitBeforeFiring) {
     if (!HasIndex(mAllPattern, nVersion)) co_return Log::Error("{} has no bullet pattern {}", Name(), nVersion);
     const BulletHellPattern pattern = mAllPattern[static_cast<size_t>(nVersion)];
-    if (pattern.bPlaySummonSFX) PlaySound(sfx_Fire_Normal, m_FireLocation->Position());
+    if (pattern.bPlaySummonSFX) TVXAudio::PlayOneShot(sfx_Fire_Normal, m_FireLocation->Position());
     co_await NextFrame();
     co_await Seconds(fWaitBeforeFiring);
     m_GroupsToFire = Count(pattern.allBulletGroup);
@@ -214,7 +210,7 @@ void BulletHellController::GetBullet(Vec3 position, float angle, float speed) {
 Routine BulletHellController::Blast(Ref<BulletHellPattern_blast> pattern, Ref<SceneObject> shooter) {
     const float base = shooter->Rotation().y;
     const auto fire = [&](float angle) {
-        PlaySound(sfx_Fire_Normal, shooter->Position());
+        TVXAudio::PlayOneShot(sfx_Fire_Normal, shooter->Position());
         GetBullet(shooter->Position(), angle, pattern->bulletspeed);
     };
     if (pattern->shotNum < 2) {
@@ -237,7 +233,7 @@ Routine BulletHellController::Spiral(Ref<BulletHellPattern_spiral> pattern, Ref<
     const float step = kFullTurn / static_cast<float>(pattern->shotNum);
     for (int volley = 0; volley < pattern->volly; ++volley) {
         for (int shot = 0; shot < pattern->shotNum; ++shot) {
-            PlaySound(sfx_Fire_Normal, shooter->Position());
+            TVXAudio::PlayOneShot(sfx_Fire_Normal, shooter->Position());
             GetBullet(shooter->Position(), angle, pattern->bulletspeed);
             angle += pattern->clockwise ? step : -step;
             if (pattern->shotTime > 0) co_await Seconds(pattern->shotTime);
@@ -248,7 +244,7 @@ Routine BulletHellController::Spiral(Ref<BulletHellPattern_spiral> pattern, Ref<
 
 Routine BulletHellController::Burst(Ref<BulletHellPattern_burst> pattern, Ref<SceneObject> shooter) {
     for (int volley = 0; volley < pattern->volly; ++volley) {
-        PlaySound(sfx_Fire_Normal, shooter->Position());
+        TVXAudio::PlayOneShot(sfx_Fire_Normal, shooter->Position());
         float angle = 0;
         for (int shot = 0; shot < pattern->shotNum; ++shot) {
             const bool ignored =
@@ -273,7 +269,7 @@ Routine BulletHellController::Flower2(Ref<BulletHellPattern_flower> pattern, Ref
         const int inCycle = cycle == 0 ? step : step % cycle;
         const bool silent = Contains(pattern->m_nInnerGapBetweenBurst, inCycle) || inCycle > perBurst - 1;
         if (!silent) {
-            PlaySound(sfx_Fire_Normal, shooter->Position());
+            TVXAudio::PlayOneShot(sfx_Fire_Normal, shooter->Position());
             for (int direction = 0; direction < pattern->directions; ++direction) {
                 GetBullet(shooter->Position(), angle, pattern->bulletspeed);
                 angle += kFullTurn / static_cast<float>(pattern->directions);
@@ -337,7 +333,7 @@ void BulletHellController::CreateBulletToAimAtPlayer(Vec3 position, Ref<SceneObj
     bullet.mSFX_WhenHitWall =
         bTurnOnMuzzleVFX ? sfx_Projectile_ImpactGround_5_Projectile : sfx_Projectile_ImpactGround_Snake;
     bullet.m_BounceCountBeforeDestroy = m_HowManyBounceBeforeDestroy;
-    if (!summonSound.empty()) PlaySound(summonSound, bullet.Position());
+    TVXAudio::PlayOneShot(summonSound, bullet.Position());
     bullet.FireBullet(
         target, delay, speed, m_bulletZOffset, bTurnOnMuzzleVFX, [this] { OnFireAfterDelay_Callback(); }, fireSound, 0);
 }

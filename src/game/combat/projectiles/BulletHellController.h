@@ -70,7 +70,6 @@ private:
     void OnFireAfterDelay_Callback();
     void FireGroup(const SingleBulletVarGroup& group);
     void WatchVFXToTurnOff(VfxObject effect);
-    void PlaySound(const std::string& path, Vec3 at) const;
     void FinishGroup();
 
     Routine FireBulletsGroup(int nVersion, std::function<void()> inActionFinish, float fWaitBeforeFiring);

@@ -137,7 +137,7 @@ bool BulletProjectiles::Update_WallCollisionTest() {
     const ArenaContact contact = TouchedArenaBounds();
     if (!contact) return false;
 
-    PlaySound(mSFX_WhenHitWall);
+    TVXAudio::PlayOneShot(mSFX_WhenHitWall, Position());
     if (m_BounceCountBeforeDestroy > 1) {
         --m_BounceCountBeforeDestroy;
         if (contact.vertical) ReflectY();
@@ -151,7 +151,7 @@ bool BulletProjectiles::Update_WallCollisionTest() {
 
 void BulletProjectiles::WhenColidedWithWall(std::string_view wallName) {
     if (m_BounceCountBeforeDestroy < 2) {
-        PlaySound(mSFX_WhenHitWall);
+        TVXAudio::PlayOneShot(mSFX_WhenHitWall, Position());
         PlayAtProjectile(mTemplate_VFXWhenHitWall_Disburst, Position());
         GetObject().SetActive(false);
         return;
@@ -160,7 +160,7 @@ void BulletProjectiles::WhenColidedWithWall(std::string_view wallName) {
     const bool side = wallName == "rightcollision-Bullet_OutOfBound" || wallName == "leftcollision-Bullet_OutOfBound";
     if (!floorOrCeiling && !side) return;
     --m_BounceCountBeforeDestroy;
-    PlaySound(mSFX_WhenHitWall);
+    TVXAudio::PlayOneShot(mSFX_WhenHitWall, Position());
     floorOrCeiling ? ReflectY() : ReflectX();
 }
 
@@ -188,7 +188,7 @@ Routine BulletProjectiles::DelayAndAim(Ref<SceneObject> target, float fDelay, fl
         co_await Seconds(fDelay);
         if (bTurnOnMuzzleVFX) TurnOnVFXMuzzle(false);
     }
-    if (!sfx.empty()) PlaySound(sfx);
+    TVXAudio::PlayOneShot(sfx, Position());
     if (!bTurnOnMuzzleVFX && OnFiredAfterDelay) OnFiredAfterDelay();
     TurnOnVFXBody(true, false);
 
@@ -215,10 +215,6 @@ VfxObject BulletProjectiles::PlayAtProjectile(Ref<Template> effect, Vec3 at, int
                                                                true, mCollisionShape, sameShapePriority);
     VfxHelper::SetSortProxy(played);
     return played;
-}
-
-void BulletProjectiles::PlaySound(const std::string& path) const {
-    TVXAudio::instance()->PlayOneShot(path, Position());
 }
 
 std::optional<CastHit> BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
@@ -302,7 +298,7 @@ void BulletProjectiles::DisableAfterHit(bool always) {
 }
 
 void BulletProjectiles::PlayOnHitFighter(IDamageable& victim, bool facing) {
-    PlaySound(mSFX_WhenHitPlayer);
+    TVXAudio::PlayOneShot(mSFX_WhenHitPlayer, Position());
     if (const VfxObject effect = PlayAtProjectile(mTemplate_VFXWhenHitPlayer_Disburst, Position()); effect && facing) {
         effect.Vfx()->SetRotation({});
         if (const auto first = effect.Vfx()->Child(0)) first->SetRotation(GetObject().Rotation());

@@ -111,7 +111,6 @@ protected:
     void PlayOnHitFighter(IDamageable& victim, bool facing);
     /// An effect in the world, sorted with this projectile's shape.
     VfxObject PlayAtProjectile(Ref<Template> effect, Vec3 at, int sameShapePriority = 0) const;
-    void PlaySound(const std::string& path) const;
     /// Shows the shadow on the ground below the collider, or hides it where there is none within reach.
     std::optional<CastHit> CastShadow(Collider& collider, SceneObject& shadow) const;
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/types/Type.h"
 #include "game/bosses/seamstress/SeamstressController.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/sorting/CollisionShape.h"
 
@@ -162,7 +163,7 @@ Routine BulletReflectiveController::Track(Ref<SceneObject> target) {
 void BulletReflectiveController::FireBullet_NowGo(Ref<SceneObject> target, float fDelay, float fSpeed,
                                                   float fTargetBulletZOffset) {
     m_IsShooting = true;
-    PlaySound(sfx_Throw_Needle);
+    TVXAudio::PlayOneShot(sfx_Throw_Needle, Position());
     BulletProjectiles::FireBullet(target, fDelay, _Speed > 0 ? _Speed : fSpeed, fTargetBulletZOffset, false, {}, "",
                                   kAimAbove);
 }
@@ -186,7 +187,7 @@ void BulletReflectiveController::OnTriggerEnter(Collider& other) {
     const bool side = name == "rightcollision-Bullet_OutOfBound" || name == "leftcollision-Bullet_OutOfBound";
     if (floorOrCeiling || side) {
         PlayHere(_vfxHitWall, other.WorldBounds().ClosestPoint(Position()));
-        PlaySound(sfx_Needle_Hit_Wall);
+        TVXAudio::PlayOneShot(sfx_Needle_Hit_Wall, Position());
         return Bounce(floorOrCeiling, side);
     }
     if (name != "DefenseCollider") Log::Info("Collided with {0}", name);
@@ -196,7 +197,7 @@ void BulletReflectiveController::ReachBoss(Collider& boss) {
     // Straight from the boss's hands, it passes through her.
     if (m_BounceCount <= 0) return;
     PlayHere(_vfxHitBoss, Position());
-    PlaySound(sfx_Needle_Hit_Boss);
+    TVXAudio::PlayOneShot(sfx_Needle_Hit_Boss, Position());
     GetObject().SetActive(false);
     if (m_Collider_Arrow) m_Collider_Arrow->SetEnabled(false);
     m_IsShooting = false;
@@ -209,7 +210,7 @@ void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
     if (m_BounceCount <= 0) return;
     if (m_BounceCount >= m_BounceCountMax) {
         PlayHere(_vfxHitPlayer, Position());
-        PlaySound(sfx_Needle_Hit_Shield);
+        TVXAudio::PlayOneShot(sfx_Needle_Hit_Shield, Position());
         return MoveBackToStart();
     }
     bool reflected = true;
@@ -230,7 +231,7 @@ void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
     }
     PlayHere(_vfxHitPlayer, Position());
     SwapWithNewVFX(false);
-    PlaySound(sfx_Needle_Hit_Shield);
+    TVXAudio::PlayOneShot(sfx_Needle_Hit_Shield, Position());
     ++m_BounceCount;
 }
 
@@ -239,7 +240,7 @@ bool BulletReflectiveController::Update_WallCollisionTest() {
     const ArenaContact contact = TouchedArenaBounds();
     if (!contact) return false;
     PlayHere(_vfxHitWall, Position());
-    PlaySound(sfx_Needle_Hit_Wall);
+    TVXAudio::PlayOneShot(sfx_Needle_Hit_Wall, Position());
     Bounce(contact.vertical, contact.horizontal);
     return true;
 }
@@ -289,7 +290,7 @@ void BulletReflectiveController::HitBlockingVictim(IDamageable& /*victim*/, cons
 }
 
 void BulletReflectiveController::PlayHitPlayerSFXAndVFX(bool bMoveBackToStart) {
-    PlaySound(sfx_Needle_Hit_Player);
+    TVXAudio::PlayOneShot(sfx_Needle_Hit_Player, Position());
     if (bMoveBackToStart) MoveBackToStart();
 }
 

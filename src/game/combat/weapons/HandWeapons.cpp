@@ -96,7 +96,7 @@ void HandWeapon::OnCollisionEnter(const Contact& contact) {
 
 void HandWeapon::StartFlight() {
     GetObject().SetLayer(kEntityCollisionLayer);
-    TVXAudio::instance()->PlayOneShot(_onThrowSound, Position());
+    TVXAudio::PlayOneShot(_onThrowSound, Position());
     Launch(*_rigidBody, _startThrowVelocity);
     Attached = false;
     _thrown = true;
@@ -175,7 +175,7 @@ void Weapon_OneHanded::FixedUpdate() {
 void Weapon_OneHanded::AfterContact(const Contact& /*contact*/, bool onFloor) {
     if (!_weaponData || _weaponData->Weapon_sfx_Bounce.empty()) return;
     if (Time::SinceSceneLoad() < _PlayBounceAfterLevelLoadedTime || (onFloor && !_LastOwner)) return;
-    TVXAudio::instance()->PlayOneShot(_weaponData->Weapon_sfx_Bounce, Position());
+    TVXAudio::PlayOneShot(_weaponData->Weapon_sfx_Bounce, Position());
 }
 
 // Boomerang

@@ -126,7 +126,7 @@ void PickupObject::Interact(int playerIndex, bool& success) {
 void PickupObject::Pickup(CombatEntity& fighter) {
     if (!_canInteract) return;
     _ZCollisionCheck = false;
-    TVXAudio::instance()->PlayOneShot(_onInteractSound, Position());
+    TVXAudio::PlayOneShot(_onInteractSound, Position());
     SetOwner(fighter);
     MarkedForPickup = true;
     fighter.OnPickupObject(*this);
@@ -134,7 +134,7 @@ void PickupObject::Pickup(CombatEntity& fighter) {
 
 void PickupObject::CatchPickup(CombatEntity& fighter) {
     if (_attackCollider) _attackCollider->SetEnabled(false);
-    TVXAudio::instance()->PlayOneShot(_onInteractSound, Position());
+    TVXAudio::PlayOneShot(_onInteractSound, Position());
     SetOwner(fighter);
     MarkedForPickup = true;
     fighter.OnCatchObject(*this);
@@ -237,7 +237,7 @@ void PickupObject::Throw(bool bKnockOutOfHands, bool bReverseDirection) {
 }
 
 Routine PickupObject::_Throw() {
-    TVXAudio::instance()->PlayOneShot(_onThrowSound, Position());
+    TVXAudio::PlayOneShot(_onThrowSound, Position());
     _rigidBody->SetKinematic(false);
     _rigidBody->SetVelocity(_startThrowVelocity);
     _rigidBody->Freeze(Axes::Z);
@@ -312,7 +312,7 @@ void PickupObject::HitSomethingReaction(float normalX, float normalY) {
 
     const auto* weapon = dynamic_cast<Weapon_OneHanded*>(this);
     if (weapon && weapon->GetWeaponData() && Time::SinceSceneLoad() >= _PlayBounceAfterLevelLoadedTime) {
-        TVXAudio::instance()->PlayOneShot(weapon->GetWeaponData()->Weapon_sfx_Bounce, Position());
+        TVXAudio::PlayOneShot(weapon->GetWeaponData()->Weapon_sfx_Bounce, Position());
     }
     if (std::abs(normalX) > std::abs(normalY)) {
         bool faceLeft = normalX >= 0;

@@ -141,7 +141,7 @@ void Weapon::PlayVFXOnBreak(Vec3 position) const {
 
 void Weapon::PlaySFXOnBreak(Vec3 position) const {
     if (_sfx_OnBreak.empty()) return Log::Error("no sfx on break");
-    TVXAudio::instance()->PlayOneShot(_sfx_OnBreak, position);
+    TVXAudio::PlayOneShot(_sfx_OnBreak, position);
 }
 
 void Weapon::WeaponCheckPassthough(float directionOfVictim) {

@@ -201,7 +201,7 @@ Routine UI_BossFightAnnouncer::PlayKO() {
     OldTimeScale = Time::Scale();
     Time::SetScale(0);
     if (vfx_KO) ShowOnTop(*vfx_KO);
-    if (!sfx_KO.empty()) TVXAudio::instance()->PlayOneShot(sfx_KO);
+    TVXAudio::PlayOneShot(sfx_KO);
 
     co_await RealSeconds(KO_HowLongUntilTimeContinues);
     Time::SetScale(1);

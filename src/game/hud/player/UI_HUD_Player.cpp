@@ -193,7 +193,7 @@ void UI_HUD_Player::SetSpecialMeter(float percent, int player) {
 }
 
 void UI_HUD_Player::PlayMoneyDefeatVFX() {
-    if (!_moneyDefeatSFX.empty()) TVXAudio::instance()->PlayOneShot(_moneyDefeatSFX);
+    TVXAudio::PlayOneShot(_moneyDefeatSFX);
     if (_moneyDefeatVFX && _moneyDefeatVFXPosition) {
         VfxManager::Get()->PlayInWorld(_moneyDefeatVFX, VfxManager::Flags::None,
                                        _moneyDefeatVFXPosition->GetObject().Position());

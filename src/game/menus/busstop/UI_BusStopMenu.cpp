@@ -207,7 +207,7 @@ void UI_BusStopMenu::HandleInput() {
         if (input.UI_Jump) {
             ConfirmOrRefuse();
         } else if (input.UI_Special || input.UI_StartInput) {
-            PlaySound(m_SfxCancel);
+            TVXAudio::PlayOneShot(m_SfxCancel);
             CloseBothMenus();
         }
         if (direction == NextDir::Count) m_WaitForNeutralNavigation = false;
@@ -217,7 +217,7 @@ void UI_BusStopMenu::HandleInput() {
     m_WaitForNeutralNavigation = true;
     std::string nextStop;
     if (!m_CurrentlySelectedNode || !m_CurrentlySelectedNode->IsNextStopUnlocked(direction, nextStop)) {
-        PlaySound(m_SfxNavigationNextLocked);
+        TVXAudio::PlayOneShot(m_SfxNavigationNextLocked);
         return;
     }
     for (const Ref<UI_BusStopNode>& node : m_Nodes) {
@@ -226,7 +226,7 @@ void UI_BusStopMenu::HandleInput() {
             return;
         }
     }
-    PlaySound(m_SfxNavigationNextLocked);
+    TVXAudio::PlayOneShot(m_SfxNavigationNextLocked);
 }
 
 void UI_BusStopMenu::OnTapBusNode(Ref<UI_BusStopNode> newNode) {
@@ -240,7 +240,7 @@ void UI_BusStopMenu::OnTapTravel() {
 }
 
 void UI_BusStopMenu::MoveSelectionTo(Ref<UI_BusStopNode> node) {
-    PlaySound(m_SfxNavigation);
+    TVXAudio::PlayOneShot(m_SfxNavigation);
     if (m_CurrentlySelectedNode) m_CurrentlySelectedNode->ToggleAsSelectedNode(false);
     m_CurrentlySelectedNode = node;
     node->ToggleAsSelectedNode(true);
@@ -260,7 +260,7 @@ void UI_BusStopMenu::ConfirmOrRefuse() {
     if (CanTravelToSelection()) {
         Travel();
     } else {
-        PlaySound(m_SfxNavigationNextLocked);
+        TVXAudio::PlayOneShot(m_SfxNavigationNextLocked);
     }
 }
 
@@ -275,8 +275,8 @@ bool UI_BusStopMenu::CanTravelToSelection() const {
 
 void UI_BusStopMenu::Travel() {
     m_SelectionMade = true;
-    PlaySound(m_SfxConfirmSelection);
-    PlaySound(m_SfxTravel);
+    TVXAudio::PlayOneShot(m_SfxConfirmSelection);
+    TVXAudio::PlayOneShot(m_SfxTravel);
 
     const std::array<Ref<Player>, 2>& players = PlayerManager::Instance()->Players();
     const PlayerCharacters payer = players.at(static_cast<size_t>(PlayerSlot()))->ClassNameToPlayerCharacter();
@@ -291,10 +291,6 @@ void UI_BusStopMenu::Travel() {
     door.DisableDoorAfterPositioning = true;
     RoomSwitch::instance()->ChangeRoom(door, m_SceneFadeTime, false);
     CloseBothMenus();
-}
-
-void UI_BusStopMenu::PlaySound(const std::string& path) const {
-    if (!path.empty()) TVXAudio::instance()->PlayOneShot(path);
 }
 
 void UI_BusStopMenu::Check() {

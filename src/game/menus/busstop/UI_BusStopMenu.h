@@ -58,7 +58,6 @@ private:
     void ConfirmOrRefuse();
     bool CanTravelToSelection() const;
     void Travel();
-    void PlaySound(const std::string& path) const;
     void OnLoadingSceneFinished() { m_SelectionMade = false; }
     bool InputBlocked() const { return m_SelectionMade || m_BlockInputCountdown > 0 || _closing; }
 

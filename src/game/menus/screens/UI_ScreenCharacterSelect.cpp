@@ -39,10 +39,6 @@ constexpr float kFanfareLength = 2;
 constexpr float kMusicFadeOut = 1;
 constexpr int kPlayerTwo = 1;
 
-void PlaySound(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 } // namespace
 
 REGISTER_TYPE(UI_CharacterSelectOption);
@@ -302,7 +298,7 @@ void UI_ScreenCharacterSelect::OnPlayerSelected(int _player, Ref<UI_InputSelecta
     if (twoPlayers && (_selectedCharacterByPlayer[0] == index || _selectedCharacterByPlayer[1] == index)) return;
     const PlayerCharacters character = Pick(player, index);
     if (!CheckAllPlayersReady()) {
-        PlaySound(_readyPlayerOneAudioEvent);
+        TVXAudio::PlayOneShot(_readyPlayerOneAudioEvent);
         return;
     }
     OnConfirm(true);
@@ -365,7 +361,7 @@ void UI_ScreenCharacterSelect::OnConfirm(bool confirmed) {
     loader.LoadActiveScene(kAuthoredFadeTime, false);
     GameState::CurrentState = GameStates::Playing;
     if (MusicManager::instance()) MusicManager::instance()->SwitchLevelMusic("null", kMusicFadeOut);
-    PlaySound(_readyPlayerAllAudioEvent);
+    TVXAudio::PlayOneShot(_readyPlayerAllAudioEvent);
 }
 
 void UI_ScreenCharacterSelect::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> _selectable, bool& _makeSound) {

@@ -36,10 +36,6 @@ constexpr std::string_view kEnglishMarker = "<English>";
 constexpr std::string_view kMainMenu = "MainMenu";
 constexpr std::array<std::string_view, 2> kStrayScreens{"Letterbox", "DialogSystem"};
 
-void PlaySound(const std::string& path) {
-    if (!path.empty() && TVXAudio::instance()) TVXAudio::instance()->PlayOneShot(path);
-}
-
 void Complete(AchievementList achievement) {
     if (const Ref<AchievementTracker> tracker = AchievementTracker::Instance())
         tracker->SetAchievementPercentComplete(achievement, 1);
@@ -269,7 +265,7 @@ void UI_ScreenCredits::OnStateEnded() {
 void UI_ScreenCredits::StartPostCredits() {
     _creditsToShow.clear();
     for (const Ref<UI_CreditsItem>& item : _creditsItems) item->GetObject().SetActive(false);
-    PlaySound(_credits->PhoneBuzzEventAudio);
+    TVXAudio::PlayOneShot(_credits->PhoneBuzzEventAudio);
     // The animation's end moves on only from here: one longer than 2 s must not end the reward step too.
     _postCreditsAnim->Begin([this] {
         if (_state == CreditsState::PostCredits) OnStateEnded();
@@ -334,7 +330,7 @@ void UI_ScreenCredits::OnTappped() {
 }
 
 void UI_ScreenCredits::PlayPostCreditsWhaaa() {
-    PlaySound(_credits->WhaaaEventAudio);
+    TVXAudio::PlayOneShot(_credits->WhaaaEventAudio);
 }
 
 void UI_ScreenCredits::ExitCredits(int /*player*/) {

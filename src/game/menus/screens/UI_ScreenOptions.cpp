@@ -293,8 +293,7 @@ void UI_ScreenOptions::OnPressKeyboard(int player) {
 void UI_ScreenOptions::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> /*_selectable*/, bool& /*_makeSound*/) {
     _backOption->PlayPressedAnim();
     PopScreenAndSelect(_player);
-    if (const Ref<UI_InputSystem> router = InputSystem(); router && TVXAudio::instance())
-        TVXAudio::instance()->PlayOneShot(router->SFXReturn());
+    if (const Ref<UI_InputSystem> router = InputSystem()) TVXAudio::PlayOneShot(router->SFXReturn());
     PersistentData::Instance()->SaveAll(false);
 }
 
@@ -370,8 +369,7 @@ void UI_ScreenKeyboard::OnPlayerSelected(int _player, Ref<UI_InputSelectable> _s
 void UI_ScreenKeyboard::OnPlayerDeselected(int _player, Ref<UI_InputSelectable> /*_selectable*/, bool& /*_makeSound*/) {
     if (_backOption) _backOption->PlayPressedAnim();
     PopScreenAndSelect(_player);
-    if (const Ref<UI_InputSystem> router = InputSystem(); router && TVXAudio::instance())
-        TVXAudio::instance()->PlayOneShot(router->SFXReturn());
+    if (const Ref<UI_InputSystem> router = InputSystem()) TVXAudio::PlayOneShot(router->SFXReturn());
 }
 
 void UI_ScreenKeyboard::LocalizeStaticTexts() {

@@ -46,7 +46,7 @@ void MoneyObjectPool::ReturnMoneyObject(Ref<SceneObject> obj) {
 }
 
 void MoneyObjectPool::PlaySpawnSound(Vec3 position) const {
-    TVXAudio::instance()->PlayOneShot(_OnMoneySpawnSound, position);
+    TVXAudio::PlayOneShot(_OnMoneySpawnSound, position);
 }
 
 } // namespace TVX

@@ -22,8 +22,8 @@ public:
     /// The facade exists and has loaded the master bank.
     static bool IsReady() { return _instance && _instance->initialized; }
 
-    /// An empty path is silent. The origin stands for "everywhere".
-    void PlayOneShot(std::string_view path, Vec3 position = {}) const { Audio::PlayOneShot(path, position); }
+    /// Plays a sound once, with or without the facade. An empty path is silent. The origin stands for "everywhere".
+    static void PlayOneShot(std::string_view path, Vec3 position = {}) { Audio::PlayOneShot(path, position); }
     /// The caller starts, steers, stops and releases it.
     EventInstance CreateEventInstance(std::string_view path) const { return Audio::CreateInstance(path); }
     /// In seconds; 0, with an error, for an unknown path.

@@ -1,5 +1,6 @@
 #include "game/world/quests/DumpsterDivuz.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -8,7 +9,7 @@
 #include "game/hud/UI_DialogSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
-#include "game/world/PlaySoundOnce.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/world/PortraitSceneTrigger.h"
 #include "game/world/TickerSpeaking.h"
 
@@ -28,6 +29,19 @@ std::string_view Side(bool right) {
 
 bool Living(const Ref<Player>& player) {
     return player && !player->IsDead && player->Stamina() > 0;
+}
+
+/// The middle of the living players; none while nobody lives.
+std::optional<Vec3> CentreOfLiving(const PlayerManager& players) {
+    Vec3 centre{};
+    int living = 0;
+    for (const Ref<Player>& player : players.Players()) {
+        if (!Living(player)) continue;
+        centre += player->Position();
+        ++living;
+    }
+    if (living == 0) return std::nullopt;
+    return centre / static_cast<float>(living);
 }
 } // namespace
 
@@ -73,7 +87,7 @@ Routine DumpsterDivuz::WaitForPlayers() {
 void DumpsterDivuz::Emerge() {
     _animator->SetTrigger(std::string("Emerge").append(Side(_facingRight)));
     ShowOut(true);
-    PlaySoundOnce(_openSoundClip, GetObject().Position());
+    TVXAudio::PlayOneShot(_openSoundClip, GetObject().Position());
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) players->StopAllInputToggle(true);
     StartRoutine(FinishEmerging());
 }
@@ -96,7 +110,7 @@ void DumpsterDivuz::Turn(std::string_view side, float normalizedTime) {
 void DumpsterDivuz::Hide() {
     _emerged = false;
     _animator->SetTrigger("Hide");
-    PlaySoundOnce(_closeSoundClip, GetObject().Position());
+    TVXAudio::PlayOneShot(_closeSoundClip, GetObject().Position());
     ShowOut(false);
 }
 
@@ -104,25 +118,22 @@ void DumpsterDivuz::Update() {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     const Ref<UI_DialogSystem> ticker = UI_DialogSystem::instance();
     if (!players || !ticker || !_animator || !_divuzPosition) return;
-
-    Vec3 centre{};
-    int living = 0;
-    for (const Ref<Player>& player : players->Players()) {
-        if (!Living(player)) continue;
-        centre += player->Position();
-        ++living;
-    }
-    if (living == 0) return;
-    centre /= static_cast<float>(living);
-    const Vec3 here = _divuzPosition->Position();
-    const float distance = glm::length(centre - here);
-
+    const std::optional<Vec3> centre = CentreOfLiving(*players);
+    if (!centre) return;
+    const float distance = glm::length(*centre - _divuzPosition->Position());
     const Ref<Player> reference = players->PlayerOne() ? players->PlayerOne() : players->PlayerTwo();
     if (!reference) return;
+
+    FaceTowards(*reference, distance);
+    EmergeWhenClose(distance, TickerSpeaking(*ticker));
+    if (_emerged && distance >= _maxDistanceToHide) Hide();
+}
+
+void DumpsterDivuz::FaceTowards(const Player& reference, float distance) {
+    const float here = _divuzPosition->Position().x;
     // A mirrored dumpster has its sides swapped.
     const bool mirrored = GetObject().LocalScale().x == -1;
-    const bool facingRight = mirrored ? reference->Position().x < here.x : reference->Position().x >= here.x;
-
+    const bool facingRight = mirrored ? reference.Position().x < here : reference.Position().x >= here;
     if (_emerged) {
         const float t = _animator->NormalizedTime(0);
         if (facingRight != _facingRight) Turn(Side(facingRight), t);
@@ -137,17 +148,16 @@ void DumpsterDivuz::Update() {
         _animator->SetSpeed(1);
     }
     _facingRight = facingRight;
+}
 
-    const bool playing = TickerSpeaking(*ticker);
+void DumpsterDivuz::EmergeWhenClose(float distance, bool dialogPlaying) {
     const bool lockHolds = _checkActiveScreenlock && _screenlock && _screenlock->IsCameraLocked();
-    if (!_emerged && !_seen && distance <= _minDistanceToEmerge && !playing && !_previousFrameDialogNotPlaying &&
+    if (!_emerged && !_seen && distance <= _minDistanceToEmerge && !dialogPlaying && !_previousFrameDialogNotPlaying &&
         !lockHolds) {
         _seen = true;
         Emerge();
     }
-    _previousFrameDialogNotPlaying = playing;
-
-    if (_emerged && distance >= _maxDistanceToHide) Hide();
+    _previousFrameDialogNotPlaying = dialogPlaying;
 }
 
 } // namespace TVX

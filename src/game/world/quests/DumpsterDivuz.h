@@ -10,6 +10,7 @@ class Animator;
 
 namespace TVX {
 
+class Player;
 class PortraitSceneTrigger;
 class ScreenLock;
 
@@ -31,6 +32,10 @@ private:
 
     Routine WaitForPlayers();
     Routine FinishEmerging();
+    /// Turns to the reference player, and moves faster or slower by the players' distance.
+    void FaceTowards(const Player& reference, float distance);
+    /// Once, when the players come close, no dialog plays nor played on the frame before, and no screen lock holds.
+    void EmergeWhenClose(float distance, bool dialogPlaying);
     void Turn(std::string_view side, float normalizedTime);
     void Hide();
     void ShowOut(bool out);

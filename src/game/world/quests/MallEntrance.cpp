@@ -14,13 +14,13 @@
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxHelper.h"
 #include "game/space/effects/VfxManager.h"
 #include "game/space/sorting/CollisionShape.h"
 #include "game/world/Door.h"
-#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(Quest_MallEntrance_FloorTrigger);
@@ -55,7 +55,7 @@ void Quest_MallEntrance_FloorTrigger::Trigger(Player& player) {
     VfxManagerExtensions::PlayInWorld(*VfxManager::Get(), collisionVFX, VfxManager::Flags::None, player.Position(),
                                       true, player.CollisionShape, 0);
     _triggered = true;
-    PlaySoundOnce(_collisionSFX, player.Position());
+    TVXAudio::PlayOneShot(_collisionSFX, player.Position());
     OnPlayerHitFloor.Invoke();
     StartRoutine(ClearLater());
 }
@@ -144,7 +144,7 @@ Routine Quest_MallEntrance_SecurityGuard::KillInput() {
 
 Routine Quest_MallEntrance_SecurityGuard::SayLine() {
     co_await RealSeconds(_timeBeforeLine);
-    PlaySoundOnce(_guardLine, GetObject().Position());
+    TVXAudio::PlayOneShot(_guardLine, GetObject().Position());
 }
 
 Routine Quest_MallEntrance_SecurityGuard::ThrowOut(float roll) {

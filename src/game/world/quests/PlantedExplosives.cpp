@@ -22,7 +22,6 @@
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxManager.h"
-#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(Quest_PlantedExplosive);
@@ -94,7 +93,7 @@ Routine Quest_PlantedExplosive::Plant() {
         charge->SetActive(true);
         if (_smokeVFX) VfxManager::Get()->Play(_smokeVFX, *charge, VfxManager::Flags::None);
         // Once the building has gone up, planting again is silent.
-        if (!events || !events->GetEventCalled(_explosionEvent)) PlaySoundOnce(_plantSFX);
+        if (!events || !events->GetEventCalled(_explosionEvent)) TVXAudio::PlayOneShot(_plantSFX);
         if (_separateExplosiveSFX) StartBeep();
         co_await Seconds(_timeBetweenPlants);
     }
@@ -203,7 +202,7 @@ void Quest_ExplosionTrigger::Freeze(bool frozen) {
 }
 
 void Quest_ExplosionTrigger::PlayTimes(const EventPath& sound, int times) const {
-    for (int i = 0; i < times; ++i) PlaySoundOnce(sound);
+    for (int i = 0; i < times; ++i) TVXAudio::PlayOneShot(sound);
 }
 
 Routine Quest_ExplosionTrigger::ExplosionSequence() {
@@ -217,12 +216,12 @@ Routine Quest_ExplosionTrigger::ExplosionSequence() {
     if (_plantedExplosives) _plantedExplosives->StopBeepSFX();
     if (_separateBeepSFX) {
         for (int i = 0; i < kFinalBeeps; ++i) {
-            PlaySoundOnce(_beepSFX);
+            TVXAudio::PlayOneShot(_beepSFX);
             if (i + 1 < kFinalBeeps) co_await Seconds(kBeepSpacing);
         }
     }
     if (_combinedBeepSFX) PlayTimes(_beepSFX, kFinalBeeps);
-    if (!_separateBeepSFX && !_combinedBeepSFX) PlaySoundOnce(_beepSFX);
+    if (!_separateBeepSFX && !_combinedBeepSFX) TVXAudio::PlayOneShot(_beepSFX);
     co_await Seconds(kFuse);
 
     if (const Ref<EventManager> events = EventManager::instance()) events->CallEvent(_eventOnExplosion);
@@ -236,7 +235,7 @@ Routine Quest_ExplosionTrigger::ExplosionSequence() {
     }
     co_await Seconds(kBlastToRing);
 
-    PlaySoundOnce(_ringSFX);
+    TVXAudio::PlayOneShot(_ringSFX);
     co_await Seconds(_returnPlayerInputTime);
 }
 

@@ -11,8 +11,8 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/player/Player.h"
+#include "game/space/audio/TVXAudio.h"
 #include "game/space/sorting/SpriteComponent.h"
-#include "game/world/PlaySoundOnce.h"
 
 namespace TVX {
 REGISTER_TYPE(Quest_NPC_Outro);
@@ -64,7 +64,7 @@ Routine Quest_NPC_Outro::Outro() {
         co_return;
     }
     _animator->Play(_outroClip->Name(), _animationLayer);
-    PlaySoundOnce(_outroSoundClip, GetObject().Position());
+    TVXAudio::PlayOneShot(_outroSoundClip, GetObject().Position());
     StartRoutine(FinishAfter(_outroClip->Length()));
 }
 
