@@ -119,11 +119,12 @@ void Engine::Run() {
 void Engine::RunFrame() {
     Facilities& the = *_facilities;
     the.clock.BeginFrame();
-    the.input.BeginFrame();
+    the.input.ReadDevices();
 
     the.scenes.ServeRequests();
     the.world.RunPendingStarts();
     the.ui.RoutePointers();
+    the.input.MapActions();
 
     while (the.clock.TakePhysicsStep()) RunPhysicsStep();
 

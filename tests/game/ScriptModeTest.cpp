@@ -53,12 +53,30 @@ TEST(ScriptModeTest, EachCommandReachesTheGameForAsLongAsItSays) {
                 ElementsAre(Pair("block", 30), Pair("jump", 2), Pair("left", 15), Pair("tap 320 540", 1)));
 }
 
+TEST(ScriptModeTest, AControlPutDownStaysDownAcrossLinesUntilItIsLetGo) {
+    RunInBareScene(
+        "down 0 Jump\n"
+        "stick 0 -1 0\n"
+        "finger 2 0.5 0.5\n"
+        "wait 0.25\n"
+        "up 0 Jump\n"
+        "finger 2 0.25 0.25  # slides\n"
+        "wait 0.25\n"
+        "stick 0 0 0\n"
+        "lift 2\n"
+        "wait 0.1\n");
+    EXPECT_THAT(InputTally::frames, ElementsAre(Pair("jump", 15), Pair("left", 30), Pair("tap 320 540", 1)));
+}
+
 TEST(ScriptModeTest, AFaultyLineIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 0\npres 0 Jump", "run.txt:2: unknown command 'pres'; did you mean 'press'?"},
         {"press 0 Jmup", "run.txt:1: unknown input action 'Jmup'"},
         {"press 2 Jump", "run.txt:1: expected player 0 or 1"},
         {"hold 0 Jump", "run.txt:1: expected 'hold PLAYER ACTION SECONDS'"},
+        {"finger 5 0.5 0.5", "run.txt:1: expected a finger from 0 to 4"},
+        {"until Nobody EnemyGroggy 1", "run.txt:1: unknown fighter 'Nobody'"},
+        {"film shot 0 1", "run.txt:1: expected at least one shot"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { RunInBareScene(test.first); },

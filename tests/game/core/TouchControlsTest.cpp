@@ -87,8 +87,9 @@ TEST_F(TouchControlsTest, OneThumbSteersWhileTheOtherPressesEachButton) {
         {"Fight/Block", &CombatInput::Block}, {"Fight/Recruit", &CombatInput::Recruit},
         {"Fight/Taunt", &CombatInput::Taunt}, {"Pause", &CombatInput::StartInput}};
     for (const auto& [button, flag] : buttons) {
+        // In the frame that the finger lands, as a key would be.
         right.Tap(PlaceOn(button));
-        RunFrames(2);
+        RunFrames();
         EXPECT_TRUE((*input).*flag) << button;
         RunFrames(2);
         EXPECT_FALSE((*input).*flag) << button;

@@ -22,12 +22,15 @@ void InputSystem::OpenDevices() {
     _devices = std::make_unique<SdlDevices>(*this);
 }
 
-void InputSystem::BeginFrame() {
+void InputSystem::ReadDevices() {
     if (_devices) _devices->Exchange();
 
     pointers.BeginFrame();
     for (Control& key : _keys) key.BeginFrame();
     for (const auto& gamepad : _gamepads) gamepad->BeginFrame(bindings.stickDeadZone);
+}
+
+void InputSystem::MapActions() {
     for (auto& [positive, negative] : _touchControls) {
         positive.BeginFrame();
         negative.BeginFrame();

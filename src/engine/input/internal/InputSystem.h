@@ -28,7 +28,11 @@ public:
 
     /// Starts listening to the machine's keyboard, mouse, touch screen and gamepads.
     void OpenDevices();
-    void BeginFrame();
+    /// Takes in what the devices reported since the last frame: keys, pads and pointers.
+    void ReadDevices();
+    /// Turns this frame's controls into each player's actions. The on-screen controls report in between, once the
+    /// pointers have been routed to them, so that a touch acts in the frame it lands, as a key does.
+    void MapActions();
 
     Gamepad& Connect(std::string name, bool hasMotors);
     void Disconnect(const Gamepad& gamepad);
