@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/internal/GeneratedJson.h"
 #include "engine/assets/internal/NodeMerging.h"
 #include "engine/base/ScopeExit.h"
 
@@ -104,7 +105,7 @@ Documents::File* Documents::Record(std::string_view name) {
     if (const std::string yaml = file.name + std::string(kWritten); data.Has(yaml)) {
         file.written = Node::ParseYaml(data.Read(yaml), yaml);
     } else if (const std::string json = file.name + std::string(kGenerated); data.Has(json)) {
-        file.written = Node::ParseJson(data.Read(json), json);
+        file.written = ParseGeneratedJson(data.Read(json), json);
         file.isGenerated = true;
     } else {
         _notFiles.emplace(name);
@@ -121,7 +122,7 @@ Documents::File* Documents::Parse(std::string_view name) {
     file->lastUsed = _frame;
     if (!file->isReleased) return file;
     const std::string json = file->name + std::string(kGenerated);
-    file->written = Node::ParseJson(DataFolder::Get().Read(json), json);
+    file->written = ParseGeneratedJson(DataFolder::Get().Read(json), json);
     file->isReleased = false;
     _held.push_back(file);
     return file;
