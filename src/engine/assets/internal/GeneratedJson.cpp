@@ -1,6 +1,8 @@
 #include "engine/assets/internal/GeneratedJson.h"
 
 #include <algorithm>
+#include <memory_resource>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +29,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-void AppendUtf8(char32_t code, std::string& text) {
+void AppendUtf8(char32_t code, std::pmr::string& text) {
     const auto byte = [&](uint32_t bits) { text.push_back(static_cast<char>(bits)); };
     if (code < 0x80) {
         byte(code);
@@ -297,15 +299,18 @@ private:
         }
     }
 
+    /// What only the parse needs is kept apart from the nodes, which may live long, so that it leaves no holes among
+    /// them for longer-lived memory to fill, and the pages of a file's nodes are handed back whole when they go.
+    std::pmr::monotonic_buffer_resource _scratch;
     std::string_view _text;
     std::string_view _file;
     size_t _at = 0;
     /// Where every node of the file counts as written; it is also the file's one null.
     Node _written;
-    std::vector<Collection> _open;
-    std::vector<Node> _stack;
-    std::string _unescaped;
-    std::unordered_map<std::string, Node, StringHash, std::equal_to<>> _scalars;
+    std::pmr::vector<Collection> _open{&_scratch};
+    std::pmr::vector<Node> _stack{&_scratch};
+    std::pmr::string _unescaped{&_scratch};
+    std::pmr::unordered_map<std::pmr::string, Node, StringHash, std::equal_to<>> _scalars{&_scratch};
 };
 
 } // namespace
