@@ -155,7 +155,8 @@ bool Documents::StepPrefetch(int files) {
             // Opened, so that what the file extends is worked out too.
             const File* file = Open(name);
             if (!file) continue;
-            QueueNamedFiles(file->written);
+            // What the build wrote names nothing else to read.
+            if (!file->isGenerated) QueueNamedFiles(file->written);
             // The files in a folder of the same name, such as a fighter's clips and moves, are its parts.
             for (const std::string_view part : DataFolder::Get().List(name + "/")) {
                 if (part.ends_with(kWritten)) Prefetch(WithoutExtension(part));
@@ -169,12 +170,15 @@ bool Documents::StepPrefetch(int files) {
 
 void Documents::QueueNamedFiles(const Node& node) {
     if (node.IsScalar()) {
-        // An asset path names its file, or an entry of the file that its first parts name.
+        // An asset path names its file, or an entry of the file that its first parts name: a written one, or one that
+        // the build wrote, such as the sprite sheet that a clip draws from.
         std::string_view path = node.Text();
         if (!Contains(path, "/") || Contains(path, " ")) return;
         const DataFolder& data = DataFolder::Get();
         for (;;) {
-            if (data.Has(std::string(path) + std::string(kWritten))) return Prefetch(path);
+            const std::string file(path);
+            if (data.Has(file + std::string(kWritten)) || data.Has(file + std::string(kGenerated)))
+                return Prefetch(path);
             const size_t slash = path.rfind('/');
             if (slash == std::string_view::npos) return;
             path = path.substr(0, slash);
