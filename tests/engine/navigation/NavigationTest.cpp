@@ -68,6 +68,25 @@ TEST_F(NavigationTest, SlantedWallGivesASlantedNormal) {
     }
 }
 
+TEST_F(NavigationTest, UprightHullsCutTheirOutlineAndSlopedOnesRise) {
+    // A diamond, whose slanted sides cut each row of cells at a different place, and a wedge that rises along x.
+    Spawn(
+        "position: [8, 0, 0]\nMeshCollider: {vertices: [[-2, 0, 0], [0, 0, 2], [2, 0, 0], [0, 0, -2], "
+        "[-2, 9, 0], [0, 9, 2], [2, 9, 0], [0, 9, -2]]}");
+    Spawn(
+        "position: [0, 0, -6]\nMeshCollider: {vertices: [[-3, 0, -1], [-3, 0, 1], [3, 0, -1], [3, 0, 1], "
+        "[3, 1.5, -1], [3, 1.5, 1]]}");
+    for (const float z : {-1.5f, -0.75f, 0.4f, 1.2f}) {
+        const NavHit hit = Navigation::Raycast({3, 0, z}, {13, 0, z}).value();
+        EXPECT_NEAR(hit.position.x, 6 + std::abs(z) - 0.25f * std::sqrt(2.0f), 0.15f) << z;
+        EXPECT_THAT(hit.normal, IsNear(glm::normalize(Vec3(-1, 0, z > 0 ? 1 : -1)), 0.2f)) << z;
+    }
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        const Vec3 ground = Navigation::NearestPoint({x, 2, -6}, 2).value();
+        EXPECT_NEAR(ground.y, (x + 3) / 4, 0.15f) << x;
+    }
+}
+
 TEST_F(NavigationTest, LinksAreCornersThatCanBeMovedAndSwitched) {
     EXPECT_EQ(PathToLedge(kWalkableArea | kJumpArea), NavPathStatus::Partial);
     Scenes::FindObject("Ladder")->Translate({0, 0, 1});

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/internal/GeneratedJson.h"
 #include "engine/assets/internal/NodeMerging.h"
 #include "engine/base/ScopeExit.h"
 
@@ -104,7 +105,7 @@ Documents::File* Documents::Record(std::string_view name) {
     if (const std::string yaml = file.name + std::string(kWritten); data.Has(yaml)) {
         file.written = Node::ParseYaml(data.Read(yaml), yaml);
     } else if (const std::string json = file.name + std::string(kGenerated); data.Has(json)) {
-        file.written = Node::ParseJson(data.Read(json), json);
+        file.written = ParseGeneratedJson(data.Read(json), json);
         file.isGenerated = true;
     } else {
         _notFiles.emplace(name);
@@ -121,7 +122,7 @@ Documents::File* Documents::Parse(std::string_view name) {
     file->lastUsed = _frame;
     if (!file->isReleased) return file;
     const std::string json = file->name + std::string(kGenerated);
-    file->written = Node::ParseJson(DataFolder::Get().Read(json), json);
+    file->written = ParseGeneratedJson(DataFolder::Get().Read(json), json);
     file->isReleased = false;
     _held.push_back(file);
     return file;
@@ -154,7 +155,8 @@ bool Documents::StepPrefetch(int files) {
             // Opened, so that what the file extends is worked out too.
             const File* file = Open(name);
             if (!file) continue;
-            QueueNamedFiles(file->written);
+            // What the build wrote names nothing else to read.
+            if (!file->isGenerated) QueueNamedFiles(file->written);
             // The files in a folder of the same name, such as a fighter's clips and moves, are its parts.
             for (const std::string_view part : DataFolder::Get().List(name + "/")) {
                 if (part.ends_with(kWritten)) Prefetch(WithoutExtension(part));
@@ -168,12 +170,15 @@ bool Documents::StepPrefetch(int files) {
 
 void Documents::QueueNamedFiles(const Node& node) {
     if (node.IsScalar()) {
-        // An asset path names its file, or an entry of the file that its first parts name.
+        // An asset path names its file, or an entry of the file that its first parts name: a written one, or one that
+        // the build wrote, such as the sprite sheet that a clip draws from.
         std::string_view path = node.Text();
         if (!Contains(path, "/") || Contains(path, " ")) return;
         const DataFolder& data = DataFolder::Get();
         for (;;) {
-            if (data.Has(std::string(path) + std::string(kWritten))) return Prefetch(path);
+            const std::string file(path);
+            if (data.Has(file + std::string(kWritten)) || data.Has(file + std::string(kGenerated)))
+                return Prefetch(path);
             const size_t slash = path.rfind('/');
             if (slash == std::string_view::npos) return;
             path = path.substr(0, slash);

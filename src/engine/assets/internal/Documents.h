@@ -45,7 +45,7 @@ public:
     /// The same for an object or asset written in place in `file`.
     Node Expand(const Node& node, std::string_view file);
 
-    /// Queues `file` and the written files that it names, directly or through others, to be parsed ahead of need by
+    /// Queues `file` and the files that it names, directly or through written others, to be parsed ahead of need by
     /// StepPrefetch, so that building from them later takes a shorter frame. Each file is looked through once.
     void Prefetch(std::string_view file);
     /// Parses up to that many queued files. Says whether any are left. A count rather than a time, so that what is

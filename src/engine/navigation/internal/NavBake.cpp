@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -9,6 +10,7 @@
 #include <recastnavigation/Recast.h>
 
 #include "engine/base/Log.h"
+#include "engine/physics/geometry/Hull.h"
 #include "engine/physics/geometry/ShapeQueries.h"
 
 namespace engine {
@@ -41,6 +43,16 @@ Bounds GridAround(std::span<const NavSolid> solids) {
     return {glm::floor(bounds.min) - kUp, glm::ceil(bounds.max) + kUp};
 }
 
+/// Whether a sweep straight up or down meets the solid at one height wherever it meets it, as for a box or an upright
+/// prism: the axes that may part it from a cell are then level, which only tell whether the two overlap, or upright.
+bool HasUprightSides(const Shape& solid) {
+    if (solid.IsAlignedBox()) return true;
+    const Hull* hull = solid.ConvexHull();
+    return hull && std::ranges::all_of(hull->AxesWithBox(true), [](const HullAxis& axis) {
+               return axis.direction.y == 0 || (axis.direction.x == 0 && axis.direction.z == 0);
+           });
+}
+
 /// Adds solids as filled columns, since bare faces would leave a floor inside every tall wall.
 void AddColumns(rcContext& context, const NavSolid& solid, const Bounds& grid, rcHeightfield& field) {
     const Bounds bounds = solid.shape.WorldBounds();
@@ -50,16 +62,42 @@ void AddColumns(rcContext& context, const NavSolid& solid, const Bounds& grid, r
     const float height = grid.Size().y;
     const auto level = [](float y) { return Clamp(RoundToInt(y / kCellHeight), 1, RC_SPAN_MAX_HEIGHT); };
     const RepeatedSweep sweep(Shape::Box(grid.min, halfCell), solid.shape);
+    struct Column {
+        int bottom = 0;
+        int top = 0;
+        bool isGround = false;
+    };
+    const auto columnAt = [&](int x, int z) -> std::optional<Column> {
+        const Shape cell = Shape::Box(grid.min + Vec3(x, 0, z) * kCellSize + halfCell + Vec3(kInset), halfCell);
+        const auto bottom = sweep.From(cell, kUp, height);
+        const auto top = sweep.From(cell.MovedBy(kUp * height), -kUp, height);
+        if (!bottom || !top) return std::nullopt;
+        return Column{level(bottom->distance) - 1, level(height - top->distance),
+                      solid.isWalkable && top->normal.y >= kSteepestNormalY};
+    };
+    const auto add = [&](int x, int z, const Column& column) {
+        rcAddSpan(&context, field, x, z, column.bottom, column.top, column.isGround ? RC_WALKABLE_AREA : RC_NULL_AREA,
+                  1);
+    };
+    const int firstX = FloorToInt(first.x);
+    const int endX = std::min(CeilToInt(last.x), field.width);
+    const bool isUpright = HasUprightSides(solid.shape);
     for (int z = FloorToInt(first.z); z < std::min(CeilToInt(last.z), field.height); ++z) {
-        for (int x = FloorToInt(first.x); x < std::min(CeilToInt(last.x), field.width); ++x) {
-            const Shape cell = Shape::Box(grid.min + Vec3(x, 0, z) * kCellSize + halfCell + Vec3(kInset), halfCell);
-            const auto bottom = sweep.From(cell, kUp, height);
-            const auto top = sweep.From(cell.MovedBy(kUp * height), -kUp, height);
-            if (!bottom || !top) continue;
-            const bool isGround = solid.isWalkable && top->normal.y >= kSteepestNormalY;
-            rcAddSpan(&context, field, x, z, level(bottom->distance) - 1, level(height - top->distance),
-                      isGround ? RC_WALKABLE_AREA : RC_NULL_AREA, 1);
+        if (!isUpright) {
+            for (int x = firstX; x < endX; ++x) {
+                if (const auto column = columnAt(x, z)) add(x, z, *column);
+            }
+            continue;
         }
+        // The cells of a row that overlap a convex solid are one run, and an upright one meets them all alike, so
+        // only the ends of the run are looked for.
+        std::optional<Column> met;
+        int left = firstX;
+        while (left < endX && !(met = columnAt(left, z))) ++left;
+        if (!met) continue;
+        int right = endX - 1;
+        while (right > left && !columnAt(right, z)) --right;
+        for (int x = left; x <= right; ++x) add(x, z, *met);
     }
 }
 
