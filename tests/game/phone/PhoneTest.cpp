@@ -374,6 +374,31 @@ TEST_F(PhoneTest, TheQuestLogOpensAQuestsDetailsAndBackClosesThem) {
     EXPECT_TRUE(phones->Open()) << "back closes the details first, not the phone";
 }
 
+// Every quest taken, so that the log lists them all and each opens its details.
+TEST_F(PhoneTest, EveryQuestsRowAndDetailsFitTheLogInEveryLanguage) {
+    for (const Ref<Data_Item>& quest : InventoryDatabase::instance()->Quests()->ItemList())
+        Quests().AddQuestToInventoryDirect(quest);
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_GT(page.SpawnedQuests().size(), 5u);
+    SceneObject& log = *page.GetObject().FindChild("Log");
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<UI_QuestItemDisplayV2>& row : page.SpawnedQuests()) {
+            row->OnTapped();
+            ASSERT_TRUE(RunUntil([&] { return page.QuestOpen() && !page.QuestTransitioning(); }, 2));
+            for (const Ref<TextField>& text : log.GetComponentsInChildren<TextField>()) {
+                EXPECT_THAT(text->Faults(), testing::IsEmpty()) << EnumName(language);
+            }
+            Press(0, "SpecialAttack", 0.6f);
+            ASSERT_FALSE(page.QuestOpen());
+        }
+    }
+}
+
 TEST_F(PhoneTest, AnExpandableQuestRowHasALinePerRequirementAndGrowsToFitThem) {
     const Ref<SceneObject> object =
         Instantiate(Assets::Load<Template>("ui/phone/QuestRows/ExpandableQuestRow"), &PhoneOf(0).GetObject());
