@@ -1,6 +1,7 @@
 #include "engine/ui/text/RichText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -75,15 +76,21 @@ bool IsKana(char32_t code) {
     return IsHiragana(code) || IsKatakana(code);
 }
 
-/// Japanese writes a word's stem in kanji or, when borrowed, in katakana, and its ending and particles in the hiragana
-/// after it: "午後", "長すぎる" and "マップに" each keep together. Hiragana that follow no such stem may part anywhere.
+bool IsLatinOrDigit(char32_t code) {
+    return code < 0x80 && std::isalnum(static_cast<int>(code));
+}
+
+/// Japanese writes a word's stem in kanji or, when borrowed, in katakana or Latin letters, and its ending and particles
+/// in the hiragana after it: "午後", "長すぎる", "マップに" and "2Pは" each keep together, as does a number with the
+/// kanji that counts it, "20秒". Hiragana that follow no such stem may part anywhere.
 bool WithinJapaneseWord(const std::vector<Letter>& letters, size_t i) {
+    const char32_t code = letters[i].code;
     const char32_t next = letters[i + 1].code;
-    if (IsKanji(next)) return IsKanji(letters[i].code);
-    if (IsKatakana(next)) return IsKatakana(letters[i].code);
+    if (IsKanji(next)) return IsKanji(code) || (code < 0x80 && std::isdigit(static_cast<int>(code)));
+    if (IsKatakana(next)) return IsKatakana(code);
     if (!IsHiragana(next)) return false;
     while (i > 0 && IsHiragana(letters[i].code)) --i;
-    return IsKanji(letters[i].code) || IsKatakana(letters[i].code);
+    return IsKanji(letters[i].code) || IsKatakana(letters[i].code) || IsLatinOrDigit(letters[i].code);
 }
 
 /// Where our languages are stricter than Unicode's general rules. A text with kana is Japanese; Chinese may part any
