@@ -101,6 +101,28 @@ TEST_F(ConversationTest, SpeakersGoByTheirNamesInTheLanguageOfTheSubtitles) {
     EXPECT_EQ(Get<Text>("GameplayCanvas/Dialog/Ticker/Speaker")->GetText(), "Громила:");
 }
 
+// Each line and its speaker's name as the box shows them, for every line of every conversation.
+TEST_F(ConversationTest, EveryLineAndSpeakerFitTheBoxInEveryLanguage) {
+    Play("Detention_Opening_Zodir");
+    Text& line = *Get<Text>("GameplayCanvas/Dialog/Box/Panel/Line");
+    Text& name = *Get<Text>("GameplayCanvas/Dialog/Box/Panel/Name/Label");
+    const Localizer& texts = *Localizer::instance();
+    const auto& scripts = Assets::Load<Data_DialogScriptDatabase>("dialog/Conversations/Database")->DialogList;
+    ASSERT_FALSE(scripts.empty());
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        for (const Ref<Data_DialogScript>& script : scripts) {
+            for (const DialogLine& spoken : script->DialogLines) {
+                line.SetText(texts.GetTranslatedKey(spoken.Dialog, FontType::KOMTXTB, line));
+                EXPECT_THAT(line.Faults(), testing::IsEmpty()) << spoken.Dialog << " in " << EnumName(language);
+                name.SetText(SpeakerName(spoken.Character) + ":");
+                EXPECT_THAT(name.Faults(), testing::IsEmpty()) << spoken.Character << " in " << EnumName(language);
+            }
+        }
+    }
+}
+
 TEST_F(ConversationTest, ATapFinishesTheLineAndASecondLeavesIt) {
     Play("Detention_Opening_Ridoze");
     ASSERT_TRUE(RunUntil([&] { return portraits->CurrentState() == States::TypingText; }));

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/TextField.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
@@ -140,6 +142,26 @@ TEST_F(BusMenuTest, OpensOnTheResidentStopAndRidesToAnotherForItsFare) {
     EXPECT_EQ(Scenes::ActiveName(), "World_2_MallEntrance");
     EXPECT_FALSE(menu.SelectionMade());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Every stop found, so that each is named in turn as a ride's end.
+TEST_F(BusMenuTest, EveryStopsNameFitsThePhoneInEveryLanguage) {
+    UI_BusStopMenu& menu = MenuOf(PlayerNum::One);
+    for (const Ref<UI_BusStopNode>& node : menu.Nodes()) BusStopData::instance()->UnlockBusStop(node->StopName());
+    manager->OpenMenu(PlayerNum::One);
+    RunSeconds(1);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        for (const Ref<UI_BusStopNode>& node : menu.Nodes()) {
+            menu.OnTapBusNode(node);
+            RunFrames(2);
+            ASSERT_EQ(Selected(menu), node->StopName());
+            for (const Ref<TextField>& text : menu.GetObject().GetComponentsInChildren<TextField>()) {
+                EXPECT_THAT(text->Faults(), testing::IsEmpty()) << node->StopName() << " in " << EnumName(language);
+            }
+        }
+    }
 }
 
 TEST_F(BusMenuTest, RefusedRidesAndTapsLeaveTheMenuOpenUntilItIsCancelled) {

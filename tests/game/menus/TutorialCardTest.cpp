@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextField.h"
 #include "game/GameTest.h"
+#include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/UI_TutorialSlideIn.h"
 
@@ -121,6 +125,29 @@ TEST_F(TutorialCardTest, NoEdgeOfAClosedCardStaysOnScreen) {
         const float rightEdge = panel.LocalToScreen(area.Max()).x;
         EXPECT_TRUE(std::max(left, rightEdge) < 0 || std::min(left, rightEdge) > static_cast<float>(width))
             << "the card lies between " << left << " and " << rightEdge;
+    }
+}
+
+// With a pad the bodies show the buttons' glyphs; by touch some cards have a wording of their own.
+TEST_F(TutorialCardTest, EveryCardFitsItInEveryLanguageForPadAndTouch) {
+    constexpr std::string_view kCards[] = {"FIGHT",          "LEVEL_UP",      "PHONE_CHARACTER", "PHONE_MAP",
+                                           "PHONE_MOVES",    "PHONE_OUTFITS", "PHONE_RECRUITS",  "PHONE_SETTINGS",
+                                           "PHONE_WORLDMAP", "QUEST",         "REVIVE"};
+    SceneObject& panel = *Scenes::FindObject("TutorialCard")->FindChild("Panel");
+    BoolVariable& gamepad = *Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        for (const bool pad : {true, false}) {
+            gamepad.SetValue(pad);
+            for (const std::string_view card : kCards) {
+                Card()->Init(fmt::format("TUTORIAL_{}_HEADER", card), fmt::format("TUTORIAL_{}_BODY", card), false);
+                for (const char* part : {"Header", "Body"}) {
+                    EXPECT_THAT(panel.FindChild(part)->GetComponent<TextField>()->Faults(), testing::IsEmpty())
+                        << card << " " << part << " in " << EnumName(language) << (pad ? " with a pad" : " by touch");
+                }
+            }
+        }
     }
 }
 

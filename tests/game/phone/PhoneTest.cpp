@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
@@ -373,6 +374,31 @@ TEST_F(PhoneTest, TheQuestLogOpensAQuestsDetailsAndBackClosesThem) {
     EXPECT_TRUE(phones->Open()) << "back closes the details first, not the phone";
 }
 
+// Every quest taken, so that the log lists them all and each opens its details.
+TEST_F(PhoneTest, EveryQuestsRowAndDetailsFitTheLogInEveryLanguage) {
+    for (const Ref<Data_Item>& quest : InventoryDatabase::instance()->Quests()->ItemList())
+        Quests().AddQuestToInventoryDirect(quest);
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    auto& page = *PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>();
+    ASSERT_GT(page.SpawnedQuests().size(), 5u);
+    SceneObject& log = *page.GetObject().FindChild("Log");
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<UI_QuestItemDisplayV2>& row : page.SpawnedQuests()) {
+            row->OnTapped();
+            ASSERT_TRUE(RunUntil([&] { return page.QuestOpen() && !page.QuestTransitioning(); }, 2));
+            for (const Ref<TextField>& text : log.GetComponentsInChildren<TextField>()) {
+                EXPECT_THAT(text->Faults(), testing::IsEmpty()) << EnumName(language);
+            }
+            Press(0, "SpecialAttack", 0.6f);
+            ASSERT_FALSE(page.QuestOpen());
+        }
+    }
+}
+
 TEST_F(PhoneTest, AnExpandableQuestRowHasALinePerRequirementAndGrowsToFitThem) {
     const Ref<SceneObject> object =
         Instantiate(Assets::Load<Template>("ui/phone/QuestRows/ExpandableQuestRow"), &PhoneOf(0).GetObject());
@@ -495,6 +521,31 @@ TEST_F(PhoneTest, EveryDistrictTabNamesItsDistrictAtTheFullSizeInALanguageChange
                       Localizer::instance()->GetTranslatedKey(fmt::format("WORLD_NAME_{}", district + 1)))
                 << EnumName(language);
             EXPECT_EQ(name.FittedFontSize(), name.FontSize()) << "'" << name.GetText() << "' in " << EnumName(language);
+        }
+    }
+}
+
+// The whole city seen, and every district's cards shown at once.
+TEST_F(PhoneTest, EveryRoomsNameFitsItsCardOnTheWorldMapInEveryLanguage) {
+    const Ref<UI_PhoneScreen_ExtendedMap> map = PhoneOf(0).ExtendedMap();
+    const std::vector<Ref<UI_ExtendedMap_Room>> rooms =
+        map->GetObject().GetComponentsInChildren<UI_ExtendedMap_Room>(Inactive::Include);
+    ASSERT_GT(rooms.size(), 20u);
+    for (const Ref<UI_ExtendedMap_Room>& room : rooms) Inventory().AddSeenScene(room->GetObject().Name());
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    PhoneOf(0).ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>()->OnTapOpenExpandedMap();
+    ASSERT_TRUE(RunUntil([&] { return PhoneOf(0).MapOpen(); }, 3));
+    for (const Ref<UI_ExtendedMap_Room>& room : rooms) room->GetObject().Parent()->SetActive(true);
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        RunFrames(2);
+        for (const Ref<UI_ExtendedMap_Room>& room : rooms) {
+            TextField& name = *room->GetObject().FindChild("Name")->GetComponent<Text>();
+            ASSERT_EQ(name.GetText(), Localizer::instance()->GetTranslatedKey(ToUpperAscii(room->GetObject().Name())))
+                << room->GetObject().Name() << " in " << EnumName(language);
+            EXPECT_THAT(name.Faults(), testing::IsEmpty()) << EnumName(language);
         }
     }
 }

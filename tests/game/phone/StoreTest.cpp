@@ -239,6 +239,24 @@ TEST_F(StoreTest, EveryRowsDescriptionReadsAtThePhoneRowsSizeInEveryLanguage) {
     }
 }
 
+// The ribbon holds one line: two would cover its edges.
+TEST_F(StoreTest, EachStoresNameFitsOnOneLineOfItsRibbonInEveryLanguage) {
+    for (const LocalizationLanguages language : GlobalSettings::instance()->GetSupportedLanguageArray()) {
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        GlobalSettings::instance()->OnSettingsChanged.Invoke();
+        for (const char* shop :
+             {"stores/CornerShop", "stores/Boutique", "stores/Dojo", "stores/SurfShack", "stores/LobbyKiosk"}) {
+            Open(shop);
+            ASSERT_TRUE(ReachShopping(0)) << shop;
+            Text& name = *store->GetObject().FindChild("List/Frame/Title/Label")->GetComponent<Text>();
+            EXPECT_EQ(name.Lines().size(), 1) << "'" << name.GetText() << "' in " << EnumName(language);
+            EXPECT_THAT(name.Faults(), testing::IsEmpty()) << shop << " in " << EnumName(language);
+            store->LeaveStore();
+            ASSERT_TRUE(ReachClosed());
+        }
+    }
+}
+
 TEST_F(StoreTest, AnAccessoryIsBoughtOnceAndThenRefusedAsOwned) {
     MoneyOf(Ridoze) = 50;
     Open("stores/CornerShop");

@@ -1,5 +1,7 @@
 #include "engine/ui/text/RichText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cwctype>
 #include <string>
 #include <utility>
@@ -57,8 +59,43 @@ bool IsHangul(char32_t code) {
     return code >= U'가' && code <= U'힣';
 }
 
-/// Where our languages are stricter than Unicode's general rules.
-bool StaysTogether(const std::vector<Letter>& letters, size_t i) {
+bool IsKanji(char32_t code) {
+    return (code >= U'\u4e00' && code <= U'\u9fff') || (code >= U'\u3400' && code <= U'\u4dbf') ||
+           (code >= U'\uf900' && code <= U'\ufaff') || code == U'々';
+}
+
+bool IsHiragana(char32_t code) {
+    return (code >= U'ぁ' && code <= U'ゖ') || code == U'ゝ' || code == U'ゞ';
+}
+
+bool IsKatakana(char32_t code) {
+    return code >= U'゠' && code <= U'ヿ';
+}
+
+bool IsKana(char32_t code) {
+    return IsHiragana(code) || IsKatakana(code);
+}
+
+bool IsLatinOrDigit(char32_t code) {
+    return code < 0x80 && std::isalnum(static_cast<int>(code));
+}
+
+/// Japanese writes a word's stem in kanji or, when borrowed, in katakana or Latin letters, and its ending and particles
+/// in the hiragana after it: "午後", "長すぎる", "マップに" and "2Pは" each keep together, as does a number with the
+/// kanji that counts it, "20秒". Hiragana that follow no such stem may part anywhere.
+bool WithinJapaneseWord(const std::vector<Letter>& letters, size_t i) {
+    const char32_t code = letters[i].code;
+    const char32_t next = letters[i + 1].code;
+    if (IsKanji(next)) return IsKanji(code) || (code < 0x80 && std::isdigit(static_cast<int>(code)));
+    if (IsKatakana(next)) return IsKatakana(code);
+    if (!IsHiragana(next)) return false;
+    while (i > 0 && IsHiragana(letters[i].code)) --i;
+    return IsKanji(letters[i].code) || IsKatakana(letters[i].code) || IsLatinOrDigit(letters[i].code);
+}
+
+/// Where our languages are stricter than Unicode's general rules. A text with kana is Japanese; Chinese may part any
+/// two ideographs.
+bool StaysTogether(const std::vector<Letter>& letters, size_t i, bool japanese) {
     const char32_t code = letters[i].code;
     const char32_t next = letters[i + 1].code;
     if (code == U' ') {
@@ -72,8 +109,9 @@ bool StaysTogether(const std::vector<Letter>& letters, size_t i) {
         return opens || afterGlyph || (next == U'»' && standsApart(i + 2));
     }
     if (letters[i].IsBlank()) return false;
-    // A button's glyph keeps its label, and Korean wraps by words.
-    return letters[i].IsSprite() || IsHangul(code) || IsHangul(next) || kSmallKana.find(next) != kSmallKana.npos;
+    // A button's glyph keeps its label, Korean wraps by words, and so does Japanese where kanji or katakana begin one.
+    return letters[i].IsSprite() || IsHangul(code) || IsHangul(next) || kSmallKana.find(next) != kSmallKana.npos ||
+           (japanese && WithinJapaneseWord(letters, i));
 }
 
 } // namespace
@@ -90,9 +128,10 @@ std::vector<bool> FindLineBreaks(const std::vector<Letter>& letters) {
     std::string kinds(codes.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, kinds.data());
 
+    const bool japanese = std::ranges::any_of(letters, [](const Letter& letter) { return IsKana(letter.code); });
     std::vector<bool> breaks(letters.size());
     for (size_t i = 0; i + 1 < letters.size(); ++i)
-        breaks[i] = kinds[i] == LINEBREAK_ALLOWBREAK && !StaysTogether(letters, i);
+        breaks[i] = kinds[i] == LINEBREAK_ALLOWBREAK && !StaysTogether(letters, i, japanese);
     return breaks;
 }
 
