@@ -1,6 +1,9 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -21,6 +24,17 @@ struct Place {
     Vec3 point;
 };
 
+/// Fighters ask for rays from the same places many times a frame: their own feet, and either side of a target.
+constexpr size_t kRememberedPlaces = 8;
+
+/// Bit for bit, so that a remembered answer is the one that the search would give.
+bool Same(Vec3 a, Vec3 b) {
+    const auto bits = [](Vec3 v) {
+        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    return bits(a) == bits(b);
+}
+
 dtQueryFilter FilterFor(NavAreas areas) {
     dtQueryFilter filter;
     filter.setIncludeFlags(areas);
@@ -40,9 +54,30 @@ struct NavMesh::Data {
     dtQueryFilter ground = FilterFor(kWalkableArea);
     bool hasGround = false;
 
+    struct Located {
+        Vec3 point;
+        Vec3 extents;
+        Place place;
+    };
+    /// The latest answers of Locate, which depend on nothing but the mesh: forgotten when it is built again.
+    mutable std::array<Located, kRememberedPlaces> located{};
+    mutable size_t locatedCount = 0;
+    mutable size_t nextLocated = 0;
+
     std::optional<Place> Locate(Vec3 point, Vec3 extents = kSnapExtents) const {
+        for (size_t i = 0; i < locatedCount; ++i) {
+            const Located& known = located[i];
+            if (Same(known.point, point) && Same(known.extents, extents)) return Found(known.place);
+        }
         Place place;
         if (hasGround) query.findNearestPoly(&point.x, &extents.x, &ground, &place.polygon, &place.point.x);
+        located[nextLocated] = {point, extents, place};
+        nextLocated = (nextLocated + 1) % kRememberedPlaces;
+        locatedCount = std::max(locatedCount, nextLocated == 0 ? kRememberedPlaces : nextLocated);
+        return Found(place);
+    }
+
+    static std::optional<Place> Found(const Place& place) {
         return place.polygon != 0 ? std::optional(place) : std::nullopt;
     }
 };
@@ -55,6 +90,7 @@ NavMesh::NavMesh(std::span<const NavSolid> solids, std::span<const NavLink> link
 NavMesh::~NavMesh() = default;
 
 void NavMesh::SetLinks(std::span<const NavLink> links) {
+    _data->locatedCount = _data->nextLocated = 0;
     dtNavMesh& mesh = _data->mesh.emplace();
     _data->hasGround = _data->polygons && ConnectGround(*_data->polygons, links, mesh) &&
                        dtStatusSucceed(_data->query.init(&mesh, kMostSearchNodes));

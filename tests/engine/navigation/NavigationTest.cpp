@@ -46,6 +46,16 @@ TEST_F(NavigationTest, OnlySceneryAndSwitchedOnObstaclesCutTheGround) {
     EXPECT_EQ(PathToLedge(kAllAreas), NavPathStatus::Invalid);
 }
 
+TEST_F(NavigationTest, APlaceTooHighForANearestPointStillStartsARay) {
+    // A ray reaches further up and down for its start than this nearest point's reach, asked from the same place first.
+    const Vec3 above{-10, 3, 0};
+    EXPECT_FALSE(Navigation::NearestPoint(above, 1));
+    EXPECT_NEAR(Navigation::Raycast(above, {30, 3, 0}).value().position.x, -1.25f, 0.01f);
+    const std::optional<Vec3> below = Navigation::NearestPoint(above, 4);
+    ASSERT_TRUE(below);
+    EXPECT_NEAR(below->x, -10, 0.01f);
+}
+
 TEST_F(NavigationTest, EverySideOfABoxGivesAnExactNormal) {
     for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) {
         for (const float offset : {-0.8f, 0.0f, 0.8f}) {

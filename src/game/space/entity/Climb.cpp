@@ -1,6 +1,9 @@
 #include "game/space/entity/Climb.h"
 
+#include <span>
+
 #include "engine/animation/Animator.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
@@ -22,6 +25,26 @@ constexpr float kEnemyRest = 2;
 constexpr float kProbeStart = 0.5f;
 constexpr float kProbeLength = 2.5f;
 constexpr float kLeastAnimatedSpeed = 0.3f;
+
+/// A grounded fighter probes below its feet as its step begins and again on finding the ground in the same step,
+/// mostly from the same place. Ladders are scenery and nothing else counts, so the second probe from where the first
+/// was cast finds the first one's ladder, unless the first ran out of room for its hits.
+struct LastProbe {
+    const Climb* climber = nullptr;
+    /// The step: the frame, and how many more steps it owes.
+    int64_t frame = -1;
+    double stepsOwed = 0;
+    bool inStep = false;
+    Vec3 start{};
+    Ref<Climable> found;
+
+    bool Answers(const Climb& asker, Vec3 from) const {
+        const Clock& clock = Clock::Get();
+        return climber == &asker && frame == Time::FrameCount() && stepsOwed == clock.stepsOwed &&
+               inStep == clock.inPhysicsStep && start == from;
+    }
+};
+LastProbe s_lastProbe;
 
 } // namespace
 
@@ -103,12 +126,24 @@ void Climb::Animate() {
 bool Climb::ClimbDownProbe() {
     const Vec3 start = _combatEntity->Position() + kUp * kProbeStart;
     ProbeDownTouching = false;
-    for (const CastHit& hit : Physics::RaycastAll(start, -kUp, kProbeLength, s_probeHits, Layer())) {
-        if (const Ref<Climable> below = Climable::GetClimableFromCollider(hit.collider)) {
-            CurrentClimable = below;
-            ProbeDownTouching = true;
-            break;
-        }
+    if (s_lastProbe.Answers(*this, start)) {
+        if (s_lastProbe.found) CurrentClimable = s_lastProbe.found;
+        ProbeDownTouching = s_lastProbe.found != nullptr;
+        return ProbeDownTouching;
+    }
+    const std::span<CastHit> hits = Physics::RaycastAll(start, -kUp, kProbeLength, s_probeHits, Layer());
+    Ref<Climable> below;
+    for (const CastHit& hit : hits) {
+        if ((below = Climable::GetClimableFromCollider(hit.collider))) break;
+    }
+    if (below) {
+        CurrentClimable = below;
+        ProbeDownTouching = true;
+    }
+    s_lastProbe = {};
+    if (hits.size() < s_probeHits.size()) {
+        const Clock& clock = Clock::Get();
+        s_lastProbe = {this, Time::FrameCount(), clock.stepsOwed, clock.inPhysicsStep, start, below};
     }
     return ProbeDownTouching;
 }

@@ -65,8 +65,6 @@ const Shape::InWorld& Shape::World() const {
 }
 
 std::optional<int> Shape::KnownOrder(const Shape& other) const {
-    World();
-    other.World();
     for (const auto& [otherStamp, order] : m_orders) {
         if (otherStamp == other.m_worldStamp) return order;
     }

@@ -31,7 +31,8 @@ public:
     };
     /// Worked out again only after its object or mesh has changed.
     const InWorld& World() const;
-    /// How this prism last sorted against `other`, if neither has been worked out again since.
+    /// How this prism last sorted against `other`, if neither has been worked out again since. It takes both as
+    /// they were last worked out: call `World` on each first, once they have moved.
     std::optional<int> KnownOrder(const Shape& other) const;
     void KeepOrder(const Shape& other, int order) const;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <numeric>
 
+#include "game/space/sorting/Shape.h"
 #include "game/space/sorting/SortRules.h"
 
 namespace TwoP5 {
@@ -30,6 +31,8 @@ void SortGraph::TakeNodes(std::span<Sortable* const> roots) {
     for (int i = 0; i < _nodeCount; ++i) {
         SortNode& node = _nodes[i];
         static_cast<Sortable::NodeProperties&>(node) = roots[i]->calcNodeProperties();
+        // Once here rather than at each of the many comparisons that it takes part in.
+        if (node.sortShape) node.sortShape->World();
         node.connections.clear();
         node.search = Search::NotReached;
     }

@@ -3,6 +3,7 @@
 #include "game/space/sorting/Sortable.h"
 
 /// Which of two overlapping things is in front. Each answer is +1 when the second is, and -1 when the first is.
+/// Each prism is taken where it was last worked out (`Shape::World`): the sort does that once for each in a pass.
 namespace TwoP5::Sorter {
 
 int Compare(const Sortable::NodeProperties& first, const Sortable::NodeProperties& second);
