@@ -165,11 +165,11 @@ void CollisionWorld::FindPairs() {
         if (a.motion != nullptr) {
             ++nextMoving;
             for (size_t j = i + 1; j < _entries.size() && _entries[j].reach.min.x <= a.reach.max.x; ++j) {
-                AddPairIfNear(a, _entries[j]);
+                if (a.IsNear(_entries[j])) AddPairIfAllowed(a, _entries[j]);
             }
         } else {
             for (auto j = nextMoving; j != _moving.end() && _entries[*j].reach.min.x <= a.reach.max.x; ++j) {
-                AddPairIfNear(a, _entries[*j]);
+                if (a.IsNear(_entries[*j])) AddPairIfAllowed(a, _entries[*j]);
             }
         }
     }
@@ -195,8 +195,8 @@ void CollisionWorld::SortAlongX() {
     }
 }
 
-void CollisionWorld::AddPairIfNear(const Entry& a, const Entry& b) {
-    if (!a.MayTouch(b) || !a.reach.Overlaps(b.reach) || IsIgnored(*a.volume, *b.volume)) return;
+void CollisionWorld::AddPairIfAllowed(const Entry& a, const Entry& b) {
+    if (IsIgnored(*a.volume, *b.volume)) return;
     const auto [first, second] = std::ranges::minmax(a.volume, b.volume, {}, &Volume::id);
     _pairs.push_back({first,
                       second,

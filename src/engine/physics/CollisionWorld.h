@@ -53,15 +53,16 @@ private:
         uint32_t layerBit = 0;
         uint32_t touchedLayers = 0;
 
-        bool MayTouch(const Entry& other) const {
+        /// Whether the two may touch by their motions and layers, and their reaches overlap.
+        bool IsNear(const Entry& other) const {
             return motion != other.motion && (touchedLayers & other.layerBit) != 0 &&
-                   (other.touchedLayers & layerBit) != 0;
+                   (other.touchedLayers & layerBit) != 0 && reach.Overlaps(other.reach);
         }
     };
 
     void FindPairs();
     void SortAlongX();
-    void AddPairIfNear(const Entry& a, const Entry& b);
+    void AddPairIfAllowed(const Entry& a, const Entry& b);
     bool IsIgnored(const Volume& a, const Volume& b) const;
     void Solve();
     void ReportTouches();
