@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int kSolverPasses = 4;
+/// Past this many places moved on average, the volumes are sorted afresh.
+constexpr size_t kShiftsPerEntry = 8;
 /// Rounding leaves resting shapes this far apart or inside each other.
 constexpr float kSlop = 1e-4f;
 constexpr float kFloorNormalY = 0.5f;
@@ -40,14 +42,34 @@ bool PushApart(const VolumeTouch& pair, Vec3 Motion::*vector, float least) {
     return true;
 }
 
+/// Whether Separate tries the world's axes for the two, with the spans of their bounds.
+bool TriesWorldAxes(const Shape& a, const Shape& b) {
+    return (a.IsAlignedBox() && (b.IsAlignedBox() || b.ConvexHull() != nullptr)) ||
+           (b.IsAlignedBox() && a.ConvexHull() != nullptr);
+}
+
+/// Whether Separate would find a gap of more than `least`, told by the bounds alone where they suffice: the gap
+/// between the bounds is never more than Separate's when it tries the world's axes.
+bool AreApartBy(const Shape& a, const Shape& b, float least) {
+    if (!TriesWorldAxes(a, b)) return false;
+    const Bounds ofA = a.WorldBounds();
+    const Bounds ofB = b.WorldBounds();
+    const Vec3 apart = glm::max(ofA.min - ofB.max, ofB.min - ofA.max);
+    return std::max({apart.x, apart.y, apart.z}) > least;
+}
+
 bool Resolve(VolumeTouch& pair) {
-    const Separation apart = Separate(pair.first->shape, pair.second->shape);
+    const Shape& first = pair.first->shape;
+    const Shape& second = pair.second->shape;
+    // Shapes that are plainly apart need only the sweep, which gives the normal if they meet.
+    const Separation apart =
+        AreApartBy(first, second, kSlop) ? Separation{INFINITY, pair.normal} : Separate(first, second);
     float gap = apart.gap;
     pair.normal = apart.normal;
     if (gap > kSlop) {
         const Vec3 travel = TravelOf(*pair.first) - TravelOf(*pair.second);
         const Vec3 direction = Normalized(travel);
-        const auto hit = Sweep(pair.first->shape, direction, glm::length(travel), pair.second->shape);
+        const auto hit = Sweep(first, direction, glm::length(travel), second);
         if (!hit) return false;
         pair.normal = hit->normal;
         gap = -glm::dot(direction, hit->normal) * hit->distance;
@@ -67,6 +89,12 @@ float WallReachOf(const Volume& volume, const Volume& wall) {
     return volume.motion != nullptr && isFixed ? volume.motion->wallReach : 0;
 }
 
+/// Beyond this gap the pair is not touching.
+float FarthestTouch(const VolumeTouch& pair) {
+    if (!pair.isSolid) return 0;
+    return std::max({kSlop, WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first)});
+}
+
 bool IsTouching(const VolumeTouch& pair, float gap) {
     if (!pair.isSolid) return gap <= 0;
     if (gap <= kSlop) return true;
@@ -80,7 +108,7 @@ bool IsTouching(const VolumeTouch& pair, float gap) {
 
 void CollisionWorld::Add(Volume& volume) {
     volume.id = ++_lastId;
-    _entries.push_back({&volume, {}});
+    _entries.push_back({.volume = &volume});
 }
 
 void CollisionWorld::Remove(Volume& volume) {
@@ -108,31 +136,83 @@ std::span<const VolumeTouch> CollisionWorld::Step() {
 }
 
 void CollisionWorld::FindPairs() {
-    for (auto& [volume, reach] : _entries) {
+    for (Entry& entry : _entries) {
+        Volume& volume = *entry.volume;
         Vec3 margin(kSlop);
-        if (const Motion* motion = volume->motion) {
-            volume->shape.Move(-motion->shift);
+        if (const Motion* motion = volume.motion) {
+            volume.shape.Move(-motion->shift);
             // On every axis, since a slanted wall turns the motion.
             margin += glm::length(motion->travel) + motion->wallReach;
         }
-        const Bounds bounds = volume->shape.WorldBounds();
-        reach = {bounds.min - margin, bounds.max + margin};
+        const Bounds bounds = volume.shape.WorldBounds();
+        entry.reach = {bounds.min - margin, bounds.max + margin};
+        entry.motion = volume.motion;
+        entry.layerBit = volume.layerBit;
+        entry.touchedLayers = volume.touchedLayers;
     }
-    std::ranges::sort(_entries, {}, [](const Entry& entry) { return entry.reach.min.x; });
+    SortAlongX();
+    _moving.clear();
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (_entries[i].motion != nullptr) _moving.push_back(static_cast<uint32_t>(i));
+    }
+
+    // Each volume is tried against those after it in the order along x that begin within its reach. Two that do not
+    // move never touch, so one that does not move skips ahead to those that do.
     _pairs.clear();
-    for (auto a = _entries.begin(); a != _entries.end(); ++a) {
-        for (auto b = a + 1; b != _entries.end() && b->reach.min.x <= a->reach.max.x; ++b) {
-            if (!a->reach.Overlaps(b->reach) || !MayTouch(*a->volume, *b->volume)) continue;
-            const auto [first, second] = std::ranges::minmax(a->volume, b->volume, {}, &Volume::id);
-            _pairs.push_back({first, second, {}, VolumeTouch::Phase::Begin, !first->isTrigger && !second->isTrigger});
+    auto nextMoving = _moving.begin();
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& a = _entries[i];
+        if (a.motion != nullptr) {
+            ++nextMoving;
+            for (size_t j = i + 1; j < _entries.size() && _entries[j].reach.min.x <= a.reach.max.x; ++j) {
+                if (a.IsNear(_entries[j])) AddPairIfAllowed(a, _entries[j]);
+            }
+        } else {
+            for (auto j = nextMoving; j != _moving.end() && _entries[*j].reach.min.x <= a.reach.max.x; ++j) {
+                if (a.IsNear(_entries[*j])) AddPairIfAllowed(a, _entries[*j]);
+            }
         }
     }
-    std::ranges::sort(_pairs, {}, &VolumeTouch::Key);
+    std::ranges::sort(_pairs, {}, &VolumeTouch::order);
+}
+
+void CollisionWorld::SortAlongX() {
+    // By insertion, which costs next to nothing when little has changed places since the last step, as is usual.
+    const auto isBefore = [](const Entry& a, const Entry& b) { return a.reach.min.x < b.reach.min.x; };
+    const size_t mostShifts = kShiftsPerEntry * _entries.size();
+    size_t shifts = 0;
+    for (size_t i = 1; i < _entries.size(); ++i) {
+        if (!isBefore(_entries[i], _entries[i - 1])) continue;
+        const Entry moved = _entries[i];
+        size_t j = i;
+        for (; j > 0 && isBefore(moved, _entries[j - 1]); --j) _entries[j] = _entries[j - 1];
+        _entries[j] = moved;
+        shifts += i - j;
+        if (shifts > mostShifts) {
+            std::ranges::sort(_entries, isBefore);
+            return;
+        }
+    }
+}
+
+void CollisionWorld::AddPairIfAllowed(const Entry& a, const Entry& b) {
+    if (IsIgnored(*a.volume, *b.volume)) return;
+    const auto [first, second] = std::ranges::minmax(a.volume, b.volume, {}, &Volume::id);
+    _pairs.push_back({first,
+                      second,
+                      {},
+                      VolumeTouch::Phase::Begin,
+                      !first->isTrigger && !second->isTrigger,
+                      VolumeTouch::OrderOf(*first, *second)});
 }
 
 bool CollisionWorld::MayTouch(const Volume& a, const Volume& b) const {
     return a.motion != b.motion && (a.touchedLayers & b.layerBit) != 0 && (b.touchedLayers & a.layerBit) != 0 &&
-           !_ignored.contains(std::minmax(a.id, b.id));
+           !IsIgnored(a, b);
+}
+
+bool CollisionWorld::IsIgnored(const Volume& a, const Volume& b) const {
+    return !_ignored.empty() && _ignored.contains(std::minmax(a.id, b.id));
 }
 
 void CollisionWorld::Solve() {
@@ -147,7 +227,13 @@ void CollisionWorld::Solve() {
 
 void CollisionWorld::ReportTouches() {
     for (VolumeTouch& pair : _pairs) {
-        const Separation apart = Separate(pair.first->shape, pair.second->shape);
+        const Shape& first = pair.first->shape;
+        const Shape& second = pair.second->shape;
+        if (AreApartBy(first, second, FarthestTouch(pair))) {
+            pair.phase = VolumeTouch::Phase::End;
+            continue;
+        }
+        const Separation apart = Separate(first, second);
         pair.normal = apart.normal;
         if (IsTouching(pair, apart.gap)) {
             NoteSupport(pair);
@@ -160,8 +246,8 @@ void CollisionWorld::ReportTouches() {
     _report.clear();
     auto current = _pairs.begin();
     for (VolumeTouch& old : _touches) {
-        while (current != _pairs.end() && current->Key() < old.Key()) ++current;
-        if (current != _pairs.end() && current->Key() == old.Key()) {
+        while (current != _pairs.end() && current->order < old.order) ++current;
+        if (current != _pairs.end() && current->Continues(old)) {
             current->phase = VolumeTouch::Phase::Stay;
         } else {
             old.phase = VolumeTouch::Phase::End;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <set>
 #include <span>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,8 +22,13 @@ struct VolumeTouch {
     Phase phase = Phase::Begin;
     /// Neither is a trigger.
     bool isSolid = false;
+    /// The two ids in one number, which orders the touches as their volumes were added. No two touches of one step
+    /// share it.
+    uint64_t order = 0;
 
-    std::tuple<uint32_t, uint32_t, bool> Key() const { return {first->id, second->id, isSolid}; }
+    static uint64_t OrderOf(const Volume& first, const Volume& second) { return uint64_t{first.id} << 32U | second.id; }
+    /// Whether this is the same touch as `other`, of a step before.
+    bool Continues(const VolumeTouch& other) const { return order == other.order && isSolid == other.isSolid; }
 };
 
 /// Moves volumes that never rotate, stops them at each other, and reports what touches what.
@@ -41,16 +45,31 @@ public:
     std::span<const VolumeTouch> Step();
 
 private:
+    /// What the search for pairs reads of a volume, side by side.
     struct Entry {
-        Volume* volume = nullptr;
         Bounds reach;
+        Volume* volume = nullptr;
+        const Motion* motion = nullptr;
+        uint32_t layerBit = 0;
+        uint32_t touchedLayers = 0;
+
+        /// Whether the two may touch by their motions and layers, and their reaches overlap.
+        bool IsNear(const Entry& other) const {
+            return motion != other.motion && (touchedLayers & other.layerBit) != 0 &&
+                   (other.touchedLayers & layerBit) != 0 && reach.Overlaps(other.reach);
+        }
     };
 
     void FindPairs();
+    void SortAlongX();
+    void AddPairIfAllowed(const Entry& a, const Entry& b);
+    bool IsIgnored(const Volume& a, const Volume& b) const;
     void Solve();
     void ReportTouches();
 
     std::vector<Entry> _entries;
+    /// Where in `_entries` the volumes that move are, in order.
+    std::vector<uint32_t> _moving;
     std::vector<VolumeTouch> _pairs;
     std::vector<VolumeTouch> _touches;
     std::vector<VolumeTouch> _report;

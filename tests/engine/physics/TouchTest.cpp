@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <set>
+
+#include "engine/base/Random.h"
 #include "engine/physics/PhysicsTest.h"
+#include "engine/physics/geometry/ShapeQueries.h"
 #include "engine/types/Type.h"
 
 namespace engine {
@@ -70,6 +77,79 @@ TEST_F(TouchTest, HooksRunInOrderAndMayDestroyWhatIsStillToBeReported) {
     Get<RigidBody>("Hero")->DestroyComponent();
     RunFrames(2);
     EXPECT_EQ(NotesOfNextFrame("Hero"), Notes{}) << "scenery does not touch scenery";
+}
+
+/// Scenery along a street, and the test's own account of its shapes.
+struct Street {
+    std::deque<Hull> hulls;
+    std::vector<std::pair<std::string, Shape>> pieces;
+
+    void Build(int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "Piece" + std::to_string(i);
+            const Ref<SceneObject> object = SceneObject::Create(name);
+            const Vec3 place{Random.Range(-20.0f, 20.0f), Random.Range(-1.0f, 3.0f), Random.Range(-3.0f, 3.0f)};
+            object->SetPosition(place);
+            // A few long ones, as floors and walls are, which reach past many others along the street.
+            const float length = i % 7 == 0 ? 30.0f : Random.Range(0.2f, 3.0f);
+            const Vec3 size{length, Random.Range(0.2f, 2.0f), Random.Range(0.2f, 2.0f)};
+            if (i % 3 == 0) {
+                std::vector<Vec3> corners;
+                for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(0, 0, 1), Vec3(0, 1, 0)}) {
+                    corners.push_back(corner * size / 2.0f);
+                }
+                object->AddComponent<MeshCollider>()->SetVertices(corners);
+                hulls.push_back(*Hull::Around(corners));
+                pieces.emplace_back(name, Shape::Convex(hulls.back(), place));
+            } else {
+                const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
+                box->SetSize(size);
+                box->SetTrigger(i % 2 == 0);
+                pieces.emplace_back(name, Shape::Box(place, size / 2.0f));
+            }
+        }
+    }
+};
+
+TEST_F(TouchTest, MovingTriggersHearOfExactlyTheSceneryThatTheyOverlap) {
+    LoadScene("Empty: {}");
+    Street street;
+    street.Build(40);
+    constexpr Vec3 kReach{1.5f, 1, 1};
+    std::vector<Ref<RigidBody>> bodies;
+    for (int i = 0; i < 6; ++i) {
+        const Ref<SceneObject> object = SceneObject::Create("Body");
+        object->SetLayer(Layer("Attack"));
+        const Ref<BoxCollider> reach = object->AddComponent<BoxCollider>();
+        reach->SetSize(kReach);
+        reach->SetTrigger(true);
+        object->AddComponent<TouchProbe>();
+        bodies.push_back(object->AddComponent<RigidBody>());
+        bodies.back()->SetKinematic(true);
+    }
+    size_t touchCount = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        for (const Ref<RigidBody>& body : bodies) {
+            body->GetComponent<TouchProbe>()->notes.clear();
+            body->MoveTo({Random.Range(-22.0f, 22.0f), Random.Range(-1.0f, 3.0f), Random.Range(-3.0f, 3.0f)});
+        }
+        RunFrames();
+        for (const Ref<RigidBody>& body : bodies) {
+            const Shape reach = Shape::Box(body->Position(), kReach / 2.0f);
+            std::set<std::string> expected;
+            for (const auto& [name, shape] : street.pieces) {
+                if (Separate(reach, shape).gap <= 0) expected.insert("stay " + name);
+            }
+            const std::vector<std::string>& notes = body->GetComponent<TouchProbe>()->notes;
+            std::set<std::string> stays;
+            std::ranges::copy_if(notes, std::inserter(stays, stays.end()),
+                                 [](const std::string& note) { return note.starts_with("stay"); });
+            EXPECT_EQ(stays, expected);
+            touchCount += stays.size();
+        }
+    }
+    EXPECT_GT(touchCount, 100);
 }
 
 TEST_F(TouchTest, FlatTriggersReportEntryAndExitByTheirTrueOutline) {

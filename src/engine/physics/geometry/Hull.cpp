@@ -123,6 +123,7 @@ void Hull::FindAxesWithBox() {
         }
     }
     add(_withHullFirst, kBoxAxes);
+    for (size_t i = 0; i < kBoxAxes.size(); ++i) _worldAxes[i] = Spanned(kBoxAxes[i]);
     add(_withHullFirst, _normals);
     for (const Vec3& ofHull : _edgeDirections) {
         for (const Vec3& ofBox : kBoxAxes) {

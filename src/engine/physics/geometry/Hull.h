@@ -1,20 +1,14 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/physics/geometry/Shape.h"
 
 namespace engine {
-
-/// An axis along which a hull is tried against a box that lies along the world's axes, with how far the hull
-/// reaches along it from its origin.
-struct HullAxis {
-    Vec3 direction;
-    float min = 0;
-    float max = 0;
-};
 
 /// The convex hull of a few dozen points, which may all lie in one plane.
 class Hull {
@@ -32,6 +26,8 @@ public:
     /// goes through them: the second shape's normals, the first's, then each edge direction of the first crossed
     /// with each of the second's. Worked out once, since the hull turns only when it is made again.
     std::span<const HullAxis> AxesWithBox(bool isBoxFirst) const { return isBoxFirst ? _withBoxFirst : _withHullFirst; }
+    /// The hull's reach along the world's x, y and z axes.
+    const std::array<HullAxis, 3>& WorldAxes() const { return _worldAxes; }
 
 private:
     struct Face {
@@ -60,6 +56,7 @@ private:
     std::vector<Vec3> _edgeDirections;
     std::vector<HullAxis> _withBoxFirst;
     std::vector<HullAxis> _withHullFirst;
+    std::array<HullAxis, 3> _worldAxes;
 };
 
 } // namespace engine

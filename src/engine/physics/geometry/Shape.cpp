@@ -20,6 +20,8 @@ Shape Shape::Box(Vec3 center, Vec3 halfExtents, const Mat3& rotation) {
     Shape box;
     box._origin = center;
     box._halfExtents = glm::abs(halfExtents);
+    // Unturned, the product below is the extents themselves as long as they are finite.
+    if (rotation == Mat3(1) && std::isfinite(LengthSquared(halfExtents))) return box;
     if (IsWorldAxis(rotation[0]) && IsWorldAxis(rotation[1])) {
         box._halfExtents = glm::abs(rotation * halfExtents);
     } else {
@@ -48,15 +50,21 @@ Shape Shape::MovedBy(Vec3 offset) const {
     return moved;
 }
 
-Bounds Shape::WorldBounds() const {
-    if (IsAlignedBox() || IsSphere()) return {_origin - _halfExtents, _origin + _halfExtents};
+Bounds Shape::BoundsOtherwise() const {
+    if (_kind == Kind::Convex) {
+        const std::array<HullAxis, 3>& spans = _hull->WorldAxes();
+        const Interval x = Along(spans[0]);
+        const Interval y = Along(spans[1]);
+        const Interval z = Along(spans[2]);
+        return {{x.min, y.min, z.min}, {x.max, y.max, z.max}};
+    }
     const Interval x = Along(kRight);
     const Interval y = Along(kUp);
     const Interval z = Along(kForward);
     return {{x.min, y.min, z.min}, {x.max, y.max, z.max}};
 }
 
-Interval Shape::Along(Vec3 axis) const {
+Interval Shape::AlongOtherwise(Vec3 axis) const {
     const float middle = glm::dot(_origin, axis);
     if (IsSphere()) return {middle - Radius(), middle + Radius()};
     if (_kind == Kind::Convex) {
@@ -68,19 +76,8 @@ Interval Shape::Along(Vec3 axis) const {
         return covered;
     }
     float reach = 0;
-    if (IsAlignedBox()) {
-        // Along a world axis the product with `axis` is that component of it, the same once its sign is dropped.
-        for (int i = 0; i < 3; ++i) reach += std::abs(axis[i]) * _halfExtents[i];
-    } else {
-        for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(_axes[i], axis)) * _halfExtents[i];
-    }
+    for (int i = 0; i < 3; ++i) reach += std::abs(glm::dot(_axes[i], axis)) * _halfExtents[i];
     return {middle - reach, middle + reach};
-}
-
-Interval Shape::Along(const HullAxis& axis) const {
-    // Adding the same number to each keeps their order, so the least and the greatest are still those offset.
-    const float middle = glm::dot(_origin, axis.direction);
-    return {middle + axis.min, middle + axis.max};
 }
 
 Vec3 Shape::ClosestPoint(Vec3 point) const {

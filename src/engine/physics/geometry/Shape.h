@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -9,10 +10,17 @@
 namespace engine {
 
 class Hull;
-struct HullAxis;
 
 /// The stretch of an axis that a shape covers.
 struct Interval {
+    float min = 0;
+    float max = 0;
+};
+
+/// An axis along which a hull is tried against a box that lies along the world's axes, with how far the hull
+/// reaches along it from its origin.
+struct HullAxis {
+    Vec3 direction;
     float min = 0;
     float max = 0;
 };
@@ -30,7 +38,11 @@ class Shape {
 public:
     /// Any of the extents may be zero.
     static Shape Box(Vec3 center, Vec3 halfExtents, const Mat3& rotation = Mat3(1));
-    static Shape Point(Vec3 position) { return Box(position, {}); }
+    static Shape Point(Vec3 position) {
+        Shape point;
+        point._origin = position;
+        return point;
+    }
     static Shape Sphere(Vec3 center, float radius);
     /// The hull is already turned and scaled, and must outlive the shape.
     static Shape Convex(const Hull& hull, Vec3 origin);
@@ -47,12 +59,26 @@ public:
     const Hull* ConvexHull() const { return _hull; }
     /// Zero unless this is a sphere.
     float Radius() const { return IsSphere() ? _halfExtents.x : 0; }
-    Bounds WorldBounds() const;
+    Bounds WorldBounds() const {
+        if (IsAlignedBox() || IsSphere()) return {_origin - _halfExtents, _origin + _halfExtents};
+        return BoundsOtherwise();
+    }
 
     /// `axis` has length 1.
-    Interval Along(Vec3 axis) const;
+    Interval Along(Vec3 axis) const {
+        if (!IsAlignedBox()) return AlongOtherwise(axis);
+        const float middle = glm::dot(_origin, axis);
+        // Along a world axis the product with `axis` is that component of it, the same once its sign is dropped.
+        float reach = 0;
+        for (int i = 0; i < 3; ++i) reach += std::abs(axis[i]) * _halfExtents[i];
+        return {middle - reach, middle + reach};
+    }
     /// The same as Along(axis.direction) for this shape's hull, to the bit.
-    Interval Along(const HullAxis& axis) const;
+    Interval Along(const HullAxis& axis) const {
+        // Adding the same number to each keeps their order, so the least and the greatest are still those offset.
+        const float middle = glm::dot(_origin, axis.direction);
+        return {middle + axis.min, middle + axis.max};
+    }
     /// `point` itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
     std::span<const Vec3> Normals() const;
@@ -60,6 +86,9 @@ public:
 
 private:
     enum class Kind { AlignedBox, TurnedBox, Convex, Sphere };
+
+    Bounds BoundsOtherwise() const;
+    Interval AlongOtherwise(Vec3 axis) const;
 
     Kind _kind = Kind::AlignedBox;
     Vec3 _origin;
