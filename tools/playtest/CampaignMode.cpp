@@ -18,6 +18,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -304,6 +305,12 @@ public:
     Campaign(Playtest& game, const CampaignSettings& settings)
         : _game(game), _settings(settings), _frontEnd(game, settings), _travel(game, settings.players) {
         for (int player = 0; player < settings.players; ++player) _fighters.emplace_back(game, player);
+        // A player out for everything recruits each kind that the slot lacks, by keeping one of it for last.
+        if (Recruiting()) {
+            for (FightingBot& fighter : _fighters)
+                fighter.RecruitWhere(
+                    [this](const EnemyEnitity& foe) { return Contains(_kindsToRecruit, foe.ClassType); });
+        }
     }
 
     void Play() {
@@ -311,6 +318,7 @@ public:
         for (; _journey.frames < frames; ++_journey.frames) {
             const std::string& scene = Scenes::ActiveName();
             if (IsOver(scene)) break;
+            if (Recruiting() && _journey.frames % kFramesPerSecond == 0) _kindsToRecruit = KindsNotRecruited();
             Act(scene);
             if (_journey.frames % kFramesPerSecond == 0) Trace(scene, _journey.frames, _travel, _fighters.front());
             _game.RunFrames();
@@ -359,6 +367,10 @@ public:
     }
 
 private:
+    /// A run for the slot's completion, or through new game plus, where a player goes for the recruits that the slot
+    /// lacks.
+    bool Recruiting() const { return _settings.complete || _settings.newGamePlus; }
+
     bool Stop(std::string why) {
         _journey.stoppedAt = Scenes::ActiveName();
         _journey.why = std::move(why);
@@ -484,7 +496,7 @@ private:
         if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
         // The story is played as without the errands, which only note the shops and what lies about on the way.
         if (_settings.complete) _errands.Look(scene);
-        if (_errandsPhase) {
+        if (Recruiting()) {
             if (_errands.RecruitInReach(_lead)) {
                 StopWalking();
                 return _errands.Recruit(_lead);
@@ -652,6 +664,7 @@ private:
     int _lead = 0;
     std::unique_ptr<BossBot> _bossBot;
     Errands _errands{_game};
+    std::vector<EnemyClassType> _kindsToRecruit;
     /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
     bool _errandsPhase = false;
     bool _errandsDone = false;

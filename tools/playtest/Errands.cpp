@@ -34,6 +34,7 @@
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerLocomotionStates.h"
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/InteractEntity_Store.h"
@@ -577,13 +578,12 @@ bool Errands::RecruitInReach(int player) {
     _recruitFrames = 0;
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;
-    const Json lacking = SlotShortfall().value("recruits", Json::array());
     for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
         const Ref<EnemyEnitity> foe = enemy.As<EnemyEnitity>();
         if (!foe || !foe->_CanBeRecruted || foe->IsBoss() || Contains(_passedOver, foe) ||
             std::abs(foe->Position().x - self->Position().x) > kRecruitReachX)
             continue;
-        if (std::ranges::find(lacking, Json(EnumName(foe->ClassType))) == lacking.end()) continue;
+        if (!Contains(KindsNotRecruited(), foe->ClassType)) continue;
         _recruiting = foe;
         return true;
     }
@@ -613,11 +613,16 @@ void Errands::Recruit(int player) {
         pad.Move({});
         return pad.Press("HeavyAttack");
     }
+    // A run carries the player through the foe, where a walk takes hold: a runner lets go of the stick, and the last
+    // stretch is walked.
+    if (self->Fsm && self->Fsm->IsCurrentState<PlayerRun>()) return pad.Move({});
     const Vec3 front = foe + Vec3(side * kHoldReach, 0, 0);
     const bool inFront = (here.x - foe.x) * side > 0 && std::abs(here.z - foe.z) < kSameLane;
     const Vec3 to = inFront ? foe : front;
     const Vec2 apart(to.x - here.x, to.z - here.z);
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart)) : Vec2(-side, 0));
+    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace)
+                                        : Vec2(-side * kAtAWalk, 0));
 }
 
 Json Errands::Report() const {
