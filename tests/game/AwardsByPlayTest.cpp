@@ -23,6 +23,7 @@
 #include "game/persistence/items/Data_Item.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
 
 namespace playtest {
@@ -274,6 +275,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Knack{"DetentionNpcHit", AchievementList::DetentionNpcHit, 1, kDetention, HitTheRegular},
                       Knack{"DetentionGameOver", AchievementList::DetentionGameOver, 1, kDetention, FallInDetention}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// After the story, a player out for every award goes back to detention for the two that it gives: the errands walk up
+/// to the regular and jab him, then walk into the frayed cable, again and again, until the player falls.
+TEST(DetentionErrandsTest, WinBothDetentionAwardsByPad) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    TVX::EventManager::instance()->CallEvent(Assets::Load<TVX::TVX_Event>("flags/story/DetentionOpening"));
+    EnterInPlay(game, "World_1_Detention");
+    Errands errands(game);
+    const auto won = [](AchievementList award) {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(award) >= 1;
+    };
+    for (int frame = 0; frame < 3 * 60 * 60 && errands.MischiefHere("World_1_Detention"); ++frame) {
+        errands.Mischief();
+        game.RunFrames();
+    }
+    EXPECT_TRUE(won(AchievementList::DetentionNpcHit));
+    EXPECT_TRUE(won(AchievementList::DetentionGameOver));
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
 
 } // namespace
 } // namespace playtest

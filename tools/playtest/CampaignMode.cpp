@@ -557,6 +557,10 @@ private:
             if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
             return _errands.Talk();
         }
+        if (_errands.MischiefHere(scene)) {
+            StopWalking();
+            return _errands.Mischief();
+        }
         if (_errands.SomethingToTake()) {
             StopWalking();
             return _errands.Take();

@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyEnitity.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/screens/Data_FileSelect.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -77,6 +78,13 @@ constexpr float kHoldReach = 0.9f;
 constexpr float kSameLane = 0.15f;
 constexpr int kFramesToRecruit = 8 * 60;
 constexpr float kRecruitReachX = 6;
+/// Detention, where the regular sits and the projector's cable trails along the front of the room.
+constexpr const char* kDetention = "World_1_Detention";
+/// Beside the regular for a jab; a step in front of the cable, and the frames of each walk into it.
+constexpr float kBesideTheRegular = 1;
+constexpr float kBeforeTheCable = 1.2f;
+constexpr int kFramesBetweenMischief = 40;
+constexpr int kMostFramesOfMischief = 5 * kFramesPerMinute;
 /// Where the player stands to talk to a quest giver, and where it steps out to; how long it tries, in tries that each
 /// end with a step out and back.
 constexpr float kBesideAGiver = 0.6f;
@@ -84,6 +92,15 @@ constexpr float kSteppedOut = 4;
 constexpr int kFramesOfATalkingTry = 8 * 60;
 constexpr int kFramesBeforeSteppingOut = 5 * 60;
 constexpr int kFramesToTalk = 5 * kFramesOfATalkingTry;
+
+bool AwardLacking(AchievementList award) {
+    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
+    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
+}
+
+bool DetentionAwardsLacking() {
+    return AwardLacking(AchievementList::DetentionNpcHit) || AwardLacking(AchievementList::DetentionGameOver);
+}
 
 Ref<Player> PlayerNumber(int player) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
@@ -299,6 +316,7 @@ std::set<std::string> Errands::Goals() const {
         if (!_unreachable.contains(room.get<std::string>())) unseen.insert(room.get<std::string>());
     }
     if (!unseen.empty()) return unseen;
+    if (DetentionAwardsLacking() && !_unreachable.contains(kDetention)) return {kDetention};
     std::set<std::string> lying;
     for (const std::string& room : _thingsLie) {
         if (!_unreachable.contains(room)) lying.insert(room);
@@ -561,6 +579,41 @@ void Errands::WorkTheStallScreen() {
     };
     const auto from = current != rows.end() ? at((*current)->Item()) : 0;
     pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+}
+
+bool Errands::MischiefHere(const std::string& scene) const {
+    return scene == kDetention && DetentionAwardsLacking() && _mischiefTotal < kMostFramesOfMischief &&
+           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerNumber(0);
+}
+
+void Errands::Mischief() {
+    const Ref<Player> one = PlayerNumber(0);
+    VirtualPad& pad = _game.Pad(0);
+    const Vec3 here = one->Position();
+    const bool jab = AwardLacking(AchievementList::DetentionNpcHit);
+    const Vec3 thing = Scenes::FindObject(jab ? "DetentionRegular" : "FrayedCable")->Position();
+    // To the regular's left in his lane, facing him; or behind the cable, from where a walk towards the front of the
+    // room crosses it.
+    const Vec3 spot = jab ? thing - Vec3(kBesideTheRegular, 0, 0) : thing + Vec3(0, 0, kBeforeTheCable);
+    const Vec2 apart(spot.x - here.x, spot.z - here.z);
+    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) {
+        const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+        return pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
+    }
+    ++_mischiefFrames;
+    if (++_mischiefTotal == kMostFramesOfMischief) {
+        Log::Info("campaign: no award came of detention in {} game minutes", kMostFramesOfMischief / kFramesPerMinute);
+        _unreachable.insert(kDetention);
+    }
+    if (jab) {
+        if (one->Facing.FacingSign() < 0) return pad.Move({1, 0});
+        pad.Move({});
+        if (_mischiefFrames % kFramesBetweenMischief == 0) pad.Press("QuickAttack");
+    } else {
+        pad.Move(_mischiefFrames < kFramesBetweenMischief ? Vec2(0, -1) : Vec2());
+    }
+    // Then back to the spot for the next try.
+    if (_mischiefFrames >= 2 * kFramesBetweenMischief) _mischiefFrames = 0;
 }
 
 bool Errands::RecruitInReach(int player) {
