@@ -549,6 +549,10 @@ private:
 
     /// After the story: shopping in this room, else on to the next room that the errands want.
     void RunErrands(const std::string& scene) {
+        if (_errands.DressingUp()) {
+            StopWalking();
+            return _errands.DressUp();
+        }
         if (_errands.ShoppingHere(scene)) {
             StopWalking();
             return _errands.Shop(scene);

@@ -14,11 +14,14 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/Data_FileSelect.h"
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerFullInventory.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/inventory/PlayerInventory.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/Data_Item.h"
 #include "game/persistence/items/Data_MovesItem.h"
@@ -28,6 +31,9 @@
 #include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/Data_Store.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_PhoneScreen_OutfitsV2.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
 #include "game/phone/UI_StoreScreen.h"
@@ -78,6 +84,9 @@ constexpr float kHoldReach = 0.9f;
 constexpr float kSameLane = 0.15f;
 constexpr int kFramesToRecruit = 8 * 60;
 constexpr float kRecruitReachX = 6;
+/// The phone takes a press this often; presses on it end after this many, worn or not.
+constexpr int kFramesBetweenPhonePresses = 30;
+constexpr int kMostPhonePresses = 40;
 /// Detention, where the regular sits and the projector's cable trails along the front of the room.
 constexpr const char* kDetention = "World_1_Detention";
 /// Beside the regular for a jab; a step in front of the cable, and the frames of each walk into it.
@@ -579,6 +588,32 @@ void Errands::WorkTheStallScreen() {
     };
     const auto from = current != rows.end() ? at((*current)->Item()) : 0;
     pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+}
+
+bool Errands::DressingUp() const {
+    const Ref<Player> one = PlayerNumber(0);
+    const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    if (!one || !inventory || !phones || _dressPresses >= kMostPhonePresses) return false;
+    // Once worn, the phone is put away again.
+    if (!AwardLacking(AchievementList::OutfitEquipped)) return phones->Open();
+    const Ref<PlayerInventory> equips = inventory->Of(one->PlayerCharacter()).EquipInventory;
+    return equips && std::ranges::any_of(equips->Items(), [](const auto& item) { return item != nullptr; });
+}
+
+void Errands::DressUp() {
+    VirtualPad& pad = _game.Pad(0);
+    pad.Move({});
+    if (++_dressFrames % kFramesBetweenPhonePresses != 0) return;
+    ++_dressPresses;
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    if (phones->CurrentlyAnimatingPhone()) return;
+    if (!phones->Open() || !AwardLacking(AchievementList::OutfitEquipped)) return pad.Press("Start");
+    const Ref<UI_PhoneDisplayManager> phone = phones->Phone(0);
+    const Ref<UI_MenuScreen> page = phone && phone->ScreenManager ? phone->ScreenManager->CurrentScreen() : nullptr;
+    // The bumper pages on, to the outfits; there the first press picks up the first accessory, the second puts it on.
+    if (!page.As<UI_PhoneScreen_OutfitsV2>()) return pad.Press("Block");
+    pad.Press("Jump");
 }
 
 bool Errands::MischiefHere(const std::string& scene) const {
