@@ -508,7 +508,9 @@ private:
         // Where the middle of the floor throws them back, they keep walking along the wall instead.
         const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
                           !_travel.KeepingToTheWall() && !LeavingStreetFights();
-        if (foe && self && (ScreenLock::Instance() || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
+        // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
+        const bool keeping = _fighters.at(_lead).Kept() != nullptr;
+        if (foe && self && (ScreenLock::Instance() || keeping || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
             _travel.Interrupt();
             if (WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
             for (FightingBot& fighter : _fighters) fighter.Step();

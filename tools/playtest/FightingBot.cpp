@@ -63,6 +63,8 @@ constexpr int kFramesBetweenJabs = 40;
 /// While others may still come, a kept foe is let be once this share of its stamina is all that it has left: a few
 /// jabs more take it under the share at which a foe alone begs, short of felling it.
 constexpr float kKeptFoeLetBe = 0.4f;
+/// A foe kept this long without begging, such as one that others keep company, is fought as any other.
+constexpr int kMostFramesKept = 120 * 60;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
 constexpr float kNearApexSpeed = 3;
@@ -164,7 +166,7 @@ Ref<TVX::EnemyEnitity> FightingBot::Kept() const {
     if (!_wanted || !registry) return nullptr;
     for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
         const Ref<TVX::EnemyEnitity> foe = enemy.As<TVX::EnemyEnitity>();
-        if (foe && IsStanding(*foe) && MayBeg(*foe) && _wanted(*foe)) return foe;
+        if (foe && IsStanding(*foe) && MayBeg(*foe) && _wanted(*foe) && !Contains(_givenUp, foe)) return foe;
     }
     return nullptr;
 }
@@ -200,6 +202,10 @@ void FightingBot::Step() {
         _guarding = false;
         return;
     }
+    const Ref<TVX::EnemyEnitity> kept = Kept();
+    _keptFrames = kept && kept == _keeping ? _keptFrames + 1 : 0;
+    _keeping = kept;
+    if (_keptFrames > kMostFramesKept) _givenUp.push_back(kept);
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;

@@ -101,6 +101,10 @@ private:
     std::vector<Ref<TVX::PickupObject>> _unreachable;
     WeaponsTakenUp _taken;
     std::function<bool(const TVX::EnemyEnitity&)> _wanted;
+    /// The foe that it keeps, and for how many frames; those that it kept too long, it fights as any other.
+    Ref<TVX::EnemyEnitity> _keeping;
+    int _keptFrames = 0;
+    std::vector<Ref<TVX::EnemyEnitity>> _givenUp;
 };
 
 } // namespace playtest
