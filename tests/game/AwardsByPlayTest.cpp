@@ -21,9 +21,13 @@
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/persistence/items/Data_Item.h"
+#include "game/persistence/items/InventoryDatabase.h"
+#include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -274,6 +278,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Knack{"DetentionNpcHit", AchievementList::DetentionNpcHit, 1, kDetention, HitTheRegular},
                       Knack{"DetentionGameOver", AchievementList::DetentionGameOver, 1, kDetention, FallInDetention}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// After the story, a player out for every award goes back to detention for the two that it gives: the errands walk up
+/// to the regular and jab him, then walk into the frayed cable, again and again, until the player falls.
+TEST(DetentionErrandsTest, WinBothDetentionAwardsByPad) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    TVX::EventManager::instance()->CallEvent(Assets::Load<TVX::TVX_Event>("flags/story/DetentionOpening"));
+    EnterInPlay(game, "World_1_Detention");
+    Errands errands(game);
+    const auto won = [](AchievementList award) {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(award) >= 1;
+    };
+    for (int frame = 0; frame < 3 * 60 * 60 && errands.MischiefHere("World_1_Detention"); ++frame) {
+        errands.Mischief();
+        game.RunFrames();
+    }
+    EXPECT_TRUE(won(AchievementList::DetentionNpcHit));
+    EXPECT_TRUE(won(AchievementList::DetentionGameOver));
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
+
+/// A player who has an accessory and has never worn one opens the phone, pages to the outfits, puts the first one on
+/// and puts the phone away again.
+TEST(DressUpTest, AnAccessoryIsPutOnFromThePhoneByPad) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    EnterInPlay(game, "World_1_Practice");
+    const Ref<TVX::Data_Item> belt = TVX::InventoryDatabase::instance()->GetItem("PiggybackBelt");
+    ASSERT_TRUE(TVX::PlayerGlobalInventory::instance()->ReceiveItem(TVX::PlayerCharacters::Ridoze, belt));
+    Errands errands(game);
+    ASSERT_TRUE(errands.DressingUp());
+    for (int frame = 0; frame < 60 * 60 && errands.DressingUp(); ++frame) {
+        // As the campaign does, a tutorial card is answered with a press of its own.
+        if (ScreenWantsAnswer() && frame % 30 == 0) game.Pad(0).Press("Jump");
+        errands.DressUp();
+        game.RunFrames();
+    }
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::OutfitEquipped), 1);
+    EXPECT_FALSE(TVX::UI_PhoneManager::instance()->Open());
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
 
 } // namespace
 } // namespace playtest

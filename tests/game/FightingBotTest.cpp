@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Files.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
 #include "game/combat/weapons/PickupObject.h"
@@ -12,6 +13,8 @@
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/player/Player.h"
+#include "playtest/Completion.h"
+#include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
 
 namespace playtest {
@@ -115,6 +118,45 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FightingBotBeatsTest,
                          ::testing::Values("MaleThug", "Cheerleader", "Wrestler", "SchoolBoy", "SchoolGirl", "Cyborg",
                                            "YakuzaMale", "BadCop", "YakuzaF", "Bruvo", "Rozim", "ZombieSchoolBoy",
                                            "Nuvela"),
+                         [](const auto& info) { return std::string(info.param); });
+
+/// The gym's cheerleader and one of a kind that the slot has no recruit of, which stands nearer: a foe begs only as the
+/// last of its side, so the bot keeps that one for last and fells the cheerleader, then jabs the other until it begs,
+/// walks into it to take hold of it (a run would carry it through) and recruits it.
+class FightingBotRecruitsTest : public FightingBotTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(FightingBotRecruitsTest, AKindThatTheSlotLacks) {
+    PutWeaponsAway();
+    thug->GetObject().DestroyNow();
+    const Ref<EnemyEnitity> cheerleader = Scenes::FindObject("Cheerleader")->GetComponent<EnemyEnitity>();
+    const Ref<EnemyEnitity> foe =
+        Instantiate(Assets::Load<Template>(fmt::format("fighters/{}", GetParam())))->GetComponent<EnemyEnitity>();
+    foe->GetObject().SetPosition({-2, 0, -2.5f});
+    PlaceSelf({-5, 0, -2.5f});
+    for (const Ref<EnemyEnitity>& enemy : {cheerleader, foe}) {
+        // The summon table has lines for the first palettes only, and a beaten enemy looks its own up.
+        enemy->Variations.SetToFirstValidVariation();
+        enemy->AIBrain_SetEnable(true);
+    }
+    const TVX::EnemyClassType kind = foe->ClassType;
+    ASSERT_TRUE(Contains(KindsNotRecruited(), kind));
+    bot->RecruitWhere([&](const EnemyEnitity& enemy) { return enemy.ClassType == kind; });
+    Errands errands(*game);
+    for (int frame = 0; frame < 120 * 60 && Contains(KindsNotRecruited(), kind); ++frame) {
+        if (errands.RecruitInReach(0)) {
+            errands.Recruit(0);
+        } else {
+            bot->Step();
+        }
+        game->RunFrames();
+    }
+    EXPECT_FALSE(Contains(KindsNotRecruited(), kind))
+        << (foe ? foe->Fsm->GetCurrentState() : "felled") << " with " << (foe ? foe->Stamina() : 0) << " left";
+    EXPECT_TRUE(!cheerleader || cheerleader->HasDeathRun());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FightingBotRecruitsTest,
+                         ::testing::Values("MaleThug", "Wrestler", "SchoolBoy", "SchoolGirl", "BadCop", "Nuvela"),
                          [](const auto& info) { return std::string(info.param); });
 
 /// A two-handed thing at rest takes its own place, and more at its ends, out of the ground: the ground ends short of

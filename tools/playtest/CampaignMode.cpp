@@ -20,6 +20,7 @@
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -306,6 +307,12 @@ public:
     Campaign(Playtest& game, const CampaignSettings& settings)
         : _game(game), _settings(settings), _frontEnd(game, settings), _travel(game, settings.players) {
         for (int player = 0; player < settings.players; ++player) _fighters.emplace_back(game, player);
+        // A player out for everything recruits each kind that the slot lacks, by keeping one of it for last.
+        if (Recruiting()) {
+            for (FightingBot& fighter : _fighters)
+                fighter.RecruitWhere(
+                    [this](const EnemyEnitity& foe) { return Contains(_kindsToRecruit, foe.ClassType); });
+        }
     }
 
     void Play() {
@@ -313,6 +320,7 @@ public:
         for (; _journey.frames < frames; ++_journey.frames) {
             const std::string& scene = Scenes::ActiveName();
             if (IsOver(scene)) break;
+            if (Recruiting() && _journey.frames % kFramesPerSecond == 0) _kindsToRecruit = KindsNotRecruited();
             Act(scene);
             if (_journey.frames % kFramesPerSecond == 0) Trace(scene, _journey.frames, _travel, _fighters.front());
             _game.RunFrames();
@@ -362,6 +370,10 @@ public:
     }
 
 private:
+    /// A run for the slot's completion, or through new game plus, where a player goes for the recruits that the slot
+    /// lacks.
+    bool Recruiting() const { return _settings.complete || _settings.newGamePlus; }
+
     bool Stop(std::string why) {
         _journey.stoppedAt = Scenes::ActiveName();
         _journey.why = std::move(why);
@@ -487,7 +499,7 @@ private:
         if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
         // The story is played as without the errands, which only note the shops and what lies about on the way.
         if (_settings.complete) _errands.Look(scene);
-        if (_errandsPhase) {
+        if (Recruiting()) {
             if (_errands.RecruitInReach(_lead)) {
                 StopWalking();
                 return _errands.Recruit(_lead);
@@ -499,7 +511,9 @@ private:
         // Where the middle of the floor throws them back, they keep walking along the wall instead.
         const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
                           !_travel.KeepingToTheWall() && !LeavingStreetFights();
-        if (foe && self && (ScreenLock::Instance() || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
+        // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
+        const bool keeping = _fighters.at(_lead).Kept() != nullptr;
+        if (foe && self && (ScreenLock::Instance() || keeping || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
             _travel.Interrupt();
             if (WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
             for (FightingBot& fighter : _fighters) fighter.Step();
@@ -540,6 +554,10 @@ private:
 
     /// After the story: shopping in this room, else on to the next room that the errands want.
     void RunErrands(const std::string& scene) {
+        if (_errands.DressingUp()) {
+            StopWalking();
+            return _errands.DressUp();
+        }
         if (_errands.ShoppingHere(scene)) {
             StopWalking();
             return _errands.Shop(scene);
@@ -547,6 +565,10 @@ private:
         if (_errands.TalkingHere()) {
             if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
             return _errands.Talk();
+        }
+        if (_errands.MischiefHere(scene)) {
+            StopWalking();
+            return _errands.Mischief();
         }
         if (_errands.SomethingToTake()) {
             StopWalking();
@@ -655,6 +677,7 @@ private:
     int _lead = 0;
     std::unique_ptr<BossBot> _bossBot;
     Errands _errands{_game};
+    std::vector<EnemyClassType> _kindsToRecruit;
     /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
     bool _errandsPhase = false;
     bool _errandsDone = false;

@@ -75,14 +75,7 @@ Json SlotShortfall() {
     const int pieces = EventManager::instance()->GetEventTimesFired(data->StatueGameEvent);
     missing["statue"] = std::max(0, data->StatueGameEvent->MaxFires - pieces);
     Json recruits = Json::array();
-    const Ref<RecruitAndAssistManager> summons = RecruitAndAssistManager::Instance();
-    for (const EnemyClassType type : data->RecruitTypes) {
-        const RecruitAndAssistManager::SummonInfo* summon = summons ? summons->GetSummonInfo(type) : nullptr;
-        const bool unlocked = summon && std::ranges::any_of(summon->Variants, [&](const auto& variant) {
-                                  return slot->IsRecruitUnlocked(type, variant.VariantType);
-                              });
-        if (!unlocked) recruits.push_back(EnumName(type));
-    }
+    for (const EnemyClassType type : KindsNotRecruited()) recruits.push_back(EnumName(type));
     missing["recruits"] = recruits;
     Json achievements = Json::array();
     const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
@@ -100,6 +93,22 @@ Json SlotShortfall() {
                                                      {"level", slot->Level.Get(character)}};
     }
     missing["characters"] = wallets;
+    return missing;
+}
+
+std::vector<EnemyClassType> KindsNotRecruited() {
+    const Ref<Data_FileSelect> data = CompletionData();
+    const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
+    if (!data || !slot) return {};
+    std::vector<EnemyClassType> missing;
+    const Ref<RecruitAndAssistManager> summons = RecruitAndAssistManager::Instance();
+    for (const EnemyClassType type : data->RecruitTypes) {
+        const RecruitAndAssistManager::SummonInfo* summon = summons ? summons->GetSummonInfo(type) : nullptr;
+        const bool unlocked = summon && std::ranges::any_of(summon->Variants, [&](const auto& variant) {
+                                  return slot->IsRecruitUnlocked(type, variant.VariantType);
+                              });
+        if (!unlocked) missing.push_back(type);
+    }
     return missing;
 }
 

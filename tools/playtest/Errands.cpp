@@ -14,10 +14,14 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/menus/UI_Confirm.h"
+#include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/Data_FileSelect.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/inventory/PlayerFullInventory.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/inventory/PlayerInventory.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/persistence/items/Data_Item.h"
 #include "game/persistence/items/Data_MovesItem.h"
@@ -27,6 +31,9 @@
 #include "game/persistence/quests/QuestManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/phone/Data_Store.h"
+#include "game/phone/UI_PhoneDisplayManager.h"
+#include "game/phone/UI_PhoneManager.h"
+#include "game/phone/UI_PhoneScreen_OutfitsV2.h"
 #include "game/phone/UI_StoreItemDisplay.h"
 #include "game/phone/UI_StoreItemDisplayV2.h"
 #include "game/phone/UI_StoreScreen.h"
@@ -34,6 +41,7 @@
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerLocomotionStates.h"
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/InteractEntity_Store.h"
@@ -76,6 +84,16 @@ constexpr float kHoldReach = 0.9f;
 constexpr float kSameLane = 0.15f;
 constexpr int kFramesToRecruit = 8 * 60;
 constexpr float kRecruitReachX = 6;
+/// The phone takes a press this often; presses on it end after this many, worn or not.
+constexpr int kFramesBetweenPhonePresses = 30;
+constexpr int kMostPhonePresses = 40;
+/// Detention, where the regular sits and the projector's cable trails along the front of the room.
+constexpr const char* kDetention = "World_1_Detention";
+/// Beside the regular for a jab; a step in front of the cable, and the frames of each walk into it.
+constexpr float kBesideTheRegular = 1;
+constexpr float kBeforeTheCable = 1.2f;
+constexpr int kFramesBetweenMischief = 40;
+constexpr int kMostFramesOfMischief = 5 * kFramesPerMinute;
 /// Where the player stands to talk to a quest giver, and where it steps out to; how long it tries, in tries that each
 /// end with a step out and back.
 constexpr float kBesideAGiver = 0.6f;
@@ -83,6 +101,15 @@ constexpr float kSteppedOut = 4;
 constexpr int kFramesOfATalkingTry = 8 * 60;
 constexpr int kFramesBeforeSteppingOut = 5 * 60;
 constexpr int kFramesToTalk = 5 * kFramesOfATalkingTry;
+
+bool AwardLacking(AchievementList award) {
+    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
+    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
+}
+
+bool DetentionAwardsLacking() {
+    return AwardLacking(AchievementList::DetentionNpcHit) || AwardLacking(AchievementList::DetentionGameOver);
+}
 
 Ref<Player> PlayerNumber(int player) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
@@ -298,6 +325,7 @@ std::set<std::string> Errands::Goals() const {
         if (!_unreachable.contains(room.get<std::string>())) unseen.insert(room.get<std::string>());
     }
     if (!unseen.empty()) return unseen;
+    if (DetentionAwardsLacking() && !_unreachable.contains(kDetention)) return {kDetention};
     std::set<std::string> lying;
     for (const std::string& room : _thingsLie) {
         if (!_unreachable.contains(room)) lying.insert(room);
@@ -562,6 +590,67 @@ void Errands::WorkTheStallScreen() {
     pad.Move({0, at(next) > from ? -1.0f : 1.0f});
 }
 
+bool Errands::DressingUp() const {
+    const Ref<Player> one = PlayerNumber(0);
+    const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    if (!one || !inventory || !phones || _dressPresses >= kMostPhonePresses) return false;
+    // Once worn, the phone is put away again.
+    if (!AwardLacking(AchievementList::OutfitEquipped)) return phones->Open();
+    const Ref<PlayerInventory> equips = inventory->Of(one->PlayerCharacter()).EquipInventory;
+    return equips && std::ranges::any_of(equips->Items(), [](const auto& item) { return item != nullptr; });
+}
+
+void Errands::DressUp() {
+    VirtualPad& pad = _game.Pad(0);
+    pad.Move({});
+    if (++_dressFrames % kFramesBetweenPhonePresses != 0) return;
+    ++_dressPresses;
+    const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
+    if (phones->CurrentlyAnimatingPhone()) return;
+    if (!phones->Open() || !AwardLacking(AchievementList::OutfitEquipped)) return pad.Press("Start");
+    const Ref<UI_PhoneDisplayManager> phone = phones->Phone(0);
+    const Ref<UI_MenuScreen> page = phone && phone->ScreenManager ? phone->ScreenManager->CurrentScreen() : nullptr;
+    // The bumper pages on, to the outfits; there the first press picks up the first accessory, the second puts it on.
+    if (!page.As<UI_PhoneScreen_OutfitsV2>()) return pad.Press("Block");
+    pad.Press("Jump");
+}
+
+bool Errands::MischiefHere(const std::string& scene) const {
+    return scene == kDetention && DetentionAwardsLacking() && _mischiefTotal < kMostFramesOfMischief &&
+           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerNumber(0);
+}
+
+void Errands::Mischief() {
+    const Ref<Player> one = PlayerNumber(0);
+    VirtualPad& pad = _game.Pad(0);
+    const Vec3 here = one->Position();
+    const bool jab = AwardLacking(AchievementList::DetentionNpcHit);
+    const Vec3 thing = Scenes::FindObject(jab ? "DetentionRegular" : "FrayedCable")->Position();
+    // To the regular's left in his lane, facing him; or behind the cable, from where a walk towards the front of the
+    // room crosses it.
+    const Vec3 spot = jab ? thing - Vec3(kBesideTheRegular, 0, 0) : thing + Vec3(0, 0, kBeforeTheCable);
+    const Vec2 apart(spot.x - here.x, spot.z - here.z);
+    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) {
+        const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+        return pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
+    }
+    ++_mischiefFrames;
+    if (++_mischiefTotal == kMostFramesOfMischief) {
+        Log::Info("campaign: no award came of detention in {} game minutes", kMostFramesOfMischief / kFramesPerMinute);
+        _unreachable.insert(kDetention);
+    }
+    if (jab) {
+        if (one->Facing.FacingSign() < 0) return pad.Move({1, 0});
+        pad.Move({});
+        if (_mischiefFrames % kFramesBetweenMischief == 0) pad.Press("QuickAttack");
+    } else {
+        pad.Move(_mischiefFrames < kFramesBetweenMischief ? Vec2(0, -1) : Vec2());
+    }
+    // Then back to the spot for the next try.
+    if (_mischiefFrames >= 2 * kFramesBetweenMischief) _mischiefFrames = 0;
+}
+
 bool Errands::RecruitInReach(int player) {
     const Ref<Player> self = PlayerNumber(player);
     if (!self) return false;
@@ -577,13 +666,12 @@ bool Errands::RecruitInReach(int player) {
     _recruitFrames = 0;
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;
-    const Json lacking = SlotShortfall().value("recruits", Json::array());
     for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
         const Ref<EnemyEnitity> foe = enemy.As<EnemyEnitity>();
         if (!foe || !foe->_CanBeRecruted || foe->IsBoss() || Contains(_passedOver, foe) ||
             std::abs(foe->Position().x - self->Position().x) > kRecruitReachX)
             continue;
-        if (std::ranges::find(lacking, Json(EnumName(foe->ClassType))) == lacking.end()) continue;
+        if (!Contains(KindsNotRecruited(), foe->ClassType)) continue;
         _recruiting = foe;
         return true;
     }
@@ -613,11 +701,16 @@ void Errands::Recruit(int player) {
         pad.Move({});
         return pad.Press("HeavyAttack");
     }
+    // A run carries the player through the foe, where a walk takes hold: a runner lets go of the stick, and the last
+    // stretch is walked.
+    if (self->Fsm && self->Fsm->IsCurrentState<PlayerRun>()) return pad.Move({});
     const Vec3 front = foe + Vec3(side * kHoldReach, 0, 0);
     const bool inFront = (here.x - foe.x) * side > 0 && std::abs(here.z - foe.z) < kSameLane;
     const Vec3 to = inFront ? foe : front;
     const Vec2 apart(to.x - here.x, to.z - here.z);
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart)) : Vec2(-side, 0));
+    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace)
+                                        : Vec2(-side * kAtAWalk, 0));
 }
 
 Json Errands::Report() const {

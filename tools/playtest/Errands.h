@@ -55,6 +55,16 @@ public:
     bool SomethingToTake() const;
     /// Walks player one over the nearest such thing.
     void Take();
+    /// The slot has never worn an accessory, and player one has one.
+    bool DressingUp() const;
+    /// Works player one's pad on the phone: open, paged to the outfits, the first accessory picked up and put on, and
+    /// the phone put away again.
+    void DressUp();
+    /// Detention's regular has never been hit, or nobody has ever fallen in detention, and the players stand there.
+    bool MischiefHere(const std::string& scene) const;
+    /// Works player one's pad for it: up beside the regular for a jab, else again and again into the frayed cable at
+    /// the front of the room, until the player falls.
+    void Mischief();
     /// A foe that can be recruited, of a kind that the slot has no recruit of, begs in reach of that player, or the
     /// player holds it.
     bool RecruitInReach(int player);
@@ -110,6 +120,10 @@ private:
     Vec3 _lastPosition{};
     int _stillFrames = 0;
     int _storePresses = 0;
+    int _dressFrames = 0;
+    int _dressPresses = 0;
+    int _mischiefFrames = 0;
+    int _mischiefTotal = 0;
     Ref<TVX::EnemyEnitity> _recruiting;
     int _recruitFrames = 0;
     std::vector<Ref<TVX::EnemyEnitity>> _passedOver;

@@ -17,6 +17,8 @@
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/PlayerInput.h"
+#include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/arena/ScreenLock.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "playtest/Footing.h"
 
@@ -56,6 +58,13 @@ constexpr int kPressesPerHeavy = 4;
 constexpr float kChargeSpeed = 4;
 constexpr float kChargeReachX = 6;
 constexpr float kChargeLane = 0.8f;
+/// A foe kept to beg is jabbed no faster than this, so that each press starts a chain afresh with its lightest blow.
+constexpr int kFramesBetweenJabs = 40;
+/// While others may still come, a kept foe is let be once this share of its stamina is all that it has left: a few
+/// jabs more take it under the share at which a foe alone begs, short of felling it.
+constexpr float kKeptFoeLetBe = 0.4f;
+/// A foe kept this long without begging, such as one that others keep company, is fought as any other.
+constexpr int kMostFramesKept = 120 * 60;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
 constexpr float kNearApexSpeed = 3;
@@ -89,6 +98,23 @@ bool IsWorthStriking(const CombatEntity& fighter) {
     return IsStanding(fighter) && !fighter.mCannotGetHit && !fighter.IsLying && !(twin && twin->_NoDamageTaken);
 }
 
+/// A foe that may still go down on its knees: not one that begged already, nor one of a sort that never does.
+bool MayBeg(const TVX::EnemyEnitity& foe) {
+    if (foe._CanBeRecruted) return true;
+    return !foe._HasStunAtBelow15PercentAndOnlyLeft && !foe._WillNotBeg && !foe.IsBoss() &&
+           !foe.ClassName.starts_with("Zombie") &&
+           foe.Variations.GetVariationSelected() != TVX::CharacterVariationTypes::Special;
+}
+
+/// The foe is the last of its side, as a foe must be to beg: the only one left in an arena, or in the street the last
+/// one, with nobody more to come.
+bool StandsAlone() {
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    if (!registry) return false;
+    if (TVX::ScreenLock::Instance()) return registry->GetListOfCombatEntity(TVX::TeamType::Enemy).size() <= 1;
+    return registry->LastEnemyInScene(TVX::TeamType::Enemy);
+}
+
 /// The open floor from which a weapon is walked up to: where it lies, or, for one that takes its place out of the
 /// ground while it rests, as a two-handed thing does, the ground just off its end on that side.
 std::optional<Vec3> GroundBefore(const PickupObject& weapon, Vec3 from) {
@@ -118,18 +144,29 @@ Ref<CombatEntity> FightingBot::Foe() const {
     const Ref<CombatEntity> self = Self();
     const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
     if (!self || !registry) return nullptr;
-    // The nearest that is worth a blow, else the nearest standing, whom it waits beside.
+    // The nearest that is worth a blow, else the nearest standing, whom it waits beside; the one kept to beg last.
+    const Ref<CombatEntity> kept = Kept();
     for (const auto& wanted : {IsWorthStriking, IsStanding}) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
         for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
             const float distance = glm::distance(enemy->Position(), self->Position());
-            if (wanted(*enemy) && distance < nearestDistance) {
+            if (enemy != kept && wanted(*enemy) && distance < nearestDistance) {
                 nearest = enemy;
                 nearestDistance = distance;
             }
         }
         if (nearest) return nearest;
+    }
+    return kept;
+}
+
+Ref<TVX::EnemyEnitity> FightingBot::Kept() const {
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    if (!_wanted || !registry) return nullptr;
+    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        const Ref<TVX::EnemyEnitity> foe = enemy.As<TVX::EnemyEnitity>();
+        if (foe && IsStanding(*foe) && MayBeg(*foe) && _wanted(*foe) && !Contains(_givenUp, foe)) return foe;
     }
     return nullptr;
 }
@@ -165,6 +202,10 @@ void FightingBot::Step() {
         _guarding = false;
         return;
     }
+    const Ref<TVX::EnemyEnitity> kept = Kept();
+    _keptFrames = kept && kept == _keeping ? _keptFrames + 1 : 0;
+    _keeping = kept;
+    if (_keptFrames > kMostFramesKept) _givenUp.push_back(kept);
     const Vec3 foeAt = foe->Position();
     _foeSpeedX = _lastFoePosition ? (foeAt.x - _lastFoePosition->x) / Time::DeltaTime() : 0;
     _lastFoePosition = foeAt;
@@ -194,6 +235,8 @@ void FightingBot::Step() {
             break;
         }
         case Plan::Strike: Strike(*foe); break;
+        case Plan::Jab: Jab(*foe); break;
+        case Plan::ThrowAway: ThrowAway(*self, *foe); break;
     }
 }
 
@@ -227,13 +270,22 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
     const bool facesMe = foe.Facing.FacingSign() == SignOf(-apart.x);
     if (foeSwings && facesMe && std::abs(apart.x) <= kGuardReachX && std::abs(apart.z) <= kGuardLane)
         return Plan::Guard;
+    const bool inReach =
+        inLane && std::abs(apart.x) >= kStrikeReachMin && std::abs(apart.x) <= kStrikeReachMax && !foe.IsLying;
+    if (&foe == Kept().Get()) {
+        const auto& kept = static_cast<const TVX::EnemyEnitity&>(foe);
+        // It begs: the recruit is for the hands that take hold of it, and no blow falls on it meanwhile.
+        if (kept._CanBeRecruted) return Plan::LineUp;
+        if (self.IsCarryingPickupObject()) return Plan::ThrowAway;
+        if (!StandsAlone() && foe.StaminaPercent() < kKeptFoeLetBe) return Plan::LineUp;
+        return inReach ? Plan::Jab : Plan::LineUp;
+    }
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
     // Nobody strikes a foe on the floor: it stands ready beside it.
     if (foe.IsLying) return Plan::LineUp;
-    if (inLane && std::abs(apart.x) >= kStrikeReachMin && std::abs(apart.x) <= kStrikeReachMax) return Plan::Strike;
-    return Plan::LineUp;
+    return inReach ? Plan::Strike : Plan::LineUp;
 }
 
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
@@ -289,16 +341,22 @@ void FightingBot::Steer(const CombatEntity& self, Vec3 goal, float reachX, bool 
     pad.Hold("Jump", true);
 }
 
+bool FightingBot::Facing(const CombatEntity& self, const CombatEntity& foe) {
+    VirtualPad& pad = _game.Pad(_player);
+    const int towardsFoe = SignOf(foe.Position().x - self.Position().x);
+    // A fighter that faces away turns with a tap of the stick before it swings.
+    if (self.Facing.FacingSign() != towardsFoe) {
+        pad.Move({static_cast<float>(towardsFoe), 0});
+        return false;
+    }
+    pad.Move({});
+    return true;
+}
+
 void FightingBot::Strike(const CombatEntity& foe) {
     VirtualPad& pad = _game.Pad(_player);
     const Ref<CombatEntity> self = Self();
-    const int towardsFoe = SignOf(foe.Position().x - self->Position().x);
-    // A fighter that faces away turns with a tap of the stick before it swings.
-    if (self->Facing.FacingSign() != towardsFoe) {
-        pad.Move({static_cast<float>(towardsFoe), 0});
-        return;
-    }
-    pad.Move({});
+    if (!Facing(*self, foe)) return;
     if (IsFlyingOverhead(*self, foe)) return StrikeOverhead(*self);
     if (--_framesToNextPress > 0) return;
     _framesToNextPress = kFramesBetweenPresses;
@@ -307,6 +365,22 @@ void FightingBot::Strike(const CombatEntity& foe) {
     } else {
         pad.Press("QuickAttack");
     }
+}
+
+void FightingBot::Jab(const CombatEntity& foe) {
+    if (!Facing(*Self(), foe) || --_framesToNextPress > 0) return;
+    _framesToNextPress = kFramesBetweenJabs;
+    _game.Pad(_player).Press("QuickAttack");
+}
+
+void FightingBot::ThrowAway(const CombatEntity& self, const CombatEntity& foe) {
+    VirtualPad& pad = _game.Pad(_player);
+    const float away = self.Position().x > foe.Position().x ? 1.0f : -1.0f;
+    if (static_cast<float>(self.Facing.FacingSign()) != away) return pad.Move({away, 0});
+    pad.Move({});
+    if (--_framesToNextPress > 0) return;
+    _framesToNextPress = kFramesBetweenPresses;
+    pad.Press("HeavyAttack");
 }
 
 void FightingBot::StrikeOverhead(const CombatEntity& self) {

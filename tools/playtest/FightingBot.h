@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace TVX {
 class CombatEntity;
+class EnemyEnitity;
 class PickupObject;
 } // namespace TVX
 
@@ -42,16 +44,22 @@ public:
     bool FightUntilClear(float seconds);
     /// Lets go of the pad and forgets what it held there, for the frames in which something else works the pad.
     void LetGo();
+    /// The kinds of foe that the player wants as recruits. One such foe is kept for last: it fights the others first,
+    /// and once that foe stands alone it only jabs it, a light blow at a time, until it is low enough to beg, and
+    /// then leaves it be. While others may still come it lets it be once it is down to a few jabs.
+    void RecruitWhere(std::function<bool(const TVX::EnemyEnitity&)> wanted) { _wanted = std::move(wanted); }
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
     /// The enemy that it is after, if any is left.
     Ref<TVX::CombatEntity> Foe() const;
+    /// The foe that it keeps for last, to beg, if any.
+    Ref<TVX::EnemyEnitity> Kept() const;
     /// The weapons that it went for and has had in its hands.
     const WeaponsTakenUp& Taken() const { return _taken; }
 
 private:
-    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Guard, Sidestep };
+    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Jab, Guard, Sidestep, ThrowAway };
 
     Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// -1 for the foe's left, +1 for its right.
@@ -66,6 +74,12 @@ private:
     /// Walking up against something lying on the floor, it may jump over it.
     void Steer(const TVX::CombatEntity& self, Vec3 goal, float reachX, bool jumpOverThings = true);
     void Strike(const TVX::CombatEntity& foe);
+    /// A single quick blow, each the first of a chain: the lightest that it has.
+    void Jab(const TVX::CombatEntity& foe);
+    /// Turns its back on the foe and throws away what its hands hold, which would strike harder than a fist.
+    void ThrowAway(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);
+    /// Faces the foe; false while it turns.
+    bool Facing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);
     /// Jumps at a boss in the air, and swings near the top of the jump.
     void StrikeOverhead(const TVX::CombatEntity& self);
     void Guard(bool held);
@@ -86,6 +100,11 @@ private:
     int _jumpFrames = 0;
     std::vector<Ref<TVX::PickupObject>> _unreachable;
     WeaponsTakenUp _taken;
+    std::function<bool(const TVX::EnemyEnitity&)> _wanted;
+    /// The foe that it keeps, and for how many frames; those that it kept too long, it fights as any other.
+    Ref<TVX::EnemyEnitity> _keeping;
+    int _keptFrames = 0;
+    std::vector<Ref<TVX::EnemyEnitity>> _givenUp;
 };
 
 } // namespace playtest
