@@ -9,7 +9,9 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_MapIndicator.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
@@ -590,6 +592,8 @@ TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
 }
 
 TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
+    UI_HUD_Player& panel = *UI_HUDManager::Instance()->GetPlayerHud(1);
+    ASSERT_EQ(panel.CurrentHUDType(), UI_HUD_Player::HUDType::Active);
     UI_PhoneScreen_Settings& page = OpenSettings(1);
     for (int row = 0; row < 8; ++row) Step(1, {0, -1});
     Press(1, "Jump");
@@ -597,9 +601,12 @@ TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
     EXPECT_FALSE(PlayerManager::Instance()->PlayerTwo());
     EXPECT_TRUE(PlayerManager::Instance()->PlayerOne());
     EXPECT_TRUE(GlobalSettings::instance()->SinglePlayer());
+    EXPECT_NE(panel.CurrentHUDType(), UI_HUD_Player::HUDType::Active) << "the leaver's meters are gone with them";
+    EXPECT_FALSE(panel.GetObject().ActiveSelf()) << "one player, one panel";
     EXPECT_TRUE(phones->Open()) << "the first player's phone stays up";
     Press(0, "Start", 0);
     ASSERT_TRUE(ReachPlaying());
+    EXPECT_FALSE(panel.GetObject().ActiveSelf());
 }
 
 TEST_F(CoopPhoneTest, AFingerOnTheSecondPhoneFeedsAndDressesTheSecondPlayer) {
