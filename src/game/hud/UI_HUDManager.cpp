@@ -210,10 +210,10 @@ void UI_HUDManager::UpdateSlot(int slot, int shopper) {
     const Ref<UI_HUD_Player> hud = GetPlayerHud(slot);
     if (!hud) return;
     const bool died = HadDied(slot);
-    if (!_players[static_cast<size_t>(slot)]) {
-        _playerManager = PlayerManager::FindInstance();
-        if (_playerManager) std::ranges::copy(_playerManager->m_players, _players.begin());
-    }
+    // The panels follow the player manager's own slots: a player who leaves is out of them at once, while its object
+    // lingers a moment before it is destroyed.
+    if (!_playerManager) _playerManager = PlayerManager::FindInstance();
+    if (_playerManager) std::ranges::copy(_playerManager->m_players, _players.begin());
     const Ref<Player> player = _players[static_cast<size_t>(slot)];
     if (player) {
         hud->SetStaminaMeter(player->StaminaPercent());

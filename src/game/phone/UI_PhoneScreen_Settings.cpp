@@ -322,7 +322,10 @@ void UI_PhoneScreen_Settings::Quit(int player) {
         PersistentData::Instance()->SaveAll(true);
         if (const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance()) phones->OpenClosePhone(player, false);
         players->PlayerQuit(player);
+        // One-player mode is a change of the settings like any other on this page: the HUD puts the leaver's panel
+        // away on hearing of it.
         _globalSettings->SetSinglePlayer(true);
+        _globalSettings->OnSettingsChanged.Invoke();
     }
     if (_phoneDisplayManager) _phoneDisplayManager->PlayBigSelectAudio();
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/Assets.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
@@ -9,8 +11,14 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/touch/UI_TouchController.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_HUDManager.h"
+#include "game/hud/player/UI_HUD_Player.h"
+#include "game/hud/player/UI_Meter.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
+#include "game/persistence/items/InventoryDatabase.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerLocomotionStates.h"
 #include "game/world/InteractableEntityCollider.h"
 
 namespace TVX {
@@ -177,6 +185,40 @@ TEST_F(TouchControlsTest, ButtonsShowWhatThePlayerCanDo) {
     RunFrames(2);
     EXPECT_FALSE(input->Special);
     EXPECT_NE(Part("Fight/Special/Icon")->GetComponent<Image>()->GetColor(), kWhite);
+}
+
+/// A special waits for a bought move that spends the meter, on every device alike: until then the meter reads empty
+/// and neither a key nor the touch button starts one, however full the meter is.
+TEST_F(TouchControlsTest, TheSpecialWaitsForTheSignatureMoveOnKeysTouchAndTheMeterAlike) {
+    Join();
+    Player& player = *PlayerManager::Instance()->PlayerOne();
+    const UI_Meter& meter = *UI_HUDManager::Instance()->GetPlayerHud(0)->SpecialMeter();
+    const auto starts = [&](const std::function<void()>& press) {
+        EXPECT_TRUE(RunUntil([&] { return player.Fsm->IsCurrentState<PlayerIdle>(); }, 2));
+        player.SetSpecial(player.MaxSpecial);
+        press();
+        RunFrames(3);
+        return player.CurrentAnimName == "RidozeSpecial1";
+    };
+    const auto byKey = [] { VirtualKeys::Press(Key::H); };
+    const auto byTouch = [&] {
+        right.Tap({640, 400});
+        RunFrames(2);
+        right.Tap(PlaceOn("Fight/Special"));
+    };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "not bought");
+        if (bought) {
+            ASSERT_TRUE(PlayerGlobalInventory::instance()->ReceiveItem(
+                PlayerCharacters::Ridoze, InventoryDatabase::instance()->GetItem("RidozePhotoFinish")));
+        }
+        EXPECT_EQ(starts(byKey), bought) << "by key";
+        EXPECT_EQ(starts(byTouch), bought) << "by touch";
+        player.SetSpecial(player.MaxSpecial);
+        UI_HUDManager::Instance()->UpdatePlayerHUD();
+        RunSeconds(0.5f);
+        EXPECT_EQ(meter.Value() > 0, bought) << "with a full meter";
+    }
 }
 
 TEST_F(TouchControlsTest, AFadeClearsTheFlagsUntilItEnds) {

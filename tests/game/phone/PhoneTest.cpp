@@ -7,10 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/combat/hits/DamageInfo.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_MapIndicator.h"
+#include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_InputSystem.h"
@@ -38,6 +41,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/states/PlayerBodyStates.h"
 
 namespace TVX {
 namespace {
@@ -641,6 +645,8 @@ TEST_F(CoopPhoneTest, EachPhoneServesOnlyItsOwnPlayer) {
 }
 
 TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
+    UI_HUD_Player& panel = *UI_HUDManager::Instance()->GetPlayerHud(1);
+    ASSERT_EQ(panel.CurrentHUDType(), UI_HUD_Player::HUDType::Active);
     UI_PhoneScreen_Settings& page = OpenSettings(1);
     for (int row = 0; row < 8; ++row) Step(1, {0, -1});
     Press(1, "Jump");
@@ -648,9 +654,52 @@ TEST_F(CoopPhoneTest, ASecondPlayerDropsOutAndTheFirstPlaysOn) {
     EXPECT_FALSE(PlayerManager::Instance()->PlayerTwo());
     EXPECT_TRUE(PlayerManager::Instance()->PlayerOne());
     EXPECT_TRUE(GlobalSettings::instance()->SinglePlayer());
+    EXPECT_NE(panel.CurrentHUDType(), UI_HUD_Player::HUDType::Active) << "the leaver's meters are gone with them";
+    EXPECT_FALSE(panel.GetObject().ActiveSelf()) << "one player, one panel";
     EXPECT_TRUE(phones->Open()) << "the first player's phone stays up";
     Press(0, "Start", 0);
     ASSERT_TRUE(ReachPlaying());
+    EXPECT_FALSE(panel.GetObject().ActiveSelf());
+}
+
+TEST_F(CoopPhoneTest, FriendlyFireSwitchedOnFromThePhoneSplitsTheTeamsAndAFallenPartnerIsStillStompedBack) {
+    GlobalSettings::instance()->SetFriendlyFire(false);
+    OpenSettings(1);
+    for (int row = 0; row < 6; ++row) Step(1, {0, -1});
+    Step(1, {1, 0});
+    EXPECT_FALSE(GlobalSettings::instance()->FriendlyFire()) << "right is off, and it is off already";
+    Step(1, {-1, 0});
+    EXPECT_TRUE(GlobalSettings::instance()->FriendlyFire()) << "left turns it on";
+    Press(1, "Start", 0);
+    ASSERT_TRUE(ReachPlaying());
+
+    Player& one = *PlayerManager::Instance()->PlayerOne();
+    Player& two = *PlayerManager::Instance()->PlayerTwo();
+    EXPECT_NE(one.Team->TeamType, two.Team->TeamType) << "each player on a side of its own";
+    // Seen before: the card of a first fall would stop time.
+    EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/tutorials/TutorialRevive"));
+    // A blow of the partner's floors her, and the partner's stomps push her angel back down.
+    two.SetPosition(one.Position() + Vec3(0.6f, 0, 0));
+    two.Facing.FaceLeft();
+    RunFrames(2);
+    auto blow = std::make_shared<DamageInfo>(&two, 1000, 0);
+    blow->StandReaction = {.ReactionType = ReactionType::Knockdown,
+                           .PushImpulse = {-1, 4},
+                           .HorizontalDrag = 1,
+                           .GravityScale = 4,
+                           .ForceFacing = true};
+    one.DamageEvent(blow);
+    ASSERT_TRUE(RunUntil([&] { return one.Fsm->IsCurrentState<PlayerDeathLie_Down>(); }, 4));
+    for (int stomp = 0; stomp < 10 && one.IsDying(); ++stomp) {
+        ASSERT_TRUE(RunUntil([&] { return one.Fsm->IsCurrentState<PlayerDeathLie_Down>() || !one.IsDying(); }, 2));
+        two.SetPosition(one.Position() + Vec3(0.6f, 0, 0));
+        two.Facing.FaceLeft();
+        RunFrames(2);
+        Press(1, "QuickAttack", 0.6f);
+    }
+    EXPECT_FALSE(one.IsDying());
+    EXPECT_TRUE(RunUntil([&] { return one.Fsm->IsCurrentState<PlayerIdle>(); }, 3));
+    EXPECT_EQ(one.Stamina(), one.StartingStamina / 2);
 }
 
 TEST_F(CoopPhoneTest, AFingerOnTheSecondPhoneFeedsAndDressesTheSecondPlayer) {

@@ -304,6 +304,7 @@ TEST_F(PlayerTest, APressReadOnTheFrameTheWindowOpensLetsTheKickThatOpenedItLand
 }
 
 TEST_F(PlayerTest, ASpecialNeedsTheMeterAndSpendsIt) {
+    GameplayTweaks::instance()->UnlockAllMoves = true;
     victim->SetPosition({5, 0, -2});
     player->SetSpecial(0);
     Tap("SpecialAttack");
@@ -317,6 +318,7 @@ TEST_F(PlayerTest, ASpecialNeedsTheMeterAndSpendsIt) {
     EXPECT_EQ(player->Special(), 10);
     player->AddSpecial(500);
     EXPECT_EQ(player->Special(), player->MaxSpecial);
+    GameplayTweaks::instance()->UnlockAllMoves = false;
 }
 
 TEST_F(PlayerTest, TheForwardSpecialLeavesAfterimagesInTheColoursSheWears) {
