@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipEvent.h"
 #include "engine/types/Type.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/Localizer.h"
@@ -100,8 +101,13 @@ void UI_PhoneDisplayManager::Check() {
 
 void UI_PhoneDisplayManager::TakeParts() {
     if (!_animator) _animator = GetObject().GetComponent<Animator>();
+    if (!_group) _group = GetObject().GetComponent<CanvasGroup>();
     if (!ScreenManager) ScreenManager = GetObject().GetComponent<UI_ScreenManager>();
     if (!_phoneManager && GetObject().Parent()) _phoneManager = GetObject().Parent()->GetComponent<UI_PhoneManager>();
+}
+
+void UI_PhoneDisplayManager::TakeTaps(bool taps) {
+    if (_group) _group->blocksRaycasts = taps;
 }
 
 UI_InputSystem& UI_PhoneDisplayManager::Router() const {
@@ -127,6 +133,7 @@ void UI_PhoneDisplayManager::OnDestroy() {
 void UI_PhoneDisplayManager::Open(int startScreen) {
     TakeParts();
     _isOpen = true;
+    TakeTaps(true);
     UI_InputSystem& router = Router();
     router.ResetPlayerInput_NoWait();
     if (_firstOpenEvent) EventManager::instance()->CallEvent(_firstOpenEvent);
@@ -155,6 +162,7 @@ void UI_PhoneDisplayManager::Open(int startScreen) {
 void UI_PhoneDisplayManager::Close() {
     TakeParts();
     _isOpen = false;
+    TakeTaps(false);
     // A fold or unfold asked for in the same frame would follow the close and cut it short before its end, which
     // restarts time.
     for (const std::string& trigger : {std::string(kOpen), std::string(kCloseMap), std::string(kOpenMapLeft),
@@ -171,6 +179,7 @@ void UI_PhoneDisplayManager::OpenVisually() {
     TakeParts();
     _animator->SetTrigger(kOpen);
     Router().ToggleCanReceiveInput(true);
+    TakeTaps(true);
 }
 
 void UI_PhoneDisplayManager::CloseVisually() {
@@ -179,6 +188,7 @@ void UI_PhoneDisplayManager::CloseVisually() {
     _animator->ResetTrigger(kOpen);
     _animator->SetTrigger(kClose);
     Router().ToggleCanReceiveInput(false);
+    TakeTaps(false);
 }
 
 void UI_PhoneDisplayManager::ResetInputs() {
@@ -214,6 +224,8 @@ void UI_PhoneDisplayManager::CloseMapShowIndicators() {
 
 Routine UI_PhoneDisplayManager::CoOpenMapShowIndicators() {
     TakeParts();
+    // A tap on the map is one way to dismiss it.
+    TakeTaps(true);
     if (_firstOpenEvent) EventManager::instance()->CallEvent(_firstOpenEvent);
     ScreenManager->ForceLoadingScreenBlack();
     ScreenManager->GotoScreenNoRecord(kMapScreen, -1);

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class Image;
 class Sprite;
 class Text;
@@ -78,6 +79,9 @@ private:
     /// The animator, screen manager and manager are taken when first needed too, so that a phone opened on the
     /// frame it was created in works.
     void TakeParts();
+    /// A phone answers a finger only while it shows: one being put away or folded away still fades out for a moment,
+    /// and a tap on it then would act for a player who may already have left.
+    void TakeTaps(bool taps);
 
     int _playerNumber = 0;
     Ref<Text> _nextScreenNavText;
@@ -91,6 +95,7 @@ private:
     Ref<TVX_Event> _firstOpenEvent;
     Ref<UI_PhoneManager> _phoneManager;
     Ref<Animator> _animator;
+    Ref<CanvasGroup> _group;
     bool _mapOpen = false;
     bool _isOpen = false;
 };

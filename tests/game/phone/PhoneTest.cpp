@@ -82,6 +82,10 @@ protected:
         for (int page = 0; page < 5; ++page) Press(slot, "Block");
         return *PhoneOf(slot).ScreenManager->CurrentScreen().As<UI_PhoneScreen_Settings>();
     }
+    void TapOn(int slot, std::string_view path) const {
+        RectTransform& rect = RectTransform::Of(*PhoneOf(slot).GetObject().FindChild(path));
+        VirtualFinger().Tap(rect.LocalToScreen(rect.Area().Center()));
+    }
     void Step(int slot, Vec2 direction) {
         VirtualPad& pad = slot == 0 ? *padOne : *padTwo;
         pad.Move(direction);
@@ -801,6 +805,42 @@ TEST_F(CoopPhoneTest, APlayerWhoLeavesAsTheirMapUnfoldsOrFoldsLeavesThePartnerAP
         Press(0, "Start", 0);
         ASSERT_TRUE(ReachPlaying()) << "the first player's Start closes the phone";
     }
+}
+
+/// The second player leaves from their phone's map page, and a finger lands on a district of that phone as it fades
+/// away. The phone is gone with its player: the tap unfolds no map there, and the first player's phone, the only one
+/// left up, stays to be closed.
+TEST_F(CoopPhoneTest, ATapOnThePhoneOfAPlayerWhoLeftUnfoldsNoMap) {
+    Press(1, "Start", 0.6f);
+    Press(1, "Block");
+    ASSERT_EQ(PageOf(1), "Map");
+    PlayerManager::Instance()->PlayerQuit(1);
+    GlobalSettings::instance()->SetSinglePlayer(true);
+    RunFrames(2);
+    TapOn(1, "Body/Screen/Pages/Map/Tiles/World_1");
+    RunSeconds(1.4f);
+    EXPECT_FALSE(PhoneOf(1).MapOpen());
+    ASSERT_TRUE(PhoneOf(0).Router().CanReceiveInput()) << "the first player's phone does not fold away";
+    Press(0, "Start", 0);
+    EXPECT_TRUE(ReachPlaying());
+}
+
+/// While the second player's world map unfolds, the first player's phone folds away, and a finger on its close button
+/// then puts away nothing: the map's own player folds it and closes.
+TEST_F(CoopPhoneTest, APhoneFoldedAwayForThePartnersMapTakesNoTap) {
+    Press(1, "Start", 0.6f);
+    Press(1, "Block");
+    TapOn(1, "Body/Screen/Pages/Map/Tiles/World_1");
+    RunFrames(2);
+    TapOn(0, "Body/Close");
+    RunSeconds(1.4f);
+    EXPECT_TRUE(phones->Open());
+    ASSERT_TRUE(PhoneOf(1).MapOpen());
+    Press(1, "SpecialAttack");
+    EXPECT_FALSE(PhoneOf(1).MapOpen());
+    EXPECT_TRUE(PhoneOf(0).Router().CanReceiveInput()) << "the folded phone comes back";
+    Press(1, "Start", 0);
+    EXPECT_TRUE(ReachPlaying());
 }
 
 TEST_F(CoopPhoneTest, WhenTheOnlyPhoneUpLeavesWithItsPlayerTimeStartsAgain) {
