@@ -46,7 +46,8 @@ protected:
         fader->OnFadeStart.Add([this] { events.emplace_back("fade"); });
         fader->OnFadeOutComplete.Add([this] { events.emplace_back("covered"); });
         fader->OnFadeInComplete.Add([this] { events.emplace_back("clear"); });
-        Scenes::OnLoaded.Add([this](const std::string& scene, LoadMode) { events.push_back(scene); });
+        // Owned by the loader, so the listener goes with this test's engine and never outlives the fixture.
+        Scenes::OnLoaded.Add(loader.Get(), [this](const std::string& scene, LoadMode) { events.push_back(scene); });
     }
 
     /// The scene that is showing once the loader has come to rest.
