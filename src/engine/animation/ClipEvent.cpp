@@ -9,6 +9,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WrittenCall.h"
 
 namespace engine {
 namespace {
@@ -30,16 +31,10 @@ Value FindArgument(SceneObject& root, const ValueType& type, const Node& path) {
 } // namespace
 
 ClipEvent::ClipEvent(float frame, const Node& line) : _frame(frame), _line(line) {
-    const std::string_view text = Trim(line.Text());
-    const size_t open = text.find('(');
-    const std::string_view head = Trim(text.substr(0, open));
-    const size_t dot = head.rfind('.');
-    if (dot != std::string_view::npos) _target = head.substr(0, dot);
-    _method = head.substr(dot + 1);
-    if (open == std::string_view::npos) return;
-    if (!text.ends_with(')')) line.Fail("expected ')' at the end of the call");
-    const std::string_view values = text.substr(open + 1, text.size() - open - 2);
-    _arguments = Node::ParseYaml(fmt::format("[{}]", values), line.File(), line.Line());
+    const WrittenCall call = WrittenCall::Read(line, false, {});
+    _target = call.target;
+    _method = call.member;
+    _arguments = call.arguments;
 }
 
 void ClipEvent::Deliver(SceneObject& root, const ReadContext& context, bool invoke) {

@@ -6,6 +6,7 @@
 #include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/WrittenCall.h"
 #include "engine/scene/internal/ObjectScope.h"
 
 namespace engine {
@@ -19,21 +20,8 @@ bool isRunaway = false;
 
 } // namespace
 
-struct WiredCall::Line {
-    explicit Line(const Node& node) {
-        const std::string_view text = Trim(node.Text());
-        const size_t split = text.find_first_of("(=");
-        const std::string_view head = Trim(text.substr(0, split));
-        const size_t dot = head.rfind('.');
-        target = dot == std::string_view::npos ? "." : head.substr(0, dot);
-        member = head.substr(dot + 1);
-        if (split == std::string_view::npos) return;
-        assigns = text[split] == '=';
-        if (!assigns && !text.ends_with(')')) node.Fail("expected ')' at the end of the call");
-        const std::string_view values = text.substr(split + 1, text.size() - split - (assigns ? 1 : 2));
-        arguments = Node::ParseYaml(fmt::format("[{}]", values), node.File(), node.Line());
-        if (assigns && arguments.Items().size() != 1) node.Fail("expected one value after '='");
-    }
+struct WiredCall::Line : WrittenCall {
+    explicit Line(const Node& node) : WrittenCall(Read(node, true, ".")) {}
 
     std::vector<std::string_view> MembersOf(const DescribedObject& object) const {
         std::vector<std::string_view> names;
@@ -44,12 +32,6 @@ struct WiredCall::Line {
         }
         return names;
     }
-
-    std::string_view target;
-    std::string_view member;
-    bool assigns = false;
-    /// Null when there are no parentheses.
-    Node arguments;
 };
 
 std::vector<WiredCall> WiredCall::ReadAll(const Node& node, const ReadContext& context,
