@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include <fmt/format.h>
 
 #include "engine/animation/Rig.h"
-#include "engine/base/ContentError.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WrittenCall.h"
+#include "engine/types/Overload.h"
 
 namespace engine {
 namespace {
@@ -59,23 +58,11 @@ void ClipEvent::Deliver(SceneObject& root, const ReadContext& context, bool invo
 
 const ClipEvent::Call& ClipEvent::CallOn(const TypeInfo& type, const ReadContext& context) {
     if (const auto known = std::ranges::find(_calls, &type, &Call::type); known != _calls.end()) return *known;
-    const auto written = _arguments.Items();
-    std::exception_ptr mismatch;
-    for (const Method& method : type.methods) {
-        if (method.name != _method || method.parameters.size() != written.size()) continue;
-        try {
-            Call call{&type, &method};
-            for (size_t i = 0; i < written.size(); ++i) {
-                const ValueType& wanted = *method.parameters[i];
-                call.arguments.push_back(RefersIntoScene(wanted) ? Value() : Value::Read(wanted, written[i], context));
-            }
-            return _calls.emplace_back(std::move(call));
-        } catch (const ContentError&) {
-            mismatch = std::current_exception();
-        }
-    }
-    if (mismatch) std::rethrow_exception(mismatch);
-    return _calls.emplace_back(Call{&type});
+    Overload chosen =
+        ChooseOverload(type, _method, _arguments.Items(), [&](const ValueType& wanted, const Node& value) {
+            return RefersIntoScene(wanted) ? Value() : Value::Read(wanted, value, context);
+        });
+    return _calls.emplace_back(Call{&type, chosen.method, std::move(chosen.arguments)});
 }
 
 void ClipEvent::FailUnheard(const std::vector<DescribedObject*>& members) const {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/assets/internal/AssetLibrary.h"
-#include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/WrittenCall.h"
 #include "engine/scene/internal/ObjectScope.h"
+#include "engine/types/Overload.h"
 
 namespace engine {
 namespace {
@@ -83,23 +83,16 @@ void WiredCall::ChooseOverload(const Line& line, const ReadContext& context,
     const TypeInfo& type = _target->GetType();
     _method = line.arguments ? nullptr : type.FindMethod(line.member, raisedWith);
     _passesOn = _method != nullptr;
+    if (_passesOn) return;
     const auto written = line.arguments.Items();
-    std::exception_ptr mismatch;
-    for (const Method& method : type.methods) {
-        if (_method || method.name != line.member || method.parameters.size() != written.size()) continue;
-        try {
-            _arguments.clear();
-            for (size_t i = 0; i < written.size(); ++i) {
-                _arguments.push_back(Value::Read(*method.parameters[i], written[i], context));
-            }
-            _method = &method;
-        } catch (const ContentError&) {
-            mismatch = std::current_exception();
-        }
+    Overload chosen = engine::ChooseOverload(
+        type, line.member, written,
+        [&](const ValueType& parameter, const Node& value) { return Value::Read(parameter, value, context); });
+    if (!chosen.method) {
+        _source.Fail(fmt::format("{}.{} does not take {} arguments", type.name, line.member, written.size()));
     }
-    if (_method) return;
-    if (mismatch) std::rethrow_exception(mismatch);
-    _source.Fail(fmt::format("{}.{} does not take {} arguments", type.name, line.member, written.size()));
+    _method = chosen.method;
+    _arguments = std::move(chosen.arguments);
 }
 
 void WiredCall::Invoke(std::span<const ValueView> raisedWith) const {
