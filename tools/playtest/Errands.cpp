@@ -45,7 +45,7 @@
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_QuestNPC.h"
 #include "game/world/InteractEntity_Store.h"
-#include "game/world/SceneProps.h"
+#include "game/world/ScaredyCatEntity.h"
 #include "playtest/Completion.h"
 #include "playtest/Footing.h"
 #include "playtest/Situation.h"

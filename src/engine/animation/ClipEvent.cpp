@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include <fmt/format.h>
 
 #include "engine/animation/Rig.h"
-#include "engine/base/ContentError.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WrittenCall.h"
+#include "engine/types/Overload.h"
 
 namespace engine {
 namespace {
@@ -30,16 +30,10 @@ Value FindArgument(SceneObject& root, const ValueType& type, const Node& path) {
 } // namespace
 
 ClipEvent::ClipEvent(float frame, const Node& line) : _frame(frame), _line(line) {
-    const std::string_view text = Trim(line.Text());
-    const size_t open = text.find('(');
-    const std::string_view head = Trim(text.substr(0, open));
-    const size_t dot = head.rfind('.');
-    if (dot != std::string_view::npos) _target = head.substr(0, dot);
-    _method = head.substr(dot + 1);
-    if (open == std::string_view::npos) return;
-    if (!text.ends_with(')')) line.Fail("expected ')' at the end of the call");
-    const std::string_view values = text.substr(open + 1, text.size() - open - 2);
-    _arguments = Node::ParseYaml(fmt::format("[{}]", values), line.File(), line.Line());
+    const WrittenCall call = WrittenCall::Read(line, false, {});
+    _target = call.target;
+    _method = call.member;
+    _arguments = call.arguments;
 }
 
 void ClipEvent::Deliver(SceneObject& root, const ReadContext& context, bool invoke) {
@@ -64,23 +58,11 @@ void ClipEvent::Deliver(SceneObject& root, const ReadContext& context, bool invo
 
 const ClipEvent::Call& ClipEvent::CallOn(const TypeInfo& type, const ReadContext& context) {
     if (const auto known = std::ranges::find(_calls, &type, &Call::type); known != _calls.end()) return *known;
-    const auto written = _arguments.Items();
-    std::exception_ptr mismatch;
-    for (const Method& method : type.methods) {
-        if (method.name != _method || method.parameters.size() != written.size()) continue;
-        try {
-            Call call{&type, &method};
-            for (size_t i = 0; i < written.size(); ++i) {
-                const ValueType& wanted = *method.parameters[i];
-                call.arguments.push_back(RefersIntoScene(wanted) ? Value() : Value::Read(wanted, written[i], context));
-            }
-            return _calls.emplace_back(std::move(call));
-        } catch (const ContentError&) {
-            mismatch = std::current_exception();
-        }
-    }
-    if (mismatch) std::rethrow_exception(mismatch);
-    return _calls.emplace_back(Call{&type});
+    Overload chosen =
+        ChooseOverload(type, _method, _arguments.Items(), [&](const ValueType& wanted, const Node& value) {
+            return RefersIntoScene(wanted) ? Value() : Value::Read(wanted, value, context);
+        });
+    return _calls.emplace_back(Call{&type, chosen.method, std::move(chosen.arguments)});
 }
 
 void ClipEvent::FailUnheard(const std::vector<DescribedObject*>& members) const {

@@ -38,8 +38,6 @@ public:
     Vec2 PixelSize() const { return _rect.Size(); }
     /// In pixels from the sprite's lower left corner.
     Vec2 Pivot() const { return _pivot; }
-    /// Left, bottom, right and top, in pixels.
-    Vec4 Border() const { return _border; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 
     /// What it covers, in units from the pivot.
@@ -62,6 +60,7 @@ private:
     /// In pixels from the texture's top left corner.
     Rect _rect;
     Vec2 _pivot;
+    /// Left, bottom, right and top, in pixels.
     Vec4 _border;
     float _pixelsPerUnit = 32;
     std::map<std::string, Vec3, std::less<>> _anchors;

@@ -78,8 +78,12 @@ Ref<SceneObject> Scenes::FindObject(std::string_view name) {
 }
 
 Ref<SceneObject> Scenes::FindWithTag(std::string_view tag) {
-    const auto all = FindAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    Ref<SceneObject> found;
+    VisitActive([&](SceneObject& object) {
+        if (object.Tag() == tag) found = &object;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<Ref<SceneObject>> Scenes::FindAllWithTag(std::string_view tag) {

@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 #include "engine/assets/internal/AssetLibrary.h"
-#include "engine/base/ContentError.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/WrittenCall.h"
 #include "engine/scene/internal/ObjectScope.h"
+#include "engine/types/Overload.h"
 
 namespace engine {
 namespace {
@@ -19,21 +20,8 @@ bool isRunaway = false;
 
 } // namespace
 
-struct WiredCall::Line {
-    explicit Line(const Node& node) {
-        const std::string_view text = Trim(node.Text());
-        const size_t split = text.find_first_of("(=");
-        const std::string_view head = Trim(text.substr(0, split));
-        const size_t dot = head.rfind('.');
-        target = dot == std::string_view::npos ? "." : head.substr(0, dot);
-        member = head.substr(dot + 1);
-        if (split == std::string_view::npos) return;
-        assigns = text[split] == '=';
-        if (!assigns && !text.ends_with(')')) node.Fail("expected ')' at the end of the call");
-        const std::string_view values = text.substr(split + 1, text.size() - split - (assigns ? 1 : 2));
-        arguments = Node::ParseYaml(fmt::format("[{}]", values), node.File(), node.Line());
-        if (assigns && arguments.Items().size() != 1) node.Fail("expected one value after '='");
-    }
+struct WiredCall::Line : WrittenCall {
+    explicit Line(const Node& node) : WrittenCall(Read(node, true, ".")) {}
 
     std::vector<std::string_view> MembersOf(const DescribedObject& object) const {
         std::vector<std::string_view> names;
@@ -44,12 +32,6 @@ struct WiredCall::Line {
         }
         return names;
     }
-
-    std::string_view target;
-    std::string_view member;
-    bool assigns = false;
-    /// Null when there are no parentheses.
-    Node arguments;
 };
 
 std::vector<WiredCall> WiredCall::ReadAll(const Node& node, const ReadContext& context,
@@ -101,23 +83,16 @@ void WiredCall::ChooseOverload(const Line& line, const ReadContext& context,
     const TypeInfo& type = _target->GetType();
     _method = line.arguments ? nullptr : type.FindMethod(line.member, raisedWith);
     _passesOn = _method != nullptr;
+    if (_passesOn) return;
     const auto written = line.arguments.Items();
-    std::exception_ptr mismatch;
-    for (const Method& method : type.methods) {
-        if (_method || method.name != line.member || method.parameters.size() != written.size()) continue;
-        try {
-            _arguments.clear();
-            for (size_t i = 0; i < written.size(); ++i) {
-                _arguments.push_back(Value::Read(*method.parameters[i], written[i], context));
-            }
-            _method = &method;
-        } catch (const ContentError&) {
-            mismatch = std::current_exception();
-        }
+    Overload chosen = engine::ChooseOverload(
+        type, line.member, written,
+        [&](const ValueType& parameter, const Node& value) { return Value::Read(parameter, value, context); });
+    if (!chosen.method) {
+        _source.Fail(fmt::format("{}.{} does not take {} arguments", type.name, line.member, written.size()));
     }
-    if (_method) return;
-    if (mismatch) std::rethrow_exception(mismatch);
-    _source.Fail(fmt::format("{}.{} does not take {} arguments", type.name, line.member, written.size()));
+    _method = chosen.method;
+    _arguments = std::move(chosen.arguments);
 }
 
 void WiredCall::Invoke(std::span<const ValueView> raisedWith) const {

@@ -5,7 +5,7 @@
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/states/EnemyEndStates.h"
-#include "game/hud/StartSceneWithPortraits.h"
+#include "game/hud/PortraitConversation.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/space/camera/GameplayCamera.h"
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/hud/StartSceneWithPortraits.h"
+#include "game/core/Game.h"
+#include "game/hud/PortraitConversation.h"
 
 namespace TVX {
 

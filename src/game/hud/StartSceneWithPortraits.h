@@ -1,18 +1,16 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/core/Game.h"
-#include "game/core/PlayerCharacters.h"
+#include "game/hud/PortraitConversation.h"
 
 namespace TVX {
 
 class BossBaseEntity;
-class Data_DialogScript;
 class Data_DialogScriptDatabase;
 class Door;
 class Player;
@@ -21,20 +19,6 @@ class SubBossBaseEntity;
 class TVX_Event;
 class UI_PortraitDialogSystem;
 struct DialogLine;
-
-/// One script for each playable character, in their order. Player one's character chooses the version played.
-using ScriptsByLead = std::array<Ref<Data_DialogScript>, static_cast<size_t>(PlayerCharacters::Count)>;
-
-/// Waits for the end of this frame and for the dialog ticker, then for what is left of `waitTime` seconds of game
-/// time, counting the wait for the ticker as part of it.
-Routine WaitForTicker(float waitTime);
-
-/// Fails the content check unless there is a key for each lead, in their order, each holding that lead's name.
-void CheckScriptKeys(const SceneObject& object, const std::vector<std::string>& keys);
-/// The scripts of the database under those keys, in the leads' order.
-ScriptsByLead LookUpScripts(const Ref<Data_DialogScriptDatabase>& database, const std::vector<std::string>& keys);
-/// The version that player one's character leads.
-Ref<Data_DialogScript> ScriptForPlayerOne(const ScriptsByLead& scripts);
 
 /// A scene's reaction to the lines whose voice path holds `VO_ID`; an empty one hears every line.
 struct ActionToPlayDuringVO {

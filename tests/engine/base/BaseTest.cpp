@@ -1,11 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/ContentError.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Event.h"
 #include "engine/base/Files.h"
 #include "engine/base/Math.h"
 #include "engine/base/Node.h"
 #include "engine/base/Random.h"
+#include "engine/base/WrittenCall.h"
 
 namespace engine {
 namespace {
@@ -101,6 +104,35 @@ TEST(FilesTest, AFailedWriteLeavesTheOldFileWhole) {
     std::filesystem::create_symlink("/dev/full", folder.Path() / "saves/slot.tmp");
     EXPECT_THROW(WriteFileAtomically(file, "new"), std::system_error);
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST(WrittenCallTest, ReadsEachFormOfACallAndFailsOnOneLeftOpen) {
+    const struct {
+        const char* text;
+        bool allowsAssignment;
+        const char* target;
+        const char* member;
+        bool assigns;
+        /// -1 for no parentheses.
+        int arguments;
+    } cases[] = {
+        {"Hit", true, ".", "Hit", false, -1},
+        {" Avatar/Sprite.Play(Run, 2) ", false, "Avatar/Sprite", "Play", false, 2},
+        {".Open()", true, "", "Open", false, 0},
+        {"Door.locked = true", true, "Door", "locked", true, 1},
+    };
+    for (const auto& [text, allowsAssignment, target, member, assigns, arguments] : cases) {
+        const Node line = Node::ParseYaml(fmt::format("'{}'", text), "calls");
+        const WrittenCall call = WrittenCall::Read(line, allowsAssignment, allowsAssignment ? "." : "");
+        EXPECT_EQ(call.target, target) << text;
+        EXPECT_EQ(call.member, member) << text;
+        EXPECT_EQ(call.assigns, assigns) << text;
+        EXPECT_EQ(call.arguments ? static_cast<int>(call.arguments.Items().size()) : -1, arguments) << text;
+    }
+    for (const char* text : {"Hit(2", "Door.locked = 1, 2"}) {
+        EXPECT_THROW(WrittenCall::Read(Node::ParseYaml(fmt::format("'{}'", text), "calls"), true, "."), ContentError)
+            << text;
+    }
 }
 
 } // namespace

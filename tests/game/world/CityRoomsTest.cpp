@@ -19,7 +19,7 @@
 #include "game/player/PlayerAttributes.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/world/DoorWalking.h"
-#include "game/world/SceneProps.h"
+#include "game/world/ScaredyCatEntity.h"
 
 namespace TVX {
 namespace {

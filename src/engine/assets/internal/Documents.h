@@ -74,7 +74,9 @@ private:
 
     /// The file, without parsing it again if it has been released.
     File* Record(std::string_view name);
+    /// The same with its written nodes, parsed again if they were released.
     File* Parse(std::string_view name);
+    /// The same with its root worked out and its entries indexed.
     File* Open(std::string_view name);
     std::optional<Entry> FindEntry(std::string_view file, std::string_view key);
     std::optional<Entry> FindFrom(const Node& reference, std::string_view file);

@@ -10,6 +10,7 @@
 
 #include "engine/base/ContentError.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
 
 namespace engine {
 namespace {
@@ -27,25 +28,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendUtf8(char32_t code, std::pmr::string& text) {
-    const auto byte = [&](uint32_t bits) { text.push_back(static_cast<char>(bits)); };
-    if (code < 0x80) {
-        byte(code);
-    } else if (code < 0x800) {
-        byte(0xC0 | (code >> 6));
-        byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        byte(0xE0 | (code >> 12));
-        byte(0x80 | ((code >> 6) & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    } else {
-        byte(0xF0 | (code >> 18));
-        byte(0x80 | ((code >> 12) & 0x3F));
-        byte(0x80 | ((code >> 6) & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    }
 }
 
 /// A strict reader of JSON text: what the build writes is always well formed, so anything else is a damaged file.
@@ -168,35 +150,46 @@ private:
         ++_at;
         const size_t start = _at;
         for (;;) {
-            if (_at == _text.size()) Fail("unexpected end of the text in a string");
-            const auto c = static_cast<unsigned char>(_text[_at]);
+            const auto c = StringCharacter();
             if (c == '"') return _text.substr(start, _at++ - start);
-            if (c == '\\') break;
-            if (c < 0x20) Fail("a control character in a string");
-            if (c < 0x80) {
-                ++_at;
-            } else {
-                SkipUtf8();
-            }
+            if (c == '\\') return ReadEscapedString(start);
+            SkipCharacter(c);
         }
+    }
+
+    /// The rest of a string from its first escape on, with what came before it from `start`.
+    std::string_view ReadEscapedString(size_t start) {
         _unescaped.assign(_text.substr(start, _at - start));
         for (;;) {
-            if (_at == _text.size()) Fail("unexpected end of the text in a string");
-            const auto c = static_cast<unsigned char>(_text[_at]);
+            const auto c = StringCharacter();
             if (c == '"') {
                 ++_at;
                 return _unescaped;
             }
-            if (c < 0x20) Fail("a control character in a string");
             if (c == '\\') {
                 ReadEscape();
-            } else if (c < 0x80) {
-                _unescaped.push_back(_text[_at++]);
             } else {
                 const size_t from = _at;
-                SkipUtf8();
+                SkipCharacter(c);
                 _unescaped.append(_text.substr(from, _at - from));
             }
+        }
+    }
+
+    /// The next byte inside a string, which must be there and must not be a control character.
+    unsigned char StringCharacter() const {
+        if (_at == _text.size()) Fail("unexpected end of the text in a string");
+        const auto c = static_cast<unsigned char>(_text[_at]);
+        if (c < 0x20) Fail("a control character in a string");
+        return c;
+    }
+
+    /// Past a character other than an escape, whose first byte is `lead`.
+    void SkipCharacter(unsigned char lead) {
+        if (lead < 0x80) {
+            ++_at;
+        } else {
+            SkipUtf8();
         }
     }
 
@@ -220,7 +213,7 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) Fail("a lone high surrogate in a string");
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(code, _unescaped);
+        _unescaped.append(EncodeUtf8(std::u32string_view(&code, 1)));
     }
 
     char32_t ReadHex4() {

@@ -8,7 +8,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganRock.h"
 #include "game/bosses/durgan/DurganRockObjects.h"
-#include "game/hud/StartSceneWithPortraits.h"
+#include "game/hud/PortraitConversation.h"
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
