@@ -48,6 +48,27 @@ protected:
         ASSERT_TRUE(enemy->Fsm->IsCurrentState<EnemySlaveIdle>());
     }
 
+    /// Up and heavy throws a fresh thug into the air, and jump, pressed over and over, takes her up after it; returns
+    /// the thug's stamina after the launch.
+    int LaunchTheThug() {
+        Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}");
+        enemy->AIBrain_SetEnable(false);
+        RunFrames(3);
+        pad->Move({0, 1});
+        pad->Press("HeavyAttack");
+        RunFrames(2);
+        pad->Move({});
+        EXPECT_TRUE(RunUntil([&] { return In<EnemyKnockdown>(); }, 1)) << "the launcher lands";
+        const int launched = enemy->Stamina();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                pad->Press("Jump");
+                return player->Fsm->IsCurrentState<PlayerJump>();
+            },
+            1));
+        return launched;
+    }
+
     /// A blow from the sparring fighter that floors her, or ends her.
     void Floor(int damage) const {
         auto info = std::make_shared<DamageInfo>(attacker, damage, 0);
@@ -184,6 +205,25 @@ TEST_F(HoldTest, AStickPushThatReachesADazedThugBeforeTheSpecialHoldsItAndLeaves
         RunSeconds(3);
         ASSERT_TRUE(RunUntil([&] { return BodyStates::IsPlayerOnFoot(*player->Fsm); }, 3));
     }
+}
+
+TEST_F(HoldTest, EveryCharacterJumpsOutOfHerLauncherAfterTheThugItThrewUp) {
+    for (const char* character : {"Ridoze", "Zodir", "Tobiru", "Vadi"}) {
+        SCOPED_TRACE(character);
+        player->GetObject().DestroyNow();
+        player = SpawnPlayer({0, 0, -2}, character);
+        LaunchTheThug();
+        // The jump has to come out of the launcher itself, not once it is over.
+        EXPECT_TRUE(player->Fsm->IsPreviousState<PlayerAttack>()) << player->Fsm->GetCurrentState();
+        RunSeconds(3);
+    }
+}
+
+TEST_F(HoldTest, HerJumpKickOutOfTheLauncherMeetsTheThugWhileItIsStillUp) {
+    const int launched = LaunchTheThug();
+    RunFrames(6);
+    pad->Press("QuickAttack");
+    EXPECT_TRUE(RunUntil([&] { return enemy->Stamina() < launched && !enemy->IsGrounded; }, 1));
 }
 
 TEST_F(HoldTest, AThugHeldAgainstTheWallStaysOutOfItAndPushesHerBack) {
