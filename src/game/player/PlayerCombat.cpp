@@ -56,9 +56,10 @@ void Player::SubtractSpecial(int amount) {
     SetSpecial(std::max(0, _special - amount));
 }
 
+// The meter is paid as the attack state begins (PlayerAttack::OnEnter): a grab, a blow or a fall that outranks the
+// request before then leaves it whole.
 void Player::ChangeToAttackState() {
     const Ref<MoveDescription> move = CurrentMove();
-    if (move) SubtractSpecial(static_cast<int>(move->SpecialCost));
     if (Puppet.IsMaster) {
         if (move.As<ThrowMoveDescription>()) {
             ChangeState<PlayerMasterThrow>(kHeldAttackPriority);

@@ -12,6 +12,7 @@
 #include "game/SpawnPlayer.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/Weapon.h"
+#include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/PlayerManager.h"
@@ -45,6 +46,27 @@ protected:
         pad->Move({});
         RunFrames(2);
         ASSERT_TRUE(enemy->Fsm->IsCurrentState<EnemySlaveIdle>());
+    }
+
+    /// Up and heavy throws a fresh thug into the air, and jump, pressed over and over, takes her up after it; returns
+    /// the thug's stamina after the launch.
+    int LaunchTheThug() {
+        Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}");
+        enemy->AIBrain_SetEnable(false);
+        RunFrames(3);
+        pad->Move({0, 1});
+        pad->Press("HeavyAttack");
+        RunFrames(2);
+        pad->Move({});
+        EXPECT_TRUE(RunUntil([&] { return In<EnemyKnockdown>(); }, 1)) << "the launcher lands";
+        const int launched = enemy->Stamina();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                pad->Press("Jump");
+                return player->Fsm->IsCurrentState<PlayerJump>();
+            },
+            1));
+        return launched;
     }
 
     /// A blow from the sparring fighter that floors her, or ends her.
@@ -151,6 +173,57 @@ TEST_F(HoldTest, AThugThrownIntoItsMateBowlsItOverUnhurt) {
     pad->Press("HeavyAttack");
     EXPECT_TRUE(RunUntil([&] { return mate->Fsm->IsCurrentState<EnemyKnockdown>(); }, 1.5f));
     EXPECT_EQ(mate->Stamina(), before);
+}
+
+TEST_F(HoldTest, AStickPushThatReachesADazedThugBeforeTheSpecialHoldsItAndLeavesTheMeterWhole) {
+    GameplayTweaks::instance()->UnlockAllMoves = true;
+    const int cost = static_cast<int>(player->GetMoveDescription("RidozeSpecial2")->SpecialCost);
+    struct Case {
+        int framesOfStickFirst;
+        bool holds;
+    };
+    // Walking reaches for the thug from its second frame on, and a hold outranks an attack that waits to begin.
+    for (const auto [framesOfStickFirst, holds] : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(framesOfStickFirst);
+        Bring("MaleThug", "EnemyEnitity: {_WillNotBeg: true}");
+        enemy->AIBrain_SetEnable(false);
+        player->SetPosition({0, 0.02f, -2});
+        player->Facing.FaceRight();
+        player->SetSpecial(player->MaxSpecial);
+        enemy->SetPosition({1.3f, 0, -2});
+        enemy->Facing.FaceLeft();
+        enemy->ChangeState<EnemyGroggy>();
+        RunFrames(3);
+        pad->Move({1, 0});
+        RunFrames(framesOfStickFirst);
+        pad->Press("SpecialAttack");
+        RunFrames(3);
+        pad->Move({});
+        EXPECT_EQ(player->Puppet.IsMaster, holds);
+        EXPECT_EQ(player->CurrentAnimName == "RidozeSpecial2", !holds);
+        EXPECT_EQ(player->Special(), holds ? player->MaxSpecial : player->MaxSpecial - cost);
+        RunSeconds(3);
+        ASSERT_TRUE(RunUntil([&] { return BodyStates::IsPlayerOnFoot(*player->Fsm); }, 3));
+    }
+}
+
+TEST_F(HoldTest, EveryCharacterJumpsOutOfHerLauncherAfterTheThugItThrewUp) {
+    for (const char* character : {"Ridoze", "Zodir", "Tobiru", "Vadi"}) {
+        SCOPED_TRACE(character);
+        player->GetObject().DestroyNow();
+        player = SpawnPlayer({0, 0, -2}, character);
+        LaunchTheThug();
+        // The jump has to come out of the launcher itself, not once it is over.
+        EXPECT_TRUE(player->Fsm->IsPreviousState<PlayerAttack>()) << player->Fsm->GetCurrentState();
+        RunSeconds(3);
+    }
+}
+
+TEST_F(HoldTest, HerJumpKickOutOfTheLauncherMeetsTheThugWhileItIsStillUp) {
+    const int launched = LaunchTheThug();
+    RunFrames(6);
+    pad->Press("QuickAttack");
+    EXPECT_TRUE(RunUntil([&] { return enemy->Stamina() < launched && !enemy->IsGrounded; }, 1));
 }
 
 TEST_F(HoldTest, AThugHeldAgainstTheWallStaysOutOfItAndPushesHerBack) {

@@ -34,7 +34,10 @@ bool WearsGetUpFaster(const Player& player) {
 
 void PlayerAttack::OnEnter() {
     Player& player = Fighter();
-    if (const Ref<MoveDescription> move = player.CurrentMove()) player.PlayAnimation(move->MoveName(), 0);
+    if (const Ref<MoveDescription> move = player.CurrentMove()) {
+        player.SubtractSpecial(static_cast<int>(move->SpecialCost));
+        player.PlayAnimation(move->MoveName(), 0);
+    }
     player.EntityPhysics.ApplyGravity = true;
     _delayAnimFinished = true;
 }
