@@ -46,7 +46,7 @@ void InteractEntity::Awake() {
     if (_interactSymbol) {
         if (_interactSprite) _interactSymbol->sprite = _interactSprite;
         _interactSymbolDefaultScale = _interactSymbol->GetObject().LocalScale();
-        KeepClearOfHud::AddTo(_interactSymbol->GetObject());
+        KeepClearOfHud::AddTo(GetObject()).Keep(_interactSymbol->GetObject());
     }
     UpdatePromptText();
 }

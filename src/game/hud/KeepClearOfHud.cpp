@@ -31,17 +31,13 @@ REGISTER_TYPE(KeepClearOfHud);
 
 void KeepClearOfHud::Describe(Type<KeepClearOfHud>& /*type*/) {}
 
-KeepClearOfHud& KeepClearOfHud::AddTo(SceneObject& sign) {
-    const Ref<KeepClearOfHud> existing = sign.GetComponent<KeepClearOfHud>();
-    return existing ? *existing : *sign.AddComponent<KeepClearOfHud>();
+KeepClearOfHud& KeepClearOfHud::AddTo(SceneObject& owner) {
+    const Ref<KeepClearOfHud> existing = owner.GetComponent<KeepClearOfHud>();
+    return existing ? *existing : *owner.AddComponent<KeepClearOfHud>();
 }
 
-void KeepClearOfHud::AlsoMove(SceneObject& other) {
-    _parts.push_back({other, other.LocalPosition()});
-}
-
-void KeepClearOfHud::Awake() {
-    _parts.insert(_parts.begin(), {GetObject(), GetObject().LocalPosition()});
+void KeepClearOfHud::Keep(SceneObject& sign) {
+    _parts.push_back({sign, sign.LocalPosition()});
 }
 
 void KeepClearOfHud::OnEnable() {
@@ -68,16 +64,16 @@ void KeepClearOfHud::OnPreCull(Camera& camera) {
 
 void KeepClearOfHud::Place(const Camera& camera) {
     for (const Part& part : _parts) {
-        if (part.object) part.object->SetLocalPosition(part.restingPlace);
+        if (part.object && part.object->LocalPosition() != part.restingPlace)
+            part.object->SetLocalPosition(part.restingPlace);
     }
-    _drop = 0;
     const std::optional<Rect> resting = RestingScreenArea(camera);
     if (!resting) return;
     const float pixelsPerUnit = camera.PixelRect().height / (2 * camera.orthographicSize);
-    _drop = DropFrom(*resting) / pixelsPerUnit;
-    if (_drop <= 0) return;
+    const float drop = DropFrom(*resting, camera.PixelRect().Max().y) / pixelsPerUnit;
+    if (drop <= 0) return;
     for (const Part& part : _parts) {
-        if (part.object) part.object->SetPosition(part.object->Position() - Vec3(0, _drop, 0));
+        if (part.object) part.object->SetPosition(part.object->Position() - Vec3(0, drop, 0));
     }
 }
 
@@ -110,11 +106,12 @@ std::optional<Rect> KeepClearOfHud::RestingScreenArea(const Camera& camera) {
     return Rect::FromCorners(low, high);
 }
 
-float KeepClearOfHud::DropFrom(const Rect& resting) const {
-    const Ref<UI_HUDManager> hud = UI_HUDManager::Instance();
-    if (!hud) return 0;
+float KeepClearOfHud::DropFrom(const Rect& resting, float viewTop) const {
     const float scale = static_cast<float>(Screen::Size().y) / kLayoutHeight;
-    float drop = 0;
+    // Whoever stands in its reach must see it, in a room whose view cuts off the top of the doorways.
+    float drop = std::max(resting.Max().y - (viewTop - kClearance * scale), 0.0f);
+    const Ref<UI_HUDManager> hud = UI_HUDManager::Instance();
+    if (!hud) return drop;
     for (const UI_HUDManager::ShownPanel& panel : hud->ShownPanels()) {
         if (panel.shown <= 0) continue;
         const float above = resting.Max().y - (panel.area.y - kClearance * scale);

@@ -17,23 +17,20 @@ class SpriteComponent;
 
 namespace TVX {
 
-/// Lowers a sign that stands in the room, with the prompt and lettering under it, out from under the players'
-/// panels. The drop grows as the sign comes near a panel across the screen, so a view that scrolls slides the sign
-/// down and back up rather than making it jump.
+/// Lowers the signs of a thing in the room, with the prompts and lettering under them, out from under the players'
+/// panels and into the view. The drop grows as what shows comes near a panel across the screen, so a view that scrolls
+/// slides it down and back up rather than making it jump. It lives on the thing itself, which stays up while its signs
+/// come and go.
 class KeepClearOfHud : public Component {
 public:
     static void Describe(Type<KeepClearOfHud>& type);
 
     /// Gives the object one, unless it has one already.
-    static KeepClearOfHud& AddTo(SceneObject& sign);
-    /// Another object that stands by the sign, such as its lettering, keeps clear with it by the same drop.
-    void AlsoMove(SceneObject& other);
-
-    /// In world units, below where it was placed.
-    float Drop() const { return _drop; }
+    static KeepClearOfHud& AddTo(SceneObject& owner);
+    /// A sign that it lowers. All its signs are lowered together, by what of them shows.
+    void Keep(SceneObject& sign);
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -43,17 +40,15 @@ private:
 
     /// Where all that it draws would lie on the screen at its resting place, in pixels.
     std::optional<Rect> RestingScreenArea(const Camera& camera);
-    /// In pixels, for the panels as they show now.
-    float DropFrom(const Rect& resting) const;
+    /// In pixels, for the panels as they show now and the top of the view.
+    float DropFrom(const Rect& resting, float viewTop) const;
 
     struct Part {
         Ref<SceneObject> object;
         Vec3 restingPlace;
     };
 
-    /// Its own object first.
     std::vector<Part> _parts;
-    float _drop = 0;
     std::vector<Ref<TwoP5::SpriteComponent>> _sprites;
     std::vector<Ref<TwoP5::SortProxy>> _proxies;
     std::vector<Ref<WorldText>> _texts;

@@ -73,8 +73,7 @@ void Door::Awake() {
     ShowCountdown(false);
     // The seconds stand above the sign, and keep above it when it steps down out from under a panel.
     const Ref<SceneObject> countdown = ObjectOf(_countdownText);
-    if (_interactSymbol && countdown && countdown->Parent())
-        KeepClearOfHud::AddTo(_interactSymbol->GetObject()).AlsoMove(*countdown->Parent());
+    if (countdown && countdown->Parent()) KeepClearOfHud::AddTo(GetObject()).Keep(*countdown->Parent());
     StartRoutine(CooldownCountdown());
 }
 

@@ -219,6 +219,32 @@ TEST_F(DoorTest, ADoorsSignAndPromptStepDownClearOfThePlayersPanelsAndSlideBackA
     }
 }
 
+/// The first player waits in a door by the edge of the view while the partner is far off: the seconds left, drawn
+/// above the doorway, keep clear of the panels and stay on the screen, on every shape of screen.
+TEST_F(DoorTest, TheSecondsLeftAboveADoorByTheEdgeOfTheViewKeepClearOfThePanels) {
+    Enter(true);
+    Scenes::FindObject("Spawner")->SetActive(false);
+    RunSeconds(2.5f);
+    PlayerAt(1)->SetPosition({14, 0, -2});
+    HoldAt(0, "ToGym", 0.8f);
+    ASSERT_TRUE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
+    WorldText& label = *DoorNamed("ToGym")->GetObject().FindChild("Countdown/Label")->GetComponent<WorldText>();
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        ASSERT_TRUE(label.GetObject().ActiveInHierarchy()) << where;
+        const Rect area = label.DrawnArea();
+        const Camera& camera = *Camera::Main();
+        const Rect seconds =
+            Rect::FromCorners(Vec2(camera.WorldToScreenPoint(label.GetObject().TransformPoint({area.Min(), 0}))),
+                              Vec2(camera.WorldToScreenPoint(label.GetObject().TransformPoint({area.Max(), 0}))));
+        EXPECT_LE(seconds.Max().y, static_cast<float>(shape.y)) << where;
+        for (const std::string_view panel : {"PanelOne", "PanelTwo"})
+            EXPECT_FALSE(seconds.Overlaps(PanelOnScreen(panel))) << panel << " " << where;
+    }
+}
+
 TEST_F(DoorTest, ADoorThatRefusesEveryUseChangesNothing) {
     Enter(false);
     const Ref<SceneObject> painted = Spawn(
