@@ -26,6 +26,14 @@ Vec2 WorldText::Room() {
     return {_size.x > 0 ? _size.x : INFINITY, _size.y > 0 ? _size.y : INFINITY};
 }
 
+Rect WorldText::DrawnArea() {
+    // As the mesh lays the lines out: aligned within the box, or on the object when a side sets no limit.
+    const Vec2 drawn{NaturalLength(kHorizontal), NaturalLength(kVertical)};
+    const Vec2 share = PointOf(GetAlignment());
+    const Vec2 min = -_size / 2.0f + (_size - drawn) * share;
+    return {min.x, min.y, drawn.x, drawn.y};
+}
+
 void WorldText::Draw(DrawList& list) {
     if (_color.a <= 0) return;
     if (std::exchange(_dirty, false)) {

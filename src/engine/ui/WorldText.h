@@ -19,6 +19,9 @@ public:
     void Draw(DrawList& list) override;
     void Check() override { CheckGlyphs(GetObject().Source()); }
 
+    /// Where its lines are drawn at the full font size, in the object's own coordinates.
+    Rect DrawnArea();
+
 private:
     static constexpr float kUsualFontSize = 0.4f;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/hud/KeepClearOfHud.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/player/Player.h"
@@ -45,6 +46,7 @@ void InteractEntity::Awake() {
     if (_interactSymbol) {
         if (_interactSprite) _interactSymbol->sprite = _interactSprite;
         _interactSymbolDefaultScale = _interactSymbol->GetObject().LocalScale();
+        KeepClearOfHud::AddTo(GetObject()).Keep(_interactSymbol->GetObject());
     }
     UpdatePromptText();
 }

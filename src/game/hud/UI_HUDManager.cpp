@@ -2,6 +2,7 @@
 
 #include "engine/types/Type.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -178,6 +179,20 @@ Ref<Data_CharacterHUDDisplay> UI_HUDManager::DisplayOf(PlayerCharacters characte
 Ref<UI_HUD_Player> UI_HUDManager::GetPlayerHud(int id) const {
     if (id < 0 || id >= static_cast<int>(_playerHUDs.size())) return nullptr;
     return _playerHUDs[static_cast<size_t>(id)];
+}
+
+std::array<UI_HUDManager::ShownPanel, UI_HUDManager::kSlots> UI_HUDManager::ShownPanels() const {
+    std::array<ShownPanel, kSlots> shown{};
+    const float faded = _canvasGroup ? _canvasGroup->Alpha() : 1;
+    if (faded <= 0 || !GetObject().ActiveInHierarchy()) return shown;
+    for (size_t slot = 0; slot < std::min(kSlots, _playerHUDs.size()); ++slot) {
+        const Ref<UI_HUD_Player>& panel = _playerHUDs[slot];
+        if (!panel || !panel->GetObject().ActiveInHierarchy()) continue;
+        RectTransform& rect = RectTransform::Of(panel->GetObject());
+        const Rect& area = rect.Area();
+        shown[slot] = {Rect::FromCorners(rect.LocalToScreen(area.Min()), rect.LocalToScreen(area.Max())), faded};
+    }
+    return shown;
 }
 
 void UI_HUDManager::SetActivePlayerHud() {

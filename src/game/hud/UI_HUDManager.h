@@ -27,6 +27,14 @@ class UI_PortraitDialogSystem;
 /// the talking heads beside them. The HUD fades out around scene loads and conversations.
 class UI_HUDManager : public Singleton<UI_HUDManager> {
 public:
+    static constexpr size_t kSlots = 2;
+
+    /// A player's panel as it is drawn: its screen pixels, and how far it shows, from 0 for not at all to 1.
+    struct ShownPanel {
+        Rect area;
+        float shown = 0;
+    };
+
     static void Describe(Type<UI_HUDManager>& type);
 
     static Ref<UI_HUDManager> Instance() { return _instance; }
@@ -50,10 +58,10 @@ public:
 
     PlayerCharacters ChattyCharacter(int slot) const { return _chattyPlayerCharacters.at(static_cast<size_t>(slot)); }
     bool IsReady() const { return _ready; }
+    /// Both slots' panels, whichever face they show; one put away shows 0.
+    std::array<ShownPanel, kSlots> ShownPanels() const;
 
 private:
-    static constexpr size_t kSlots = 2;
-
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

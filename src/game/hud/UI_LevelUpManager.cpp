@@ -5,7 +5,9 @@
 #include "engine/base/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/input/Rumble.h"
 #include "game/core/input/RumbleDefs.h"
@@ -209,6 +211,37 @@ REGISTER_TYPE(UI_LevelUpManager);
 void UI_LevelUpManager::Describe(Type<UI_LevelUpManager>& type) {
     type.Field("_indicators", &UI_LevelUpManager::_indicators)
         .Field("_rumbleOnLevelUp", &UI_LevelUpManager::_rumbleOnLevelUp);
+}
+
+namespace {
+
+Rect ScreenArea(RectTransform& rect) {
+    const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+    const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+} // namespace
+
+void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, float gap) {
+    piece.SetAnchoredPosition(home);
+    const Ref<UI_LevelUpManager> levelUps = Instance();
+    if (!levelUps) return;
+    // Screen pixels per unit of the piece's position, whatever the canvas's scale.
+    const float scale = piece.LocalToScreen({0, 1}).y - piece.LocalToScreen({0, 0}).y;
+    if (scale <= 0) return;
+    float drop = 0;
+    const Rect atHome = ScreenArea(piece);
+    for (const bool left : {true, false}) {
+        const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
+        if (!panel || !panel->IsActiveAndEnabled()) continue;
+        const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
+        if (!panel->IsOpen() && (!group || group->Alpha() <= 0)) continue;
+        const Rect area = ScreenArea(RectTransform::Of(panel->GetObject()));
+        if (!atHome.Overlaps(area)) continue;
+        drop = std::max(drop, atHome.Max().y - area.y + gap * scale);
+    }
+    if (drop > 0) piece.SetAnchoredPosition(home - Vec2{0, drop / scale});
 }
 
 Ref<UI_LevelUpIndicator> UI_LevelUpManager::Indicator(bool left) const {

@@ -12,6 +12,7 @@
 namespace engine {
 class Animator;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 } // namespace engine
@@ -89,6 +90,10 @@ public:
 
     void ShowLevelUpIndicator(int level, const ChangedStats& changedStats, bool left);
     Ref<UI_LevelUpIndicator> Indicator(bool left) const;
+
+    /// Puts a piece of the top band at its home, or, while a level-up panel shows across it there, below that panel
+    /// by the gap, which is in the piece's own units.
+    static void KeepBelowShownPanels(RectTransform& piece, Vec2 home, float gap);
 
 private:
     void OnEnable() override { _instance = this; }

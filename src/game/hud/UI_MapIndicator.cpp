@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/types/Type.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/Localizer.h"
@@ -82,41 +81,13 @@ void UI_MapIndicator::Update() {
     KeepClearOfLevelUps();
 }
 
-namespace {
-
-Rect ScreenArea(RectTransform& rect) {
-    const Vec2 a = rect.LocalToScreen(rect.Area().Min());
-    const Vec2 b = rect.LocalToScreen(rect.Area().Max());
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-} // namespace
-
 void UI_MapIndicator::KeepClearOfLevelUps() {
     if (!_badge) return;
-    RectTransform& badge = *_badge;
     if (!_badgeHomeKnown) {
-        _badgeHome = badge.AnchoredPosition();
+        _badgeHome = _badge->AnchoredPosition();
         _badgeHomeKnown = true;
     }
-    badge.SetAnchoredPosition(_badgeHome);
-    const Ref<UI_LevelUpManager> levelUps = UI_LevelUpManager::Instance();
-    if (!levelUps) return;
-    // Screen pixels per unit of the badge's position, whatever the canvas's scale.
-    const float scale = badge.LocalToScreen({0, 1}).y - badge.LocalToScreen({0, 0}).y;
-    if (scale <= 0) return;
-    float drop = 0;
-    const Rect home = ScreenArea(badge);
-    for (const bool left : {true, false}) {
-        const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
-        if (!panel || !panel->IsActiveAndEnabled()) continue;
-        const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
-        if (!panel->IsOpen() && (!group || group->Alpha() <= 0)) continue;
-        const Rect area = ScreenArea(RectTransform::Of(panel->GetObject()));
-        if (!home.Overlaps(area)) continue;
-        drop = std::max(drop, home.Max().y - area.y + _levelUpGap * scale);
-    }
-    if (drop > 0) badge.SetAnchoredPosition(_badgeHome - Vec2{0, drop / scale});
+    UI_LevelUpManager::KeepBelowShownPanels(*_badge, _badgeHome, _levelUpGap);
 }
 
 void UI_MapIndicator::OnSceneLoaded(const std::string& /*name*/, LoadMode /*mode*/) {

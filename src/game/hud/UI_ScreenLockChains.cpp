@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/types/Type.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/UI_LevelUpManager.h"
 #include "game/space/audio/TVXAudio.h"
 
 namespace TVX {
@@ -10,6 +12,8 @@ namespace {
 
 /// The chains break away top first, then the sides, then the bottom.
 constexpr float kExitStagger = 0.075f;
+/// Between a level-up panel and the padlock below it, in the interface's units.
+constexpr float kLevelUpGap = 12;
 
 void Retrigger(Animator& animator, std::initializer_list<std::string_view> reset, std::string_view set = {}) {
     for (const std::string_view trigger : reset) animator.ResetTrigger(trigger);
@@ -97,9 +101,16 @@ void UI_ScreenLockChains::ShowLock() {
 }
 
 void UI_ScreenLockChains::Update() {
+    KeepClearOfLevelUps();
     if (_state != ChainsStates::Intro || _showingLock) return;
     _showLockDelayTimer += Time::DeltaTime();
     if (_showLockDelayTimer >= _showLockDelay) ShowLock();
+}
+
+void UI_ScreenLockChains::KeepClearOfLevelUps() {
+    RectTransform& padlock = RectTransform::Of(GetObject());
+    if (!_padlockHome) _padlockHome = padlock.AnchoredPosition();
+    UI_LevelUpManager::KeepBelowShownPanels(padlock, *_padlockHome, kLevelUpGap);
 }
 
 void UI_ScreenLockChains::PlayLockSparks() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "game/core/Game.h"
@@ -41,6 +42,8 @@ private:
     void Update() override;
 
     Routine ExitChains();
+    /// The padlock shares the top band's middle with the level-up panels, and steps below them while they show.
+    void KeepClearOfLevelUps();
     Animator* Chain(ChainDirections direction) const;
 
     static inline Ref<UI_ScreenLockChains> _instance;
@@ -57,6 +60,7 @@ private:
     ChainsStates _state = ChainsStates::IdleHidden;
     float _showLockDelayTimer = 0;
     bool _showingLock = false;
+    std::optional<Vec2> _padlockHome;
 };
 
 } // namespace TVX

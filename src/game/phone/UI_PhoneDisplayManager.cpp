@@ -163,6 +163,9 @@ void UI_PhoneDisplayManager::Close() {
     TakeParts();
     _isOpen = false;
     TakeTaps(false);
+    // A map unfolded or unfolding on it goes with it; left open, it would hold back the paging, the taps on the
+    // districts, and the map page's back and Start, the next time the phone came up.
+    if (_mapOpen) ForgetMap();
     // A fold or unfold asked for in the same frame would follow the close and cut it short before its end, which
     // restarts time.
     for (const std::string& trigger : {std::string(kOpen), std::string(kCloseMap), std::string(kOpenMapLeft),
@@ -298,6 +301,12 @@ void UI_PhoneDisplayManager::FireAction_OnCloseAnimationFinish() {
 void UI_PhoneDisplayManager::ExitGameplay() {
     if (!_mapOpen) return;
     CloseMap();
+    ForgetMap();
+}
+
+void UI_PhoneDisplayManager::ForgetMap() {
+    _mapOpen = false;
+    if (_extendedMap) _extendedMap->OnClose();
     if (ScreenManager && ScreenManager->CurrentScreen()) {
         if (const Ref<UI_PhoneScreen_MapV2> map = ScreenManager->CurrentScreen().As<UI_PhoneScreen_MapV2>())
             map->ExitGameplay();

@@ -82,6 +82,8 @@ private:
     /// A phone answers a finger only while it shows: one being put away or folded away still fades out for a moment,
     /// and a tap on it then would act for a player who may already have left.
     void TakeTaps(bool taps);
+    /// The map is open no more, on this phone or its map page, without any animation.
+    void ForgetMap();
 
     int _playerNumber = 0;
     Ref<Text> _nextScreenNavText;

@@ -7,6 +7,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/hud/KeepClearOfHud.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/items/Data_EquipItem.h"
@@ -70,6 +71,9 @@ void Door::Awake() {
     SetFillPercentage();
     RefreshInteractSprite();
     ShowCountdown(false);
+    // The seconds stand above the sign, and keep above it when it steps down out from under a panel.
+    const Ref<SceneObject> countdown = ObjectOf(_countdownText);
+    if (countdown && countdown->Parent()) KeepClearOfHud::AddTo(GetObject()).Keep(*countdown->Parent());
     StartRoutine(CooldownCountdown());
 }
 

@@ -1,10 +1,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_MapIndicator.h"
+#include "game/hud/UI_ScreenLockChains.h"
 
 namespace TVX {
 namespace {
@@ -124,6 +126,41 @@ TEST_F(LevelUpTest, TheMapNoticeStepsBelowTheLevelUpPanelsWhileTheyShowOnEverySh
         RunSeconds(1);
         EXPECT_EQ(badge.AnchoredPosition(), home) << "back between the players' panels " << where;
         notice.CloseIndicator();
+    }
+}
+
+/// A level-up in an arena's fight: the panels open while the padlock holds the middle of the top band, and the
+/// padlock steps below them from their first frame to their last, then goes back.
+TEST_F(LevelUpTest, TheArenasPadlockStepsBelowTheLevelUpPanelsWhileTheyShowOnEveryShape) {
+    UI_ScreenLockChains& chains = *UI_ScreenLockChains::Instance();
+    RectTransform& padlock = RectTransform::Of(chains.GetObject());
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        chains.ShowChains();
+        ASSERT_TRUE(RunUntil([&] { return chains.State() == UI_ScreenLockChains::ChainsStates::Idle; }, 2));
+        RunSeconds(0.5f);
+        const Rect home = ScreenArea(padlock);
+        manager->ShowLevelUpIndicator(2, {{Attack, 1}}, true);
+        manager->ShowLevelUpIndicator(2, {{Luck, 1}}, false);
+        int shownFrames = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            RunFrames(1);
+            const Rect lock = ScreenArea(padlock);
+            for (const bool left : {true, false}) {
+                UI_LevelUpIndicator& panel = *manager->Indicator(left);
+                if (panel.GetObject().GetComponent<CanvasGroup>()->Alpha() <= 0) continue;
+                ++shownFrames;
+                ASSERT_FALSE(lock.Overlaps(ScreenArea(RectTransform::Of(panel.GetObject()))))
+                    << "the padlock and the " << (left ? "left" : "right") << " panel on frame " << frame << " "
+                    << where;
+            }
+            EXPECT_TRUE(Rect::FromCorners({}, Vec2(shape)).Contains(lock.Center())) << where;
+        }
+        EXPECT_GT(shownFrames, 60) << where;
+        EXPECT_EQ(ScreenArea(padlock), home) << "back at the top once the panels have gone " << where;
+        chains.HideChains(false);
+        ASSERT_TRUE(RunUntil([&] { return chains.State() == UI_ScreenLockChains::ChainsStates::IdleHidden; }, 2));
     }
 }
 

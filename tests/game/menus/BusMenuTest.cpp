@@ -1,5 +1,7 @@
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -8,6 +10,8 @@
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/persistence/session/SaveNotices.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
@@ -142,6 +146,41 @@ TEST_F(BusMenuTest, OpensOnTheResidentStopAndRidesToAnotherForItsFare) {
     EXPECT_EQ(Scenes::ActiveName(), "World_2_MallEntrance");
     EXPECT_FALSE(menu.SelectionMade());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// A stop is found just before its menu opens, so the saving sign is still up while the phone comes up: it keeps out
+/// of the way of either player's phone, on every shape of screen.
+TEST_F(BusMenuTest, TheSavingSignOfAStopFoundAsTheMenuOpensKeepsClearOfThePhone) {
+    const auto onScreen = [](RectTransform& rect) {
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    };
+    SceneObject& sign = UI_Saving::instance()->GetObject();
+    RectTransform& plate = RectTransform::Of(*sign.FindChild("Plate"));
+    const CanvasGroup& shown = *sign.GetComponent<CanvasGroup>();
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        for (const PlayerNum player : {PlayerNum::One, PlayerNum::Two}) {
+            const std::string where =
+                fmt::format("player {} at {}x{}", player == PlayerNum::One ? 1 : 2, shape.x, shape.y);
+            PersistentData::Instance()->SaveAll(false);
+            manager->OpenMenu(player);
+            RectTransform& phone = RectTransform::Of(MenuOf(player).GetObject());
+            int framesTogether = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                RunFrames(1);
+                if (shown.Alpha() <= 0) continue;
+                ++framesTogether;
+                ASSERT_FALSE(onScreen(plate).Overlaps(onScreen(phone))) << where << " on frame " << frame;
+                ASSERT_TRUE(Rect::FromCorners({}, Vec2(shape)).Contains(onScreen(plate).Center())) << where;
+            }
+            EXPECT_GT(framesTogether, 30) << where;
+            manager->CloseMenu(player);
+            ASSERT_TRUE(ReachClosed(MenuOf(player)));
+            RunSeconds(2);
+        }
+    }
 }
 
 // Every stop found, so that each is named in turn as a ride's end.

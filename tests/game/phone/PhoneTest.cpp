@@ -622,6 +622,36 @@ TEST_F(PhoneTest, BackAndStartTogetherFoldTheMapAndStillRestartTime) {
     EXPECT_TRUE(ReachPlaying()) << "the fold must not cut short the close, whose end restarts time";
 }
 
+/// A finger puts the phones away by their close button while the world map unfolds. The map goes with the phone: when
+/// it comes up again on the map page, a trigger pages it, a tap on a district unfolds the map, and Start puts it away.
+TEST_F(PhoneTest, APhonePutAwayByTouchAsItsMapUnfoldsComesBackWithItsPageAnswering) {
+    Press(0, "Start", 0.6f);
+    Press(0, "Block");
+    ASSERT_EQ(PageOf(0), "Map");
+    TapOn(0, "Body/Screen/Pages/Map/Tiles/World_1");
+    RunSeconds(0.2f);
+    ASSERT_TRUE(PhoneOf(0).MapOpen());
+    TapOn(0, "Body/Close");
+    ASSERT_TRUE(ReachPlaying());
+    RunSeconds(1);
+    EXPECT_FALSE(PhoneOf(0).MapOpen());
+    EXPECT_FALSE(UI_PhoneScreen_MapV2::MapOpen());
+
+    Press(0, "Start", 0.6f);
+    ASSERT_EQ(PageOf(0), "Map");
+    Press(0, "Block");
+    EXPECT_EQ(PageOf(0), "Outfits") << "the trigger pages on";
+    Press(0, "Recruit");
+    ASSERT_EQ(PageOf(0), "Map");
+    TapOn(0, "Body/Screen/Pages/Map/Tiles/World_1");
+    RunSeconds(1.4f);
+    EXPECT_TRUE(UI_PhoneScreen_MapV2::MapOpen()) << "a district's tile unfolds the map again";
+    Press(0, "SpecialAttack");
+    EXPECT_FALSE(PhoneOf(0).MapOpen());
+    Press(0, "Start", 0);
+    EXPECT_TRUE(ReachPlaying()) << "Start puts the phone away from its map page";
+}
+
 class CoopPhoneTest : public PhoneTest {
 protected:
     CoopPhoneTest() { coop = true; }

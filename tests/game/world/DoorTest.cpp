@@ -2,6 +2,8 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
@@ -13,6 +15,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/player/states/PlayerBodyStates.h"
+#include "game/space/sorting/SpriteComponent.h"
 #include "game/world/Door.h"
 #include "game/world/DoorWalking.h"
 
@@ -140,6 +143,105 @@ TEST_F(DoorTest, TheSignAndPromptOfADoorAtARoomsWestEdgeStayClearOfPlayerOnesPan
             const Vec3 at = Camera::Main()->WorldToScreenPoint({mark.x, mark.y + mark.z, 0});
             EXPECT_FALSE(panel->ContainsScreenPoint({at.x, at.y})) << shown->Name() << " at " << at.x << ", " << at.y;
         }
+    }
+}
+
+/// Where a door's sign and its prompt are drawn, in screen pixels, as the last frame placed them.
+Rect SignOnScreen(Door& door) {
+    SceneObject& sign = *door.GetObject().FindChild("Sign");
+    const Bounds picture = sign.GetComponent<SpriteComponent>()->spriteRenderer()->WorldBounds();
+    Vec2 low = Vec2(picture.min);
+    Vec2 high = Vec2(picture.max);
+    if (const Ref<WorldText> prompt = sign.FindChild("Prompt/Button")->GetComponent<WorldText>();
+        prompt->GetObject().ActiveInHierarchy()) {
+        const Rect area = prompt->DrawnArea();
+        low = glm::min(low, Vec2(prompt->GetObject().TransformPoint({area.Min(), 0})));
+        high = glm::max(high, Vec2(prompt->GetObject().TransformPoint({area.Max(), 0})));
+    }
+    const Camera& camera = *Camera::Main();
+    return Rect::FromCorners(Vec2(camera.WorldToScreenPoint({low, 0})), Vec2(camera.WorldToScreenPoint({high, 0})));
+}
+
+Rect PanelOnScreen(std::string_view name) {
+    RectTransform& panel = RectTransform::Of(*Scenes::FindObject(name));
+    return Rect::FromCorners(panel.LocalToScreen(panel.Area().Min()), panel.LocalToScreen(panel.Area().Max()));
+}
+
+/// Two players far apart along the corridor, one at a door by an edge of the view that the camera keeps between
+/// them: that door's sign would hang under the player's panel on that side. It steps down clear of both panels, on
+/// every shape of screen, and as the partner walks up, the view scrolls and the sign slides back up to its place.
+TEST_F(DoorTest, ADoorsSignAndPromptStepDownClearOfThePlayersPanelsAndSlideBackAsTheViewScrolls) {
+    Enter(true);
+    // No foes come to start a fight, which would fade the prompts.
+    Scenes::FindObject("Spawner")->SetActive(false);
+    RunSeconds(2.5f);
+    struct Case {
+        int atDoor;
+        std::string_view door;
+        float partnerX;
+    };
+    const Case cases[] = {{0, "ToGym", 14}, {1, "ToDetention", -14}};
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        for (const Case& at : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", at.door, shape.x, shape.y));
+            Door& door = *DoorNamed(at.door);
+            const Vec3 place = door.GetObject().Position();
+            PlayerAt(at.atDoor)->SetPosition(place + Vec3(0, 0, -0.6f));
+            PlayerAt(1 - at.atDoor)->SetPosition({at.partnerX, 0, -2});
+            RunSeconds(2);
+            ASSERT_GT(door.interactSymbol()->color.a, 0.9f) << "the sign is up";
+            const Rect sign = SignOnScreen(door);
+            for (const std::string_view other : {"PanelOne", "PanelTwo"}) {
+                EXPECT_FALSE(sign.Overlaps(PanelOnScreen(other)))
+                    << other << " at " << PanelOnScreen(other).y << ", the sign's top at " << sign.Max().y;
+            }
+
+            // The partner walks up by pad, and the view scrolls with them.
+            VirtualPad& pad = *pads[static_cast<size_t>(1 - at.atDoor)];
+            pad.Move({at.partnerX > 0 ? -1.0f : 1.0f, 0});
+            float top = sign.Max().y;
+            float largestStep = 0;
+            const Camera& view = *Camera::Main();
+            for (int frame = 0; frame < 600 && std::abs(view.Position().x - place.x) > 0.25f; ++frame) {
+                RunFrames(1);
+                const Rect now = SignOnScreen(door);
+                largestStep = std::max(largestStep, std::abs(now.Max().y - top));
+                top = now.Max().y;
+                for (const std::string_view other : {"PanelOne", "PanelTwo"})
+                    ASSERT_FALSE(now.Overlaps(PanelOnScreen(other))) << other << " on frame " << frame;
+            }
+            pad.Move({});
+            EXPECT_NEAR(door.interactSymbol()->GetObject().LocalPosition().y, 2.9f, 0.01f)
+                << "back at its place in the middle of the view";
+            EXPECT_LT(largestStep, 0.02f * static_cast<float>(shape.y)) << "it slides rather than jumps";
+        }
+    }
+}
+
+/// The first player waits in a door by the edge of the view while the partner is far off: the seconds left, drawn
+/// above the doorway, keep clear of the panels and stay on the screen, on every shape of screen.
+TEST_F(DoorTest, TheSecondsLeftAboveADoorByTheEdgeOfTheViewKeepClearOfThePanels) {
+    Enter(true);
+    Scenes::FindObject("Spawner")->SetActive(false);
+    RunSeconds(2.5f);
+    PlayerAt(1)->SetPosition({14, 0, -2});
+    HoldAt(0, "ToGym", 0.8f);
+    ASSERT_TRUE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
+    WorldText& label = *DoorNamed("ToGym")->GetObject().FindChild("Countdown/Label")->GetComponent<WorldText>();
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        ASSERT_TRUE(label.GetObject().ActiveInHierarchy()) << where;
+        const Rect area = label.DrawnArea();
+        const Camera& camera = *Camera::Main();
+        const Rect seconds =
+            Rect::FromCorners(Vec2(camera.WorldToScreenPoint(label.GetObject().TransformPoint({area.Min(), 0}))),
+                              Vec2(camera.WorldToScreenPoint(label.GetObject().TransformPoint({area.Max(), 0}))));
+        EXPECT_LE(seconds.Max().y, static_cast<float>(shape.y)) << where;
+        for (const std::string_view panel : {"PanelOne", "PanelTwo"})
+            EXPECT_FALSE(seconds.Overlaps(PanelOnScreen(panel))) << panel << " " << where;
     }
 }
 

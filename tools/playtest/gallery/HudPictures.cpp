@@ -283,6 +283,12 @@ void ShootStates(Gallery& gallery, const std::string& suffix) {
     UI_BattleIntroSequence::PlayIntro();
     gallery.game.RunSeconds(0.4f);
     gallery.Shoot("hud-fight-" + suffix);
+    // A level gained in the fight, whose panel opens across the padlock's place.
+    UI_LevelUpManager& levels = *UI_LevelUpManager::Instance();
+    levels.ShowLevelUpIndicator(5, {{PlayerAttributeEnum::Attack, 1}, {PlayerAttributeEnum::Luck, 1}}, true);
+    gallery.game.RunSeconds(1);
+    gallery.Shoot("hud-fight-levelup-" + suffix);
+    levels.Indicator(true)->ExitGameplay();
     UI_ScreenLockChains::Instance()->HideChains(false);
     gallery.game.RunSeconds(1.2f);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
@@ -35,6 +36,20 @@ void UI_BusStopMenuManager::OpenMenu(PlayerNum player) {
 void UI_BusStopMenuManager::CloseMenu(PlayerNum player) {
     if (const Ref<UI_BusStopMenu> menu = Menu(player)) menu->Close();
     Open = false;
+}
+
+bool UI_BusStopMenuManager::PhoneCovers(const Rect& screenArea) const {
+    for (const Ref<UI_BusStopMenu>& menu : m_PlayerMenus) {
+        if (!menu || !menu->GetObject().ActiveInHierarchy() || !menu->GetObject().Parent()) continue;
+        // As laid out in its parent: the phone grows and turns as it comes up and goes away.
+        RectTransform& phone = RectTransform::Of(menu->GetObject());
+        RectTransform& parent = RectTransform::Of(*menu->GetObject().Parent());
+        const Vec2 at = Vec2(menu->GetObject().LocalPosition());
+        const Vec2 low = parent.LocalToScreen(at + phone.Area().Min());
+        const Vec2 high = parent.LocalToScreen(at + phone.Area().Max());
+        if (Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Overlaps(screenArea)) return true;
+    }
+    return false;
 }
 
 void UI_BusStopMenuManager::Check() {

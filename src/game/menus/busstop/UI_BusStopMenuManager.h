@@ -24,6 +24,8 @@ public:
     void CloseMenu(PlayerNum player);
 
     Ref<UI_BusStopMenu> Menu(PlayerNum player) const;
+    /// Whether a phone that is up covers any of that part of the screen, at its full size whatever its animation.
+    bool PhoneCovers(const Rect& screenArea) const;
 
     /// A travel menu is up; overlays that stop time wait for it.
     bool Open = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/input/GlobalInput.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
@@ -69,7 +70,7 @@ void UI_Saving::Check() {
 
 void UI_Saving::Show() {
     GetObject().SetActive(true);
-    PlaceClearOfTheConversation();
+    PlaceClear();
     _fade.In(_fadeTime);
     _showTimer = MinShowTime;
     _hidePending = false;
@@ -81,21 +82,31 @@ void UI_Saving::Hide() {
 }
 
 void UI_Saving::Update() {
-    PlaceClearOfTheConversation();
+    PlaceClear();
     _showTimer -= Time::UnscaledDeltaTime();
     if (_showTimer <= 0 && _hidePending) ExecuteHideAnim();
 }
 
-void UI_Saving::PlaceClearOfTheConversation() {
+void UI_Saving::PlaceClear() {
     if (!_plate) return;
     const Ref<UI_PortraitDialogSystem> conversation = UI_PortraitDialogSystem::instance();
     const bool talking = conversation && conversation->IsPlaying;
-    // The top corner is the bottom one mirrored: anchor, pivot and place.
-    const auto mirrored = [talking](Vec2 point) { return talking ? Vec2(point.x, 1 - point.y) : point; };
-    _plate->SetAnchorMin(mirrored({0, 0}));
-    _plate->SetAnchorMax(mirrored({0, 0}));
-    _plate->SetPivot(mirrored(_platePivot));
-    _plate->SetAnchoredPosition({_plateAt.x, talking ? -_plateAt.y : _plateAt.y});
+    // The other corners are the bottom left one mirrored: anchor, pivot and place.
+    const auto place = [this](bool top, bool right) {
+        const auto mirrored = [=](Vec2 point) {
+            return Vec2(right ? 1 - point.x : point.x, top ? 1 - point.y : point.y);
+        };
+        _plate->SetAnchorMin(mirrored({0, 0}));
+        _plate->SetAnchorMax(mirrored({0, 0}));
+        _plate->SetPivot(mirrored(_platePivot));
+        _plate->SetAnchoredPosition({right ? -_plateAt.x : _plateAt.x, top ? -_plateAt.y : _plateAt.y});
+    };
+    place(talking, false);
+    const Ref<UI_BusStopMenuManager> buses = UI_BusStopMenuManager::FindInstance();
+    if (talking || !buses) return;
+    const Vec2 low = _plate->LocalToScreen(_plate->Area().Min());
+    const Vec2 high = _plate->LocalToScreen(_plate->Area().Max());
+    if (buses->PhoneCovers(Rect::FromCorners(glm::min(low, high), glm::max(low, high)))) place(false, true);
 }
 
 void UI_Saving::ExecuteHideAnim() {

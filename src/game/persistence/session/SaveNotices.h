@@ -48,8 +48,9 @@ private:
     void ExecuteHideAnim();
     void FinishHide() { GetObject().SetActive(false); }
     /// The plate keeps to its bottom corner, and to the top one while a conversation's box fills the bottom of the
-    /// screen and the players' panels are away.
-    void PlaceClearOfTheConversation();
+    /// screen and the players' panels are away. A bus-stop phone that comes up over that corner sends it to the other
+    /// bottom corner, which only the other player's phone would use.
+    void PlaceClear();
 
     float _fadeTime = 0.3f;
     /// Placed as authored for the bottom corner.
