@@ -95,8 +95,8 @@ float FarthestTouch(const VolumeTouch& pair) {
     return std::max({kSlop, WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first)});
 }
 
+/// For solid pairs: triggers touch only by overlapping.
 bool IsTouching(const VolumeTouch& pair, float gap) {
-    if (!pair.isSolid) return gap <= 0;
     if (gap <= kSlop) return true;
     const float reach = std::max(WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first));
     const bool isSideways = std::abs(pair.normal.y) <= kUprightNormalY && std::abs(pair.normal.x) > kSideWallNormalX;
@@ -216,11 +216,31 @@ bool CollisionWorld::IsIgnored(const Volume& a, const Volume& b) const {
 }
 
 void CollisionWorld::Solve() {
+    // The shapes stay where they are while the travels change, and a pair that pushes nothing changes nothing. So
+    // such a pair comes out the same again, until a push changes the travel of either of its motions.
+    _triedAt.assign(_pairs.size(), 0);
+    const auto isPushedSince = [](const Volume& volume, uint64_t count) {
+        return volume.motion != nullptr && volume.motion->pushedAt >= count;
+    };
     bool isSettled = false;
     for (int pass = 0; pass < kSolverPasses && !isSettled; ++pass) {
         isSettled = true;
-        for (VolumeTouch& pair : _pairs) {
-            if (pair.isSolid && Resolve(pair)) isSettled = false;
+        for (size_t i = 0; i < _pairs.size(); ++i) {
+            VolumeTouch& pair = _pairs[i];
+            if (!pair.isSolid) continue;
+            if (pass > 0 && !isPushedSince(*pair.first, _triedAt[i]) && !isPushedSince(*pair.second, _triedAt[i])) {
+                continue;
+            }
+            if (!Resolve(pair)) {
+                _triedAt[i] = _pushes + 1;
+                continue;
+            }
+            isSettled = false;
+            ++_pushes;
+            for (Motion* motion : {pair.first->motion, pair.second->motion}) {
+                if (motion != nullptr) motion->pushedAt = _pushes;
+            }
+            _triedAt[i] = 0;
         }
     }
 }
@@ -231,6 +251,11 @@ void CollisionWorld::ReportTouches() {
         const Shape& second = pair.second->shape;
         if (AreApartBy(first, second, FarthestTouch(pair))) {
             pair.phase = VolumeTouch::Phase::End;
+            continue;
+        }
+        // A trigger's touch has no normal, so whether the two overlap is all there is to know.
+        if (!pair.isSolid) {
+            if (!Overlap(first, second)) pair.phase = VolumeTouch::Phase::End;
             continue;
         }
         const Separation apart = Separate(first, second);

@@ -17,7 +17,7 @@ struct VolumeTouch {
 
     Volume* first = nullptr;
     Volume* second = nullptr;
-    /// Points at `first`.
+    /// Points at `first`. Triggers' touches have none.
     Vec3 normal;
     Phase phase = Phase::Begin;
     /// Neither is a trigger.
@@ -71,6 +71,9 @@ private:
     /// Where in `_entries` the volumes that move are, in order.
     std::vector<uint32_t> _moving;
     std::vector<VolumeTouch> _pairs;
+    /// By pair, while solving: the count of pushes from which on a push of either motion has the pair tried again.
+    std::vector<uint64_t> _triedAt;
+    uint64_t _pushes = 0;
     std::vector<VolumeTouch> _touches;
     std::vector<VolumeTouch> _report;
     std::set<std::pair<uint32_t, uint32_t>> _ignored;

@@ -22,6 +22,8 @@ struct Motion {
     bool isKinematic = false;
     /// Set by a step that leaves it lying on something.
     bool isSupported = false;
+    /// The collision world's count of pushes when it last pushed this motion.
+    uint64_t pushedAt = 0;
 };
 
 /// A shape in the collision world. Its owner may change it between steps.

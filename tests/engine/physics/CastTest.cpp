@@ -117,6 +117,19 @@ TEST_F(CastTest, FullBufferKeepsTheNearestAndNoRayFallsThroughASeam) {
     EXPECT_EQ(buffer[1].point.y, 0);
 }
 
+TEST_F(CastTest, OfHitsAtOneDistanceTheNearestIsTheFirstEnabledWhateverItsLayer) {
+    // The later floor's layer is searched first, and fills the one place of the buffer.
+    LoadScene(R"(
+        Early: {extends: Floor, layer: Attack}
+        Late: {extends: Floor})");
+    for (const Vec3& from : {Vec3(0, 5, 0), Vec3(3, 2, 1)}) {
+        const auto hit = Physics::Raycast(from, -kUp, 99, LayerMask{Layer(), Layer("Attack")});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->Name(), "Early");
+        EXPECT_EQ(hit->distance, from.y);
+    }
+}
+
 TEST_F(CastTest, MeshColliderFollowsItsVerticesAndItsParent) {
     LoadScene("Prop: {children: {Ramp: {MeshCollider: {}}}}");
     const auto ramp = Get<MeshCollider>("Ramp");

@@ -93,6 +93,25 @@ TEST(Geometry, RepeatedSweepsGiveTheSweepsResultsToTheBit) {
     }
 }
 
+TEST(Geometry, OverlapAgreesWithTheSeparationAcrossTouchingShapes) {
+    RandomShapes random;
+    int overlaps = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Hull> firstHull;
+        std::optional<Hull> secondHull;
+        const Shape first = random.Next({}, firstHull);
+        Shape second = random.Next(random.Vector(2.5f), secondHull);
+        // Every third pair is set face to face, where the gap is 0 give or take the rounding.
+        if (round % 3 == 0) second.Move(Separate(first, second).normal * Separate(first, second).gap);
+        const bool overlap = Overlap(first, second);
+        EXPECT_EQ(overlap, Separate(first, second).gap <= 0);
+        overlaps += overlap ? 1 : 0;
+    }
+    EXPECT_GT(overlaps, 50);
+    EXPECT_LT(overlaps, 250);
+}
+
 TEST(Geometry, FlatProbeMeetsMirroredWallWithExactNormal) {
     const Shape wall = Shape::Box({3, 0, 0}, {1, 5, 5}, RotationFromEuler({0, 180, 0}));
     const SweepHit hit = Sweep(Shape::Box({}, {0.5f, 1, 0}), kRight, 2, wall).value();

@@ -146,6 +146,17 @@ Separation Separate(const Shape& first, const Shape& second) {
     return widest;
 }
 
+bool Overlap(const Shape& first, const Shape& second) {
+    if (first.IsSphere() || second.IsSphere()) return Separate(first, second).gap <= 0;
+    // The gap is the widest along any axis, so one axis that parts them is enough.
+    bool isApart = false;
+    ForEachAxis(first, second, [&](Vec3 /*axis*/, Interval a, Interval b) {
+        isApart = isApart || a.min - b.max > 0 || b.min - a.max > 0;
+        return !isApart;
+    });
+    return !isApart;
+}
+
 std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target) {
     if (direction == Vec3()) return std::nullopt;
     if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);

@@ -27,6 +27,8 @@ struct SweepHit {
 };
 
 Separation Separate(const Shape& first, const Shape& second);
+/// Whether Separate(first, second).gap would be at most 0, told by the first axis that parts them where there is one.
+bool Overlap(const Shape& first, const Shape& second);
 
 /// `direction` has length 1, or is zero and finds nothing. Sliding along a face or leaving it is not a hit.
 std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDistance, const Shape& target);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/combat/weapons/PickupObject.h"
+#include "game/space/entity/ProbeHits.h"
 
 namespace TVX {
 namespace {
@@ -37,8 +38,8 @@ bool GroundCheckForWeapon::GroundRayCheck(Vec3 startPos) {
     if (_pickupObject.IsGrounded()) return true;
     RigidBody& body = *_pickupObject.GetRigidBody();
     const float reach = std::max(std::abs(body.Velocity().y * Time::FixedDeltaTime()), kShortestReach);
-    CastHits hits;
-    for (const CastHit& hit : Physics::RaycastAll(startPos + kUp * kStartAbove, -kUp, reach, hits, kGroundLayer)) {
+    for (const CastHit& hit :
+         Physics::RaycastAll(startPos + kUp * kStartAbove, -kUp, reach, s_probeHits, kGroundLayer)) {
         if (hit.collider == _pickupObject.GetCollider() || hit.collider->IsTrigger()) continue;
         _pickupObject.SetGrounded(true);
         const Vec3 at = body.Position();
