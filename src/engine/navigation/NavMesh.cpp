@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -24,15 +25,22 @@ struct Place {
     Vec3 point;
 };
 
-/// Fighters ask for rays from the same places many times a frame: their own feet, and either side of a target.
-constexpr size_t kRememberedPlaces = 8;
+/// Fighters ask for rays from the same places many times a frame (their own feet, either side of a target), and one
+/// that stands still asks from the same place frame after frame. A power of two.
+constexpr size_t kRememberedPlaces = 256;
 
-/// Bit for bit, so that a remembered answer is the one that the search would give.
-bool Same(Vec3 a, Vec3 b) {
-    const auto bits = [](Vec3 v) {
-        return std::array{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
-    };
-    return bits(a) == bits(b);
+/// Wide enough that the column meets every polygon that the point stands in, whatever the rounding of its edges.
+constexpr float kColumnWidth = 0.01f;
+
+std::array<uint32_t, 6> BitsOf(Vec3 point, Vec3 extents) {
+    return {std::bit_cast<uint32_t>(point.x),   std::bit_cast<uint32_t>(point.y),   std::bit_cast<uint32_t>(point.z),
+            std::bit_cast<uint32_t>(extents.x), std::bit_cast<uint32_t>(extents.y), std::bit_cast<uint32_t>(extents.z)};
+}
+
+size_t SlotOf(const std::array<uint32_t, 6>& bits) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const uint32_t word : bits) hash = (hash ^ word) * 0x100000001b3;
+    return (hash ^ (hash >> 29)) & (kRememberedPlaces - 1);
 }
 
 dtQueryFilter FilterFor(NavAreas areas) {
@@ -55,26 +63,45 @@ struct NavMesh::Data {
     bool hasGround = false;
 
     struct Located {
-        Vec3 point;
-        Vec3 extents;
+        /// The place asked about and the extents, bit for bit, so that a remembered answer is the one that the
+        /// search would give.
+        std::array<uint32_t, 6> bits{};
+        bool isKnown = false;
         Place place;
     };
-    /// The latest answers of Locate, which depend on nothing but the mesh: forgotten when it is built again.
+    /// Answers of Locate, which depend on nothing but the mesh: forgotten when it is built again. Each question has
+    /// one slot, where it takes the place of whatever answer was there.
     mutable std::array<Located, kRememberedPlaces> located{};
-    mutable size_t locatedCount = 0;
-    mutable size_t nextLocated = 0;
 
     std::optional<Place> Locate(Vec3 point, Vec3 extents = kSnapExtents) const {
-        for (size_t i = 0; i < locatedCount; ++i) {
-            const Located& known = located[i];
-            if (Same(known.point, point) && Same(known.extents, extents)) return Found(known.place);
-        }
+        const std::array<uint32_t, 6> bits = BitsOf(point, extents);
+        Located& slot = located[SlotOf(bits)];
+        if (slot.isKnown && slot.bits == bits) return Found(slot.place);
+        slot = {bits, true, Search(point, extents)};
+        return Found(slot.place);
+    }
+
+    /// The nearest polygon within the extents. One under or over the point, within a step of it, is as near as any
+    /// can be, and of those the search takes the first that it meets; a search of the point's own column meets the
+    /// same one first, at a small part of the cost of the whole box.
+    Place Search(Vec3 point, Vec3 extents) const {
         Place place;
-        if (hasGround) query.findNearestPoly(&point.x, &extents.x, &ground, &place.polygon, &place.point.x);
-        located[nextLocated] = {point, extents, place};
-        nextLocated = (nextLocated + 1) % kRememberedPlaces;
-        locatedCount = std::max(locatedCount, nextLocated == 0 ? kRememberedPlaces : nextLocated);
-        return Found(place);
+        if (!hasGround) return place;
+        const Vec3 column{std::min(extents.x, kColumnWidth), extents.y, std::min(extents.z, kColumnWidth)};
+        bool isOver = false;
+        query.findNearestPoly(&point.x, &column.x, &ground, &place.polygon, &place.point.x, &isOver);
+        if (place.polygon != 0 && isOver && IsWithinStep(point, place)) return place;
+        place = {};
+        query.findNearestPoly(&point.x, &extents.x, &ground, &place.polygon, &place.point.x);
+        return place;
+    }
+
+    /// As the search measures it: the height between them, less what a fighter can step up.
+    bool IsWithinStep(Vec3 point, const Place& place) const {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        mesh->getTileAndPolyByRefUnsafe(place.polygon, &tile, &polygon);
+        return std::abs(point.y - place.point.y) - tile->header->walkableClimb <= 0;
     }
 
     static std::optional<Place> Found(const Place& place) {
@@ -90,7 +117,7 @@ NavMesh::NavMesh(std::span<const NavSolid> solids, std::span<const NavLink> link
 NavMesh::~NavMesh() = default;
 
 void NavMesh::SetLinks(std::span<const NavLink> links) {
-    _data->locatedCount = _data->nextLocated = 0;
+    _data->located.fill({});
     dtNavMesh& mesh = _data->mesh.emplace();
     _data->hasGround = _data->polygons && ConnectGround(*_data->polygons, links, mesh) &&
                        dtStatusSucceed(_data->query.init(&mesh, kMostSearchNodes));
