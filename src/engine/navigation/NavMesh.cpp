@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
@@ -53,6 +56,152 @@ Vec3 SnappedToAxis(Vec3 normal) {
     return normal.x == 0 || normal.z == 0 ? glm::sign(normal) : normal;
 }
 
+/// The walkable polygons of a mesh of one tile, listed once with their bounds and filed in a grid over the ground, so
+/// that finding the nearest one looks only at those near the point. It meets them in the order of the tile and
+/// measures them as the mesh's own search of a box does, and so finds the same polygon at the same point.
+class GroundIndex {
+public:
+    /// Empty, for a mesh of several tiles or none.
+    GroundIndex(const dtNavMesh& mesh, const dtQueryFilter& filter) : _mesh(mesh) {
+        for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+            const dtMeshTile* tile = mesh.getTile(i);
+            if (!tile->header) continue;
+            if (_tile) {
+                _tile = nullptr;
+                return;
+            }
+            _tile = tile;
+        }
+        if (!_tile) return;
+        const dtMeshHeader& header = *_tile->header;
+        _origin = {header.bmin[0], header.bmin[2]};
+        _columns = std::max(1, static_cast<int>(std::ceil((header.bmax[0] - header.bmin[0]) / kCellSize)));
+        _rows = std::max(1, static_cast<int>(std::ceil((header.bmax[2] - header.bmin[2]) / kCellSize)));
+        _cells.resize(static_cast<size_t>(_columns) * static_cast<size_t>(_rows));
+        const dtPolyRef base = mesh.getPolyRefBase(_tile);
+        for (int i = 0; i < header.polyCount; ++i) {
+            const dtPoly& polygon = _tile->polys[i];
+            const dtPolyRef ref = base | static_cast<dtPolyRef>(i);
+            const bool passes =
+                (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
+            if (polygon.getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !passes) continue;
+            Candidate candidate{ref, VertexOf(polygon.verts[0]), VertexOf(polygon.verts[0])};
+            for (int j = 1; j < polygon.vertCount; ++j) {
+                const Vec3 vertex = VertexOf(polygon.verts[j]);
+                for (int axis = 0; axis < 3; ++axis) {
+                    candidate.min[axis] = std::min(candidate.min[axis], vertex[axis]);
+                    candidate.max[axis] = std::max(candidate.max[axis], vertex[axis]);
+                }
+            }
+            const auto [first, last] = CellsOf(candidate.min, candidate.max);
+            for (int row = first.y; row <= last.y; ++row) {
+                for (int column = first.x; column <= last.x; ++column) {
+                    _cells[CellIndex(column, row)].push_back(static_cast<uint32_t>(_candidates.size()));
+                }
+            }
+            _candidates.push_back(candidate);
+        }
+    }
+
+    bool IsUsable() const { return _tile != nullptr; }
+
+    /// The nearest polygon in the box, with `isOver` telling whether the point is over or under it.
+    Place Nearest(const dtNavMeshQuery& query, Vec3 point, Vec3 extents, bool& isOver) const {
+        Place nearest;
+        if (!IsFinite(point) || !IsFinite(extents)) return nearest;
+        const Vec3 low = point - extents;
+        const Vec3 high = point + extents;
+        int lowX = 0;
+        int lowY = 0;
+        int highX = 0;
+        int highY = 0;
+        _mesh.calcTileLoc(&low.x, &lowX, &lowY);
+        _mesh.calcTileLoc(&high.x, &highX, &highY);
+        const dtMeshHeader& header = *_tile->header;
+        if (header.x < lowX || header.x > highX || header.y < lowY || header.y > highY) return nearest;
+
+        _gathered.clear();
+        const auto [first, last] = CellsOf(low, high);
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                const std::vector<uint32_t>& cell = _cells[CellIndex(column, row)];
+                _gathered.insert(_gathered.end(), cell.begin(), cell.end());
+            }
+        }
+        std::ranges::sort(_gathered);
+        float nearestDistance = FLT_MAX;
+        for (auto next = _gathered.begin(); next != _gathered.end(); ++next) {
+            if (next != _gathered.begin() && *next == *(next - 1)) continue;
+            const Candidate& candidate = _candidates[*next];
+            if (!Overlaps(low, high, candidate.min, candidate.max)) continue;
+            Vec3 closest;
+            bool isOverThis = false;
+            query.closestPointOnPoly(candidate.polygon, &point.x, &closest.x, &isOverThis);
+            const Vec3 gap = point - closest;
+            float distance = 0;
+            if (isOverThis) {
+                distance = std::abs(gap.y) - header.walkableClimb;
+                distance = distance > 0 ? distance * distance : 0;
+            } else {
+                distance = gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
+            }
+            if (distance < nearestDistance) {
+                nearest = {candidate.polygon, closest};
+                nearestDistance = distance;
+                isOver = isOverThis;
+            }
+        }
+        return nearest;
+    }
+
+private:
+    static constexpr float kCellSize = 1;
+
+    struct Candidate {
+        dtPolyRef polygon;
+        Vec3 min;
+        Vec3 max;
+    };
+
+    static bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+    /// Touching counts.
+    static bool Overlaps(Vec3 lowA, Vec3 highA, Vec3 lowB, Vec3 highB) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (lowA[axis] > highB[axis] || highA[axis] < lowB[axis]) return false;
+        }
+        return true;
+    }
+
+    Vec3 VertexOf(unsigned short index) const {
+        const float* vertex = &_tile->verts[static_cast<size_t>(index) * 3];
+        return {vertex[0], vertex[1], vertex[2]};
+    }
+
+    /// The first and last cells that a box reaches, clamped to the grid: what lies beyond it belongs to no polygon.
+    std::pair<glm::ivec2, glm::ivec2> CellsOf(Vec3 low, Vec3 high) const {
+        const auto cell = [this](float x, float z) {
+            const Vec2 at = glm::floor((Vec2(x, z) - _origin) / kCellSize);
+            return glm::ivec2(std::clamp(at.x, 0.0f, static_cast<float>(_columns - 1)),
+                              std::clamp(at.y, 0.0f, static_cast<float>(_rows - 1)));
+        };
+        return {cell(low.x, low.z), cell(high.x, high.z)};
+    }
+
+    size_t CellIndex(int column, int row) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(_columns) + static_cast<size_t>(column);
+    }
+
+    const dtNavMesh& _mesh;
+    const dtMeshTile* _tile = nullptr;
+    std::vector<Candidate> _candidates;
+    Vec2 _origin{};
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::vector<uint32_t>> _cells;
+    mutable std::vector<uint32_t> _gathered;
+};
+
 } // namespace
 
 struct NavMesh::Data {
@@ -61,6 +210,7 @@ struct NavMesh::Data {
     dtNavMeshQuery query;
     dtQueryFilter ground = FilterFor(kWalkableArea);
     bool hasGround = false;
+    std::optional<GroundIndex> index;
 
     struct Located {
         /// The place asked about and the extents, bit for bit, so that a remembered answer is the one that the
@@ -85,10 +235,15 @@ struct NavMesh::Data {
     /// can be, and of those the search takes the first that it meets; a search of the point's own column meets the
     /// same one first, at a small part of the cost of the whole box.
     Place Search(Vec3 point, Vec3 extents) const {
-        Place place;
-        if (!hasGround) return place;
+        if (!hasGround) return {};
         const Vec3 column{std::min(extents.x, kColumnWidth), extents.y, std::min(extents.z, kColumnWidth)};
         bool isOver = false;
+        if (index->IsUsable()) {
+            const Place place = index->Nearest(query, point, column, isOver);
+            if (place.polygon != 0 && isOver && IsWithinStep(point, place)) return place;
+            return index->Nearest(query, point, extents, isOver);
+        }
+        Place place;
         query.findNearestPoly(&point.x, &column.x, &ground, &place.polygon, &place.point.x, &isOver);
         if (place.polygon != 0 && isOver && IsWithinStep(point, place)) return place;
         place = {};
@@ -118,9 +273,12 @@ NavMesh::~NavMesh() = default;
 
 void NavMesh::SetLinks(std::span<const NavLink> links) {
     _data->located.fill({});
+    // It refers to the mesh that it was made from.
+    _data->index.reset();
     dtNavMesh& mesh = _data->mesh.emplace();
     _data->hasGround = _data->polygons && ConnectGround(*_data->polygons, links, mesh) &&
                        dtStatusSucceed(_data->query.init(&mesh, kMostSearchNodes));
+    if (_data->hasGround) _data->index.emplace(mesh, _data->ground);
 }
 
 NavPathStatus NavMesh::FindPath(Vec3 from, Vec3 to, NavAreas areas, std::vector<Vec3>& corners) const {
