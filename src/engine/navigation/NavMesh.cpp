@@ -128,12 +128,25 @@ public:
                 _gathered.insert(_gathered.end(), cell.begin(), cell.end());
             }
         }
-        std::ranges::sort(_gathered);
+        if (first != last) {
+            std::ranges::sort(_gathered);
+            _gathered.erase(std::ranges::unique(_gathered).begin(), _gathered.end());
+        }
+        // Nearest first, by a distance that none of a polygon's points can beat, so that the search can stop early.
+        // The answer is the first of the nearest in the order of the tile, as with a search in that order.
+        _byReach.clear();
+        for (const uint32_t index : _gathered) {
+            const Candidate& candidate = _candidates[index];
+            if (Overlaps(low, high, candidate.min, candidate.max))
+                _byReach.emplace_back(LeastDistance(point, candidate, header.walkableClimb), index);
+        }
+        std::ranges::sort(_byReach);
         float nearestDistance = FLT_MAX;
-        for (auto next = _gathered.begin(); next != _gathered.end(); ++next) {
-            if (next != _gathered.begin() && *next == *(next - 1)) continue;
-            const Candidate& candidate = _candidates[*next];
-            if (!Overlaps(low, high, candidate.min, candidate.max)) continue;
+        uint32_t nearestIndex = 0;
+        for (const auto& [least, index] : _byReach) {
+            // Wide of the rounding in either distance.
+            if (least > nearestDistance + nearestDistance * kRounding + kRounding) break;
+            const Candidate& candidate = _candidates[index];
             Vec3 closest;
             bool isOverThis = false;
             query.closestPointOnPoly(candidate.polygon, &point.x, &closest.x, &isOverThis);
@@ -145,9 +158,10 @@ public:
             } else {
                 distance = gap.x * gap.x + gap.y * gap.y + gap.z * gap.z;
             }
-            if (distance < nearestDistance) {
+            if (distance < nearestDistance || (distance == nearestDistance && index < nearestIndex)) {
                 nearest = {candidate.polygon, closest};
                 nearestDistance = distance;
+                nearestIndex = index;
                 isOver = isOverThis;
             }
         }
@@ -162,6 +176,16 @@ private:
         Vec3 min;
         Vec3 max;
     };
+
+    static constexpr float kRounding = 1e-4f;
+
+    /// At most the distance that the search measures to any point of the polygon: a polygon over or under the point
+    /// counts only the height beyond a step.
+    static float LeastDistance(Vec3 point, const Candidate& candidate, float step) {
+        const Vec3 outside = glm::max(glm::max(candidate.min - point, point - candidate.max), Vec3(0));
+        const float height = std::max(outside.y - step, 0.0f);
+        return outside.x * outside.x + outside.z * outside.z + height * height;
+    }
 
     static bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -200,6 +224,7 @@ private:
     int _rows = 0;
     std::vector<std::vector<uint32_t>> _cells;
     mutable std::vector<uint32_t> _gathered;
+    mutable std::vector<std::pair<float, uint32_t>> _byReach;
 };
 
 } // namespace
