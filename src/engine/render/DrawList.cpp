@@ -82,17 +82,25 @@ Placement2D DrawList::Snap(Placement2D placement, Vec2 corner) const {
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> corners) {
     const uint32_t first = EndOf(_vertices);
     if (!AddVertices(paint, corners)) return;
-    for (uint32_t quad = first; quad + 4 <= EndOf(_vertices); quad += 4) {
-        for (const uint32_t corner : kQuadIndices) _indices.push_back(quad + corner);
+    const uint32_t quads = (EndOf(_vertices) - first) / 4;
+    uint32_t* index = ExtendIndices(quads * kQuadIndices.size());
+    for (uint32_t quad = first; quad < first + quads * 4; quad += 4) {
+        for (const uint32_t corner : kQuadIndices) *index++ = quad + corner;
     }
-    _commands.back().indices.end = EndOf(_indices);
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
     const uint32_t first = EndOf(_vertices);
     if (!AddVertices(paint, vertices)) return;
-    for (const int index : indices) _indices.push_back(first + index);
+    uint32_t* index = ExtendIndices(indices.size());
+    for (const int offset : indices) *index++ = first + offset;
+}
+
+uint32_t* DrawList::ExtendIndices(size_t count) {
+    const size_t start = _indices.size();
+    _indices.resize(start + count);
     _commands.back().indices.end = EndOf(_indices);
+    return _indices.data() + start;
 }
 
 void DrawList::AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color) {

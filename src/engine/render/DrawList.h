@@ -160,6 +160,8 @@ private:
     /// Stores vertices under a command that lacks only their indices; false if none of them can be seen.
     bool AddVertices(const Paint& paint, std::span<const Vertex> vertices);
     void ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const;
+    /// Makes room for indices at the end of the last command, to be filled in.
+    uint32_t* ExtendIndices(size_t count);
     void Append(const Command& command);
     Vec2 ToScreen(Vec2 position) const { return _screenOrigin + (position - _origin) * _scale; }
 

@@ -38,6 +38,26 @@ TEST(NavMesh, RaysStopAtEdgesWithExactNormals) {
     EXPECT_EQ(street.Raycast({-9, 0, -2.5f}, {9, 0, -2.5f}).value().normal, -kRight);
 }
 
+TEST(NavMesh, AStartSnapsToTheNearestGroundEvenInMidJump) {
+    const NavMesh street = Street();
+    struct Case {
+        Vec3 from;
+        Vec3 snapped;
+    };
+    const std::vector<Case> cases{
+        {{-5, 0.5f, -2}, {-5, 0, -2}},     // a step over the street
+        {{-5, 3, -2}, {-5, 0, -2}},        // in mid-jump, with nothing nearer than the street
+        {{15.5f, 3, -2}, {16.25f, 3, -2}}, // in mid-jump beside the ledge, which is nearer than the street below
+        {{18, 3.5f, -2}, {18, 3, -2}},     // a step over the ledge
+        {{-9, 0, 0}, {-9, 0, -0.75f}},     // beside the street
+    };
+    std::vector<Vec3> corners;
+    for (const auto& [from, snapped] : cases) {
+        ASSERT_NE(street.FindPath(from, {-9, 0, -2}, kAllAreas, corners), NavPathStatus::Invalid);
+        EXPECT_LT(glm::distance(corners.front(), snapped), 0.1f) << from.x << ", " << from.y << ", " << from.z;
+    }
+}
+
 TEST(NavMesh, NearestPointKeepsToItsRadius) {
     EXPECT_NEAR(Street().NearestPoint({-9, 0, 0}, 1).value().z, -0.75f, 0.01f);
     EXPECT_FALSE(Street().NearestPoint({-9, 0, 1}, 1));

@@ -52,14 +52,12 @@ const Shape::InWorld& Shape::World() const {
     const Mat3 toWorldNormal = glm::transpose(glm::inverse(basis));
     m_world.verts.clear();
     for (const Vec3& vertex : verts()) m_world.verts.push_back(origin + basis * vertex);
-    m_world.planes.clear();
-    m_world.normals.clear();
-    m_world.edgeOn.clear();
+    m_world.sides.clear();
     for (const Plane& plane : planes()) {
         const Vec3 normal = toWorldNormal * plane.normal;
-        m_world.planes.push_back({normal, plane.distance + glm::dot(normal, origin)});
-        m_world.normals.push_back(object.TransformDirection(plane.normal));
-        m_world.edgeOn.push_back(Sorter::IsEdgeOn(basis * plane.normal));
+        m_world.sides.push_back({{normal, plane.distance + glm::dot(normal, origin)},
+                                 object.TransformDirection(plane.normal),
+                                 Sorter::IsEdgeOn(basis * plane.normal)});
     }
     return m_world;
 }

@@ -19,18 +19,24 @@ public:
     /// The prism's sides, near cap and far cap, as indices into `verts`.
     std::vector<int> GetTriangleIndex() const;
 
-    /// The prism where its object stands, for comparing it with others. Each plane of `planes` measures the same
-    /// distances as in the object's space, scale included, from a point given in the world.
+    /// The prism where its object stands, for comparing it with others.
     struct InWorld {
+        /// A face of the prism, in the order of `planes`.
+        struct Side {
+            /// Measures the same distances as in the object's space, scale included, from a point given in the world.
+            Plane plane;
+            /// The plane's normal turned into the world, as a direction.
+            Vec3 normal;
+            /// Whether the viewer sees it edge-on.
+            bool edgeOn = false;
+        };
         std::vector<Vec3> verts;
-        std::vector<Plane> planes;
-        /// Each plane's normal turned into the world, as a direction.
-        std::vector<Vec3> normals;
-        /// Each plane seen edge-on by the viewer.
-        std::vector<bool> edgeOn;
+        std::vector<Side> sides;
     };
     /// Worked out again only after its object or mesh has changed.
     const InWorld& World() const;
+    /// As World last gave it, without looking for changes.
+    const InWorld& LastWorld() const { return m_world; }
     /// How this prism last sorted against `other`, if neither has been worked out again since. It takes both as
     /// they were last worked out: call `World` on each first, once they have moved.
     std::optional<int> KnownOrder(const Shape& other) const;

@@ -32,13 +32,12 @@ int Compare(const Sortable::NodeProperties& first, const Sortable::NodePropertie
 }
 
 int Compare(Vec3 pos, const Shape& shape) {
-    const Shape::InWorld& sides = shape.World();
     float furthest = -FLT_MAX;
     // Turned into the world, or the shadow of a fighter who faces left would have its front and back swapped.
     Vec3 normal{};
-    for (size_t i = 0; i < sides.planes.size(); ++i) {
-        const float distance = sides.planes[i].DistanceTo(pos);
-        if (distance > furthest) furthest = distance, normal = sides.normals[i];
+    for (const Shape::InWorld::Side& side : shape.LastWorld().sides) {
+        const float distance = side.plane.DistanceTo(pos);
+        if (distance > furthest) furthest = distance, normal = side.normal;
     }
     return FacesViewer(normal) ? -1 : 1;
 }
@@ -59,11 +58,11 @@ bool IsEdgeOn(Vec3 normal) {
 }
 
 Separation LowerSupportMax(const Shape& a, const Shape& b) {
-    const Shape::InWorld& sides = a.World();
-    const std::vector<Vec3>& vertices = b.World().verts;
+    const std::vector<Shape::InWorld::Side>& sides = a.LastWorld().sides;
+    const std::vector<Vec3>& vertices = b.LastWorld().verts;
     Separation best{-FLT_MAX, {}};
-    for (size_t i = sides.planes.size(); i-- > 0;) {
-        const Plane& plane = sides.planes[i];
+    for (auto side = sides.rbegin(); side != sides.rend(); ++side) {
+        const Plane& plane = side->plane;
         // The gap only narrows with each vertex, and a plane that does not beat the best so far is passed over.
         float gap = FLT_MAX;
         for (const Vec3& vertex : vertices) {
@@ -71,8 +70,8 @@ Separation LowerSupportMax(const Shape& a, const Shape& b) {
             if (gap <= best.dist) break;
         }
         if (gap <= best.dist) continue;
-        if (gap >= 0 && sides.edgeOn[i]) continue;
-        best = {gap, vertices.empty() ? Vec3() : sides.normals[i]};
+        if (gap >= 0 && side->edgeOn) continue;
+        best = {gap, vertices.empty() ? Vec3() : side->normal};
     }
     return best;
 }
