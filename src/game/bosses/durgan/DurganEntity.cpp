@@ -485,6 +485,12 @@ void DurganEntity::Attempt_SuperJump(int direction) {
     PerformSuperJump(direction);
 }
 
+bool DurganEntity::ResumesOwnPlanAfterForwardHeavy() {
+    if (!m_DebrisController || !m_DebrisController->GetClosestLocation(Position())) return false;
+    AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
+    return true;
+}
+
 bool DurganEntity::StandsOnGrabSpot() const {
     const Ref<SceneObject> spot = m_DebrisController ? m_DebrisController->GetClosestLocation(Position()) : nullptr;
     if (!spot) return false;
