@@ -176,10 +176,7 @@ void DODED_Controller::Update() {
 }
 
 void DODED_Controller::OnDestroy() {
-    if (!_songManager) return;
-    _songManager->StopSong();
-    _songManager->StopBandIdle();
-    _songManager->StopCrowdIdle();
+    SilenceStage();
 }
 
 void DODED_Controller::Check() {
@@ -538,8 +535,7 @@ void DODED_Controller::EnterFightKind(DODED_State& state) {
         case Kind::Dash: EnterDash(state); break;
         case Kind::DashAttack: {
             _doingAxeSpin = false;
-            const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
-            const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
+            const Ref<DODED_DashPoint> next = NextDashPoint();
             const Vec3 destination = next ? next->Position() : Position();
             SetDestination(state, destination, true);
             FaceDestination(destination, false, -1);
@@ -566,9 +562,7 @@ void DODED_Controller::EnterDash(DODED_State& state) {
         ++_dashPointCounter;
         SetDestination(state, destination, false);
     } else {
-        const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
-        const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
-        if (next) destination = next->Position();
+        if (const Ref<DODED_DashPoint> next = NextDashPoint()) destination = next->Position();
         SetDestination(state, destination, true);
     }
     FaceDestination(destination, true, 1);
@@ -623,6 +617,11 @@ Ref<DODED_DashPoint> DODED_Controller::GetClosestDashPoint() const {
         }
     }
     return closest;
+}
+
+Ref<DODED_DashPoint> DODED_Controller::NextDashPoint() const {
+    const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
+    return closest ? closest->GetRandomAdjacentPoint() : nullptr;
 }
 
 // Hit reactions
@@ -750,6 +749,11 @@ void DODED_Controller::SilenceWhenEveryoneIsDown() const {
     for (const Ref<Player>& player : manager->Players()) {
         if (player && player->Stamina() > 0) return;
     }
+    SilenceStage();
+}
+
+void DODED_Controller::SilenceStage() const {
+    if (!_songManager) return;
     _songManager->StopSong();
     _songManager->StopBandIdle();
     _songManager->StopCrowdIdle();
