@@ -189,26 +189,26 @@ void BossBaseEntity::CheckForHealthChange() {
 }
 
 float BossBaseEntity::GetCurrentHealthPercentage() const {
+    const float share = ShareOfPhaseLeft();
+    switch (m_HealthPhase) {
+        case 0: return ToFirstPhaseOnGUI + share * (1 - ToFirstPhaseOnGUI);
+        case 1: return ToSecondPhaseOnGUI + share * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
+        case 2: return share * ToSecondPhaseOnGUI;
+        case 3: return Stamina() < 1 || m_bPhaseChange ? 0 : share * FinalBossToFinalPhaseOnGUI;
+        default: return 0;
+    }
+}
+
+float BossBaseEntity::ShareOfPhaseLeft() const {
     const auto threshold = [this](size_t index) {
         return index < m_HealthByValue.size() ? static_cast<float>(m_HealthByValue[index]) : 0.0f;
     };
     const auto stamina = static_cast<float>(Stamina());
     switch (m_HealthPhase) {
-        case 0:
-            return ToFirstPhaseOnGUI +
-                   InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina) * (1 - ToFirstPhaseOnGUI);
-        case 1:
-            return ToSecondPhaseOnGUI +
-                   InverseLerp(threshold(1), threshold(0), stamina) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
-        case 2: {
-            const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
-        }
-        case 3: {
-            if (stamina < 1 || m_bPhaseChange || threshold(2) == 0) return 0;
-            const float share = stamina / threshold(2);
-            return share < 0 ? 0 : std::min(1.0f, share) * FinalBossToFinalPhaseOnGUI;
-        }
+        case 0: return InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina);
+        case 1: return InverseLerp(threshold(1), threshold(0), stamina);
+        case 2: return InverseLerp(m_HealthByValue.size() >= 3 ? threshold(2) : 0, threshold(1), stamina);
+        case 3: return threshold(2) == 0 ? 0 : std::min(1.0f, stamina / threshold(2));
         default: return 0;
     }
 }

@@ -158,27 +158,20 @@ bool DeravaDizUdavBossEntity::PassesBelow(const std::vector<float>& fractions, f
 }
 
 void DeravaDizUdavBossEntity::CheckAndPerformDoubleTeam() {
-    const auto threshold = [this](size_t index) {
-        return index < m_HealthByValue.size() ? static_cast<float>(m_HealthByValue[index]) : 0.0f;
-    };
-    const auto pool = static_cast<float>(Stamina());
     switch (FightPhase()) {
         case kFightPhaseTornado:
-            if (PassesBelow(_Phase2_DoubleTeam, InverseLerp(threshold(1), threshold(0), pool), _Phase2_LastPercentage))
-                StartDoubleTornado();
+            if (PassesBelow(_Phase2_DoubleTeam, ShareOfPhaseLeft(), _Phase2_LastPercentage)) StartDoubleTornado();
             break;
-        case kFightPhaseRageWheel: {
-            const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            if (!PassesBelow(_Phase3_DoubleTeam, InverseLerp(low, threshold(1), pool), _Phase3_LastPercentage)) break;
+        case kFightPhaseRageWheel:
+            if (!PassesBelow(_Phase3_DoubleTeam, ShareOfPhaseLeft(), _Phase3_LastPercentage)) break;
             if (lastDoubleTeamAttack == 1) {
                 StartDoubleTornado();
             } else {
                 StartRageWheel();
             }
             break;
-        }
         case kFightPhaseAngel: {
-            _Phase4_LastPercentage = threshold(2) == 0 ? 0 : std::min(1.0f, pool / threshold(2));
+            _Phase4_LastPercentage = ShareOfPhaseLeft();
             if (!_BossThatGotHitLast_Died || _BossThatGotHitLast != _BossThatGotHitLast_Died || !_Angel || !bOnPhase4 ||
                 !_Angel->GetObject().ActiveInHierarchy()) {
                 break;
