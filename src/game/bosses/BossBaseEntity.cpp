@@ -66,20 +66,20 @@ void BossBaseEntity::Awake() {
 
 void BossBaseEntity::Check() {
     EnemyEnitity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (m_PercentageOfHealth.size() < 2) fail("a boss needs two health thresholds or more");
+    const Node& source = GetObject().Source();
+    if (m_PercentageOfHealth.size() < 2) source.Fail("a boss needs two health thresholds or more");
     if (!std::ranges::is_sorted(m_PercentageOfHealth, std::greater<>()) ||
         std::ranges::adjacent_find(m_PercentageOfHealth) != m_PercentageOfHealth.end()) {
-        fail("a boss's health thresholds go down from one to the next");
+        source.Fail("a boss's health thresholds go down from one to the next");
     }
     // One to start the fight, one for each threshold, and the death sound last.
     if (sfx_PhaseChange.size() < m_PercentageOfHealth.size() + 2 ||
         std::ranges::any_of(sfx_PhaseChange, [](const EventPath& path) { return path.empty(); })) {
-        fail("a boss needs a phase sound for the start, each threshold and its death");
+        source.Fail("a boss needs a phase sound for the start, each threshold and its death");
     }
-    if (!_TVXEvent_OnDeath) fail("a boss needs the flag of its defeat");
+    if (!_TVXEvent_OnDeath) source.Fail("a boss needs the flag of its defeat");
     // The knock-out waits for the beaten boss to lie, which one that blinks out never does.
-    if (_PlayBlinkingDefeat) fail("a beaten boss must lie, not blink out");
+    if (_PlayBlinkingDefeat) source.Fail("a beaten boss must lie, not blink out");
 }
 
 std::string BossBaseEntity::FightStateName() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,7 +133,7 @@ private:
     void OnDestroy() override;
     void Check() override;
 
-    void CheckAxeRoutes(const std::function<void(const std::string&)>& fail) const;
+    void CheckAxeRoutes() const;
     Routine CoStartUp();
     Routine CoWaitAfterDeath();
 

@@ -67,12 +67,13 @@ void RoveruEntity::Describe(Type<RoveruEntity>& type) {
 
 void RoveruEntity::Check() {
     BossBaseEntity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    const Node& source = GetObject().Source();
     // A third threshold would start a phase change that none of her states ends.
-    if (m_PercentageOfHealth.size() != 2) fail("Roveru has exactly two health thresholds");
-    if (mAllAttackToIgnore.size() < 3) fail("Roveru's ignore list needs three entries, which her phases rewrite");
+    if (m_PercentageOfHealth.size() != 2) source.Fail("Roveru has exactly two health thresholds");
+    if (mAllAttackToIgnore.size() < 3)
+        source.Fail("Roveru's ignore list needs three entries, which her phases rewrite");
     if (CharacterDescription && !CharacterDescription->FindMove("RoveruTKAttack"))
-        fail("Roveru's moves need RoveruTKAttack, which every teleport ends in");
+        source.Fail("Roveru's moves need RoveruTKAttack, which every teleport ends in");
     static constexpr std::array<std::string_view, 28> kClips{"RoveruIdle",
                                                              "RoveruWalk",
                                                              "RoveruGetup",

@@ -75,12 +75,12 @@ void NeedleStichsController::Awake() {
 }
 
 void NeedleStichsController::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (allNeedleStichbullet.empty()) fail("a stitch controller needs its stitches");
-    if (m_GroupOfSingleStichData.size() < 2) fail("a stitch controller needs two layouts or more");
+    const Node& source = GetObject().Source();
+    if (allNeedleStichbullet.empty()) source.Fail("a stitch controller needs its stitches");
+    if (m_GroupOfSingleStichData.size() < 2) source.Fail("a stitch controller needs two layouts or more");
     for (const GroupOfStichBulletPositionAndRotation& group : m_GroupOfSingleStichData) {
         if (group.mSitchData.size() < allNeedleStichbullet.size())
-            fail("each stitch layout needs an entry for every stitch");
+            source.Fail("each stitch layout needs an entry for every stitch");
     }
 }
 
@@ -277,9 +277,9 @@ void NeedleStichBullet::Describe(Type<NeedleStichBullet>& type) {
 }
 
 void NeedleStichBullet::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (!m_transformMovable) fail("a stitch needs m_transformMovable, the part that flies");
-    if (!m_SceneObject_Thread_Collision) fail("a stitch needs the damage volume of its thread");
+    const Node& source = GetObject().Source();
+    if (!m_transformMovable) source.Fail("a stitch needs m_transformMovable, the part that flies");
+    if (!m_SceneObject_Thread_Collision) source.Fail("a stitch needs the damage volume of its thread");
 }
 
 void NeedleStichBullet::OnDestroy() {

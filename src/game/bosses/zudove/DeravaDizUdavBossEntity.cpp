@@ -96,24 +96,24 @@ void DeravaDizUdavBossEntity::Start() {
 
 void DeravaDizUdavBossEntity::Check() {
     BossBaseEntity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (m_PercentageOfHealth.size() != kThresholds) fail("the twins need exactly three health thresholds");
-    if (!_TVXEvent_BossDefeatFinal) fail("the twins need the flag of their final defeat");
+    const Node& source = GetObject().Source();
+    if (m_PercentageOfHealth.size() != kThresholds) source.Fail("the twins need exactly three health thresholds");
+    if (!_TVXEvent_BossDefeatFinal) source.Fail("the twins need the flag of their final defeat");
     // The rest is the room's wiring, which only a placed fight has.
     if (!Body(Twin::Zudove) && !Body(Twin::Duza)) return;
     if (!Body(Twin::Zudove) || Body(Twin::Zudove)->ClassName != "Zudove" || !Body(Twin::Duza) ||
         Body(Twin::Duza)->ClassName != "Duza") {
-        fail("the twins' first body is Zudove and the second Duza");
+        source.Fail("the twins' first body is Zudove and the second Duza");
     }
     if (Body(Twin::Duza) && !Body(Twin::Duza)->_FishRainController)
-        fail("Duza throws her fish from the room's rain controller, which she needs");
-    if (!_Angel) fail("the twins need their angel");
-    if (_Angel && _Angel->GetObject().ActiveSelf()) fail("the angel waits, inactive, until it rises");
-    if (!_RageWheel_Spline || !_RageWheel_Spline->loop) fail("the rage wheel needs a closed path");
+        source.Fail("Duza throws her fish from the room's rain controller, which she needs");
+    if (!_Angel) source.Fail("the twins need their angel");
+    if (_Angel && _Angel->GetObject().ActiveSelf()) source.Fail("the angel waits, inactive, until it rises");
+    if (!_RageWheel_Spline || !_RageWheel_Spline->loop) source.Fail("the rage wheel needs a closed path");
     if (!_Transform_LocationOfStartDoubleTornado || !_Transform_LocationOfStartRageWheel_Air)
-        fail("the twins need the marks where their joint attacks start");
+        source.Fail("the twins need the marks where their joint attacks start");
     if (!_CameraTargetGroup || _CameraTargetGroup->members.size() != 4)
-        fail("the twins' camera group holds player one, player two, Duza and Zudove");
+        source.Fail("the twins' camera group holds player one, player two, Duza and Zudove");
 }
 
 // The shared pool
