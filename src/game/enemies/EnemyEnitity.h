@@ -367,6 +367,7 @@ public:
     bool _begging = false;
     AntiInfinite antiInfinite{*this};
     bool _Retaliate = false;
+    /// Set by a blow that makes it reel or fall: a charge under way stops driving the body from then on.
     bool bugfix_ChargeAttackGotHit = false;
     int _StaminaAtIdle = 0;
     std::array<bool, 16> bDebugText{};
@@ -400,6 +401,7 @@ private:
 
     bool bAwakeSetup = false;
     RoutineHandle m_CoBlockWaitRelease;
+    /// The wait before a lying body gets up; each new fall starts it afresh.
     RoutineHandle _GetupCorutineBugfix;
     RoutineHandle _fadeAfterSpawn;
     RoutineHandle _groggyTutorial;
