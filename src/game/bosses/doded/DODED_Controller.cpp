@@ -268,7 +268,7 @@ DODED_Controller::DODED_StatePhases& DODED_Controller::GetCurrentPhase() {
     if (!_entity) _entity = GetComponent<DODED_Entity>();
     const float percent = _entity ? _entity->StaminaPercent() : 1;
     if (percent > kPhaseTwoBelow) return _phaseOne;
-    if (percent > kPhaseThreeBelow && percent <= kPhaseTwoBelow) return _phaseTwo;
+    if (percent > kPhaseThreeBelow) return _phaseTwo;
     if (percent <= kPhaseThreeBelow) return _phaseThree;
     return _phaseOne;
 }
