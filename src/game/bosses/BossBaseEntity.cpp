@@ -66,20 +66,20 @@ void BossBaseEntity::Awake() {
 
 void BossBaseEntity::Check() {
     EnemyEnitity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (m_PercentageOfHealth.size() < 2) fail("a boss needs two health thresholds or more");
+    const Node& source = GetObject().Source();
+    if (m_PercentageOfHealth.size() < 2) source.Fail("a boss needs two health thresholds or more");
     if (!std::ranges::is_sorted(m_PercentageOfHealth, std::greater<>()) ||
         std::ranges::adjacent_find(m_PercentageOfHealth) != m_PercentageOfHealth.end()) {
-        fail("a boss's health thresholds go down from one to the next");
+        source.Fail("a boss's health thresholds go down from one to the next");
     }
     // One to start the fight, one for each threshold, and the death sound last.
     if (sfx_PhaseChange.size() < m_PercentageOfHealth.size() + 2 ||
         std::ranges::any_of(sfx_PhaseChange, [](const EventPath& path) { return path.empty(); })) {
-        fail("a boss needs a phase sound for the start, each threshold and its death");
+        source.Fail("a boss needs a phase sound for the start, each threshold and its death");
     }
-    if (!_TVXEvent_OnDeath) fail("a boss needs the flag of its defeat");
+    if (!_TVXEvent_OnDeath) source.Fail("a boss needs the flag of its defeat");
     // The knock-out waits for the beaten boss to lie, which one that blinks out never does.
-    if (_PlayBlinkingDefeat) fail("a beaten boss must lie, not blink out");
+    if (_PlayBlinkingDefeat) source.Fail("a beaten boss must lie, not blink out");
 }
 
 std::string BossBaseEntity::FightStateName() const {
@@ -189,26 +189,26 @@ void BossBaseEntity::CheckForHealthChange() {
 }
 
 float BossBaseEntity::GetCurrentHealthPercentage() const {
+    const float share = ShareOfPhaseLeft();
+    switch (m_HealthPhase) {
+        case 0: return ToFirstPhaseOnGUI + share * (1 - ToFirstPhaseOnGUI);
+        case 1: return ToSecondPhaseOnGUI + share * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
+        case 2: return share * ToSecondPhaseOnGUI;
+        case 3: return Stamina() < 1 || m_bPhaseChange ? 0 : share * FinalBossToFinalPhaseOnGUI;
+        default: return 0;
+    }
+}
+
+float BossBaseEntity::ShareOfPhaseLeft() const {
     const auto threshold = [this](size_t index) {
         return index < m_HealthByValue.size() ? static_cast<float>(m_HealthByValue[index]) : 0.0f;
     };
     const auto stamina = static_cast<float>(Stamina());
     switch (m_HealthPhase) {
-        case 0:
-            return ToFirstPhaseOnGUI +
-                   InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina) * (1 - ToFirstPhaseOnGUI);
-        case 1:
-            return ToSecondPhaseOnGUI +
-                   InverseLerp(threshold(1), threshold(0), stamina) * (ToFirstPhaseOnGUI - ToSecondPhaseOnGUI);
-        case 2: {
-            const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            return InverseLerp(low, threshold(1), stamina) * ToSecondPhaseOnGUI;
-        }
-        case 3: {
-            if (stamina < 1 || m_bPhaseChange || threshold(2) == 0) return 0;
-            const float share = stamina / threshold(2);
-            return share < 0 ? 0 : std::min(1.0f, share) * FinalBossToFinalPhaseOnGUI;
-        }
+        case 0: return InverseLerp(threshold(0), static_cast<float>(StartingStamina), stamina);
+        case 1: return InverseLerp(threshold(1), threshold(0), stamina);
+        case 2: return InverseLerp(m_HealthByValue.size() >= 3 ? threshold(2) : 0, threshold(1), stamina);
+        case 3: return threshold(2) == 0 ? 0 : std::min(1.0f, stamina / threshold(2));
         default: return 0;
     }
 }

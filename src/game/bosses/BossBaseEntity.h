@@ -57,6 +57,9 @@ public:
     void CheckForHealthChange();
     /// The bar's value inside the current phase.
     float GetCurrentHealthPercentage() const;
+    /// What is left of the current phase's stamina: 1 at its start, 0 at its threshold. The last phase counts from
+    /// the last threshold down to none.
+    float ShareOfPhaseLeft() const;
     const std::vector<float>& percentageOfHealth() const { return m_PercentageOfHealth; }
     const std::vector<int>& healthByValue() const { return m_HealthByValue; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -79,6 +80,19 @@ public:
     int GetPassiveAnimationIndex() const { return _PassiveAnimationIndex; }
     /// A boss, or one of the twins' bodies.
     virtual bool IsBoss() const { return false; }
+
+    // What a boss does its own way; an ordinary enemy does none of it.
+
+    /// The clips of its idle and walk, which a boss of several forms takes from the form it is in.
+    virtual std::string GetIdleName() const { return ClassName + "Idle"; }
+    virtual std::string GetWalkName() const { return ClassName + "Walk"; }
+    /// Just before its brain draws an attack, a boss may change mAllAttackToIgnore.
+    virtual void BeforeAttackDraw() {}
+    /// A forced attack would break off something of its own, and so does not happen.
+    virtual bool RefusesForcedAttack() const { return false; }
+    /// When its combo or its forward heavy has ended, its brain may go back to a plan of its own; true when it did.
+    virtual bool ResumesOwnPlanAfterCombo() { return false; }
+    virtual bool ResumesOwnPlanAfterForwardHeavy() { return false; }
 
     // The brain's switches. An ordinary change obeys both permissions; a non-standard one ignores them.
 
@@ -353,6 +367,7 @@ public:
     bool _begging = false;
     AntiInfinite antiInfinite{*this};
     bool _Retaliate = false;
+    /// Set by a blow that makes it reel or fall: a charge under way stops driving the body from then on.
     bool bugfix_ChargeAttackGotHit = false;
     int _StaminaAtIdle = 0;
     std::array<bool, 16> bDebugText{};
@@ -386,6 +401,7 @@ private:
 
     bool bAwakeSetup = false;
     RoutineHandle m_CoBlockWaitRelease;
+    /// The wait before a lying body gets up; each new fall starts it afresh.
     RoutineHandle _GetupCorutineBugfix;
     RoutineHandle _fadeAfterSpawn;
     RoutineHandle _groggyTutorial;

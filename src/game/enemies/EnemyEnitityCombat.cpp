@@ -1,4 +1,3 @@
-#include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveKinds.h"
 #include "game/enemies/EnemyEnitity.h"

@@ -27,6 +27,38 @@ namespace {
 constexpr int kDyingLines = 50;
 constexpr float kRemovalDelay = 0.2f;
 
+/// One of its variant's dying lines, unless it fell to its death; a kind with no variant is an error, bar zombies.
+void SayDyingLine(const EnemyEnitity& enemy) {
+    const Ref<RecruitAndAssistManager> recruits = RecruitAndAssistManager::Instance();
+    if (!recruits) return;
+    const CharacterVariationTypes variation = enemy.Variations.GetVariationSelected();
+    const RecruitAndAssistManager::VariantInfo* variant = recruits->GetVariant(enemy.ClassType, variation);
+    if (variant && !enemy._fallenInPit) {
+        if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
+            dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
+        }
+    } else if (!variant && !enemy.ClassName.starts_with("Z")) {
+        Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(enemy.ClassType),
+                   EnumName(variation));
+    }
+}
+
+/// The finishers that count: with a fish in hand, or swinging another enemy.
+void RecordFinisher(const Player& killer) {
+    if (!killer.IsCarryingPickupObject()) return;
+    const Ref<TVX::PickupObject> carried = killer.PickupObject();
+    const auto weapon = carried.As<Weapon>();
+    const Ref<Data_WeaponItem> data = weapon ? weapon->GetWeaponData() : nullptr;
+    const Ref<AchievementTracker> achievements = AchievementTracker::Instance();
+    if (!achievements) return;
+    if (data && data->enumWeapon == enumWeapon::Fish) {
+        achievements->SetAchievementPercentComplete(AchievementList::FishFinisher, 1);
+    }
+    if (carried.As<Weapon_EnemyBody>()) {
+        achievements->SetAchievementPercentComplete(AchievementList::BodySwingFinisher, 1);
+    }
+}
+
 } // namespace
 
 void EnemyEnitity::DescribeDefeat(Type<EnemyEnitity>& type) {
@@ -58,33 +90,8 @@ void EnemyEnitity::DeathEvent(const SharedDamageInfo& info) {
     if (const Ref<ScreenLock> arena = ScreenLock::Instance(); arena && !IsRecruitAssistEntity()) {
         arena->ReportEnemyDeath(*this);
     }
-    if (!IsBoss()) {
-        if (const Ref<RecruitAndAssistManager> recruits = RecruitAndAssistManager::Instance()) {
-            const CharacterVariationTypes variation = Variations.GetVariationSelected();
-            const RecruitAndAssistManager::VariantInfo* variant = recruits->GetVariant(ClassType, variation);
-            if (variant && !_fallenInPit) {
-                if (const Ref<UI_DialogSystem> dialog = UI_DialogSystem::instance()) {
-                    dialog->AddDialogMessage(variant->VariationName, DialogTypes::Dies, Random.Range(0, kDyingLines));
-                }
-            } else if (!variant && !ClassName.starts_with("Z")) {
-                Log::Error("Variant \"{1}\" for \"{0}\" not found. Check RecruitAndAssistManager.", EnumName(ClassType),
-                           EnumName(variation));
-            }
-        }
-    }
-    if (_PlayerKiller && _PlayerKiller->IsCarryingPickupObject()) {
-        const Ref<TVX::PickupObject> carried = _PlayerKiller->PickupObject();
-        const auto weapon = carried.As<Weapon>();
-        const Ref<Data_WeaponItem> data = weapon ? weapon->GetWeaponData() : nullptr;
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance()) {
-            if (data && data->enumWeapon == enumWeapon::Fish) {
-                achievements->SetAchievementPercentComplete(AchievementList::FishFinisher, 1);
-            }
-            if (carried.As<Weapon_EnemyBody>()) {
-                achievements->SetAchievementPercentComplete(AchievementList::BodySwingFinisher, 1);
-            }
-        }
-    }
+    if (!IsBoss()) SayDyingLine(*this);
+    if (_PlayerKiller) RecordFinisher(*_PlayerKiller);
     if (PersistentData::HasInstance()) ++PersistentData::Instance()->BaddiesBeaten;
 }
 

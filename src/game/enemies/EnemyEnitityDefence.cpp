@@ -3,8 +3,6 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/types/Type.h"
-#include "game/bosses/BossBaseEntity.h"
-#include "game/bosses/durgan/DurganEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/moves/MoveDescription.h"
 #include "game/combat/projectiles/CollisionResponse.h"
@@ -192,8 +190,7 @@ void EnemyEnitity::OnAntiAir_Collision(Ref<CollisionResponse> /*relay*/, Ref<Col
 
 void EnemyEnitity::ForceAttack(AttackType kind) {
     if (!bCanUseForceAttack || IsSteppingOutOfSpawn(*this)) return;
-    // The foreman on a rock's grab spot is about to lift it, and an attack would break that off.
-    if (const auto foreman = Ref<EnemyEnitity>(this).As<DurganEntity>(); foreman && foreman->StandsOnGrabSpot()) return;
+    if (RefusesForcedAttack()) return;
     // The attack states read their range and run-up from these; left alone they would be the last choice's.
     if (const AISetting::AttackDetails* details = _AISetting ? AttackDetailsFor(*_AISetting, kind) : nullptr) {
         AI_SetAttackDetailToUse(details);

@@ -243,8 +243,7 @@ void DezodaEntity::OnCollisionEnter(const Contact& contact) {
     if (!contact.collider) return;
     const std::string& name = contact.collider->GetObject().Name();
     if (name == "Ceiling") {
-        mbMeteor_CollideWithCeiling = true;
-        mbMeteor_CollideWithFloor = false;
+        ReachCeiling();
     } else if (name == "Floor") {
         mbMeteor_CollideWithFloor = true;
     }
@@ -260,10 +259,12 @@ void DezodaEntity::OnCollisionStay(const Contact& contact) {
 void DezodaEntity::OnTriggerEnter(Collider& other) {
     BossBaseEntity::OnTriggerEnter(other);
     // She rises through the ceiling's volume, which is a trigger so that nothing else stops at it.
-    if (other.GetObject().Name() == "Ceiling") {
-        mbMeteor_CollideWithCeiling = true;
-        mbMeteor_CollideWithFloor = false;
-    }
+    if (other.GetObject().Name() == "Ceiling") ReachCeiling();
+}
+
+void DezodaEntity::ReachCeiling() {
+    mbMeteor_CollideWithCeiling = true;
+    mbMeteor_CollideWithFloor = false;
 }
 
 // Combat

@@ -148,6 +148,8 @@ private:
     bool CanStartSpecial() const;
     void SetHealthAtTackleStart(int stamina);
     void ActionCallback_FSM_StateChange();
+    /// Her meteor's rise has met the ceiling, by contact or through its volume: she counts as off the floor.
+    void ReachCeiling();
 
     bool mChangingPhase_Hidden = false;
     Ref<Player> mPlayerToChaseDuringTackle;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <functional>
 
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
@@ -176,53 +175,50 @@ void DODED_Controller::Update() {
 }
 
 void DODED_Controller::OnDestroy() {
-    if (!_songManager) return;
-    _songManager->StopSong();
-    _songManager->StopBandIdle();
-    _songManager->StopCrowdIdle();
+    SilenceStage();
 }
 
 void DODED_Controller::Check() {
-    const auto fail = [this](const std::string& fault) { GetObject().Source().Fail(fault); };
+    const Node& source = GetObject().Source();
     int number = 0;
     for (const DODED_StatePhases* phase : {&_phaseOne, &_phaseTwo, &_phaseThree}) {
-        if (phase->PhaseNumber != number++) fail("DODED's data phases are numbered 0, 1 and 2, in order");
-        if (phase->Sequence.empty()) fail("each of DODED's data phases needs a sequence");
+        if (phase->PhaseNumber != number++) source.Fail("DODED's data phases are numbered 0, 1 and 2, in order");
+        if (phase->Sequence.empty()) source.Fail("each of DODED's data phases needs a sequence");
         if (phase->RepeatsAt < 0 || phase->RepeatsAt >= Count(phase->Sequence))
-            fail("a data phase repeats from one of its own sequences");
+            source.Fail("a data phase repeats from one of its own sequences");
         bool damageable = false;
         bool guitar = false;
         for (const DODED_State_Sequence& sequence : phase->Sequence) {
-            if (sequence.States.empty()) fail("sequence '" + sequence.SequenceName + "' has no states");
+            if (sequence.States.empty()) source.Fail("sequence '" + sequence.SequenceName + "' has no states");
             for (int i = 0; i < Count(sequence.States); ++i) {
                 const Ref<DODED_State>& state = sequence.States[i];
-                if (!state) fail("sequence '" + sequence.SequenceName + "' lists an empty state");
+                if (!state) source.Fail("sequence '" + sequence.SequenceName + "' lists an empty state");
                 const bool looping = &sequence - phase->Sequence.data() >= phase->RepeatsAt;
                 damageable = damageable || (looping && state->Damageable);
                 guitar = guitar || (looping && state->HasGuitar);
             }
         }
         // Without these the repeated part can never be hurt, or never change phase.
-        if (!damageable) fail("the repeated part of each data phase needs a Damageable state");
-        if (!guitar) fail("the repeated part of each data phase needs a HasGuitar state");
+        if (!damageable) source.Fail("the repeated part of each data phase needs a Damageable state");
+        if (!guitar) source.Fail("the repeated part of each data phase needs a HasGuitar state");
     }
     const auto need = [&](const Ref<DODED_State>& state, Kind kind, std::string_view what) {
-        if (!state) return fail(fmt::format("DODED needs its {}", what));
-        if (state->State != kind) fail(fmt::format("DODED's {} is of kind {}", what, EnumName(kind)));
+        if (!state) return source.Fail(fmt::format("DODED needs its {}", what));
+        if (state->State != kind) source.Fail(fmt::format("DODED's {} is of kind {}", what, EnumName(kind)));
     };
     need(_hurtState, Kind::Tired, "_hurtState");
     need(_deathState, Kind::Dead, "_deathState");
     need(_stageEnterState, Kind::StageEnter, "_stageEnterState");
-    if (!_stageLandState) fail("DODED needs its _stageLandState");
+    if (!_stageLandState) source.Fail("DODED needs its _stageLandState");
     if (_stageEnterState && !_stageEnterState.As<DODED_State_Move>())
-        fail("DODED's _stageEnterState carries DODED back onto the deck, so it must be a move state");
+        source.Fail("DODED's _stageEnterState carries DODED back onto the deck, so it must be a move state");
     for (const Ref<DODED_State>& state : HitReactionStates()) {
-        if (!state) fail("DODED needs all six reaction states");
-        if (state && state->State != Kind::HitReaction) fail("DODED's reaction states are of kind HitReaction");
+        if (!state) source.Fail("DODED needs all six reaction states");
+        if (state && state->State != Kind::HitReaction) source.Fail("DODED's reaction states are of kind HitReaction");
     }
-    CheckAxeRoutes(fail);
+    CheckAxeRoutes();
     if (_slowMoCurve.Keys().empty() || _slowMoCurve.Keys().back().value != 1)
-        fail("DODED's slow motion must end at time scale 1, or the game stays slow");
+        source.Fail("DODED's slow motion must end at time scale 1, or the game stays slow");
     std::vector<Ref<DODED_State>> all;
     for (const DODED_StatePhases* phase : {&_phaseOne, &_phaseTwo, &_phaseThree}) {
         for (const DODED_State_Sequence& sequence : phase->Sequence)
@@ -231,14 +227,15 @@ void DODED_Controller::Check() {
     for (const Ref<DODED_State>& state : all) {
         if (!state) continue;
         if (SetsDestination(state->State) && !state.As<DODED_State_Move>())
-            fail(fmt::format("'{}' chooses where DODED goes, so it must be a move state", state->StateName));
+            source.Fail(fmt::format("'{}' chooses where DODED goes, so it must be a move state", state->StateName));
         if (const auto attack = state.As<DODED_State_Attack>();
             attack && !attack->CallbackName.empty() && !FindAttack(attack->CallbackName))
-            fail(fmt::format("'{}' starts no attack called '{}'", state->StateName, attack->CallbackName));
+            source.Fail(fmt::format("'{}' starts no attack called '{}'", state->StateName, attack->CallbackName));
     }
 }
 
-void DODED_Controller::CheckAxeRoutes(const std::function<void(const std::string&)>& fail) const {
+void DODED_Controller::CheckAxeRoutes() const {
+    const Node& source = GetObject().Source();
     // The axe's route has one point for each dash after the throw, and the wait for its return comes next.
     int phaseIndex = 0;
     for (const DODED_StatePhases* phase : {&_phaseOne, &_phaseTwo, &_phaseThree}) {
@@ -249,16 +246,17 @@ void DODED_Controller::CheckAxeRoutes(const std::function<void(const std::string
                 if (!states[i] || states[i]->State != Kind::AxeSpin) continue;
                 // A trip back to the deck from the throw itself would leave the axe to end one of its steps.
                 if (states[i]->HasGuitar)
-                    fail(fmt::format("'{}' throws the guitar, so it does not hold it", states[i]->StateName));
+                    source.Fail(fmt::format("'{}' throws the guitar, so it does not hold it", states[i]->StateName));
                 size_t next = i + 1;
                 while (next < states.size() && states[next] && states[next]->State == Kind::Dash) ++next;
                 if (static_cast<int>(next - i - 1) > routePoints)
-                    fail(fmt::format("sequence '{}' dashes more often after its throw than the axe's route has points",
-                                     sequence.SequenceName));
+                    source.Fail(
+                        fmt::format("sequence '{}' dashes more often after its throw than the axe's route has points",
+                                    sequence.SequenceName));
                 if (next + 1 >= states.size() || !states[next] || states[next]->State != Kind::AxeCatchWait ||
                     !states[next + 1] || states[next + 1]->State != Kind::AxeCatch)
-                    fail(fmt::format("sequence '{}' must wait for the axe and catch it after its throw",
-                                     sequence.SequenceName));
+                    source.Fail(fmt::format("sequence '{}' must wait for the axe and catch it after its throw",
+                                            sequence.SequenceName));
             }
         }
     }
@@ -270,7 +268,7 @@ DODED_Controller::DODED_StatePhases& DODED_Controller::GetCurrentPhase() {
     if (!_entity) _entity = GetComponent<DODED_Entity>();
     const float percent = _entity ? _entity->StaminaPercent() : 1;
     if (percent > kPhaseTwoBelow) return _phaseOne;
-    if (percent > kPhaseThreeBelow && percent <= kPhaseTwoBelow) return _phaseTwo;
+    if (percent > kPhaseThreeBelow) return _phaseTwo;
     if (percent <= kPhaseThreeBelow) return _phaseThree;
     return _phaseOne;
 }
@@ -538,8 +536,7 @@ void DODED_Controller::EnterFightKind(DODED_State& state) {
         case Kind::Dash: EnterDash(state); break;
         case Kind::DashAttack: {
             _doingAxeSpin = false;
-            const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
-            const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
+            const Ref<DODED_DashPoint> next = NextDashPoint();
             const Vec3 destination = next ? next->Position() : Position();
             SetDestination(state, destination, true);
             FaceDestination(destination, false, -1);
@@ -566,9 +563,7 @@ void DODED_Controller::EnterDash(DODED_State& state) {
         ++_dashPointCounter;
         SetDestination(state, destination, false);
     } else {
-        const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
-        const Ref<DODED_DashPoint> next = closest ? closest->GetRandomAdjacentPoint() : nullptr;
-        if (next) destination = next->Position();
+        if (const Ref<DODED_DashPoint> next = NextDashPoint()) destination = next->Position();
         SetDestination(state, destination, true);
     }
     FaceDestination(destination, true, 1);
@@ -623,6 +618,11 @@ Ref<DODED_DashPoint> DODED_Controller::GetClosestDashPoint() const {
         }
     }
     return closest;
+}
+
+Ref<DODED_DashPoint> DODED_Controller::NextDashPoint() const {
+    const Ref<DODED_DashPoint> closest = GetClosestDashPoint();
+    return closest ? closest->GetRandomAdjacentPoint() : nullptr;
 }
 
 // Hit reactions
@@ -750,6 +750,11 @@ void DODED_Controller::SilenceWhenEveryoneIsDown() const {
     for (const Ref<Player>& player : manager->Players()) {
         if (player && player->Stamina() > 0) return;
     }
+    SilenceStage();
+}
+
+void DODED_Controller::SilenceStage() const {
+    if (!_songManager) return;
     _songManager->StopSong();
     _songManager->StopBandIdle();
     _songManager->StopCrowdIdle();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,7 +133,7 @@ private:
     void OnDestroy() override;
     void Check() override;
 
-    void CheckAxeRoutes(const std::function<void(const std::string&)>& fail) const;
+    void CheckAxeRoutes() const;
     Routine CoStartUp();
     Routine CoWaitAfterDeath();
 
@@ -159,10 +158,14 @@ private:
     /// Turns DODED by where it is going, unless the way is too short; `sign` -1 turns it away.
     void FaceDestination(Vec3 destination, bool deadZone, int sign);
     void BuildAxeRoute();
+    /// A random neighbour of the dash point nearest DODED, or none.
+    Ref<DODED_DashPoint> NextDashPoint() const;
     void ReturnFromReaction();
     void CheckDeath();
     void StepSlowMotion();
     void SilenceWhenEveryoneIsDown() const;
+    /// Stops the song, the band and the crowd.
+    void SilenceStage() const;
     /// Puts the body's clip back after its own reaction states have replaced it.
     void KeepBodyClip();
     /// The point where the current move state ends.

@@ -119,18 +119,18 @@ void DODED_GuitarStringManager::OnDestroy() {
 }
 
 void DODED_GuitarStringManager::Check() {
-    const auto fail = [this](const std::string& fault) { GetObject().Source().Fail(fault); };
+    const Node& source = GetObject().Source();
     for (const DODED_GuitarSong* song : {&_song0, &_song1, &_song2}) {
-        if (song->ButtonLayout.empty()) fail("a song of the stage has no chart: import it from " + _pathToSongs);
+        if (song->ButtonLayout.empty()) source.Fail("a song of the stage has no chart: import it from " + _pathToSongs);
         if (song->TimeBetweenButtonRows <= 0 || song->SpeedOfButtons <= 0)
-            fail("a song's rows need an interval and its notes a speed above 0");
+            source.Fail("a song's rows need an interval and its notes a speed above 0");
         if (song->SongToPlay.empty() || song->FightingLoop.empty() || song->OnPauseRiff.empty())
-            fail("each song needs its stage track, its fighting loop and its riff");
+            source.Fail("each song needs its stage track, its fighting loop and its riff");
     }
     if (_stringPaths.size() != DODED_RhythmSongLine::kLanes || _guitarButtons.size() != DODED_RhythmSongLine::kLanes)
-        fail("the stage has six lanes, each with its note");
+        source.Fail("the stage has six lanes, each with its note");
     if (_crowdIdleLoop.empty() || _crowdCheer.empty() || _crowdBoo.empty() || _bandIdleLoop.empty())
-        fail("the stage needs its crowd loop, cheer, boo and band loop");
+        source.Fail("the stage needs its crowd loop, cheer, boo and band loop");
 }
 
 void DODED_GuitarStringManager::Shutdown() {

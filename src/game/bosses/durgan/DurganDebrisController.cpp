@@ -61,20 +61,21 @@ void DurganDebrisController::Describe(Type<DurganDebrisController>& type) {
 }
 
 void DurganDebrisController::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (m_AllDropLocation.empty()) fail("the yard needs a grid of drop sites");
+    const Node& source = GetObject().Source();
+    if (m_AllDropLocation.empty()) source.Fail("the yard needs a grid of drop sites");
     for (const ArrayDurganRockFallLocation& row : m_AllDropLocation) {
-        if (row.m_RockFallLocation.empty()) fail("each row of drop sites needs a site");
+        if (row.m_RockFallLocation.empty()) source.Fail("each row of drop sites needs a site");
         for (const Ref<DurganRockFallLocation>& site : row.m_RockFallLocation) {
             // A rock that nobody may lift would leave the foreman waiting beside it for good.
             if (site && !site->mDurganGrab_Left && !site->mDurganGrab_Right)
-                fail(fmt::format("the drop site {} can be lifted from neither side", site->GetObject().Name()));
+                source.Fail(fmt::format("the drop site {} can be lifted from neither side", site->GetObject().Name()));
         }
     }
-    if (m_AllRockToDrop.empty()) fail("the yard needs a pool of big rocks");
-    if (!mTemplate_SmallRockThrowObject) fail("the yard needs a small rock to rain");
+    if (m_AllRockToDrop.empty()) source.Fail("the yard needs a pool of big rocks");
+    if (!mTemplate_SmallRockThrowObject) source.Fail("the yard needs a small rock to rain");
     const Vec4 room = mWhereNotToDropFarFromPlayer_RoomArea_Min;
-    if (room.x >= room.z || room.y >= room.w) fail("the room rectangle is lowest x, lowest z, highest x, highest z");
+    if (room.x >= room.z || room.y >= room.w)
+        source.Fail("the room rectangle is lowest x, lowest z, highest x, highest z");
 }
 
 void DurganDebrisController::Start() {

@@ -112,12 +112,12 @@ void DurganEntity::Check() {
         "DurganHeavyObjectThrow"};
     CheckClips(kClips, "DurganWorldBreaker_Charging", "_Animation_WorldBreakerSlamGround");
     CheckClips(kCarryClips, "DurganWorldBreaker_Charging2", "_Animation_WorldBreakerSlamGround");
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    const Node& source = GetObject().Source();
     // A third threshold would be a phase with no rule of its own, in which no big rock drops.
-    if (m_PercentageOfHealth.size() != 2) fail("the foreman has exactly two health thresholds");
+    if (m_PercentageOfHealth.size() != 2) source.Fail("the foreman has exactly two health thresholds");
     if (!GetComponentInChildren<InteractableEntityCollider>(Inactive::Include))
-        fail("the foreman needs a reach to lift rocks with");
-    if (!PickupAttach) fail("the foreman needs a point to carry rocks at");
+        source.Fail("the foreman needs a reach to lift rocks with");
+    if (!PickupAttach) source.Fail("the foreman needs a point to carry rocks at");
 }
 
 void DurganEntity::Start() {
@@ -483,6 +483,12 @@ void DurganEntity::Attempt_SuperJump(int direction) {
         return;
     if (!IsIdleOrWalking() || m_bPhaseChange || bWorldBreaker_Operating) return;
     PerformSuperJump(direction);
+}
+
+bool DurganEntity::ResumesOwnPlanAfterForwardHeavy() {
+    if (!m_DebrisController || !m_DebrisController->GetClosestLocation(Position())) return false;
+    AI_ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
+    return true;
 }
 
 bool DurganEntity::StandsOnGrabSpot() const {

@@ -67,12 +67,19 @@ public:
     void TurnOnPickupAlert();
     void SetFacingBaseOnRockThrowTarget();
     void SetCounterAttackForWalkingTowardsRock(bool enable);
+    /// Sends his brain back to the rocks while it is held for the rock cycle; true when it did.
     bool AIGoToRockAgainAfterAttack();
+    /// After a combo struck on his way to a rock, he goes back to it: no role is read while his brain is held.
+    bool ResumesOwnPlanAfterCombo() override { return AIGoToRockAgainAfterAttack(); }
+    /// After a forward heavy, he goes to a rock that lies on the ground; the brain held for the cycle could not.
+    bool ResumesOwnPlanAfterForwardHeavy() override;
     /// Clears the yard: the rocks on the ground and every big rock in someone's hands.
     void DestroyAllRocks();
     void Attempt_SuperJump(int direction);
     /// Whether he stands on a grab spot of a rock on the ground, where he is about to lift it.
     bool StandsOnGrabSpot() const;
+    /// A forced attack on a grab spot would break off the lift.
+    bool RefusesForcedAttack() const override { return StandsOnGrabSpot(); }
 
     // The inhale
     void Start_BigBreath();

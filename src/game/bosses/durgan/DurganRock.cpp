@@ -58,14 +58,15 @@ void DurganRock::Awake() {
 }
 
 void DurganRock::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    const Node& source = GetObject().Source();
     if (!mySceneObject || !m_StartFallPosition || !m_TransformRockToFall || !m_RigidbodyRockToFall ||
         !m_ColliderRockToFall || !m_SpriteComponent_Grounded || !m_Collider_Grounded || !m_RockPickupLocation)
-        fail("a big rock needs its root, start point, falling body, floor picture, solid body and pick-up point");
+        source.Fail(
+            "a big rock needs its root, start point, falling body, floor picture, solid body and pick-up point");
     if (mLocations.size() < 2 || !mLocations[1] || mLocations[1]->Name() != "RightSide")
-        fail("a big rock needs two grab spots, the second named RightSide");
+        source.Fail("a big rock needs two grab spots, the second named RightSide");
     if (m_StartFallPosition && m_StartFallPosition->LocalPosition().y <= kHarmfulBelow)
-        fail("a big rock starts its fall above height 10");
+        source.Fail("a big rock starts its fall above height 10");
 }
 
 void DurganRock::Start() {

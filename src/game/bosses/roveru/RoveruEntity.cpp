@@ -67,12 +67,13 @@ void RoveruEntity::Describe(Type<RoveruEntity>& type) {
 
 void RoveruEntity::Check() {
     BossBaseEntity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    const Node& source = GetObject().Source();
     // A third threshold would start a phase change that none of her states ends.
-    if (m_PercentageOfHealth.size() != 2) fail("Roveru has exactly two health thresholds");
-    if (mAllAttackToIgnore.size() < 3) fail("Roveru's ignore list needs three entries, which her phases rewrite");
+    if (m_PercentageOfHealth.size() != 2) source.Fail("Roveru has exactly two health thresholds");
+    if (mAllAttackToIgnore.size() < 3)
+        source.Fail("Roveru's ignore list needs three entries, which her phases rewrite");
     if (CharacterDescription && !CharacterDescription->FindMove("RoveruTKAttack"))
-        fail("Roveru's moves need RoveruTKAttack, which every teleport ends in");
+        source.Fail("Roveru's moves need RoveruTKAttack, which every teleport ends in");
     static constexpr std::array<std::string_view, 28> kClips{"RoveruIdle",
                                                              "RoveruWalk",
                                                              "RoveruGetup",
@@ -140,12 +141,10 @@ void RoveruEntity::CheckForPhaseChange() {
     m_bPhaseChange = false;
     Log::Info("ChangePhaseBaseOnHealthPhase phase number = {0}", m_HealthPhase);
     if (m_HealthPhase == 1) {
-        AIBrain_SetEnable(false);
         AI_ChangeState_NonStandard<AI_Idle>();
         ChangeState<RoveruPhaseChange>(kPhaseChangePriority);
         ChangeToPhase2();
     } else if (m_HealthPhase == kFinalPhase) {
-        AIBrain_SetEnable(false);
         AI_ChangeState_NonStandard<AI_Idle>();
         ChangeState<RoveruPhaseChangeStorm>(kPhaseChangePriority);
         ChangeToPhase3();
@@ -299,20 +298,22 @@ Vec3 RoveruEntity::WhereToLand_Teleport(float distance) {
 bool RoveruEntity::CanTeleportTo(Vec3 position) const {
     const Vec2 band = _SuperHeroLanding_ZRange;
     if (position.z < band.x || position.z > band.y) return false;
-    const float t = band.x == band.y ? 0 : std::clamp((position.z - band.x) / (band.y - band.x), 0.0f, 1.0f);
-    const Vec2 widths = _SuperHeroLanding_X_OutwardRange;
-    const float halfWidth = widths.x + t * (widths.y - widths.x);
+    const float halfWidth = ArenaHalfWidthAt(position.z);
     return -halfWidth <= position.x && position.x <= halfWidth;
 }
 
 Vec3 RoveruEntity::ClampToArena(Vec3 position) const {
-    const Vec2 band = _SuperHeroLanding_ZRange;
-    position.z = std::clamp(position.z, band.x, band.y);
-    const float t = band.x == band.y ? 0 : (position.z - band.x) / (band.y - band.x);
-    const Vec2 widths = _SuperHeroLanding_X_OutwardRange;
-    const float halfWidth = widths.x + t * (widths.y - widths.x);
+    position.z = std::clamp(position.z, _SuperHeroLanding_ZRange.x, _SuperHeroLanding_ZRange.y);
+    const float halfWidth = ArenaHalfWidthAt(position.z);
     position.x = std::clamp(position.x, -halfWidth, halfWidth);
     return position;
+}
+
+float RoveruEntity::ArenaHalfWidthAt(float z) const {
+    const Vec2 band = _SuperHeroLanding_ZRange;
+    const float t = band.x == band.y ? 0 : std::clamp((z - band.x) / (band.y - band.x), 0.0f, 1.0f);
+    const Vec2 widths = _SuperHeroLanding_X_OutwardRange;
+    return widths.x + t * (widths.y - widths.x);
 }
 
 // Reactions

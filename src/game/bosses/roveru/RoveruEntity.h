@@ -92,6 +92,8 @@ private:
     /// Knockdowns are hers only in a phase change or her taunt; otherwise she staggers.
     bool CanBeKnockedDown() const override;
     bool RingIsIdle() const;
+    /// The walkable band narrows or widens with depth, from its width at the near edge to that at the far one.
+    float ArenaHalfWidthAt(float z) const;
 };
 
 /// Lets the move graph fire the force field only once Roveru's ring can be fired.

@@ -75,12 +75,12 @@ void NeedleStichsController::Awake() {
 }
 
 void NeedleStichsController::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (allNeedleStichbullet.empty()) fail("a stitch controller needs its stitches");
-    if (m_GroupOfSingleStichData.size() < 2) fail("a stitch controller needs two layouts or more");
+    const Node& source = GetObject().Source();
+    if (allNeedleStichbullet.empty()) source.Fail("a stitch controller needs its stitches");
+    if (m_GroupOfSingleStichData.size() < 2) source.Fail("a stitch controller needs two layouts or more");
     for (const GroupOfStichBulletPositionAndRotation& group : m_GroupOfSingleStichData) {
         if (group.mSitchData.size() < allNeedleStichbullet.size())
-            fail("each stitch layout needs an entry for every stitch");
+            source.Fail("each stitch layout needs an entry for every stitch");
     }
 }
 
@@ -277,9 +277,9 @@ void NeedleStichBullet::Describe(Type<NeedleStichBullet>& type) {
 }
 
 void NeedleStichBullet::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (!m_transformMovable) fail("a stitch needs m_transformMovable, the part that flies");
-    if (!m_SceneObject_Thread_Collision) fail("a stitch needs the damage volume of its thread");
+    const Node& source = GetObject().Source();
+    if (!m_transformMovable) source.Fail("a stitch needs m_transformMovable, the part that flies");
+    if (!m_SceneObject_Thread_Collision) source.Fail("a stitch needs the damage volume of its thread");
 }
 
 void NeedleStichBullet::OnDestroy() {
@@ -313,81 +313,87 @@ std::vector<Ref<ParticleSystem>> NeedleStichBullet::GetParticleSystems() const {
 }
 
 void NeedleStichBullet::ChangeState(State toChangeTo) {
-    const Ref<VfxManager> effects = VfxManager::Get();
-    const auto setThread = [this](Color colour) {
-        if (m_SpriteThead) m_SpriteThead->color = colour;
-    };
+    VfxManager& effects = *VfxManager::Get();
     switch (toChangeTo) {
         case State::ReadyToShoot:
-            _running.Stop();
-            _running = {};
-            KillFlightEffects();
-            if (m_transformMovable) m_transformMovable->SetLocalPosition({});
-            ShowThread(0);
-            [[fallthrough]];
-        case State::BurnAway:
-            if (mSpriteComponent_Thread) mSpriteComponent_Thread->color = kClear;
-            setThread(kClear);
-            if (m_SceneObject_Thread_Collision) m_SceneObject_Thread_Collision->SetActive(false);
+            PutBack();
+            HideThread(false);
             break;
-        case State::WarningBeforeShooting: {
-            setThread(kWhite);
-            if (effects && m_Template_Thread_Warning) {
-                // Turned before it starts, since its particles keep the way that it faced when they came out.
-                const VfxObject warning =
-                    effects->PlayInWorld(m_Template_Thread_Warning, VfxManager::Flags::None, Position(), false);
-                const Vec3 angles = GetObject().Rotation();
-                if (const Ref<SceneObject> shown = warning.Vfx())
-                    shown->SetRotation({Normalised(angles.x), Normalised(angles.y), Normalised(angles.z) - 90});
-                if (const Ref<SceneObject> shown = warning.Vfx()) shown->SetActive(true);
-                warning.UnpauseVfx();
-            }
-            TVXAudio::PlayOneShot(sfx_thread_intro_warning, Position());
-            _running = StartRoutine(Warning());
-            break;
-        }
-        case State::Shooting:
-            if (m_transformArrowImage) m_transformArrowImage->SetLocalRotation({0, 0, -90});
-            TVXAudio::PlayOneShot(sfx_thread_shoot, Position());
-            if (effects && m_transformArrowImage) {
-                if (m_Template_Thread_Projectile) {
-                    mVFXobject_Projectile = effects->Play(m_Template_Thread_Projectile, *m_transformArrowImage,
-                                                          VfxManager::Flags::InheritParentPosition);
-                }
-                if (m_Template_Thread_Projectile_NeedleOnly) {
-                    mVFXobject_Projectile_NeedleOnly = effects->Play(
-                        m_Template_Thread_Projectile_NeedleOnly, *m_transformArrowImage,
-                        VfxManager::Flags::InheritParentPosition | VfxManager::Flags::InheritParentRotation);
-                }
-            }
-            _running = StartRoutine(Flight());
-            break;
+        case State::BurnAway: HideThread(false); break;
+        case State::WarningBeforeShooting: BeginWarning(effects); break;
+        case State::Shooting: BeginFlight(effects); break;
         case State::ReadyToSetOnFire:
             if (m_transformArrowImage) m_transformArrowImage->SetLocalRotation({});
             if (mVFXobject_Projectile) mVFXobject_Projectile.PauseVfx();
             break;
-        case State::CurrentlyOnFire:
-            KillFlightEffects();
-            if (effects && m_Template_Disburse) {
-                const VfxObject burst =
-                    effects->Play(m_Template_Disburse, GetObject(),
-                                  VfxManager::Flags::FireAndForget | VfxManager::Flags::InheritParentRotation);
-                if (const Ref<SceneObject> shown = burst.Vfx()) {
-                    shown->SetPosition(Position());
-                    if (const auto sizing = shown->GetComponent<SeamstressNeedleDisperseVfx>())
-                        sizing->Setup(m_fDistanceToMove, 0);
-                }
-                VfxHelper::SetSortProxy(burst);
-            }
-            if (m_boxCollider_line) m_boxCollider_line->SetEnabled(true);
-            if (mSpriteComponent_Thread) mSpriteComponent_Thread->color = kClear;
-            setThread(kClear);
-            if (m_SceneObject_Thread_Collision) m_SceneObject_Thread_Collision->SetActive(true);
-            if (m_rigidbody2d_thread) m_rigidbody2d_thread->MoveTo(Vec2(m_rigidbody2d_thread->Position()));
-            break;
+        case State::CurrentlyOnFire: SetThreadAlight(effects); break;
     }
     m_State = toChangeTo;
     m_Action_StateChange.Invoke(static_cast<int>(toChangeTo));
+}
+
+void NeedleStichBullet::PutBack() {
+    _running.Stop();
+    _running = {};
+    KillFlightEffects();
+    if (m_transformMovable) m_transformMovable->SetLocalPosition({});
+    ShowThread(0);
+}
+
+void NeedleStichBullet::HideThread(bool harmful) const {
+    if (mSpriteComponent_Thread) mSpriteComponent_Thread->color = kClear;
+    if (m_SpriteThead) m_SpriteThead->color = kClear;
+    if (m_SceneObject_Thread_Collision) m_SceneObject_Thread_Collision->SetActive(harmful);
+}
+
+void NeedleStichBullet::BeginWarning(VfxManager& effects) {
+    if (m_SpriteThead) m_SpriteThead->color = kWhite;
+    if (m_Template_Thread_Warning) {
+        // Turned before it starts, since its particles keep the way that it faced when they came out.
+        const VfxObject warning =
+            effects.PlayInWorld(m_Template_Thread_Warning, VfxManager::Flags::None, Position(), false);
+        if (const Ref<SceneObject> shown = warning.Vfx()) {
+            const Vec3 angles = GetObject().Rotation();
+            shown->SetRotation({Normalised(angles.x), Normalised(angles.y), Normalised(angles.z) - 90});
+            shown->SetActive(true);
+        }
+        warning.UnpauseVfx();
+    }
+    TVXAudio::PlayOneShot(sfx_thread_intro_warning, Position());
+    _running = StartRoutine(Warning());
+}
+
+void NeedleStichBullet::BeginFlight(VfxManager& effects) {
+    if (m_transformArrowImage) m_transformArrowImage->SetLocalRotation({0, 0, -90});
+    TVXAudio::PlayOneShot(sfx_thread_shoot, Position());
+    if (m_transformArrowImage && m_Template_Thread_Projectile) {
+        mVFXobject_Projectile = effects.Play(m_Template_Thread_Projectile, *m_transformArrowImage,
+                                             VfxManager::Flags::InheritParentPosition);
+    }
+    if (m_transformArrowImage && m_Template_Thread_Projectile_NeedleOnly) {
+        mVFXobject_Projectile_NeedleOnly =
+            effects.Play(m_Template_Thread_Projectile_NeedleOnly, *m_transformArrowImage,
+                         VfxManager::Flags::InheritParentPosition | VfxManager::Flags::InheritParentRotation);
+    }
+    _running = StartRoutine(Flight());
+}
+
+void NeedleStichBullet::SetThreadAlight(VfxManager& effects) {
+    KillFlightEffects();
+    if (m_Template_Disburse) {
+        const VfxObject burst =
+            effects.Play(m_Template_Disburse, GetObject(),
+                         VfxManager::Flags::FireAndForget | VfxManager::Flags::InheritParentRotation);
+        if (const Ref<SceneObject> shown = burst.Vfx()) {
+            shown->SetPosition(Position());
+            if (const auto sizing = shown->GetComponent<SeamstressNeedleDisperseVfx>())
+                sizing->Setup(m_fDistanceToMove, 0);
+        }
+        VfxHelper::SetSortProxy(burst);
+    }
+    if (m_boxCollider_line) m_boxCollider_line->SetEnabled(true);
+    HideThread(true);
+    if (m_rigidbody2d_thread) m_rigidbody2d_thread->MoveTo(Vec2(m_rigidbody2d_thread->Position()));
 }
 
 Routine NeedleStichBullet::Warning() {

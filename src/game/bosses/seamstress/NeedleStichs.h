@@ -10,6 +10,10 @@
 #include "game/space/effects/VfxObject.h"
 #include "game/space/entity/Entity.h"
 
+namespace kqExternals {
+class VfxManager;
+} // namespace kqExternals
+
 namespace engine {
 class Collider2D;
 class ParticleSystem;
@@ -140,6 +144,13 @@ private:
     void OnDestroy() override;
     void Check() override;
 
+    /// Back at the start of its line, with nothing of the last flight left.
+    void PutBack();
+    /// Clears both thread sprites; the thread's damage volume stays on only while it burns.
+    void HideThread(bool harmful) const;
+    void BeginWarning(kqExternals::VfxManager& effects);
+    void BeginFlight(kqExternals::VfxManager& effects);
+    void SetThreadAlight(kqExternals::VfxManager& effects);
     void KillFlightEffects();
     void ShowThread(float length) const;
     void PlayWallHit(Ref<SceneObject> anchor) const;

@@ -111,28 +111,28 @@ void SeamstressController::Awake() {
 }
 
 void SeamstressController::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
+    const Node& source = GetObject().Source();
     // Her template leaves the room's parts to the scene; a scene that places her gives them all.
     bool placed = m_BulletHellController || m_needleStichsController;
     for (int location = 0; location < 6; ++location) placed = placed || Anchor(location);
-    if (!m_hurtBox || !m_hurtBox_WhenUnattackable) fail("the Seamstress's director needs both hurt boxes");
+    if (!m_hurtBox || !m_hurtBox_WhenUnattackable) source.Fail("the Seamstress's director needs both hurt boxes");
     if (!m_sceneObject_ProjectileReflectionCollider ||
         m_sceneObject_ProjectileReflectionCollider->Name() != "ProjectileReflectionCollider")
-        fail("the Seamstress needs a \"ProjectileReflectionCollider\" for her needle to strike");
-    if (!m_sceneObject_ProjectileReflectionCollider_Blocker) fail("the Seamstress needs her shield blocker");
+        source.Fail("the Seamstress needs a \"ProjectileReflectionCollider\" for her needle to strike");
+    if (!m_sceneObject_ProjectileReflectionCollider_Blocker) source.Fail("the Seamstress needs her shield blocker");
     if (!placed) return;
     for (int location = 0; location < 6; ++location) {
-        if (!Anchor(location)) fail(fmt::format("the Seamstress's anchor {} is missing", location));
+        if (!Anchor(location)) source.Fail(fmt::format("the Seamstress's anchor {} is missing", location));
     }
     if (!m_transfromFlyTowardsLocation_BottomLeft || !m_transfromFlyTowardsLocation_BottomRight)
-        fail("the Seamstress needs both bottom anchors");
+        source.Fail("the Seamstress needs both bottom anchors");
     // Her attacks fire patterns up to the tenth; one that is missing never ends, and nor does the attack.
     if (!m_BulletHellController || m_BulletHellController->PatternCount() < kPatterns)
-        fail(fmt::format("the Seamstress needs a bullet pattern shooter with {} patterns", kPatterns));
-    if (!m_BulletReflectiveController) fail("the Seamstress needs her needle, m_BulletReflectiveController");
-    if (!m_needleStichsController) fail("the Seamstress needs her m_needleStichsController");
+        source.Fail(fmt::format("the Seamstress needs a bullet pattern shooter with {} patterns", kPatterns));
+    if (!m_BulletReflectiveController) source.Fail("the Seamstress needs her needle, m_BulletReflectiveController");
+    if (!m_needleStichsController) source.Fail("the Seamstress needs her m_needleStichsController");
     if (!m_FloatingChasingObjectManager || !m_FloatingChasingObjectManager_CreateFour)
-        fail("the Seamstress needs both chaser spawners");
+        source.Fail("the Seamstress needs both chaser spawners");
 }
 
 void SeamstressController::Start() {

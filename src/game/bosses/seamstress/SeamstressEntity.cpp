@@ -51,11 +51,11 @@ void SeamstressEnitity::Awake() {
 
 void SeamstressEnitity::Check() {
     BossBaseEntity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (!GetComponent<SeamstressController>()) fail("the Seamstress needs her SeamstressController");
-    if (!GetComponent<SeamstressInput>()) fail("the Seamstress needs her SeamstressInput");
-    if (!mTVX_EventToCallWhenDead) fail("the Seamstress needs mTVX_EventToCallWhenDead, the flag of her defeat");
-    if (!m_hurtBox || !m_hurtBox_WhenUnattackable) fail("the Seamstress needs both of her hurt boxes");
+    const Node& source = GetObject().Source();
+    if (!GetComponent<SeamstressController>()) source.Fail("the Seamstress needs her SeamstressController");
+    if (!GetComponent<SeamstressInput>()) source.Fail("the Seamstress needs her SeamstressInput");
+    if (!mTVX_EventToCallWhenDead) source.Fail("the Seamstress needs mTVX_EventToCallWhenDead, the flag of her defeat");
+    if (!m_hurtBox || !m_hurtBox_WhenUnattackable) source.Fail("the Seamstress needs both of her hurt boxes");
     CheckClips(SeamstressClips());
     // Without these two events the needle is never thrown, and she never leaves the floor after her cyclone.
     CheckClips({}, "needlehunter", "AI_FireReflector_Now");

@@ -42,14 +42,14 @@ void Seamstress_SchoolgirlSpawning::Describe(Type<Seamstress_SchoolgirlSpawning>
 }
 
 void Seamstress_SchoolgirlSpawning::Check() {
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (!_Template_SchoolGirl) fail("the schoolgirl spawner needs its _Template_SchoolGirl");
-    if (!_SpawnLocationLeft || !_SpawnLocationRight) fail("the schoolgirl spawner needs both spawn points");
+    const Node& source = GetObject().Source();
+    if (!_Template_SchoolGirl) source.Fail("the schoolgirl spawner needs its _Template_SchoolGirl");
+    if (!_SpawnLocationLeft || !_SpawnLocationRight) source.Fail("the schoolgirl spawner needs both spawn points");
     // Only a class name with "SchoolGirl" in it holds back the next pair while one is left.
     const Ref<EnemyEnitity> girl =
         _Template_SchoolGirl ? _Template_SchoolGirl->Root().GetComponent<EnemyEnitity>() : nullptr;
     if (_Template_SchoolGirl && (!girl || girl->ClassName.find(kSchoolGirl) == std::string::npos))
-        fail("the schoolgirl spawner's template must be an enemy whose ClassName contains \"SchoolGirl\"");
+        source.Fail("the schoolgirl spawner's template must be an enemy whose ClassName contains \"SchoolGirl\"");
 }
 
 void Seamstress_SchoolgirlSpawning::SpawnSchoolGirl_FromSeamstress() {

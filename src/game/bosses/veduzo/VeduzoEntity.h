@@ -78,8 +78,8 @@ public:
     static uint32_t RecordAfterRun(float runSeconds, uint32_t record);
 
     // Forms
-    std::string GetIdleName() const;
-    std::string GetWalkName() const;
+    std::string GetIdleName() const override;
+    std::string GetWalkName() const override;
     Forms CurrentForm() const { return _currentForm; }
     void SetCurrentForm(Forms form) { _currentForm = form; }
     /// The form's name as her clips spell it.
@@ -121,6 +121,8 @@ public:
     bool DoQuickAttackAfterInferno();
     bool DoWallJumpAfterLanding();
     void SetAttackToIgnore();
+    /// Her kinds depend on what of hers is still on the floor.
+    void BeforeAttackDraw() override { SetAttackToIgnore(); }
     void TurnOffProjectiles();
     void EnableVFXOnWall(bool enable);
     void PlayRabbitMirage_PhaseIn();

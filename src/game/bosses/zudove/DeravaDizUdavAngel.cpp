@@ -110,13 +110,14 @@ void DeravaDizUdavAngel::Check() {
                                                               "ZudoveAngelLaserMouth", "DuzaAngelHurt",
                                                               "DuzaAngelLaserEyes",    "DuzaAngelLaserMouth"};
     BossBaseEntity::CheckFighterClips(*this, kClips, kMustEnd);
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (!_LaserEyes) fail("the angel needs the spawner of its eye laser");
+    const Node& source = GetObject().Source();
+    if (!_LaserEyes) source.Fail("the angel needs the spawner of its eye laser");
     if (_vfx_Trail.size() < 2 || _vfx_Dissapear.size() < 2 || _Angel_SpawningSFX_VO.size() < 2 ||
         _Angel_gethitSFX_VO.size() < 2) {
-        fail("the angel needs an effect and a voice for each twin");
+        source.Fail("the angel needs an effect and a voice for each twin");
     }
-    if (StartingStamina < kBodyStamina) fail("the angel's stamina is written back to 10000, so it must start there");
+    if (StartingStamina < kBodyStamina)
+        source.Fail("the angel's stamina is written back to 10000, so it must start there");
 }
 
 std::string DeravaDizUdavAngel::AnimationName(std::string_view duzaName, std::string_view suffix) const {

@@ -96,24 +96,24 @@ void DeravaDizUdavBossEntity::Start() {
 
 void DeravaDizUdavBossEntity::Check() {
     BossBaseEntity::Check();
-    const auto fail = [this](std::string_view fault) { GetObject().Source().Fail(std::string(fault)); };
-    if (m_PercentageOfHealth.size() != kThresholds) fail("the twins need exactly three health thresholds");
-    if (!_TVXEvent_BossDefeatFinal) fail("the twins need the flag of their final defeat");
+    const Node& source = GetObject().Source();
+    if (m_PercentageOfHealth.size() != kThresholds) source.Fail("the twins need exactly three health thresholds");
+    if (!_TVXEvent_BossDefeatFinal) source.Fail("the twins need the flag of their final defeat");
     // The rest is the room's wiring, which only a placed fight has.
     if (!Body(Twin::Zudove) && !Body(Twin::Duza)) return;
     if (!Body(Twin::Zudove) || Body(Twin::Zudove)->ClassName != "Zudove" || !Body(Twin::Duza) ||
         Body(Twin::Duza)->ClassName != "Duza") {
-        fail("the twins' first body is Zudove and the second Duza");
+        source.Fail("the twins' first body is Zudove and the second Duza");
     }
     if (Body(Twin::Duza) && !Body(Twin::Duza)->_FishRainController)
-        fail("Duza throws her fish from the room's rain controller, which she needs");
-    if (!_Angel) fail("the twins need their angel");
-    if (_Angel && _Angel->GetObject().ActiveSelf()) fail("the angel waits, inactive, until it rises");
-    if (!_RageWheel_Spline || !_RageWheel_Spline->loop) fail("the rage wheel needs a closed path");
+        source.Fail("Duza throws her fish from the room's rain controller, which she needs");
+    if (!_Angel) source.Fail("the twins need their angel");
+    if (_Angel && _Angel->GetObject().ActiveSelf()) source.Fail("the angel waits, inactive, until it rises");
+    if (!_RageWheel_Spline || !_RageWheel_Spline->loop) source.Fail("the rage wheel needs a closed path");
     if (!_Transform_LocationOfStartDoubleTornado || !_Transform_LocationOfStartRageWheel_Air)
-        fail("the twins need the marks where their joint attacks start");
+        source.Fail("the twins need the marks where their joint attacks start");
     if (!_CameraTargetGroup || _CameraTargetGroup->members.size() != 4)
-        fail("the twins' camera group holds player one, player two, Duza and Zudove");
+        source.Fail("the twins' camera group holds player one, player two, Duza and Zudove");
 }
 
 // The shared pool
@@ -158,27 +158,20 @@ bool DeravaDizUdavBossEntity::PassesBelow(const std::vector<float>& fractions, f
 }
 
 void DeravaDizUdavBossEntity::CheckAndPerformDoubleTeam() {
-    const auto threshold = [this](size_t index) {
-        return index < m_HealthByValue.size() ? static_cast<float>(m_HealthByValue[index]) : 0.0f;
-    };
-    const auto pool = static_cast<float>(Stamina());
     switch (FightPhase()) {
         case kFightPhaseTornado:
-            if (PassesBelow(_Phase2_DoubleTeam, InverseLerp(threshold(1), threshold(0), pool), _Phase2_LastPercentage))
-                StartDoubleTornado();
+            if (PassesBelow(_Phase2_DoubleTeam, ShareOfPhaseLeft(), _Phase2_LastPercentage)) StartDoubleTornado();
             break;
-        case kFightPhaseRageWheel: {
-            const float low = m_HealthByValue.size() >= 3 ? threshold(2) : 0;
-            if (!PassesBelow(_Phase3_DoubleTeam, InverseLerp(low, threshold(1), pool), _Phase3_LastPercentage)) break;
+        case kFightPhaseRageWheel:
+            if (!PassesBelow(_Phase3_DoubleTeam, ShareOfPhaseLeft(), _Phase3_LastPercentage)) break;
             if (lastDoubleTeamAttack == 1) {
                 StartDoubleTornado();
             } else {
                 StartRageWheel();
             }
             break;
-        }
         case kFightPhaseAngel: {
-            _Phase4_LastPercentage = threshold(2) == 0 ? 0 : std::min(1.0f, pool / threshold(2));
+            _Phase4_LastPercentage = ShareOfPhaseLeft();
             if (!_BossThatGotHitLast_Died || _BossThatGotHitLast != _BossThatGotHitLast_Died || !_Angel || !bOnPhase4 ||
                 !_Angel->GetObject().ActiveInHierarchy()) {
                 break;

@@ -2,10 +2,6 @@
 
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
-#include "game/bosses/durgan/DurganDebrisController.h"
-#include "game/bosses/durgan/DurganEntity.h"
-#include "game/bosses/durgan/DurganStates.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/ai/AIStates.h"
 #include "game/enemies/ai/EnemyInput.h"
@@ -66,8 +62,7 @@ bool AI_MoveToAttackRange::CanUseAttack(int inAttackType) const {
 
 void AI_MoveToAttackRange::GetRandomAttack() {
     EnemyEnitity& enemy = *Enemy();
-    // The conjuror's kinds depend on what of hers is still on the floor.
-    if (const Ref<VeduzoEntity> veduzo = Ref(&enemy).As<VeduzoEntity>()) veduzo->SetAttackToIgnore();
+    enemy.BeforeAttackDraw();
     BuildAttackList(*enemy._AISetting);
     if (enemy.IsCarryingPickupObject()) {
         mAttackType = AttackType::Weapon_Attack_Multiple;
@@ -248,10 +243,7 @@ void AI_DoAttack_QuickCombo::OnUpdate() {
     if (enemy.AnimBreakoutEnabled && enemy.HasHitTarget) DoAttack();
     if (nFrameSinceLastAttack <= kFramesBeforeComboEnds) return;
     if (!enemy.IsAnimFinished() && !enemy.Fsm->IsCurrentState<EnemyClimb>()) return;
-    // A foreman who struck out on his way to a rock goes back to it; no role is read while his brain is held.
-    if (const auto foreman = Ref<EnemyEnitity>(&enemy).As<DurganEntity>();
-        foreman && foreman->AIGoToRockAgainAfterAttack())
-        return;
+    if (enemy.ResumesOwnPlanAfterCombo()) return;
     ReadRoleAgain();
 }
 
@@ -270,13 +262,7 @@ void AI_DoAttack_QuickCombo::Chase(Ref<CombatEntity> target) {
 
 void AI_DoAttack_ForwardHeavy::OnUpdate() {
     const Ref<EnemyEnitity> enemy = Enemy();
-    const auto foreman = enemy.As<DurganEntity>();
-    // The foreman's brain is held during his rock cycle, so the role could not be read again: he would stand here.
-    if (foreman && !IsClimbing() && enemy->IsAnimFinished() && foreman->m_DebrisController &&
-        foreman->m_DebrisController->GetClosestLocation(foreman->Position())) {
-        ChangeState_NonStandard<AI_Durgan_GoToRock>(-1);
-        return;
-    }
+    if (!IsClimbing() && enemy->IsAnimFinished() && enemy->ResumesOwnPlanAfterForwardHeavy()) return;
     AI_DoAttack_Press::OnUpdate();
 }
 

@@ -37,7 +37,6 @@ public:
     static void Describe(Type<EnemyDataRoomSpawns>& type);
 
     std::vector<ActSpawn>& ActSpawns() { return _actSpawns; }
-    void SetActSpawns(std::vector<ActSpawn> spawns) { _actSpawns = std::move(spawns); }
 
     /// Compared with the start of the scene's name.
     std::string RoomName;

@@ -1,7 +1,6 @@
 #include "game/enemies/states/EnemyLocomotionStates.h"
 
 #include "engine/physics/RigidBody.h"
-#include "game/bosses/veduzo/VeduzoEntity.h"
 #include "game/enemies/ai/EnemyInput.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/space/navigation/EnemyNavMeshAgent.h"
@@ -65,9 +64,7 @@ void StopBody(EnemyEnitity& enemy) {
 } // namespace
 
 std::string EnemyIdle::EnterAnim() const {
-    // The conjuror's idle and walk are those of her current form.
-    if (const Ref<VeduzoEntity> veduzo = Owner().As<VeduzoEntity>()) return veduzo->GetIdleName();
-    return EnemyStates::EnterAnim();
+    return Self().GetIdleName();
 }
 
 void EnemyIdle::OnEnter() {
@@ -94,8 +91,7 @@ void EnemyIdle::OnUpdate() {
 }
 
 std::string EnemyWalk::EnterAnim() const {
-    if (const Ref<VeduzoEntity> veduzo = Owner().As<VeduzoEntity>()) return veduzo->GetWalkName();
-    return EnemyStates::EnterAnim();
+    return Self().GetWalkName();
 }
 
 void EnemyWalk::OnEnter() {

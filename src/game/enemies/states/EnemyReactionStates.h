@@ -77,7 +77,10 @@ protected:
     std::string_view AnimSuffix() const override { return "LieGround"; }
 
 private:
+    /// Seconds left of a boss's own lying time.
     float _lieTimer = 0;
+    // For all their names, these are no debugging aid: they are how long an ordinary enemy, neither boss nor twin,
+    // lies before it gets up, counted up in seconds.
     bool _DebugIsNormalEnemy = true;
     float _Debug_LieTimer = 0;
     float _Debug_LieTimerUpCounter = 1.25f;

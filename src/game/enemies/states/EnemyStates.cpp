@@ -1,6 +1,5 @@
 #include "game/enemies/states/EnemyStates.h"
 
-#include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/input/Rumble.h"
 #include "game/devtools/GameplayTweaks.h"
