@@ -40,7 +40,7 @@ void ChapterManager::SkipToChapter(int chapterIndex) {
     if (chapterIndex < 0 || chapterIndex >= static_cast<int>(chapters.size()))
         throw std::out_of_range(fmt::format("chapterIndex {} is outside 0 to {}", chapterIndex, chapters.size()));
     if (currentChapterIndex >= chapterIndex) return Log::Error("Cannot skip to previous chapters.");
-    if (const Ref<UI_DebugMenu_Manager> menu = UI_DebugMenu_Manager::Instance()) menu->CloseMenu();
+    if (const Ref<UI_DebugMenu_Manager> menu = UI_DebugMenu_Manager::Instance()) menu->CloseMenuForPlay();
 
     Rewards rewards;
     for (int index = currentChapterIndex; index < chapterIndex; ++index) GrantChapter(chapters[index], rewards);

@@ -92,6 +92,10 @@ void UI_DebugMenu_Manager::BuildRows() {
 }
 
 void UI_DebugMenu_Manager::OpenMenu() {
+    if (!Open) {
+        _stateAtOpening = GameState::CurrentState;
+        _timeScaleAtOpening = Time::Scale();
+    }
     OnEnable();
     if (_inputSystem) _inputSystem->Enable();
     GameState::CurrentState = GameStates::Paused;
@@ -106,7 +110,14 @@ void UI_DebugMenu_Manager::CloseMenu() {
         _inputSystem->Disable();
     }
     if (_menu) _menu->SetActive(false);
+    if (!Open) return;
     Open = false;
+    GameState::CurrentState = _stateAtOpening;
+    Time::SetScale(_timeScaleAtOpening);
+}
+
+void UI_DebugMenu_Manager::CloseMenuForPlay() {
+    CloseMenu();
     GameState::CurrentState = GameStates::Playing;
     Time::SetScale(1);
 }

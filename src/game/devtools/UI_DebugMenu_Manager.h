@@ -4,6 +4,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/boot/IAssetable.h"
+#include "game/core/variables/GameState.h"
 
 namespace engine {
 class RectTransform;
@@ -27,7 +28,10 @@ public:
     static Ref<UI_DebugMenu_Manager> Instance() { return s_instance; }
 
     void OpenMenu();
+    /// Puts back the mode and time scale that the opening found, so that a menu or prompt underneath answers again.
     void CloseMenu();
+    /// Closes it for a shortcut that takes the game somewhere else (a scene or a chapter), which is played at once.
+    void CloseMenuForPlay();
     /// Opens and closes it, for a developer key.
     void ToggleMenu();
     void SkipToChapter(int index);
@@ -58,6 +62,8 @@ private:
     Ref<Template> _debuggableOption;
     Ref<RectTransform> _debuggableOptionSpawnParent;
     Vec2 _debuggableOptionSpawnParentStartSize{};
+    GameStates _stateAtOpening = GameStates::Playing;
+    float _timeScaleAtOpening = 1;
     Ref<Data_Store> _debugEquipStoreData;
     Ref<Data_Store> _debugUseableStoreData;
     Ref<Data_Store> _debugQuestItemsStoreData;

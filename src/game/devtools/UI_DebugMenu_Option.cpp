@@ -165,7 +165,7 @@ void UI_DebugMenu_ValueHolder::ShowIncrement() {
 
 void UI_DebugMenu_ValueHolder::HandleScene() {
     if (!_currentSceneValue) return;
-    if (const Ref<UI_DebugMenu_Manager> menu = UI_DebugMenu_Manager::Instance()) menu->CloseMenu();
+    if (const Ref<UI_DebugMenu_Manager> menu = UI_DebugMenu_Manager::Instance()) menu->CloseMenuForPlay();
     SceneLoader& loader = *SceneLoader::instance();
     loader.ActiveScene = _currentSceneValue;
     loader.LoadActiveScene(-1, false);

@@ -116,6 +116,25 @@ TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAnswersAgain) {
+    struct Found {
+        GameStates state;
+        float scale;
+    };
+    for (const Found found : {Found{GameStates::Playing, 1}, Found{GameStates::Paused, 0},
+                              Found{GameStates::Tutorial, 0}, Found{GameStates::Playing, 0.5f}}) {
+        GameState::CurrentState = found.state;
+        Time::SetScale(found.scale);
+        OpenByKey();
+        EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+        VirtualKeys::Press(Key::F1);
+        RunFrames(2);
+        EXPECT_FALSE(menu->Open);
+        EXPECT_EQ(GameState::CurrentState, found.state);
+        EXPECT_EQ(Time::Scale(), found.scale);
+    }
+}
+
 TEST_F(DebugMenuTest, TheLongestRowUnfoldsWithinTheView) {
     OpenByKey();
     GoToRow("GameplayTweaks");
@@ -264,6 +283,9 @@ TEST_F(DebugMenuTest, TheCursorActsOncePerPressAndNeverDiagonally) {
 }
 
 TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
+    // Opened over a paused screen: the scene it loads is played all the same.
+    GameState::CurrentState = GameStates::Paused;
+    Time::SetScale(0);
     menu->OpenMenu();
     const Ref<UI_DebugMenu_SceneOptionLoader> scenes = Scenes::FindObject("DebugMenu")
                                                            ->FindChild("Panel/View/List/Scenes")
@@ -280,6 +302,8 @@ TEST_F(DebugMenuTest, TheSceneListHoldsTheWorldScenesAndLoadsOne) {
     Press("Jump");
     EXPECT_FALSE(menu->Open);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "World_1_Canteen"; }));
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(DebugMenuTest, EverySceneOfTheListLoads) {
