@@ -97,14 +97,21 @@ void ShootDezodaAttacks(Gallery& gallery, BossBaseEntity& boss) {
             [&] { return dezoda.Fsm->IsCurrentState<EnemyIdle>() || dezoda.Fsm->IsCurrentState<EnemyWalk>(); },
             kLongestWait);
     };
-    whenCalm();
-    dezoda.StartSholderTackle();
+    // A swing that her brain has just asked for would outrank the attack, which then gives itself up: her brain is
+    // switched off first, and the attack switches it on again when it ends.
+    const auto startWhenCalm = [&](const std::function<void()>& start) {
+        whenCalm();
+        dezoda.AIBrain_SetEnable(false);
+        game.RunFrames(2);
+        whenCalm();
+        RefillPlayers();
+        start();
+    };
+    startWhenCalm([&] { dezoda.StartSholderTackle(); });
     shootWhen("charge", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_ShoulderTackle_Running>(); });
     game.RunUntil(
         "the charge's end", [&] { return !dezoda.mbCurrentlyTackle; }, kLongestWait);
-    whenCalm();
-    RefillPlayers();
-    dezoda.StartMeteor();
+    startWhenCalm([&] { dezoda.StartMeteor(); });
     shootWhen("meteor", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_ChaseInAir>(); });
     shootWhen("landing", [&] { return dezoda.Fsm->IsCurrentState<Dezoda_Meteor_Landing>(); });
     game.RunUntil(
