@@ -56,18 +56,12 @@ namespace {
 using namespace TVX;
 
 constexpr int kActs = 6;
-/// A foe this near in x is fought before the walk goes on.
-constexpr float kFightReachX = 9;
-/// This near the door that it makes for, the bot goes through rather than fight.
-constexpr float kSlipThroughDistance = 3;
 /// Each step of the credits takes input only after two seconds.
 constexpr int kFramesBetweenCreditsPresses = 150;
-/// A fight in which the player stays within this of one place, and the foe loses nothing, for this long, is a
-/// standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
+/// A fight in which the player stays within this of one place, and the foe loses nothing, for a standoff's time, is
+/// a standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
 /// goes round to the foe.
 constexpr float kStandoffRoom = 2;
-constexpr int kFramesOfAStandoff = 5 * 60;
-constexpr int kFramesToLeaveStreetFights = 15 * 60;
 constexpr int kFramesOfClosingIn = 180;
 constexpr float kMiddleOfTheFloorZ = -2.75f;
 constexpr float kClearOfTheLane = 0.75f;
@@ -225,8 +219,7 @@ void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
         if (settings.hard) mode += " --hard";
         last = game.RunInNewProcess(mode);
         if (last.is_discarded() || !last.contains("ok")) return game.Fail("a character's errands gave no report");
-        for (const Json& failure : last.value("failures", Json::array()))
-            game.Fail(fmt::format("as {}: {}", EnumName(character), failure.value("problem", "")));
+        game.FailAsIn(last, fmt::format("as {}", EnumName(character)));
         const Json errands = last.value("errands", Json::object());
         for (const Json& item : errands.value("bought", Json::array())) bought.push_back(item);
         for (const Json& kind : errands.value("recruited", Json::array())) recruited.push_back(kind);
@@ -274,8 +267,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
         weapons += WeaponsTakenUp::In(last);
-        for (const Json& failure : last.value("failures", Json::array()))
-            game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
+        game.FailAsIn(last, fmt::format("in process {}", processes));
         const int acts = last["acts"].get<int>();
         if (last["ok"] != true || last["credits"] == true || !last["stopped_at"].get<std::string>().empty() ||
             acts == previousActs)
@@ -460,17 +452,7 @@ private:
             for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
             return;
         }
-        if (ConversationPlaying()) {
-            // Held, a face button skips a conversation or a movie.
-            _travel.Interrupt();
-            return _game.Pad(0).Hold("Jump");
-        }
-        if (ScreenWantsAnswer()) {
-            _travel.Interrupt();
-            if (--_answerWait > 0) return;
-            _answerWait = kFramesBetweenAnswers;
-            return _game.Pad(0).Press("Jump");
-        }
+        if (_travel.SkipConversation() || _travel.AnswerTheScreen(_answerWait)) return;
         if (scene == "Credits") return WatchTheCredits();
         if (_settings.complete && StoreOpen()) return _errands.Shop(scene);
         if (ContinuePromptOpen() || boss) {
@@ -509,8 +491,7 @@ private:
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
         // Where the middle of the floor throws them back, they keep walking along the wall instead.
-        const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
-                          !_travel.KeepingToTheWall() && !LeavingStreetFights();
+        const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights();
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
         if (foe && self && (ScreenLock::Instance() || keeping || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
