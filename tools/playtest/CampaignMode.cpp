@@ -555,6 +555,10 @@ private:
             StopWalking();
             return _errands.Take();
         }
+        if (_errands.WaitingForRecruits(scene)) {
+            StopWalking();
+            return _errands.WaitForRecruits();
+        }
         std::set<std::string> goals = _errands.Goals();
         if (goals.empty()) {
             _errandsDone = true;
