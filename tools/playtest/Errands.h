@@ -38,6 +38,7 @@ public:
     void Look(const std::string& scene);
     /// Rooms that the walk finds no way into: it goes on without them.
     void GiveUpOn(const std::set<std::string>& rooms);
+    bool GaveUpOn(const std::string& room) const { return _unreachable.contains(room); }
     /// The rooms that it is going to next, nearest first by nothing but the order of the city; none once nothing is
     /// left that it knows how to do.
     std::set<std::string> Goals() const;
