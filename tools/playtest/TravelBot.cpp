@@ -36,6 +36,9 @@ constexpr float kEaseDistance = 0.6f;
 constexpr int kFramesToHold = 150;
 /// A door towards the goals that stays shut this long, with no fight to win, is shut for good.
 constexpr int kFramesToGiveUpOnAShutDoor = 20 * 60;
+/// A door that the players have walked to and held the button at this long, without a break, takes nobody through:
+/// it is left alone from then on, as a shut one.
+constexpr int kFramesToGiveUpOnADoor = 60 * 60;
 /// A player that has not moved for this long, though it walks, is caught on something and jumps.
 constexpr int kFramesCaught = 45;
 constexpr int kFramesOfADetour = 240;
@@ -106,6 +109,7 @@ void TravelBot::Interrupt() {
     std::ranges::fill(_lastPositions, Vec3());
     _heading = nullptr;
     _holdFrames = 0;
+    _headingFrames = 0;
 }
 
 void TravelBot::ForgetTheCity() {
@@ -142,6 +146,10 @@ bool TravelBot::AnswerTheScreen(int& wait) {
     return true;
 }
 
+bool TravelBot::Usable(const Door& door) const {
+    return IsOpen(door) && !_refused.contains(_room + "/" + door.GetObject().Name());
+}
+
 bool TravelBot::NearDoor(float distance) const {
     const Ref<TVX::Player> lead = PlayerOf(0);
     return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
@@ -154,13 +162,14 @@ void TravelBot::Look() {
         _room = room;
         ++_visits;
         _heading = nullptr;
+        _headingFrames = 0;
         _shutFrames = 0;
         std::ranges::fill(_lastPositions, Vec3());
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
         exits.push_back(
-            {door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits});
+            {door->GetObject().Name(), door->GetDoorData().ToScene, Usable(*door), ActsComplete(), _visits});
     _rooms[room] = std::move(exits);
 }
 
@@ -196,7 +205,7 @@ Ref<Door> TravelBot::BestUntried() const {
     };
     for (const Ref<Door>& door : DoorsHere()) {
         const std::string& to = door->GetDoorData().ToScene;
-        if (!IsOpen(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
+        if (!Usable(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
         if (!best || score(*door) < score(*best)) best = door;
     }
     return best;
@@ -346,9 +355,16 @@ void TravelBot::Step() {
         if (++_throwFrames % kFramesBetweenThrowPresses == 0) pad.Press("HeavyAttack");
     }
     if (handsFull) return;
-    if (!_heading || !_heading->IsActiveAndEnabled() || !IsOpen(*_heading)) {
+    if (!_heading || !_heading->IsActiveAndEnabled() || !Usable(*_heading)) {
         _heading = Choose();
         _holdFrames = 0;
+        _headingFrames = 0;
+    }
+    if (_heading && ++_headingFrames > kFramesToGiveUpOnADoor) {
+        Log::Info("travel: the door {} of {} takes nobody through; it is left alone", _heading->GetObject().Name(),
+                  _room);
+        _refused.insert(_room + "/" + _heading->GetObject().Name());
+        return Interrupt();
     }
     if (!_heading) {
         for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
