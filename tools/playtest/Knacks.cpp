@@ -222,35 +222,13 @@ void Knacks::ThrowAndCatch(Drill drill) {
     const int thrower = drill == Drill::Boomerang ? 0 : 1;
     const int catcher = 0;
     const Ref<Player> throwing = PlayerNumber(thrower);
-    const Ref<Player> catching = PlayerNumber(catcher);
-    if (!throwing || !catching) return;
+    if (!throwing || !PlayerNumber(catcher)) return;
     _thing = Find(ThingOf(static_cast<int>(drill)));
     if (!_thing) return NextTry(drill);
     if (++_stepFrames > kFramesOfAStep && _step != Step::Catch) return NextTry(drill);
     VirtualPad& throwPad = _game.Pad(thrower);
     switch (_step) {
-        case Step::Fetch: {
-            if (throwing->PickupObject() == _thing) {
-                _step = Step::Places;
-                _stepFrames = 0;
-                return throwPad.ReleaseAll();
-            }
-            // Whatever else the hands hold is put down first: a guard drops it.
-            if (throwing->IsCarryingPickupObject()) return throwPad.Hold("Block", _stepFrames % 20 < 10);
-            throwPad.Hold("Block", false);
-            const Vec3 at = _thing->GetObject().Position();
-            const Vec3 apart = at - throwing->Position();
-            const Ref<PlayerInput> hands = throwing->Input();
-            const bool onIt = std::abs(apart.x) <= kOnIt && std::abs(apart.z) <= kLane;
-            const bool inReach = hands && hands->InInteractRange && hands->InteractType == InteractEntityType::Pickup;
-            if (!onIt && !(inReach && std::abs(apart.x) < 1 && std::abs(apart.z) <= kLane)) {
-                GoTo(thrower, at);
-                return;
-            }
-            throwPad.Move({});
-            if (++_pressFrames % kFramesBetweenPresses == 0) throwPad.Press("QuickAttack");
-            return;
-        }
+        case Step::Fetch: return Fetch(thrower);
         case Step::Places: {
             if (throwing->PickupObject() != _thing) return NextTry(drill);
             // Towards the middle of the gym, where the floor is open: the boomerang is thrown that way from where it
@@ -273,32 +251,58 @@ void Knacks::ThrowAndCatch(Drill drill) {
                 _stepFrames = 0;
             }
             return;
-        case Step::Catch: {
-            VirtualPad& catchPad = _game.Pad(catcher);
-            catchPad.Move({});
-            if (catching->PickupObject() == _thing) {
-                catchPad.Release("Block");
-                _step = Step::Fetch;
-                _stepFrames = 0;
-                _guardRaised = false;
-                // A catch that the award does not count, such as of one's own dodgeball, is tried again.
-                if (Lacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
-                return;
-            }
-            const Vec3 apart = _thing->GetObject().Position() - catching->Position();
-            const Ref<RigidBody> body = _thing->GetRigidBody();
-            const bool coming = body && body->Velocity().x * apart.x < 0;
-            if (!_guardRaised && std::abs(apart.x) < kGuardAt && coming) {
-                catchPad.Hold("Block");
-                _guardRaised = true;
-            }
-            // Fallen, or flown past: another throw.
-            if (_stepFrames > kFramesOfAFlight) {
-                catchPad.Release("Block");
-                NextTry(drill);
-            }
-            return;
-        }
+        case Step::Catch: return Catch(drill, catcher);
+    }
+}
+
+void Knacks::Fetch(int thrower) {
+    const Ref<Player> throwing = PlayerNumber(thrower);
+    VirtualPad& pad = _game.Pad(thrower);
+    if (throwing->PickupObject() == _thing) {
+        _step = Step::Places;
+        _stepFrames = 0;
+        return pad.ReleaseAll();
+    }
+    // Whatever else the hands hold is put down first: a guard drops it.
+    if (throwing->IsCarryingPickupObject()) return pad.Hold("Block", _stepFrames % kFramesBetweenPresses < 10);
+    pad.Hold("Block", false);
+    const Vec3 at = _thing->GetObject().Position();
+    const Vec3 apart = at - throwing->Position();
+    const Ref<PlayerInput> hands = throwing->Input();
+    const bool onIt = std::abs(apart.x) <= kOnIt && std::abs(apart.z) <= kLane;
+    const bool inReach = hands && hands->InInteractRange && hands->InteractType == InteractEntityType::Pickup;
+    if (!onIt && !(inReach && std::abs(apart.x) < 1 && std::abs(apart.z) <= kLane)) {
+        GoTo(thrower, at);
+        return;
+    }
+    pad.Move({});
+    if (++_pressFrames % kFramesBetweenPresses == 0) pad.Press("QuickAttack");
+}
+
+void Knacks::Catch(Drill drill, int catcher) {
+    const Ref<Player> catching = PlayerNumber(catcher);
+    VirtualPad& pad = _game.Pad(catcher);
+    pad.Move({});
+    if (catching->PickupObject() == _thing) {
+        pad.Release("Block");
+        _step = Step::Fetch;
+        _stepFrames = 0;
+        _guardRaised = false;
+        // A catch that the award does not count, such as of one's own dodgeball, is tried again.
+        if (Lacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
+        return;
+    }
+    const Vec3 apart = _thing->GetObject().Position() - catching->Position();
+    const Ref<RigidBody> body = _thing->GetRigidBody();
+    const bool coming = body && body->Velocity().x * apart.x < 0;
+    if (!_guardRaised && std::abs(apart.x) < kGuardAt && coming) {
+        pad.Hold("Block");
+        _guardRaised = true;
+    }
+    // Fallen, or flown past: another throw.
+    if (_stepFrames > kFramesOfAFlight) {
+        pad.Release("Block");
+        NextTry(drill);
     }
 }
 

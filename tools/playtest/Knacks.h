@@ -56,6 +56,10 @@ private:
     /// A throw and its catch: the thrower fetches the thing, both go to their places, the thrower throws and the
     /// catcher raises a guard as it comes in.
     void ThrowAndCatch(Drill drill);
+    /// The thrower walks to the thing and takes it up.
+    void Fetch(int thrower);
+    /// The catcher raises a fresh guard as the thing comes in.
+    void Catch(Drill drill, int catcher);
     void KnockOut();
     /// Tilts that player's stick towards the spot; true once it stands there.
     bool GoTo(int player, Vec3 spot);
