@@ -36,9 +36,6 @@ constexpr float kEaseDistance = 0.6f;
 constexpr int kFramesToHold = 150;
 /// A door towards the goals that stays shut this long, with no fight to win, is shut for good.
 constexpr int kFramesToGiveUpOnAShutDoor = 20 * 60;
-/// A door that the players have walked to and held the button at this long, without a break, takes nobody through:
-/// it is left alone from then on, as a shut one.
-constexpr int kFramesToGiveUpOnADoor = 60 * 60;
 /// A player that has not moved for this long, though it walks, is caught on something and jumps.
 constexpr int kFramesCaught = 45;
 constexpr int kFramesOfADetour = 240;
@@ -109,7 +106,6 @@ void TravelBot::Interrupt() {
     std::ranges::fill(_lastPositions, Vec3());
     _heading = nullptr;
     _holdFrames = 0;
-    _headingFrames = 0;
 }
 
 void TravelBot::ForgetTheCity() {
@@ -146,10 +142,6 @@ bool TravelBot::AnswerTheScreen(int& wait) {
     return true;
 }
 
-bool TravelBot::Usable(const Door& door) const {
-    return IsOpen(door) && !_refused.contains(_room + "/" + door.GetObject().Name());
-}
-
 bool TravelBot::NearDoor(float distance) const {
     const Ref<TVX::Player> lead = PlayerOf(0);
     return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
@@ -162,14 +154,13 @@ void TravelBot::Look() {
         _room = room;
         ++_visits;
         _heading = nullptr;
-        _headingFrames = 0;
         _shutFrames = 0;
         std::ranges::fill(_lastPositions, Vec3());
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
         exits.push_back(
-            {door->GetObject().Name(), door->GetDoorData().ToScene, Usable(*door), ActsComplete(), _visits});
+            {door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits});
     _rooms[room] = std::move(exits);
 }
 
@@ -205,7 +196,7 @@ Ref<Door> TravelBot::BestUntried() const {
     };
     for (const Ref<Door>& door : DoorsHere()) {
         const std::string& to = door->GetDoorData().ToScene;
-        if (!Usable(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
+        if (!IsOpen(*door) || _rooms.contains(to) || _avoid.contains(to)) continue;
         if (!best || score(*door) < score(*best)) best = door;
     }
     return best;
@@ -355,16 +346,9 @@ void TravelBot::Step() {
         if (++_throwFrames % kFramesBetweenThrowPresses == 0) pad.Press("HeavyAttack");
     }
     if (handsFull) return;
-    if (!_heading || !_heading->IsActiveAndEnabled() || !Usable(*_heading)) {
+    if (!_heading || !_heading->IsActiveAndEnabled() || !IsOpen(*_heading)) {
         _heading = Choose();
         _holdFrames = 0;
-        _headingFrames = 0;
-    }
-    if (_heading && ++_headingFrames > kFramesToGiveUpOnADoor) {
-        Log::Info("travel: the door {} of {} takes nobody through; it is left alone", _heading->GetObject().Name(),
-                  _room);
-        _refused.insert(_room + "/" + _heading->GetObject().Name());
-        return Interrupt();
     }
     if (!_heading) {
         for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();

@@ -87,8 +87,6 @@ private:
 
     /// Notes the doors of the room that the players stand in.
     void Look();
-    /// Open, and not one that took nobody through.
-    bool Usable(const TVX::Door& door) const;
     /// The door to take next, if any; sets _stuck when there is none.
     Ref<TVX::Door> Choose();
     /// The first door of the shortest known way from this room to a room that `wanted` accepts.
@@ -111,10 +109,6 @@ private:
     int _holdFrames = 0;
     int _throwFrames = 0;
     int _shutFrames = 0;
-    /// Frames of walking to the door that it makes for, without a break.
-    int _headingFrames = 0;
-    /// Doors, by room and name, that took nobody through however long the button was held at them.
-    std::set<std::string> _refused;
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
     std::vector<int> _stillFrames;
