@@ -47,6 +47,7 @@ constexpr int kMostTries = 6;
 constexpr int kMostFramesOfAKnockout = 3 * kFramesPerMinute;
 constexpr int kMostFramesSparring = 10 * kFramesPerMinute;
 constexpr int kMostVisits = 4;
+constexpr float kFightBackBelow = 0.5f;
 /// Beside the partner, for the blows.
 constexpr float kBlowDistance = 1.1f;
 
@@ -118,14 +119,24 @@ bool Knacks::Wanted() const {
 
 bool Knacks::Sparring(const std::string& scene) {
     const bool inTheGym = scene == kGym;
-    if (inTheGym && !_inTheGym && ++_visits > kMostVisits) {
-        Log::Info("campaign: {} visits to the gym; what is left there is given up", kMostVisits);
-        _givenUp.push_back("the rest");
+    if (inTheGym && !_inTheGym) {
+        _foughtBack = false;
+        if (++_visits > kMostVisits) {
+            Log::Info("campaign: {} visits to the gym; what is left there is given up", kMostVisits);
+            _givenUp.push_back("the rest");
+        }
     }
     _inTheGym = inTheGym;
-    if (scene != kGym || _gaveUpSparring || !Lacking(AchievementList::TenParries) || !FoesStand()) return false;
+    if (scene != kGym || _gaveUpSparring || _foughtBack || !Lacking(AchievementList::TenParries) || !FoesStand())
+        return false;
+    // A player who falls loses the parries counted since the last save: one that is badly hurt fights back instead,
+    // for the rest of this visit.
+    const Ref<Player> one = PlayerNumber(0);
+    if (one && one->StaminaPercent() < kFightBackBelow) {
+        _foughtBack = true;
+        return false;
+    }
     if (++_sparFrames > kMostFramesSparring) {
-        const Ref<Player> one = PlayerNumber(0);
         Log::Info("campaign: {} parries in {} game minutes of sparring; the foes are fought",
                   one ? one->SuccessfulParries() : 0, kMostFramesSparring / kFramesPerMinute);
         _gaveUpSparring = true;

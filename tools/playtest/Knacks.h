@@ -88,6 +88,7 @@ private:
     /// Visits to the gym; the drills left are given up after a few.
     int _visits = 0;
     bool _inTheGym = false;
+    bool _foughtBack = false;
     Json _givenUp = Json::array();
 };
 
