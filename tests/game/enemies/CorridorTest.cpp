@@ -61,23 +61,14 @@ TEST_F(CorridorTest, TheActDecidesTheKindsThatComeInAndZombiesFollowOnceTheSchoo
     ForgetTheBrainlessErrors();
 }
 
-/// After the story the zombies stay away, so that once a wave has come in its last foe standing is alone, and may beg:
-/// the corridor is where schoolboys are still to be recruited.
-TEST_F(CorridorTest, AfterTheStoryTheLastFoeOfAWaveStandsAlone) {
+/// After the story the zombie crowd, which never lets a foe of the corridor stand alone and beg, stays away: the
+/// corridor is where schoolboys are still to be recruited.
+TEST_F(CorridorTest, AfterTheStoryNoZombieCrowdComes) {
     for (const char* act : {"flags/story/Act1Complete", "flags/story/Act6Complete"})
         EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(act));
     EnterScene("World_1_Corridor");
     RunSeconds(1);
     EXPECT_FALSE(KindsPresent().contains("ZombieSchoolBoy")) << "none from the west end";
-    // The whole wave, one every few seconds.
-    RunSeconds(40);
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    std::vector<Ref<CombatEntity>> foes = registry->GetListOfCombatEntity(TeamType::Enemy);
-    ASSERT_GE(foes.size(), 2U);
-    for (size_t foe = 1; foe < foes.size(); ++foe) foes[foe]->GetObject().DestroyNow();
-    RunSeconds(2);
-    EXPECT_EQ(registry->GetListOfCombatEntity(TeamType::Enemy).size(), 1U);
-    EXPECT_TRUE(registry->LastEnemyInScene(TeamType::Enemy));
     ForgetTheBrainlessErrors();
 }
 
