@@ -398,17 +398,12 @@ private:
     }
 
     /// After the story, the bell and its credits are behind the players: the errands never go back up to them, so that
-    /// the credits do not start the game over from the title. Nor into the bosses' rooms, where nothing is left to do
-    /// and whose doors, once their boss has fallen, may take nobody in.
+    /// the credits do not start the game over from the title.
     void BeginErrands() {
         _errandsPhase = true;
         _errands.Begin();
         for (FightingBot& fighter : _fighters) fighter.Parry(true);
-        std::set<std::string> avoid{"Credits"};
-        for (const SceneLoader::Row& row : SceneLoader::instance()->Scenes()) {
-            if (Contains(row->SceneName, "Boss")) avoid.insert(row->SceneName);
-        }
-        _travel.Avoid(std::move(avoid));
+        _travel.Avoid({"Credits"});
     }
 
     bool IsOver(const std::string& scene) {
