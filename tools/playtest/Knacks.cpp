@@ -47,6 +47,8 @@ constexpr int kMostTries = 6;
 constexpr int kMostFramesOfAKnockout = 3 * kFramesPerMinute;
 constexpr int kMostFramesSparring = 10 * kFramesPerMinute;
 constexpr int kMostVisits = 4;
+/// A visit that has gone on this long, as when a foe stands where nobody reaches it, ends the practice for good.
+constexpr int kMostFramesOfAVisit = 12 * kFramesPerMinute;
 constexpr float kFightBackBelow = 0.5f;
 /// Beside the partner, for the blows.
 constexpr float kBlowDistance = 1.1f;
@@ -119,8 +121,15 @@ bool Knacks::Wanted() const {
 
 bool Knacks::Sparring(const std::string& scene) {
     const bool inTheGym = scene == kGym;
+    if (inTheGym && ++_visitFrames == kMostFramesOfAVisit) {
+        Log::Info("campaign: {} game minutes in the gym; what is left there is given up",
+                  kMostFramesOfAVisit / kFramesPerMinute);
+        _visits = kMostVisits + 1;
+        _givenUp.push_back("the rest");
+    }
     if (inTheGym && !_inTheGym) {
         _foughtBack = false;
+        _visitFrames = 0;
         if (++_visits > kMostVisits) {
             Log::Info("campaign: {} visits to the gym; what is left there is given up", kMostVisits);
             _givenUp.push_back("the rest");

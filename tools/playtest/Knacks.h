@@ -89,6 +89,7 @@ private:
     int _visits = 0;
     bool _inTheGym = false;
     bool _foughtBack = false;
+    int _visitFrames = 0;
     Json _givenUp = Json::array();
 };
 
