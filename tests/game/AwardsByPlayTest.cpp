@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/base/Enum.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
@@ -27,6 +28,7 @@
 #include "game/player/PlayerManager.h"
 #include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
+#include "playtest/Knacks.h"
 #include "playtest/Situation.h"
 
 namespace playtest {
@@ -278,6 +280,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Knack{"DetentionNpcHit", AchievementList::DetentionNpcHit, 1, kDetention, HitTheRegular},
                       Knack{"DetentionGameOver", AchievementList::DetentionGameOver, 1, kDetention, FallInDetention}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// In the gym, two players with friendly fire on practise by pad what they lack: the boomerang thrown and caught, the
+/// dodgeball thrown by the partner and caught, then the partner knocked out.
+TEST(GymDrillsTest, TheThrowsAreCaughtAndThePartnerKnockedOutByPad) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    TVX::GlobalSettings::instance()->SetPlayerCharacter(1, TVX::PlayerCharacters::Zodir);
+    TVX::GlobalSettings::instance()->SetSinglePlayer(false);
+    Assets::Load<TVX::BoolVariable>("boot/variables/MultiplayerActive")->SetValue(true);
+    TVX::GlobalSettings::instance()->SetFriendlyFire(true);
+    EnterInPlay(game, Knacks::kGym);
+    for (const char* foe : {"MaleThug", "Cheerleader"}) Scenes::FindObject(foe)->DestroyNow();
+    game.RunFrames();
+    Knacks knacks(game, 2);
+    for (int frame = 0; frame < 10 * 60 * 60 && knacks.PractisingHere(Knacks::kGym); ++frame) {
+        knacks.Practise();
+        game.RunFrames();
+    }
+    for (const AchievementList award :
+         {AchievementList::BoomerangCatch, AchievementList::DodgeballCatch, AchievementList::FriendlyKnockout})
+        EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(award), 1) << EnumName(award);
+    EXPECT_EQ(knacks.Report()["given_up"], Json::array());
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
+
+/// Sparring with the gym's thug and cheerleader, the bot learns when each of their swings lands from the first that it
+/// sees, and parries many of the rest.
+TEST(GymDrillsTest, SparringParriesTheFoesBlows) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    EnterInPlay(game, Knacks::kGym);
+    PutWeaponsAway();
+    game.RunFrames();
+    FightingBot bot(game, 0);
+    bot.Parry(true);
+    bot.Spar(true);
+    const auto parries = [] { return TVX::PlayerManager::Instance()->Players().at(0)->SuccessfulParries(); };
+    for (int frame = 0; frame < 5 * 60 * 60 && parries() < 5; ++frame) {
+        bot.Step();
+        game.RunFrames();
+    }
+    EXPECT_GE(parries(), 5);
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
 
 /// After the story, a player out for every award goes back to detention for the two that it gives: the errands walk up
 /// to the regular and jab him, then walk into the frayed cable, again and again, until the player falls.

@@ -47,6 +47,7 @@
 #include "playtest/FightingBot.h"
 #include "playtest/Footing.h"
 #include "playtest/FrontEnd.h"
+#include "playtest/Knacks.h"
 #include "playtest/Situation.h"
 #include "playtest/TravelBot.h"
 
@@ -56,18 +57,12 @@ namespace {
 using namespace TVX;
 
 constexpr int kActs = 6;
-/// A foe this near in x is fought before the walk goes on.
-constexpr float kFightReachX = 9;
-/// This near the door that it makes for, the bot goes through rather than fight.
-constexpr float kSlipThroughDistance = 3;
 /// Each step of the credits takes input only after two seconds.
 constexpr int kFramesBetweenCreditsPresses = 150;
-/// A fight in which the player stays within this of one place, and the foe loses nothing, for this long, is a
-/// standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
+/// A fight in which the player stays within this of one place, and the foe loses nothing, for a standoff's time, is
+/// a standoff: in the street the players walk on and leave street fights alone for a while, in an arena player one
 /// goes round to the foe.
 constexpr float kStandoffRoom = 2;
-constexpr int kFramesOfAStandoff = 5 * 60;
-constexpr int kFramesToLeaveStreetFights = 15 * 60;
 constexpr int kFramesOfClosingIn = 180;
 constexpr float kMiddleOfTheFloorZ = -2.75f;
 constexpr float kClearOfTheLane = 0.75f;
@@ -200,14 +195,16 @@ std::string StateHash() {
 Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings) {
     std::string mode = fmt::format("campaign --one-act --players {} --minutes {}", settings.players, settings.minutes);
     if (settings.hard) mode += " --hard";
+    if (settings.friendlyFire) mode += " --friendly-fire";
     if (settings.bonus) mode += " --bonus";
     if (!settings.character.empty()) mode += fmt::format(" --character '{}'", settings.character);
     if (!settings.until.empty()) mode += fmt::format(" --until '{}'", settings.until);
     return game.RunInNewProcess(mode);
 }
 
-/// The errands played by each character in turn, player one's first, each in a process of its own from the save: the
-/// last one's report says what the slot still lacks.
+/// The errands played by each character in turn, player one's first, each in a process of its own from the save; then,
+/// for the awards that only two players win, by player one's character and a partner with friendly fire on. The last
+/// one's report says what the slot still lacks.
 void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
     std::vector<PlayerCharacters> turns{PlayerOne(settings)};
     for (const PlayerCharacters character : kAllCharacters) {
@@ -219,26 +216,42 @@ void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
     Json recruited = Json::array();
     Json endings = Json::array();
     float seconds = 0;
-    for (const PlayerCharacters character : turns) {
-        std::string mode = fmt::format("campaign --complete --players {} --minutes {} --character {}", settings.players,
+    const auto play = [&](PlayerCharacters character, int players, bool friendlyFire) {
+        std::string mode = fmt::format("campaign --complete --players {} --minutes {} --character {}", players,
                                        settings.minutes, EnumName(character));
         if (settings.hard) mode += " --hard";
+        if (friendlyFire) mode += " --friendly-fire";
         last = game.RunInNewProcess(mode);
-        if (last.is_discarded() || !last.contains("ok")) return game.Fail("a character's errands gave no report");
-        for (const Json& failure : last.value("failures", Json::array()))
-            game.Fail(fmt::format("as {}: {}", EnumName(character), failure.value("problem", "")));
+        if (last.is_discarded() || !last.contains("ok")) {
+            game.Fail("a character's errands gave no report");
+            return false;
+        }
+        game.FailAsIn(last, fmt::format("as {}", EnumName(character)));
         const Json errands = last.value("errands", Json::object());
         for (const Json& item : errands.value("bought", Json::array())) bought.push_back(item);
         for (const Json& kind : errands.value("recruited", Json::array())) recruited.push_back(kind);
         for (const Json& ending : last["endings"]) endings.push_back(ending);
         seconds += last["game_seconds"].get<float>();
         phases.push_back({{"character", EnumName(character)},
+                          {"players", players},
                           {"ok", last["ok"]},
                           {"game_seconds", last["game_seconds"]},
                           {"completion", last["completion"]},
-                          {"achievements", last["achievements"]}});
-        if (last["ok"] != true) break;
+                          {"achievements", last["achievements"]},
+                          {"knacks", last.value("knacks", Json::object())}});
+        return last["ok"] == true;
+    };
+    bool ok = true;
+    for (const PlayerCharacters character : turns) {
+        if (!(ok = play(character, settings.players, settings.friendlyFire))) break;
     }
+    const Json lacking = last.value("missing", Json::object()).value("achievements", Json::array());
+    const bool together = std::ranges::any_of(lacking, [](const Json& award) {
+        return award == EnumName(AchievementList::DodgeballCatch) ||
+               award == EnumName(AchievementList::FriendlyKnockout);
+    });
+    if (ok && together) play(turns.front(), 2, true);
+    if (last.is_discarded() || !last.contains("ok")) return;
     game.report.update({{"credits", !endings.empty()},
                         {"endings", endings},
                         {"phases", phases},
@@ -274,8 +287,7 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
         }
         journey.frames += RoundToInt(last["game_seconds"].get<float>() * kFramesPerSecond);
         weapons += WeaponsTakenUp::In(last);
-        for (const Json& failure : last.value("failures", Json::array()))
-            game.Fail(fmt::format("in process {}: {}", processes, failure.value("problem", "")));
+        game.FailAsIn(last, fmt::format("in process {}", processes));
         const int acts = last["acts"].get<int>();
         if (last["ok"] != true || last["credits"] == true || !last["stopped_at"].get<std::string>().empty() ||
             acts == previousActs)
@@ -307,6 +319,8 @@ public:
     Campaign(Playtest& game, const CampaignSettings& settings)
         : _game(game), _settings(settings), _frontEnd(game, settings), _travel(game, settings.players) {
         for (int player = 0; player < settings.players; ++player) _fighters.emplace_back(game, player);
+        for (FightingBot& fighter : _fighters)
+            fighter.LeaveBe([this](const PickupObject& thing) { return _knacks.Needs(thing); });
         // A player out for everything recruits each kind that the slot lacks, by keeping one of it for last.
         if (Recruiting()) {
             for (FightingBot& fighter : _fighters)
@@ -366,7 +380,10 @@ public:
         _game.report["achievements"] =
             static_cast<int>(AchievementList::Count) - static_cast<int>(shortfall["achievements"].size());
         _game.report["missing"] = shortfall;
-        if (_settings.complete) _game.report["errands"] = _errands.Report();
+        if (_settings.complete) {
+            _game.report["errands"] = _errands.Report();
+            _game.report["knacks"] = _knacks.Report();
+        }
     }
 
 private:
@@ -385,6 +402,7 @@ private:
     void BeginErrands() {
         _errandsPhase = true;
         _errands.Begin();
+        for (FightingBot& fighter : _fighters) fighter.Parry(true);
         _travel.Avoid({"Credits"});
     }
 
@@ -460,17 +478,7 @@ private:
             for (int player = 0; player < _settings.players; ++player) _game.Pad(player).ReleaseAll();
             return;
         }
-        if (ConversationPlaying()) {
-            // Held, a face button skips a conversation or a movie.
-            _travel.Interrupt();
-            return _game.Pad(0).Hold("Jump");
-        }
-        if (ScreenWantsAnswer()) {
-            _travel.Interrupt();
-            if (--_answerWait > 0) return;
-            _answerWait = kFramesBetweenAnswers;
-            return _game.Pad(0).Press("Jump");
-        }
+        if (_travel.SkipConversation() || _travel.AnswerTheScreen(_answerWait)) return;
         if (scene == "Credits") return WatchTheCredits();
         if (_settings.complete && StoreOpen()) return _errands.Shop(scene);
         if (ContinuePromptOpen() || boss) {
@@ -505,17 +513,27 @@ private:
                 return _errands.Recruit(_lead);
             }
         }
+        // In the gym, the drills: sparring with the foes while the parries lack, then the throws and the knockout in
+        // the empty gym. Its foes are fought wherever they stand, for nothing else is done there until they fall.
+        const bool sparring = _errandsPhase && _knacks.Sparring(scene);
+        for (FightingBot& fighter : _fighters) fighter.Spar(sparring);
+        if (_errandsPhase && _knacks.PractisingHere(scene)) {
+            StopWalking();
+            return _knacks.Practise();
+        }
+        const bool practising = _errandsPhase && scene == Knacks::kGym && _knacks.Wanted();
         const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
         // Where the middle of the floor throws them back, they keep walking along the wall instead.
-        const bool near = foe && self && std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
-                          !_travel.KeepingToTheWall() && !LeavingStreetFights();
+        const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights();
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
-        if (foe && self && (ScreenLock::Instance() || keeping || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
+        if (foe && self &&
+            (ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
             _travel.Interrupt();
-            if (WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
+            // A sparring foe loses nothing, and that is no standoff.
+            if (!sparring && WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
@@ -573,6 +591,13 @@ private:
         if (_errands.SomethingToTake()) {
             StopWalking();
             return _errands.Take();
+        }
+        if (_knacks.Wanted() && scene != Knacks::kGym && !_errands.GaveUpOn(Knacks::kGym))
+            return WalkTowards({Knacks::kGym});
+        if (_knacks.ComingBackLater(scene)) return WalkTowards({Knacks::kBesideTheGym});
+        if (_errands.WaitingForRecruits(scene)) {
+            StopWalking();
+            return _errands.WaitForRecruits();
         }
         std::set<std::string> goals = _errands.Goals();
         if (goals.empty()) {
@@ -677,6 +702,7 @@ private:
     int _lead = 0;
     std::unique_ptr<BossBot> _bossBot;
     Errands _errands{_game};
+    Knacks _knacks{_game, _settings.players};
     std::vector<EnemyClassType> _kindsToRecruit;
     /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
     bool _errandsPhase = false;

@@ -11,6 +11,8 @@ struct CampaignSettings {
     /// Player one's character by name; empty for the one that character select offers first.
     std::string character;
     bool hard = false;
+    /// Switches friendly fire on at the mode select, so that the players' blows hurt each other.
+    bool friendlyFire = false;
     /// Stops once the players stand in this scene.
     std::string until;
     /// Quits the game after each act and plays the next in a new process, from the save.

@@ -34,13 +34,6 @@ namespace {
 using namespace TVX;
 using StopEntry = BusStopData::BusStopEntry;
 
-/// A foe this near in x is fought before the walk goes on, unless the players are about to go through a door.
-constexpr float kFightReachX = 9;
-constexpr float kSlipThroughDistance = 3;
-/// A street fight in which no blow lands for this long is one across something that stands between them: the
-/// players walk on, and leave street fights alone for a while.
-constexpr int kFramesOfAStandoff = 5 * kFramesPerSecond;
-constexpr int kFramesToLeaveStreetFights = 15 * kFramesPerSecond;
 /// A room that the walk has been in for this long without going on is where it is stuck.
 constexpr int kFramesInOneRoom = 4 * kFramesPerMinute;
 /// Where the lead stands to use a stop: just in front of it.
@@ -204,18 +197,10 @@ private:
         if (!_frontEnd.GaveUp().empty()) return Stop(_frontEnd.GaveUp());
         if (scene == "MainMenu") return _frontEnd.Step();
         if (!Settled()) return ReleasePads();
-        if (ConversationPlaying()) {
-            _travel.Interrupt();
-            return _game.Pad(0).Hold("Jump");
-        }
+        if (_travel.SkipConversation()) return;
         if (const Ref<UI_BusStopMenuManager> menus = UI_BusStopMenuManager::FindInstance(); menus && menus->Open)
             return ChooseTheStop(*menus);
-        if (ScreenWantsAnswer()) {
-            _travel.Interrupt();
-            if (--_wait > 0) return;
-            _wait = kFramesBetweenAnswers;
-            return _game.Pad(0).Press("Jump");
-        }
+        if (_travel.AnswerTheScreen(_wait)) return;
         // A lost fight's continue prompt: the room starts again, and the walk goes on from there.
         if (ContinuePromptOpen()) {
             _travel.Interrupt();
@@ -300,8 +285,7 @@ private:
         if (!foe || !self) return false;
         // Near the door that it makes for, it slips through rather than fight; at a stop it fights first, since a
         // blow cuts short the hold that opens the travel menu.
-        const bool near = std::abs(foe->Position().x - self->Position().x) < kFightReachX &&
-                          !_travel.NearDoor(kSlipThroughDistance) && !_travel.KeepingToTheWall();
+        const bool near = _travel.WithinFightingReach(*self, *foe) && !_travel.NearDoor(kSlipThroughDistance);
         if (!arena && (!near || _leaveStreetFights > 0)) return false;
         // A blow that lands on the same foe is progress.
         const bool hit = foe == _foe && foe->Stamina() < _foeStamina;
@@ -490,11 +474,7 @@ void WalkWithARestart(Playtest& game, const WalkSettings& settings) {
         WalkInNewProcess(game, settings, fmt::format("--start '{}'{}", first["start"].get<std::string>(), visited));
     if (second.is_discarded() || !second.contains("ok")) return game.Fail("the second process gave no report");
     int process = 0;
-    for (const Json* run : {&first, &second}) {
-        ++process;
-        for (const Json& failure : run->value("failures", Json::array()))
-            game.Fail(fmt::format("in process {}: {}", process, failure.value("problem", "")));
-    }
+    for (const Json* run : {&first, &second}) game.FailAsIn(*run, fmt::format("in process {}", ++process));
     if (second["resumed_at"] != first["last_door"])
         game.Fail(fmt::format("the restart resumed at {}, not at the last door, {}", second["resumed_at"].dump(),
                               first["last_door"].dump()));

@@ -13,10 +13,14 @@
 #include "game/core/fsm/Fsm.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
+#include "game/enemies/spawning/EnemyDataRoomSpawns.h"
+#include "game/enemies/spawning/EnemyDataRoomSpawns_Manager.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/Data_FileSelect.h"
 #include "game/persistence/achievements/AchievementTracker.h"
+#include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/inventory/PlayerFullInventory.h"
@@ -84,6 +88,8 @@ constexpr float kHoldReach = 0.9f;
 constexpr float kSameLane = 0.15f;
 constexpr int kFramesToRecruit = 8 * 60;
 constexpr float kRecruitReachX = 6;
+/// How long it waits in all, in rooms that bring in a kind that nobody has recruited, for one of it to beg.
+constexpr int kMostFramesWaitingForRecruits = 10 * kFramesPerMinute;
 /// The phone takes a press this often; presses on it end after this many, worn or not.
 constexpr int kFramesBetweenPhonePresses = 30;
 constexpr int kMostPhonePresses = 40;
@@ -363,6 +369,12 @@ std::set<std::string> Errands::Goals() const {
         });
     });
     const bool recruitsLacking = !SlotShortfall().value("recruits", Json::array()).empty();
+    // A kind that nobody has recruited yet is looked for where it comes in, for a while.
+    if (recruitsLacking && _framesWaitedForRecruits < kMostFramesWaitingForRecruits) {
+        std::set<std::string> bringing = RoomsBringingRecruits();
+        std::erase_if(bringing, [&](const std::string& room) { return _unreachable.contains(room); });
+        if (!bringing.empty()) return bringing;
+    }
     if ((!more && !recruitsLacking) || _roomsWalked > kMostRoomsWalked) return {};
     std::set<std::string> elsewhere;
     for (const std::string& room : RoomsOfTheCity()) {
@@ -711,6 +723,39 @@ void Errands::Recruit(int player) {
     const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
     pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace)
                                         : Vec2(-side * kAtAWalk, 0));
+}
+
+std::set<std::string> Errands::RoomsBringingRecruits() const {
+    std::set<std::string> rooms;
+    const Ref<EnemyDataRoomSpawns_Manager> manager = EnemyDataRoomSpawns_Manager::Instance();
+    const Ref<EnemyData_RoomSpawns> tables = manager ? manager->GetMainEnemyDataRoomSpawn() : nullptr;
+    const Ref<ActTracker> acts = ActTracker::instance();
+    const std::vector<EnemyClassType> lacking = KindsNotRecruited();
+    if (!tables || !acts || lacking.empty()) return rooms;
+    const std::vector<std::string> city = RoomsOfTheCity();
+    for (const Ref<EnemyDataRoomSpawns>& table : tables->_loadedRoomSpawns) {
+        if (!table || table->ActSpawns().empty() || !Contains(city, table->RoomName)) continue;
+        // The room's waves as its spawner takes them: by the acts complete, the last entry for any later act.
+        const auto act = std::min<size_t>(static_cast<size_t>(acts->LastActCompleted()), table->ActSpawns().size() - 1);
+        const auto& kinds = table->ActSpawns()[act].EnemySpawns;
+        if (std::ranges::any_of(kinds, [&](const EnemyDataRoomSpawns::EnemySpawnData& kind) {
+                return Contains(lacking, CombatEnitityMainManager::GetClassTypeByString(kind.EnemyName));
+            }))
+            rooms.insert(table->RoomName);
+    }
+    return rooms;
+}
+
+bool Errands::WaitingForRecruits(const std::string& scene) const {
+    return _framesWaitedForRecruits < kMostFramesWaitingForRecruits && PlayerNumber(0) &&
+           RoomsBringingRecruits().contains(scene);
+}
+
+void Errands::WaitForRecruits() {
+    if (++_framesWaitedForRecruits == kMostFramesWaitingForRecruits)
+        Log::Info("campaign: no recruit begged in {} game minutes of waiting",
+                  kMostFramesWaitingForRecruits / kFramesPerMinute);
+    _game.Pad(0).Move({});
 }
 
 Json Errands::Report() const {

@@ -38,6 +38,7 @@ public:
     void Look(const std::string& scene);
     /// Rooms that the walk finds no way into: it goes on without them.
     void GiveUpOn(const std::set<std::string>& rooms);
+    bool GaveUpOn(const std::string& room) const { return _unreachable.contains(room); }
     /// The rooms that it is going to next, nearest first by nothing but the order of the city; none once nothing is
     /// left that it knows how to do.
     std::set<std::string> Goals() const;
@@ -70,6 +71,10 @@ public:
     bool RecruitInReach(int player);
     /// Works that player's pad: up to the foe from the front, where walking into it takes hold, then recruits it.
     void Recruit(int player);
+    /// The players stand in a room that brings in a kind of foe that the slot has no recruit of, as the acts now stand:
+    /// they wait there for its next wave, for a while.
+    bool WaitingForRecruits(const std::string& scene) const;
+    void WaitForRecruits();
 
     /// What it bought and recruited, for the report.
     Json Report() const;
@@ -86,6 +91,8 @@ private:
     std::vector<Vec3> ThingsWithinReach() const;
     /// The counter of this room to shop at, if any.
     std::optional<Counter> CounterToUse(const std::string& scene) const;
+    /// The rooms of the city whose waves, as the acts now stand, bring in a kind that the slot has no recruit of.
+    std::set<std::string> RoomsBringingRecruits() const;
     /// Walks player one to that place; holds the button once something of that kind has it in reach.
     void GoUpTo(const Vec3& there, TVX::InteractEntityType type);
     Ref<TVX::InteractEntity_QuestNPC> GiverToTalkTo() const;
@@ -127,6 +134,7 @@ private:
     Ref<TVX::EnemyEnitity> _recruiting;
     int _recruitFrames = 0;
     std::vector<Ref<TVX::EnemyEnitity>> _passedOver;
+    int _framesWaitedForRecruits = 0;
 };
 
 } // namespace playtest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Time.h"
 #include "engine/navigation/NavObstacle.h"
@@ -40,6 +41,9 @@ constexpr float kCrowdedSide = 4;
 /// A foe's swing this near is blocked rather than traded.
 constexpr float kGuardReachX = 2.5f;
 constexpr float kGuardLane = 0.5f;
+/// A guard raised this soon before a blow lands parries it: well inside the game's window, for the press is seen a
+/// frame late.
+constexpr float kParryLead = 3.0f / kFramesPerSecond;
 /// A weapon this much nearer than the foe, and within reach, is worth the detour.
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
@@ -211,9 +215,17 @@ void FightingBot::Step() {
     _lastFoePosition = foeAt;
     if (_jumpFrames > 0 && --_jumpFrames == 0) pad.Hold("Jump", false);
     const Plan plan = Choose(*self, *foe);
-    Guard(plan == Plan::Guard);
+    const bool guardUp = GuardUpNow(*foe) || (!_parry && !_spar);
+    Guard(plan == Plan::Guard && guardUp);
     switch (plan) {
         case Plan::Guard:
+            // A guard held up to a blow from behind stops nothing: while it waits to raise it, it turns to the foe.
+            if (!_guarding)
+                Facing(*self, *foe);
+            else
+                pad.Move({});
+            break;
+        case Plan::Face: Facing(*self, *foe); break;
         case Plan::Idle: pad.Move({}); break;
         case Plan::Sidestep: {
             // Towards the roomier side of the floor, which runs from about -4.5 to -0.5.
@@ -280,6 +292,8 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
         if (!StandsAlone() && foe.StaminaPercent() < kKeptFoeLetBe) return Plan::LineUp;
         return inReach ? Plan::Jab : Plan::LineUp;
     }
+    // Sparring, it stands ready in front of the foe, facing it, for the next blow to parry.
+    if (_spar) return inReach ? Plan::Face : Plan::LineUp;
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
@@ -294,7 +308,8 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         const Vec3 apart = object->GetObject().Position() - here;
         // Drops such as a jar of coins can be carried too, but they are no weapons.
-        if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 || Contains(_unreachable, object))
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 ||
+            Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)))
             continue;
         // Only what lies on open floor: not on a ledge, nor behind something.
         const std::optional<Vec3> ground = GroundBefore(*object, here);
@@ -393,6 +408,20 @@ void FightingBot::StrikeOverhead(const CombatEntity& self) {
         pad.Press("QuickAttack");
         _framesToNextPress = kFramesBetweenPresses;
     }
+}
+
+bool FightingBot::GuardUpNow(const CombatEntity& foe) {
+    const Ref<Animator> animator = foe.GetAnimator();
+    if (!animator) return true;
+    const std::string swing = fmt::format("{}/{}", foe.ClassName, animator->StateName());
+    const float into = animator->NormalizedTime() * animator->StateLength();
+    const bool striking = IsStriking(foe);
+    // The first frame in which this swing's box is out tells when such a swing strikes.
+    if (striking && !(_wasStriking && swing == _lastSwing)) _strikesAt.try_emplace(swing, into);
+    _lastSwing = swing;
+    _wasStriking = striking;
+    const auto known = _strikesAt.find(swing);
+    return striking || known == _strikesAt.end() || into >= known->second - kParryLead;
 }
 
 void FightingBot::Guard(bool held) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -48,6 +50,13 @@ public:
     /// and once that foe stands alone it only jabs it, a light blow at a time, until it is low enough to beg, and
     /// then leaves it be. While others may still come it lets it be once it is down to a few jabs.
     void RecruitWhere(std::function<bool(const TVX::EnemyEnitity&)> wanted) { _wanted = std::move(wanted); }
+    /// Raises its guard just before each blow lands, which parries it, rather than as the swing starts: it learns when
+    /// a kind of foe's swing strikes from the first that it sees, which it blocks early as ever.
+    void Parry(bool parry) { _parry = parry; }
+    /// Spars: it stands up to the foe and parries what comes, and strikes no blow.
+    void Spar(bool spar) { _spar = spar; }
+    /// Weapons that it does not go for, however near they lie.
+    void LeaveBe(std::function<bool(const TVX::PickupObject&)> leave) { _leaveBe = std::move(leave); }
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
@@ -59,7 +68,7 @@ public:
     const WeaponsTakenUp& Taken() const { return _taken; }
 
 private:
-    enum class Plan { Idle, FetchWeapon, LineUp, Strike, Jab, Guard, Sidestep, ThrowAway };
+    enum class Plan { Idle, FetchWeapon, LineUp, Face, Strike, Jab, Guard, Sidestep, ThrowAway };
 
     Plan Choose(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// -1 for the foe's left, +1 for its right.
@@ -83,6 +92,8 @@ private:
     /// Jumps at a boss in the air, and swings near the top of the jump.
     void StrikeOverhead(const TVX::CombatEntity& self);
     void Guard(bool held);
+    /// While the foe swings: false until its blow is about to land, once it knows when that is.
+    bool GuardUpNow(const TVX::CombatEntity& foe);
 
     Playtest& _game;
     int _player;
@@ -105,6 +116,14 @@ private:
     Ref<TVX::EnemyEnitity> _keeping;
     int _keptFrames = 0;
     std::vector<Ref<TVX::EnemyEnitity>> _givenUp;
+    std::function<bool(const TVX::PickupObject&)> _leaveBe;
+    bool _parry = false;
+    bool _spar = false;
+    /// For each kind of foe and swing, the seconds into the swing at which its striking box came out.
+    std::map<std::string, float> _strikesAt;
+    /// The swing that the foe was in in the last frame, and whether it struck then.
+    std::string _lastSwing;
+    bool _wasStriking = false;
 };
 
 } // namespace playtest

@@ -115,10 +115,13 @@ void FrontEnd::ChooseMode(UI_ScreenManager& menu) {
     using Type = UI_GameSelectData::OptionType;
     const Type players = _settings.players == 2 ? Type::Second : Type::First;
     const Type difficulty = _settings.hard ? Type::Second : Type::First;
+    // Its first choice is on.
+    const Type friendlyFire = _settings.friendlyFire ? Type::First : Type::Second;
     const std::string& row = cursor->GetObject().Name();
     // Sideways on a row flips its choice.
     if (row == "Players" && data->GameMode() != players) return pad.Move({1, 0});
     if (row == "Difficulty" && data->GameDifficulty() != difficulty) return pad.Move({1, 0});
+    if (row == "FriendlyFire" && data->FriendlyFire() != friendlyFire) return pad.Move({1, 0});
     if (row == "Next") return pad.Press("Jump");
     if (row == "Options") return pad.Move({1, 0});
     pad.Move({0, -1});

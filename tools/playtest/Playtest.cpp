@@ -184,6 +184,11 @@ void Playtest::Fail(std::string_view problem) {
     _failures.push_back(std::move(failure));
 }
 
+void Playtest::FailAsIn(const Json& other, std::string_view where) {
+    for (const Json& failure : other.value("failures", Json::array()))
+        Fail(fmt::format("{}: {}", where, failure.value("problem", "")));
+}
+
 Json Playtest::Finish() {
     _engine.reset();
     Json result{{"ok", _failures.empty()}};

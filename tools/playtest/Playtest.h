@@ -75,6 +75,8 @@ public:
 
     /// Notes a failure, with the scene and frame in which it happened.
     void Fail(std::string_view problem);
+    /// Notes each failure of another process's report as one of this run's, saying which process it was.
+    void FailAsIn(const Json& other, std::string_view where);
     /// Quits the game and completes the report.
     Json Finish();
 

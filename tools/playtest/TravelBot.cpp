@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/scene/Scenes.h"
+#include "game/combat/CombatEntity.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
@@ -119,6 +120,26 @@ void TravelBot::ForgetTheCity() {
 std::string TravelBot::Heading() const {
     if (_heading) return fmt::format("by {}{}", _heading->GetObject().Name(), IsOpen(*_heading) ? "" : " (shut)");
     return fmt::format("by no door, knowing {} rooms", _rooms.size());
+}
+
+bool TravelBot::WithinFightingReach(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const {
+    return std::abs(foe.Position().x - self.Position().x) < kFightReachX && !KeepingToTheWall();
+}
+
+bool TravelBot::SkipConversation() {
+    if (!ConversationPlaying()) return false;
+    Interrupt();
+    _game.Pad(0).Hold("Jump");
+    return true;
+}
+
+bool TravelBot::AnswerTheScreen(int& wait) {
+    if (!ScreenWantsAnswer()) return false;
+    Interrupt();
+    if (--wait > 0) return true;
+    wait = kFramesBetweenAnswers;
+    _game.Pad(0).Press("Jump");
+    return true;
 }
 
 bool TravelBot::NearDoor(float distance) const {

@@ -10,11 +10,21 @@
 #include "playtest/Playtest.h"
 
 namespace TVX {
+class CombatEntity;
 class Door;
 class Player;
 } // namespace TVX
 
 namespace playtest {
+
+/// A foe this near in x stops the walk for a fight, unless the lead is this near the door that it makes for: then the
+/// players slip through.
+constexpr float kFightReachX = 9;
+constexpr float kSlipThroughDistance = 3;
+/// A street fight in which nothing comes of it for this long is one across something that stands between them: the
+/// players walk on, and leave street fights alone for a while.
+constexpr int kFramesOfAStandoff = 5 * kFramesPerSecond;
+constexpr int kFramesToLeaveStreetFights = 15 * kFramesPerSecond;
 
 /// Takes the players across the city by its doors, through their pads alone, as a person finds the way: it remembers
 /// the doors of every room that it has been in, goes by the shortest known way towards the rooms it is sent to, and
@@ -52,6 +62,14 @@ public:
     /// This room's floor has thrown the players back when they crossed its middle, so they keep to the wall and
     /// do not stop there for street fights.
     bool KeepingToTheWall() const { return _keepToTheWall.contains(_room); }
+    /// The foe is near enough in x to stop the walk for, in a room where the players do not keep to the wall.
+    bool WithinFightingReach(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+
+    /// Held, a face button skips a conversation or a movie: true while one plays, and the walk gives way to it.
+    bool SkipConversation();
+    /// A screen that wants an answer, a reward or a tutorial card, takes a press of the face button at the pace of
+    /// answers, counted down in `wait`: true while one is up, and the walk gives way to it.
+    bool AnswerTheScreen(int& wait);
 
     /// Why it cannot go on, once it cannot: the way is shut, or there is none that it knows of. Empty while it can.
     const std::string& Stuck() const { return _stuck; }

@@ -50,6 +50,7 @@ void AddCampaignOptions(CLI::App& mode, CampaignSettings& campaign) {
     mode.add_option("--players", campaign.players, "One or two players")->check(CLI::Range(1, 2));
     mode.add_option("--character", campaign.character, "Player one's character, such as Zodir");
     mode.add_flag("--hard", campaign.hard, "Choose the hard difficulty");
+    mode.add_flag("--friendly-fire", campaign.friendlyFire, "Switch friendly fire on at the mode select");
     mode.add_option("--until", campaign.until, "Stop on reaching this scene");
     mode.add_flag("--restart-each-act", campaign.restartEachAct,
                   "Quit after each act and play the next in a new process, from the save");

@@ -61,5 +61,16 @@ TEST_F(CorridorTest, TheActDecidesTheKindsThatComeInAndZombiesFollowOnceTheSchoo
     ForgetTheBrainlessErrors();
 }
 
+/// After the story the zombie crowd, which never lets a foe of the corridor stand alone and beg, stays away: the
+/// corridor is where schoolboys are still to be recruited.
+TEST_F(CorridorTest, AfterTheStoryNoZombieCrowdComes) {
+    for (const char* act : {"flags/story/Act1Complete", "flags/story/Act6Complete"})
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(act));
+    EnterScene("World_1_Corridor");
+    RunSeconds(1);
+    EXPECT_FALSE(KindsPresent().contains("ZombieSchoolBoy")) << "none from the west end";
+    ForgetTheBrainlessErrors();
+}
+
 } // namespace
 } // namespace TVX
