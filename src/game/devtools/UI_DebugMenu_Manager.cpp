@@ -112,8 +112,10 @@ void UI_DebugMenu_Manager::CloseMenu() {
     if (_menu) _menu->SetActive(false);
     if (!Open) return;
     Open = false;
-    GameState::CurrentState = _stateAtOpening;
-    Time::SetScale(_timeScaleAtOpening);
+    // Only while the pause is still the menu's own: what ended meanwhile underneath (a voiced line runs on in real
+    // time) has already set the game going.
+    if (GameState::CurrentState == GameStates::Paused) GameState::CurrentState = _stateAtOpening;
+    if (Time::Scale() == 0) Time::SetScale(_timeScaleAtOpening);
 }
 
 void UI_DebugMenu_Manager::CloseMenuForPlay() {

@@ -227,8 +227,11 @@ void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, fl
     piece.SetAnchoredPosition(home);
     const Ref<UI_LevelUpManager> levelUps = Instance();
     if (!levelUps) return;
-    // Screen pixels per unit of the piece's position, whatever the canvas's scale.
-    const float scale = piece.LocalToScreen({0, 1}).y - piece.LocalToScreen({0, 0}).y;
+    // Screen pixels per unit of the piece's position, which its holder's space measures (the piece's own scale,
+    // animated as it arrives or is hit, has no part in it).
+    const Ref<SceneObject> holder = piece.GetObject().Parent();
+    RectTransform& space = holder ? RectTransform::Of(*holder) : piece;
+    const float scale = space.LocalToScreen({0, 1}).y - space.LocalToScreen({0, 0}).y;
     if (scale <= 0) return;
     float drop = 0;
     const Rect atHome = ScreenArea(piece);

@@ -71,9 +71,12 @@ void Door::Awake() {
     SetFillPercentage();
     RefreshInteractSprite();
     ShowCountdown(false);
-    // The seconds stand above the sign, and keep above it when it steps down out from under a panel.
-    const Ref<SceneObject> countdown = ObjectOf(_countdownText);
-    if (countdown && countdown->Parent()) KeepClearOfHud::AddTo(GetObject()).Keep(*countdown->Parent());
+    // The seconds stand above the sign, and keep above it when it steps down out from under a panel: their holder
+    // moves with them, unless that is the door itself, whose trigger and arrival stands stay where they are.
+    if (const Ref<SceneObject> countdown = ObjectOf(_countdownText)) {
+        const Ref<SceneObject> holder = countdown->Parent();
+        KeepClearOfHud::AddTo(GetObject()).Keep(holder && holder.Get() != &GetObject() ? *holder : *countdown);
+    }
     StartRoutine(CooldownCountdown());
 }
 

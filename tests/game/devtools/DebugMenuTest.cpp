@@ -135,6 +135,19 @@ TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAns
     }
 }
 
+TEST_F(DebugMenuTest, ClosingAfterWhatWasPausedUnderneathHasEndedLeavesTheGameGoing) {
+    GameState::CurrentState = GameStates::Paused;
+    Time::SetScale(0);
+    OpenByKey();
+    // A voiced line runs on in real time and ends while the menu is up, setting the game going again.
+    GameState::CurrentState = GameStates::Playing;
+    Time::SetScale(1);
+    VirtualKeys::Press(Key::F1);
+    RunFrames(2);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Playing);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(DebugMenuTest, TheLongestRowUnfoldsWithinTheView) {
     OpenByKey();
     GoToRow("GameplayTweaks");

@@ -164,5 +164,24 @@ TEST_F(LevelUpTest, TheArenasPadlockStepsBelowTheLevelUpPanelsWhileTheyShowOnEve
     }
 }
 
+/// The panels open while the padlock is still arriving, drawn larger than at rest: it steps below them all the same.
+TEST_F(LevelUpTest, ThePadlockStepsClearOfThePanelsWhileItArrivesLargerThanAtRest) {
+    UI_ScreenLockChains& chains = *UI_ScreenLockChains::Instance();
+    RectTransform& padlock = RectTransform::Of(chains.GetObject());
+    chains.ShowChains();
+    manager->ShowLevelUpIndicator(2, {{Attack, 1}}, true);
+    manager->ShowLevelUpIndicator(2, {{Luck, 1}}, false);
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const Rect lock = ScreenArea(padlock);
+        for (const bool left : {true, false}) {
+            UI_LevelUpIndicator& panel = *manager->Indicator(left);
+            if (panel.GetObject().GetComponent<CanvasGroup>()->Alpha() <= 0) continue;
+            ASSERT_FALSE(lock.Overlaps(ScreenArea(RectTransform::Of(panel.GetObject()))))
+                << "the padlock and the " << (left ? "left" : "right") << " panel on frame " << frame;
+        }
+    }
+}
+
 } // namespace
 } // namespace TVX
