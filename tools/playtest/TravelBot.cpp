@@ -30,6 +30,8 @@ constexpr float kBackWallZ = -1.5f;
 constexpr float kAlongTheWallZ = 0.3f;
 constexpr float kCloseEnough = 0.2f;
 constexpr float kStillThere = 0.6f;
+/// A door's reach ends this far to either side of it.
+constexpr float kReachX = 1.5f;
 /// The stick is eased off this near the goal, so that the fighter does not overshoot it.
 constexpr float kEaseDistance = 0.6f;
 /// Held this long at a door without leaving, the button is let go and pressed afresh.
@@ -60,6 +62,13 @@ Ref<TVX::Player> PlayerOf(int player) {
 
 bool IsOpen(const Door& door) {
     return door.InitialCooldownComplete() && door.CanInteract() && !door.NoInteract();
+}
+
+/// In reach of a door, and of the one at `door`: a door passed on the way along the wall is no place to stop and hold.
+bool InReachOf(const TVX::Player& self, const Vec3& door) {
+    const Ref<TVX::PlayerInput> input = self.Input();
+    return input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door &&
+           std::abs(door.x - self.Position().x) < kReachX;
 }
 
 std::vector<Ref<Door>> DoorsHere() {
@@ -270,8 +279,10 @@ bool TravelBot::Approach(int player, const Door& door) {
     // In a room that has thrown the players back, it keeps to the wall until it is near the door.
     if (_keepToTheWall.contains(_room) && std::abs(goal.x - here.x) > 2) goal = {goal.x, 0, kWallLaneZ};
     const Vec3 apart = goal - here;
-    // Once the button is held, a blow's lunge or a shove does not count as leaving the place.
-    if (_holdFrames > 0 && std::abs(apart.x) < kStillThere && std::abs(apart.z) < kStillThere) {
+    const bool inReach = InReachOf(*self, at);
+    // Once the button is held, a blow's lunge or a shove does not count as leaving the place, nor does anything that
+    // leaves the door in reach.
+    if (_holdFrames > 0 && (inReach || (std::abs(apart.x) < kStillThere && std::abs(apart.z) < kStillThere))) {
         _game.Pad(player).Move({});
         return true;
     }
@@ -279,7 +290,9 @@ bool TravelBot::Approach(int player, const Door& door) {
     const bool wallFirst =
         (backWall || _keepToTheWall.contains(_room)) && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
     Vec2 stick(wallFirst ? 0 : Towards(apart.x), Towards(apart.z));
-    const bool there = stick == Vec2();
+    // At its place it waits, stick let go, for the door to come in reach: a fast walker still slides on, and a press
+    // before the door is in reach is a blow, whose lunge may carry it out of the place again.
+    const bool there = stick == Vec2() && inReach;
     // Caught on something, it strikes at it, in case it breaks, and goes round it by the other half of the floor:
     // there first, then on along it until it is well past where it was caught.
     // Past it, or over on the other half, or held at the edge of a pit that takes the other half, with no way left
@@ -307,8 +320,6 @@ bool TravelBot::Approach(int player, const Door& door) {
     _lastPositions.at(player) = here;
     _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
     // Held short of its place by something in the way, but already in a door's reach, it is there.
-    const Ref<TVX::PlayerInput> input = self->Input();
-    const bool inReach = input && input->InInteractRange && input->InteractType == TVX::InteractEntityType::Door;
     if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
     // Held, for the whole height of the jump, over what lies in the way; caught again at once, it was something else
     // that held it, and it goes round that instead.

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/BeatEnemies.h"
 #include "game/GameTest.h"
+#include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/NPCEntity.h"
@@ -14,6 +15,7 @@
 #include "game/phone/UI_StoreScreen.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
+#include "game/player/PlayerEquipEffectManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
 #include "game/world/Door.h"
@@ -425,6 +427,87 @@ TEST_F(LateDistrictsTest, TheAtelierDoorLeadsToTheSeamstressAndBackToTheShowroom
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetDoorData().ToScene, "World_4_FashionHouse");
     EXPECT_EQ(back->GetDoorData().ToDoor, "ToAtelier");
+}
+
+/// The slot as new game plus leaves it once both endings are won again: Tobiru, and his partner Vadi, on the rocket
+/// skates that the roof pays for, which carry a walker three and a half times as far in a frame. Each player is
+/// steered at the door like a person would: stick towards it until its sign comes up, then let go and hold the button.
+class SkatingThroughTheShowroomTest : public LateDistrictsTest {
+protected:
+    void EnterShowroomWonAgain(bool coop) {
+        Boot();
+        ChooseSlot(0);
+        PickCharacters(PlayerCharacters::Tobiru, PlayerCharacters::Vadi);
+        GlobalSettings::instance()->SetSinglePlayer(!coop);
+        for (const char* flag : {"BeatenGame", "NewGamePlus"})
+            EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(std::string("flags/story/") + flag));
+        const Ref<Data_EquipItem> skates = Assets::Load<Data_EquipItem>("items/equips/RocketSkates");
+        for (const PlayerCharacters who : {PlayerCharacters::Tobiru, PlayerCharacters::Vadi})
+            PlayerAttributes::Instance()->Of(who).Equips[0] = skates;
+        pads[0].emplace(0);
+        if (coop) pads[1].emplace(1);
+        EnterWon("World_4_FashionHouse", "Showroom");
+        EventManager::instance()->CallEvent(Assets::Load<TVX_Event>("flags/story/FashionHouseCleared"));
+        ASSERT_TRUE(PlayerEquipEffectManager::Instance()->IsInEffect(PlayerCharacters::Tobiru, EquipEffect::Speed6x));
+        RunSeconds(kDoorsOpen);
+    }
+
+    static bool InDoorsReach(int id) {
+        const Ref<PlayerInput> input = PlayerAt(id)->Input();
+        return input->InInteractRange && input->InteractType == InteractEntityType::Door;
+    }
+
+    /// By the lane in front of the catwalk, then straight at the door, until the door is in reach.
+    [[nodiscard]] bool SkateIntoReach(std::initializer_list<int> ids, const Door& door) {
+        const Vec3 at = door.GetObject().Position();
+        const bool reached = RunUntil(
+            [&] {
+                bool everyone = true;
+                for (const int id : ids) {
+                    const Vec3 here = PlayerAt(id)->Position();
+                    const bool far = std::abs(at.x - here.x) > 1.5f;
+                    const Vec2 way{at.x - here.x, (far ? -2.25f : at.z) - here.z};
+                    // The street door's reach takes in where a room entered by no door puts the players.
+                    const bool there = InDoorsReach(id) && std::abs(at.x - here.x) < 1.5f;
+                    // The stick reads as one of eight ways, so each axis is pushed full or not at all.
+                    const auto push = [](float apart) {
+                        return std::abs(apart) < 0.1f ? 0.0f : std::copysign(1.0f, apart);
+                    };
+                    pads[id]->Move(there ? Vec2{} : Vec2{push(way.x), push(way.y)});
+                    everyone = everyone && there;
+                }
+                return everyone;
+            },
+            20);
+        for (const int id : ids) pads[id]->Move({});
+        return reached;
+    }
+
+    void ThroughEachEastDoor(std::initializer_list<int> ids) {
+        for (const auto& [door, scene] :
+             {std::pair{"ToAtelier", "World_4_BossSeamstress"}, std::pair{"MembersEntrance", "World_4_Boutiques"}}) {
+            SCOPED_TRACE(door);
+            ASSERT_EQ(PlayerAt(0)->PlayerCharacter(), PlayerCharacters::Tobiru);
+            ASSERT_TRUE(SkateIntoReach(ids, *DoorNamed(door))) << "the sign never came up";
+            for (const int id : ids) pads[id]->Hold("QuickAttack");
+            EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }, 3))
+                << "still in " << Scenes::ActiveName();
+            for (const int id : ids) pads[id]->Release("QuickAttack");
+            EnterScene("World_4_FashionHouse");
+            HoldBackEnemies();
+            RunSeconds(kDoorsOpen);
+        }
+    }
+};
+
+TEST_F(SkatingThroughTheShowroomTest, AloneTobiruSkatesThroughBothEastDoors) {
+    EnterShowroomWonAgain(false);
+    ThroughEachEastDoor({0});
+}
+
+TEST_F(SkatingThroughTheShowroomTest, TogetherBothSkateThroughBothEastDoors) {
+    EnterShowroomWonAgain(true);
+    ThroughEachEastDoor({0, 1});
 }
 
 } // namespace
