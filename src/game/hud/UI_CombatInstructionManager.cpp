@@ -13,6 +13,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/GameState.h"
 #include "game/persistence/items/Data_MovesItem.h"
+#include "game/phone/UI_PhoneScreen_Moves.h"
 
 namespace TVX {
 namespace {
@@ -68,16 +69,35 @@ void UI_CombatInstruction::ShowCombatInstruction(Ref<Data_MovesItem> _move) {
         instructionQueue.push_back(_move);
         return;
     }
-    if (GetObject().ActiveInHierarchy()) StartRoutine(MoveCard(_move));
+    if (GetObject().ActiveInHierarchy()) Play(MoveCard(_move));
 }
 
 void UI_CombatInstruction::ShowAvailableInDojo() {
-    if (GetObject().ActiveInHierarchy()) StartRoutine(DojoNotice());
+    if (!GetObject().ActiveInHierarchy()) return;
+    // The notice takes the card at once; the move it was showing comes again after it.
+    if (showing && _shownMove) instructionQueue.insert(instructionQueue.begin(), _shownMove);
+    Play(DojoNotice());
 }
 
 void UI_CombatInstruction::ClearAllCombatInstructions() {
     instructionQueue.clear();
-    if (GetObject().ActiveInHierarchy()) StartRoutine(Close());
+    if (GetObject().ActiveInHierarchy()) Play(Close());
+}
+
+void UI_CombatInstruction::Play(Routine routine) {
+    // One routine drives the card at a time: two would fill it with the contents of both.
+    if (_card.IsRunning()) {
+        _card.Stop();
+        HideContent();
+    }
+    _shownMove = nullptr;
+    _card = StartRoutine(std::move(routine));
+}
+
+void UI_CombatInstruction::HideContent() {
+    SetShown(newMovesAvailableText ? Ref<SceneObject>(&newMovesAvailableText->GetObject()) : nullptr, false);
+    SetShown(inputSpawnParent, false);
+    for (const Ref<SceneObject>& shown : displayObjects) SetShown(shown, false);
 }
 
 void UI_CombatInstruction::BeginCard() {
@@ -89,6 +109,7 @@ void UI_CombatInstruction::BeginCard() {
 }
 
 Routine UI_CombatInstruction::MoveCard(Ref<Data_MovesItem> move) {
+    _shownMove = move;
     BeginCard();
     if (newMovesAvailableText) newMovesAvailableText->SetText("");
     Translate(moveName, move->ItemName(), FontType::KOMTXTB);
@@ -105,7 +126,9 @@ Routine UI_CombatInstruction::MoveCard(Ref<Data_MovesItem> move) {
 
 Routine UI_CombatInstruction::DojoNotice() {
     BeginCard();
-    for (const Ref<SceneObject>& glyph : inputItems) SetShown(glyph, false);
+    for (const Ref<UI_MovesItemInput>& glyph : inputItems) {
+        if (glyph) glyph->GetObject().SetActive(false);
+    }
     if (moveType) moveType->SetText("");
     if (moveName) moveName->SetText("");
     Translate(newMovesAvailableText, "LBL_NEW_MOVES_IN_DOJO", FontType::KOMTITA_BlackOutline);
@@ -145,14 +168,13 @@ Routine UI_CombatInstruction::Hold() {
 }
 
 Routine UI_CombatInstruction::Close() {
-    SetShown(newMovesAvailableText ? Ref<SceneObject>(&newMovesAvailableText->GetObject()) : nullptr, false);
-    SetShown(inputSpawnParent, false);
-    for (const Ref<SceneObject>& shown : displayObjects) SetShown(shown, false);
+    HideContent();
     while (currentFrame > 0) {
         AdvanceFrame(-1);
         co_await RealSeconds(kTick);
     }
     showing = false;
+    _shownMove = nullptr;
     if (instructionQueue.empty()) co_return;
     const Ref<Data_MovesItem> next = instructionQueue.front();
     instructionQueue.erase(instructionQueue.begin());
@@ -186,27 +208,32 @@ void UI_CombatInstruction::ShowMoveType(const Data_MovesItem& move) {
 void UI_CombatInstruction::GenerateInputDisplay(const Data_MovesItem& _move) {
     const std::vector<MoveInputs>& inputs = _move.Inputs();
     for (size_t i = 0; i < inputs.size(); ++i) {
-        if (inputItems.size() < i + 1) inputItems.push_back(Instantiate(inputTemplate, inputSpawnParent));
-        const Ref<SceneObject>& glyph = inputItems[i];
-        const Ref<Sprite> icon = moveIcons ? moveIcons->GetIcon(inputs[i]) : nullptr;
-        if (const Ref<Image> image = glyph->GetComponent<Image>()) image->SetSprite(icon);
-        // An input that the glyph set does not draw is left out rather than shown as a blank.
-        glyph->SetActive(icon != nullptr);
+        if (inputItems.size() < i + 1) {
+            const Ref<SceneObject> made = Instantiate(inputTemplate, inputSpawnParent);
+            inputItems.push_back(made ? made->GetComponent<UI_MovesItemInput>() : nullptr);
+            if (!inputItems.back()) Log::Error("{}'s glyph template has no UI_MovesItemInput", Name());
+        }
+        const Ref<UI_MovesItemInput>& glyph = inputItems[i];
+        if (!glyph) continue;
+        glyph->SetPlayer(_playerSlot);
+        glyph->ShowInput(moveIcons, inputs[i]);
+        glyph->GetObject().SetActive(true);
     }
-    for (size_t i = inputs.size(); i < inputItems.size(); ++i) SetShown(inputItems[i], false);
+    for (size_t i = inputs.size(); i < inputItems.size(); ++i) {
+        if (inputItems[i]) inputItems[i]->GetObject().SetActive(false);
+    }
     SetShown(inputSpawnParent, true);
 }
 
 void UI_CombatInstruction::OnDisable() {
-    SetShown(newMovesAvailableText ? Ref<SceneObject>(&newMovesAvailableText->GetObject()) : nullptr, false);
-    SetShown(inputSpawnParent, false);
-    for (const Ref<SceneObject>& shown : displayObjects) SetShown(shown, false);
+    HideContent();
     ShowFrame(0);
     if (backgroundImage) backgroundImage->GetObject().SetActive(false);
     timeBetweenFramesTimer = 0;
     currentFrame = 0;
     instructionQueue.clear();
     showing = false;
+    _shownMove = nullptr;
 }
 
 REGISTER_TYPE(UI_CombatInstructionManager);
@@ -218,6 +245,9 @@ void UI_CombatInstructionManager::Describe(Type<UI_CombatInstructionManager>& ty
 
 void UI_CombatInstructionManager::Awake() {
     GetObject().Root()->KeepAcrossSceneLoads();
+    for (size_t slot = 0; slot < combatInstructions.size(); ++slot) {
+        if (combatInstructions[slot]) combatInstructions[slot]->SetPlayerSlot(static_cast<int>(slot));
+    }
 }
 
 void UI_CombatInstructionManager::OnDisable() {

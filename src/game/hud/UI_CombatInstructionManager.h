@@ -15,6 +15,7 @@ namespace TVX {
 
 class Data_MovesInputIcons;
 class Data_MovesItem;
+class UI_MovesItemInput;
 
 /// The card beside a player's HUD that unfolds to show a move just learned, with its name, kind and buttons, or a
 /// notice that the dojo has new moves. Moves learned meanwhile wait their turn.
@@ -27,6 +28,9 @@ public:
     void ClearAllCombatInstructions();
     void GenerateInputDisplay(const Data_MovesItem& _move);
 
+    /// The player whose card this is, whose device its glyphs follow.
+    void SetPlayerSlot(int slot) { _playerSlot = slot; }
+
     bool Showing() const { return showing; }
     int CurrentFrame() const { return currentFrame; }
     size_t Queued() const { return instructionQueue.size(); }
@@ -35,6 +39,7 @@ private:
     void Awake() override;
     void OnDisable() override;
 
+    void Play(Routine routine);
     Routine MoveCard(Ref<Data_MovesItem> move);
     Routine DojoNotice();
     Routine Unfold();
@@ -43,6 +48,7 @@ private:
     void BeginCard();
     void ShowFrame(int frame);
     void SetContentShown(bool shown, bool moveCard);
+    void HideContent();
     void ShowMoveType(const Data_MovesItem& move);
     bool AdvanceFrame(int direction);
 
@@ -59,13 +65,16 @@ private:
     float timeBetweenFrames = 0.03f;
     float timeShowing = 3;
 
-    std::vector<Ref<SceneObject>> inputItems;
+    std::vector<Ref<UI_MovesItemInput>> inputItems;
     float timeBetweenFramesTimer = 0;
     float showingTimer = 0;
     int currentFrame = 0;
     bool showing = false;
     std::vector<Ref<Data_MovesItem>> instructionQueue;
+    /// The routine that drives the card, and the move it shows; a notice that takes the card puts that move back.
     RoutineHandle _card;
+    Ref<Data_MovesItem> _shownMove;
+    int _playerSlot = 0;
 };
 
 /// One card for each player slot, and the way the rest of the game reaches them.

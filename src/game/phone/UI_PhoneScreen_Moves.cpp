@@ -46,6 +46,12 @@ void UI_MovesItemInput::OnGamepadChanged(bool /*active*/) {
     if (_hasCurrentData) ShowInput(_currentInputIcons, _currentInputMove);
 }
 
+void UI_MovesItemInput::SetPlayer(int player) {
+    if (player == _player) return;
+    _player = player;
+    if (_hasCurrentData) ShowInput(_currentInputIcons, _currentInputMove);
+}
+
 const std::string& UI_MovesItemInput::ShownText() const {
     static const std::string kNone;
     return _inputText ? _inputText->GetText() : kNone;
@@ -56,7 +62,7 @@ void UI_MovesItemInput::ShowInput(Ref<Data_MovesInputIcons> icons, MoveInputs in
     _currentInputIcons = icons;
     _currentInputMove = input;
     if (!_inputText) return;
-    if (_buttonPrompt) _inputText->SetSpriteAsset(_buttonPrompt->GetPlatformSpriteAsset());
+    if (_buttonPrompt) _inputText->SetSpriteAsset(_buttonPrompt->GetPlatformSpriteAsset(_player));
     const auto glyph = [](PromptType prompt) { return ButtonPromptText::GetPromptKey(prompt); };
     const auto word = [this](std::string_view key) {
         return Localizer::instance()->GetTranslatedKey(key, FontType::OdinRounded, *_inputText);
@@ -108,12 +114,14 @@ void UI_MovesItemDisplay::Init(const std::string& title, MoveTypes type, Ref<Spr
     if (_inputSelectable) StackUnder(*_inputSelectable, previous);
 }
 
-void UI_MovesItemDisplay::GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs) {
+void UI_MovesItemDisplay::GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs,
+                                               int player) {
     if (!_inputIcon || !_inputIconContainer) return;
     for (const MoveInputs input : inputs) {
         const Ref<UI_MovesItemInput> glyph =
             Instantiate(_inputIcon, &_inputIconContainer->GetObject())->GetComponent<UI_MovesItemInput>();
         if (!glyph) continue;
+        glyph->SetPlayer(player);
         glyph->ShowInput(icons, input);
         _spawnedInputs.push_back(glyph);
     }
@@ -225,7 +233,7 @@ Ref<UI_InputSelectable> UI_PhoneScreen_Moves::AddRow(const Data_MovesItem& move,
     const Ref<UI_MovesItemDisplay> row =
         Instantiate(_movesItemTemplate, &_contentParent->GetObject())->GetComponent<UI_MovesItemDisplay>();
     const Ref<Data_MovesDisplayInfo> look = move.DisplayInfo();
-    row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs());
+    row->GenerateInputDisplay(look ? look->MoveIcons() : nullptr, move.Inputs(), _playerID);
     row->Init(move.ItemName(), move.MoveType(), look ? move.GetBackgroundSprite(move.MoveType()) : nullptr,
               look ? look->MaterialSelected() : nullptr, look ? look->MaterialUnselected() : nullptr, previous);
     row->SetDisplayMaterial(first);

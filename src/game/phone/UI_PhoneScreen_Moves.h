@@ -28,6 +28,8 @@ public:
     static void Describe(Type<UI_MovesItemInput>& type);
 
     void ShowInput(Ref<Data_MovesInputIcons> icons, MoveInputs input);
+    /// Whose device the glyphs follow: each half of the keyboard has its own keys.
+    void SetPlayer(int player);
     const std::string& ShownText() const;
 
 private:
@@ -38,6 +40,7 @@ private:
     bool _hasCurrentData = false;
     Ref<Data_MovesInputIcons> _currentInputIcons;
     MoveInputs _currentInputMove = MoveInputs::End;
+    int _player = 0;
     Ref<ButtonPromptText> _buttonPrompt;
     Ref<Image> _inputImage;
     Ref<Text> _inputText;
@@ -50,7 +53,7 @@ public:
 
     void Init(const std::string& title, MoveTypes type, Ref<Sprite> background, Ref<Material> selected,
               Ref<Material> unselected, Ref<UI_InputSelectable> previous);
-    void GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs);
+    void GenerateInputDisplay(Ref<Data_MovesInputIcons> icons, const std::vector<MoveInputs>& inputs, int player = 0);
     void OnHover() override;
     void OnUnhover() override;
     void SetDisplayMaterial(bool hovered);

@@ -1,6 +1,8 @@
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/hud/UI_CombatInstructionManager.h"
+#include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/items/Data_MovesItem.h"
 
 namespace TVX {
@@ -26,6 +28,17 @@ protected:
     }
     std::string Label(std::string_view path) const {
         return card->GetObject().FindChild(path)->GetComponent<Text>()->GetText();
+    }
+    bool Shown(std::string_view path) const { return card->GetObject().FindChild(path)->ActiveSelf(); }
+    /// The sheet and text of each glyph on show, in order.
+    static std::vector<std::string> Glyphs(const UI_CombatInstruction& of) {
+        std::vector<std::string> glyphs;
+        for (const Ref<SceneObject>& glyph : of.GetObject().FindChild("Move/Inputs")->Children()) {
+            if (!glyph->ActiveSelf()) continue;
+            const Ref<Text> text = glyph->GetComponent<Text>();
+            glyphs.push_back(text->GetSpriteAsset()->Name() + " " + text->GetText());
+        }
+        return glyphs;
     }
 
     Ref<UI_CombatInstructionManager> manager;
@@ -61,6 +74,63 @@ TEST_F(CombatInstructionTest, ADojoNoticeTakesTheCardAndMovesWaitBehindIt) {
     EXPECT_FALSE(right->GetObject().FindChild("Move")->ActiveSelf()) << "the move part stays hidden";
     ASSERT_TRUE(RunUntil([&] { return right->Queued() == 1; }, 12));
     EXPECT_FALSE(card->Showing()) << "the other player's card is left alone";
+}
+
+/// A notice that comes while a move is on the card takes the card whole, and the move is shown again after it.
+TEST_F(CombatInstructionTest, ADojoNoticeOverAMoveCardShowsTheNoticeAloneAndTheMoveAfter) {
+    manager->ShowCombatInstruction(0, Move("RidozeHurdleKick"));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Move"); }, 3));
+    manager->ShowAvailableInDojo(0);
+    EXPECT_EQ(card->Queued(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return Shown("Dojo"); }, 3));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shown("Move")) << "the move's part of the card stays folded away";
+    EXPECT_FALSE(Shown("Move/Inputs"));
+    EXPECT_EQ(Label("Move/Title/Name"), "");
+    EXPECT_EQ(Label("Move/Title/Type"), "");
+
+    ASSERT_TRUE(RunUntil([&] { return Shown("Move"); }, 12)) << "the move comes back once the notice is done";
+    EXPECT_FALSE(Shown("Dojo"));
+    EXPECT_EQ(Label("Move/Title/Type"), "(Running)");
+    ASSERT_TRUE(RunUntil([&] { return !card->Showing(); }, 12));
+}
+
+TEST_F(CombatInstructionTest, ClearingACardThatIsStillUnfoldingLeavesItFolded) {
+    manager->ShowCombatInstruction(0, Move("RidozeWarmUpKicks"));
+    manager->ShowCombatInstruction(0, Move("VadiStageDive"));
+    RunSeconds(0.6f);
+    manager->ClearAllCombatInstructions(0);
+    EXPECT_FALSE(RunUntil([&] { return Shown("Move"); }, 4))
+        << "the move that was unfolding does not come out after all";
+    EXPECT_FALSE(card->Showing());
+    EXPECT_EQ(card->CurrentFrame(), 0);
+    EXPECT_EQ(card->Queued(), 0u);
+}
+
+/// The buttons of a move are those of the device its player holds: a pad's, or the keys of that player's half of the
+/// keyboard.
+TEST_F(CombatInstructionTest, TheGlyphsAreThoseOfThePlayersOwnDevice) {
+    VirtualPad pad(0);
+    pad.Move({1, 0});
+    RunFrames(2);
+    pad.Move({});
+    manager->ShowCombatInstruction(0, Move("RidozeHurdleKick"));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Move"); }, 3));
+    const std::string heavy = ButtonPromptText::GetPromptKey(PromptType::Y);
+    EXPECT_THAT(Glyphs(*card), testing::ElementsAre("Gamepad ", "Gamepad +", "Gamepad " + heavy));
+    ASSERT_TRUE(RunUntil([&] { return !card->Showing(); }, 12));
+
+    VirtualKeys::Press(Key::D);
+    VirtualKeys::Press(Key::Right);
+    RunFrames(2);
+    VirtualKeys::Release(Key::D);
+    VirtualKeys::Release(Key::Right);
+    manager->ShowCombatInstruction(0, Move("RidozeHurdleKick"));
+    const Ref<UI_CombatInstruction> right = manager->Card(1);
+    manager->ShowCombatInstruction(1, Move("ZodirFreightHook"));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Move") && right->GetObject().FindChild("Move")->ActiveSelf(); }, 3));
+    EXPECT_THAT(Glyphs(*card), testing::ElementsAre("KeysLeft ", "KeysLeft +", "KeysLeft " + heavy));
+    EXPECT_THAT(Glyphs(*right), testing::Each(testing::StartsWith("KeysRight ")));
 }
 
 TEST_F(CombatInstructionTest, ATutorialCardWaitsTheUnfoldingAndCutsTheShowingShort) {
