@@ -198,6 +198,9 @@ TEST_F(DoorTest, ADoorsSignAndPromptStepDownClearOfThePlayersPanelsAndSlideBackA
             PlayerAt(1 - at.atDoor)->SetPosition({at.partnerX, 0, -2});
             RunSeconds(2);
             ASSERT_GT(door.interactSymbol()->color.a, 0.9f) << "the sign is up";
+            EXPECT_GT(door.interactSymbol()->spriteRenderer()->sortingOrder,
+                      PlayerAt(at.atDoor)->CharacterSprite->spriteRenderer()->sortingOrder)
+                << "drawn over the player who stands at it";
             const Rect sign = SignOnScreen(door);
             for (const std::string_view other : {"PanelOne", "PanelTwo"}) {
                 EXPECT_FALSE(sign.Overlaps(PanelOnScreen(other)))
