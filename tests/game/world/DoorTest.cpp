@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 
 #include "engine/camera/Camera.h"
@@ -22,17 +23,20 @@
 namespace TVX {
 namespace {
 
-/// The corridor of the first district, entered as from character select, with a pad for each player.
+/// The corridor of the first district, or another room, entered as from character select, with a pad for each
+/// player; a boss room once that boss is beaten.
 class DoorTest : public DoorWalking {
 protected:
-    void Enter(bool coop) {
+    void Enter(bool coop, std::string_view room = "World_1_Corridor", std::string_view beaten = {}) {
         Boot();
         ChooseSlot(0);
         SkipOpeningConversation();
+        if (!beaten.empty())
+            EventManager::instance()->CallEvent(Assets::Load<TVX_Event>(fmt::format("flags/story/{}Defeated", beaten)));
         GlobalSettings::instance()->SetPlayerCharacter(0, PlayerCharacters::Ridoze);
         GlobalSettings::instance()->SetPlayerCharacter(1, PlayerCharacters::Zodir);
         GlobalSettings::instance()->SetSinglePlayer(!coop);
-        EnterScene("World_1_Corridor");
+        EnterScene(room);
         pads[0].emplace(0);
         if (coop) pads[1].emplace(1);
     }
@@ -162,9 +166,12 @@ Rect SignOnScreen(Door& door) {
     return Rect::FromCorners(Vec2(camera.WorldToScreenPoint({low, 0})), Vec2(camera.WorldToScreenPoint({high, 0})));
 }
 
+Rect OnScreen(RectTransform& rect) {
+    return Rect::FromCorners(rect.LocalToScreen(rect.Area().Min()), rect.LocalToScreen(rect.Area().Max()));
+}
+
 Rect PanelOnScreen(std::string_view name) {
-    RectTransform& panel = RectTransform::Of(*Scenes::FindObject(name));
-    return Rect::FromCorners(panel.LocalToScreen(panel.Area().Min()), panel.LocalToScreen(panel.Area().Max()));
+    return OnScreen(RectTransform::Of(*Scenes::FindObject(name)));
 }
 
 /// Two players far apart along the corridor, one at a door by an edge of the view that the camera keeps between
@@ -191,6 +198,9 @@ TEST_F(DoorTest, ADoorsSignAndPromptStepDownClearOfThePlayersPanelsAndSlideBackA
             PlayerAt(1 - at.atDoor)->SetPosition({at.partnerX, 0, -2});
             RunSeconds(2);
             ASSERT_GT(door.interactSymbol()->color.a, 0.9f) << "the sign is up";
+            EXPECT_GT(door.interactSymbol()->spriteRenderer()->sortingOrder,
+                      PlayerAt(at.atDoor)->CharacterSprite->spriteRenderer()->sortingOrder)
+                << "drawn over the player who stands at it";
             const Rect sign = SignOnScreen(door);
             for (const std::string_view other : {"PanelOne", "PanelTwo"}) {
                 EXPECT_FALSE(sign.Overlaps(PanelOnScreen(other)))
@@ -219,21 +229,53 @@ TEST_F(DoorTest, ADoorsSignAndPromptStepDownClearOfThePlayersPanelsAndSlideBackA
     }
 }
 
-/// The first player waits in a door by the edge of the view while the partner is far off: the seconds left, drawn
-/// above the doorway, keep clear of the panels and stay on the screen, on every shape of screen.
-TEST_F(DoorTest, TheSecondsLeftAboveADoorByTheEdgeOfTheViewKeepClearOfThePanels) {
-    Enter(true);
-    Scenes::FindObject("Spawner")->SetActive(false);
+/// Where a player's marker is drawn, in screen pixels, with the seconds that it carries beside the face.
+Rect MarkerOnScreen(SceneObject& marker) {
+    Rect drawn = OnScreen(RectTransform::Of(marker));
+    if (const Ref<SceneObject> seconds = marker.FindChild("TimerFrame"); seconds->ActiveInHierarchy()) {
+        const Rect more = OnScreen(RectTransform::Of(*seconds));
+        drawn = Rect::FromCorners(glm::min(drawn.Min(), more.Min()), glm::max(drawn.Max(), more.Max()));
+    }
+    return drawn;
+}
+
+/// A player who waits in a door by an edge of the view, and the partner far off at the other end.
+struct Waiting {
+    const char* room;
+    const char* beaten;
+    const char* door;
+    const char* seconds;
+    int player;
+    float partnerX;
+};
+
+class WaitingInADoorTest : public DoorTest, public ::testing::WithParamInterface<Waiting> {};
+
+/// The seconds left, drawn above the doorway, stay on the screen, clear of the panels and of the waiting player's
+/// marker that points the partner to the door, on every shape of screen. As they step down with the sign, the door's
+/// trigger and the places where arrivals stand stay where they are, also where the seconds hang from the door itself.
+TEST_P(WaitingInADoorTest, TheSecondsLeftAboveTheDoorKeepClearOfThePanelsAndTheMarker) {
+    const Waiting& at = GetParam();
+    Enter(true, at.room, at.beaten);
+    if (const Ref<SceneObject> spawner = Scenes::FindObject("Spawner")) spawner->SetActive(false);
     RunSeconds(2.5f);
-    PlayerAt(1)->SetPosition({14, 0, -2});
-    HoldAt(0, "ToGym", 0.8f);
-    ASSERT_TRUE(PlayerAt(0)->Fsm->IsCurrentState<PlayerEnterDoor>());
-    WorldText& label = *DoorNamed("ToGym")->GetObject().FindChild("Countdown/Label")->GetComponent<WorldText>();
+    Door& door = *DoorNamed(at.door);
+    // The door's own object holds its trigger; arrivals stand at its children One and Two.
+    const std::array<Ref<SceneObject>, 3> standing{door.GetObject(), door.GetObject().FindChild("One"),
+                                                   door.GetObject().FindChild("Two")};
+    std::array<Vec3, 3> stood{};
+    for (size_t i = 0; i < standing.size(); ++i) stood[i] = standing[i]->Position();
+    PlayerAt(1 - at.player)->SetPosition({at.partnerX, 0, -2});
+    HoldAt(at.player, at.door, 0.8f);
+    ASSERT_TRUE(PlayerAt(at.player)->Fsm->IsCurrentState<PlayerEnterDoor>());
+    WorldText& label = *door.GetObject().FindChild(at.seconds)->GetComponent<WorldText>();
+    SceneObject& marker = *Scenes::FindObject("Markers")->FindChild(at.player == 0 ? "One" : "Two");
     for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
         Screen::SetResolution(shape.x, shape.y, false);
         RunFrames(2);
         const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
         ASSERT_TRUE(label.GetObject().ActiveInHierarchy()) << where;
+        ASSERT_TRUE(marker.ActiveInHierarchy()) << where;
         const Rect area = label.DrawnArea();
         const Camera& camera = *Camera::Main();
         const Rect seconds =
@@ -242,8 +284,20 @@ TEST_F(DoorTest, TheSecondsLeftAboveADoorByTheEdgeOfTheViewKeepClearOfThePanels)
         EXPECT_LE(seconds.Max().y, static_cast<float>(shape.y)) << where;
         for (const std::string_view panel : {"PanelOne", "PanelTwo"})
             EXPECT_FALSE(seconds.Overlaps(PanelOnScreen(panel))) << panel << " " << where;
+        const Rect pointer = MarkerOnScreen(marker);
+        EXPECT_FALSE(seconds.Overlaps(pointer))
+            << "under the marker " << where << ": the seconds from " << seconds.y << " to " << seconds.Max().y
+            << ", the marker from " << pointer.y << " to " << pointer.Max().y;
+        for (size_t i = 0; i < standing.size(); ++i)
+            EXPECT_EQ(standing[i]->Position().y, stood[i].y) << standing[i]->Name() << " moved " << where;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Doors, WaitingInADoorTest,
+                         ::testing::Values(Waiting{"World_1_Corridor", "", "ToGym", "Countdown/Label", 0, 14},
+                                           Waiting{"World_1_Corridor", "", "ToDetention", "Countdown/Label", 1, -14},
+                                           Waiting{"World_6_BossVeduzo", "Veduzo", "ToRoof", "Countdown", 0, -9}),
+                         [](const ::testing::TestParamInfo<Waiting>& info) { return std::string(info.param.door); });
 
 TEST_F(DoorTest, ADoorThatRefusesEveryUseChangesNothing) {
     Enter(false);

@@ -105,6 +105,8 @@ void Gallery::ShootInEachShape(std::string_view name) {
     const Vec2i usualSize = Screen::Size();
     for (const Vec2i& size : kShapes) {
         Screen::SetResolution(size.x, size.y, false);
+        // A sign steps clear of the panels as the frame is drawn, and a marker that points at it follows on the next.
+        game.RunFrames();
         Shoot(fmt::format("{}-{}x{}", name, size.x, size.y));
     }
     Screen::SetResolution(usualSize.x, usualSize.y, false);

@@ -355,6 +355,8 @@ void ShootBoss(Gallery& gallery, const std::string& suffix) {
 void ShootMarkers(Gallery& gallery) {
     constexpr float kFarEnd = 14;
     gallery.game.EnterScene("World_1_Corridor");
+    // No foe steps out of the corridor's ends, where the players stand, into these pictures.
+    Scenes::FindObject("Spawner")->SetActive(false);
     gallery.game.RunSeconds(kFadeSeconds);
     const std::array<Ref<Player>, 2>& players = PlayerManager::Instance()->Players();
     for (const auto& [slot, x] : {std::pair{0, -kFarEnd}, {1, kFarEnd}}) {
