@@ -116,6 +116,68 @@ TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+/// However it was closed last, by a choice that took the game elsewhere or by backing out, the menu opens again with
+/// nothing unfolded, the cursor on its top row and the list at its head, and stays open.
+TEST_F(DebugMenuTest, ItOpensAgainFoldedAtTheTopHoweverItWasClosed) {
+    SceneObject& list = *Scenes::FindObject("DebugMenu")->FindChild("Panel/View/List");
+    const auto fixedItem = [&](std::string_view name) { return list.FindChild(name); };
+    const auto pushTo = [&](std::string_view name) {
+        for (int step = 0; step < 60 && router->CurrentSelectable()->GetObject().Name() != name; ++step) Push({0, -1});
+        ASSERT_EQ(router->CurrentSelectable()->GetObject().Name(), name);
+    };
+    struct Closing {
+        std::string_view name;
+        std::function<void()> close;
+    };
+    const std::vector<Closing> closings{
+        {"a scene from the list",
+         [&] {
+             pushTo("Scenes");
+             Press("Jump");
+             pushTo("World_1_Practice");
+             Press("Jump");
+             ASSERT_TRUE(RunUntil([] {
+                 return Scenes::ActiveName() == "World_1_Practice" && !SceneLoader::instance()->_isSceneLoading;
+             }));
+         }},
+        {"back out of a fixed item",
+         [&] {
+             Press("Jump");
+             Press("SpecialAttack");
+             Press("SpecialAttack");
+         }},
+        {"back on a row of the room",
+         [&] {
+             GoToRow("GameplayTweaks");
+             Press("SpecialAttack");
+         }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        OpenByKey();
+        close();
+        ASSERT_FALSE(menu->Open);
+        RunFrames(10);
+
+        OpenByKey();
+        const auto expectFolded = [&](std::string_view when) {
+            for (const std::string_view item : {"Chapters", "Stores", "Scenes"}) {
+                EXPECT_FALSE(fixedItem(item)->GetComponent<UI_DebugMenu_OpenDropdown>()->IsOpen()) << item;
+                EXPECT_FLOAT_EQ(RectTransform::Of(*fixedItem(item)).Size().y, 52) << item << " is unfolded " << when;
+            }
+        };
+        expectFolded("as it shows");
+        RunFrames(10);
+        EXPECT_TRUE(menu->Open) << "nothing from before acts on the new opening";
+        EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+        EXPECT_EQ(router->EnteredLevels(), 0);
+        expectFolded("a moment later");
+        EXPECT_EQ(RectTransform::Of(list).AnchoredPosition().y, 0) << "the list is scrolled";
+        VirtualKeys::Press(Key::F1);
+        RunFrames(2);
+    }
+}
+
 TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAnswersAgain) {
     struct Found {
         GameStates state;
