@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
@@ -15,7 +17,9 @@
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 
 namespace TVX {
 namespace {
@@ -176,6 +180,21 @@ TEST_F(DebugMenuTest, ItOpensAgainFoldedAtTheTopHoweverItWasClosed) {
         VirtualKeys::Press(Key::F1);
         RunFrames(2);
     }
+}
+
+TEST_F(DebugMenuTest, ItIsDrawnOverTheContinuePromptAndItsCover) {
+    SkipOpeningConversation();
+    EnterScene("World_1_Practice");
+    PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
+    ASSERT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+    RunSeconds(0.5f);
+    OpenByKey();
+    RunSeconds(0.5f);
+    // A point of the hovered top row clear of its caption: the row's own colour, not darkened by anything.
+    SceneObject& top = *Scenes::FindObject("DebugMenu")->FindChild("Panel/View/List/Chapters");
+    RectTransform& rect = RectTransform::Of(top);
+    const Vec2i at(rect.LocalToScreen({rect.Area().Min().x + 6, rect.Area().Center().y}));
+    EXPECT_EQ(Rendering::Capture().At(at.x, at.y), Color32(top.GetComponent<Image>()->GetColor()));
 }
 
 TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAnswersAgain) {
