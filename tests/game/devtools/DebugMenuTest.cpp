@@ -7,12 +7,15 @@
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/HitstopManager.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/devtools/UI_DebugMenu_InputSystem.h"
 #include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
 #include "game/enemies/ai/Debug_EnemyEntity_Text.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -70,6 +73,15 @@ protected:
             if (entry->ParameterName() == property) return entry;
         }
         return nullptr;
+    }
+
+    /// The last player falls in the practice room, and the prompt to try again has come up.
+    void ShowContinuePrompt() {
+        SkipOpeningConversation();
+        EnterScene("World_1_Practice");
+        PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
+        ASSERT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+        RunSeconds(0.5f);
     }
 
     std::optional<VirtualPad> pad;
@@ -183,11 +195,7 @@ TEST_F(DebugMenuTest, ItOpensAgainFoldedAtTheTopHoweverItWasClosed) {
 }
 
 TEST_F(DebugMenuTest, ItIsDrawnOverTheContinuePromptAndItsCover) {
-    SkipOpeningConversation();
-    EnterScene("World_1_Practice");
-    PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
-    ASSERT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
-    RunSeconds(0.5f);
+    ShowContinuePrompt();
     OpenByKey();
     RunSeconds(0.5f);
     // A point of the hovered top row clear of its caption: the row's own colour, not darkened by anything.
@@ -195,6 +203,51 @@ TEST_F(DebugMenuTest, ItIsDrawnOverTheContinuePromptAndItsCover) {
     RectTransform& rect = RectTransform::Of(top);
     const Vec2i at(rect.LocalToScreen({rect.Area().Min().x + 6, rect.Area().Center().y}));
     EXPECT_EQ(Rendering::Capture().At(at.x, at.y), Color32(top.GetComponent<Image>()->GetColor()));
+}
+
+/// A screen beneath reads the same pad: the presses that work the menu and close it are not its answer, and it answers
+/// again once the menu has gone.
+TEST_F(DebugMenuTest, TheScreenBeneathTakesNoneOfItsPressesAndAnswersOnceItHasGone) {
+    const auto mainMenu = [] { return Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>(); };
+    const auto reach = [&](std::string_view screen) {
+        return RunUntil(
+            [&] { return mainMenu()->CurrentScreen()->ScreenName() == screen && !mainMenu()->Transitioner()->Fading; },
+            20);
+    };
+    struct Beneath {
+        std::string_view name;
+        std::function<void()> show;
+        /// Whether the screen has taken a press, and a press that it takes.
+        std::function<bool()> answered;
+        InputAction answer;
+    };
+    const std::vector<Beneath> screens{
+        {"the main menu's mode choice",
+         [&] {
+             GameState::CurrentState = GameStates::Paused;
+             ASSERT_TRUE(reach("Title"));
+             Press("Start");
+             ASSERT_TRUE(reach("Mode"));
+         },
+         [&] { return mainMenu()->CurrentScreen()->ScreenName() != "Mode"; }, "SpecialAttack"},
+        {"the continue prompt", [&] { ShowContinuePrompt(); },
+         [] { return !UI_ContinueOrExit::instance()->IsEnabled(); }, "Jump"},
+    };
+    for (const auto& [name, show, answered, answer] : screens) {
+        SCOPED_TRACE(name);
+        show();
+        OpenByKey();
+        Press("Jump");
+        EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapter1");
+        Press("SpecialAttack");
+        Press("SpecialAttack");
+        ASSERT_FALSE(menu->Open);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(answered()) << "it took a press meant for the menu";
+        EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+        Press(answer);
+        EXPECT_TRUE(RunUntil(answered, 2)) << "it answers once the menu has gone";
+    }
 }
 
 TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAnswersAgain) {
