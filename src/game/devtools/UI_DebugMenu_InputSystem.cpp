@@ -18,15 +18,17 @@ Ref<UI_InputSelectable> ItemOn(const Ref<SceneObject>& object) {
     return object ? object->GetComponent<UI_InputSelectable>() : nullptr;
 }
 
-/// Acts when an input's reading changes, once until its latch is let go. The new reading is stored after the act, and
-/// so outlasts a reset of the menu that the act makes.
+/// Acts when an input's reading changes, once until its latch is let go. The new reading is stored before the act, so
+/// that a close which the act makes clears it: a press that closed the menu must not count as a change at the next
+/// opening.
 template <class T, class Act>
 void OnChange(T now, T& last, bool& latched, const Act& act) {
-    if (now != last && !latched) {
+    const bool changed = now != last;
+    last = now;
+    if (changed && !latched) {
         latched = true;
         act();
     }
-    last = now;
 }
 
 } // namespace
@@ -65,7 +67,10 @@ void UI_DebugMenu_InputSystem::Enable() {
     CanReceiveInputs = true;
     _currentSelectable = _currentSelectables.empty() ? nullptr : _currentSelectables.front();
     _justHitTriggerLeft = _justHitTriggerRight = _justMoved = _justSelected = _justReturned = false;
-    if (_currentSelectable) _currentSelectable->ToggleHover(kMenuPlayer, true);
+    if (_currentSelectable) {
+        _currentSelectable->ToggleHover(kMenuPlayer, true);
+        ScrollTo(*_currentSelectable);
+    }
 }
 
 void UI_DebugMenu_InputSystem::Disable() {
@@ -118,11 +123,13 @@ void UI_DebugMenu_InputSystem::RelinkTopLevel() {
 
 void UI_DebugMenu_InputSystem::Update() {
     if (!CanReceiveInputs || !_playerInput) return;
-    ReadBack();
-    ReadTriggers();
-    ReadSelect();
-    ReadVertical();
-    ReadHorizontal();
+    // A press that closes the menu is the last that it reads: the rest would move and scroll a hidden cursor.
+    for (const auto read : {&UI_DebugMenu_InputSystem::ReadBack, &UI_DebugMenu_InputSystem::ReadTriggers,
+                            &UI_DebugMenu_InputSystem::ReadSelect, &UI_DebugMenu_InputSystem::ReadVertical,
+                            &UI_DebugMenu_InputSystem::ReadHorizontal}) {
+        (this->*read)();
+        if (!CanReceiveInputs) break;
+    }
     ClearLatches();
 }
 

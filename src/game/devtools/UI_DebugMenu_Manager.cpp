@@ -112,10 +112,15 @@ void UI_DebugMenu_Manager::CloseMenu() {
     if (_menu) _menu->SetActive(false);
     if (!Open) return;
     Open = false;
+    _closedOnFrame = Time::FrameCount();
     // Only while the pause is still the menu's own: what ended meanwhile underneath (a voiced line runs on in real
     // time) has already set the game going.
     if (GameState::CurrentState == GameStates::Paused) GameState::CurrentState = _stateAtOpening;
     if (Time::Scale() == 0) Time::SetScale(_timeScaleAtOpening);
+}
+
+bool UI_DebugMenu_Manager::HasControls() {
+    return s_instance && (s_instance->Open || s_instance->_closedOnFrame == Time::FrameCount());
 }
 
 void UI_DebugMenu_Manager::CloseMenuForPlay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/core/Game.h"
@@ -26,6 +27,9 @@ public:
 
     /// The menu most recently enabled.
     static Ref<UI_DebugMenu_Manager> Instance() { return s_instance; }
+    /// Whether the controls are the menu's: it is open, or a press of this frame closed it. A screen beneath it, which
+    /// reads the same pad, leaves those presses alone.
+    static bool HasControls();
 
     void OpenMenu();
     /// Puts back the mode and time scale that the opening found, so that a menu or prompt underneath answers again.
@@ -64,6 +68,7 @@ private:
     Vec2 _debuggableOptionSpawnParentStartSize{};
     GameStates _stateAtOpening = GameStates::Playing;
     float _timeScaleAtOpening = 1;
+    int64_t _closedOnFrame = -1;
     Ref<Data_Store> _debugEquipStoreData;
     Ref<Data_Store> _debugUseableStoreData;
     Ref<Data_Store> _debugQuestItemsStoreData;

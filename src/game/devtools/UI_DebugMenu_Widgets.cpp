@@ -28,9 +28,17 @@ void UI_DebugMenu_OpenDropdown::Awake() {
     _rect = GetComponent<RectTransform>();
 }
 
+void UI_DebugMenu_OpenDropdown::OnEnable() {
+    // A fold told to shut while it was hidden has had all that time to close, and is shown shut.
+    if (!_open) Fold(_openTime);
+}
+
 void UI_DebugMenu_OpenDropdown::Update() {
+    Fold(Time::UnscaledDeltaTime());
+}
+
+void UI_DebugMenu_OpenDropdown::Fold(float step) {
     if (_openTime <= 0 || !_mask || !_container || !_rect) return;
-    const float step = Time::UnscaledDeltaTime();
     _openTimer = std::clamp(_openTimer + (_open ? step : -step), 0.0f, _openTime);
     const float full = _container->Size().y;
     // A fold whose contents are shorter than its least height keeps that height.

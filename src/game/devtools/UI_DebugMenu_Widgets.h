@@ -26,7 +26,11 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
+
+    /// Moves the timer on by `step` seconds and sizes the fold by it.
+    void Fold(float step);
 
     Ref<RectTransform> _mask;
     Ref<RectTransform> _container;

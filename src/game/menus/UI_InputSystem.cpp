@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/UI_SceneTransitioner.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/menus/UI_InputSelectable.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
@@ -181,7 +182,7 @@ void UI_InputSystem::Update() {
     const Ref<UI_SceneTransitioner> fader = _screenManager ? _screenManager->Transitioner() : nullptr;
     if (fader && fader->Fading) {
         _justInputted = false;
-    } else if (!_currentSelectables.empty()) {
+    } else if (!_currentSelectables.empty() && !UI_DebugMenu_Manager::HasControls()) {
         const int players = std::min({SlotCount(), ScreenPlayerCount(), static_cast<int>(_slots.size())});
         for (int slot = 0; slot < players; ++slot) {
             if (_playerInputs[slot]) UpdateSlot(slot);

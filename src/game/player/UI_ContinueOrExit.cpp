@@ -5,6 +5,7 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/space/audio/MusicManager.h"
 #include "game/space/audio/TVXAudio.h"
@@ -111,7 +112,7 @@ void UI_ContinueOrExit_Main::ClearMenuInput() const {
 }
 
 void UI_ContinueOrExit_Main::Update() {
-    if (bSelected) return;
+    if (bSelected || UI_DebugMenu_Manager::HasControls()) return;
     const Ref<PlayerInput> input = _LastDeathPlayerID != 0 ? _inputPlayer_1 : _inputPlayer_0;
     if (!input) return;
     if (input->UI_HorizontalDir < 0 && _selected != 0) {

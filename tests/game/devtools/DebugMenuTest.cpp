@@ -1,21 +1,28 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/VirtualDevices.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/combat/hits/HitstopManager.h"
+#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/devtools/UI_DebugMenu_InputSystem.h"
 #include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
 #include "game/enemies/ai/Debug_EnemyEntity_Text.h"
+#include "game/menus/UI_MenuScreen.h"
+#include "game/menus/UI_ScreenManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/UI_ContinueOrExit.h"
 
 namespace TVX {
 namespace {
@@ -68,6 +75,15 @@ protected:
         return nullptr;
     }
 
+    /// The last player falls in the practice room, and the prompt to try again has come up.
+    void ShowContinuePrompt() {
+        SkipOpeningConversation();
+        EnterScene("World_1_Practice");
+        PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
+        ASSERT_TRUE(UI_ContinueOrExit::instance()->IsEnabled());
+        RunSeconds(0.5f);
+    }
+
     std::optional<VirtualPad> pad;
     Ref<UI_DebugMenu_Manager> menu;
     Ref<UI_DebugMenu_InputSystem> router;
@@ -114,6 +130,124 @@ TEST_F(DebugMenuTest, BackOnAFixedItemClosesTheMenuAsOnABuiltRow) {
     Press("SpecialAttack");
     EXPECT_FALSE(menu->Open);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+/// However it was closed last, by a choice that took the game elsewhere or by backing out, the menu opens again with
+/// nothing unfolded, the cursor on its top row and the list at its head, and stays open.
+TEST_F(DebugMenuTest, ItOpensAgainFoldedAtTheTopHoweverItWasClosed) {
+    SceneObject& list = *Scenes::FindObject("DebugMenu")->FindChild("Panel/View/List");
+    const auto fixedItem = [&](std::string_view name) { return list.FindChild(name); };
+    const auto pushTo = [&](std::string_view name) {
+        for (int step = 0; step < 60 && router->CurrentSelectable()->GetObject().Name() != name; ++step) Push({0, -1});
+        ASSERT_EQ(router->CurrentSelectable()->GetObject().Name(), name);
+    };
+    struct Closing {
+        std::string_view name;
+        std::function<void()> close;
+    };
+    const std::vector<Closing> closings{
+        {"a scene from the list",
+         [&] {
+             pushTo("Scenes");
+             Press("Jump");
+             pushTo("World_1_Practice");
+             Press("Jump");
+             ASSERT_TRUE(RunUntil([] {
+                 return Scenes::ActiveName() == "World_1_Practice" && !SceneLoader::instance()->_isSceneLoading;
+             }));
+         }},
+        {"back out of a fixed item",
+         [&] {
+             Press("Jump");
+             Press("SpecialAttack");
+             Press("SpecialAttack");
+         }},
+        {"back on a row of the room",
+         [&] {
+             GoToRow("GameplayTweaks");
+             Press("SpecialAttack");
+         }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        OpenByKey();
+        close();
+        ASSERT_FALSE(menu->Open);
+        RunFrames(10);
+
+        OpenByKey();
+        const auto expectFolded = [&](std::string_view when) {
+            for (const std::string_view item : {"Chapters", "Stores", "Scenes"}) {
+                EXPECT_FALSE(fixedItem(item)->GetComponent<UI_DebugMenu_OpenDropdown>()->IsOpen()) << item;
+                EXPECT_FLOAT_EQ(RectTransform::Of(*fixedItem(item)).Size().y, 52) << item << " is unfolded " << when;
+            }
+        };
+        expectFolded("as it shows");
+        RunFrames(10);
+        EXPECT_TRUE(menu->Open) << "nothing from before acts on the new opening";
+        EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapters");
+        EXPECT_EQ(router->EnteredLevels(), 0);
+        expectFolded("a moment later");
+        EXPECT_EQ(RectTransform::Of(list).AnchoredPosition().y, 0) << "the list is scrolled";
+        VirtualKeys::Press(Key::F1);
+        RunFrames(2);
+    }
+}
+
+TEST_F(DebugMenuTest, ItIsDrawnOverTheContinuePromptAndItsCover) {
+    ShowContinuePrompt();
+    OpenByKey();
+    RunSeconds(0.5f);
+    // A point of the hovered top row clear of its caption: the row's own colour, not darkened by anything.
+    SceneObject& top = *Scenes::FindObject("DebugMenu")->FindChild("Panel/View/List/Chapters");
+    RectTransform& rect = RectTransform::Of(top);
+    const Vec2i at(rect.LocalToScreen({rect.Area().Min().x + 6, rect.Area().Center().y}));
+    EXPECT_EQ(Rendering::Capture().At(at.x, at.y), Color32(top.GetComponent<Image>()->GetColor()));
+}
+
+/// A screen beneath reads the same pad: the presses that work the menu and close it are not its answer, and it answers
+/// again once the menu has gone.
+TEST_F(DebugMenuTest, TheScreenBeneathTakesNoneOfItsPressesAndAnswersOnceItHasGone) {
+    const auto mainMenu = [] { return Scenes::FindObject("Menu")->GetComponent<UI_ScreenManager>(); };
+    const auto reach = [&](std::string_view screen) {
+        return RunUntil(
+            [&] { return mainMenu()->CurrentScreen()->ScreenName() == screen && !mainMenu()->Transitioner()->Fading; },
+            20);
+    };
+    struct Beneath {
+        std::string_view name;
+        std::function<void()> show;
+        /// Whether the screen has taken a press, and a press that it takes.
+        std::function<bool()> answered;
+        InputAction answer;
+    };
+    const std::vector<Beneath> screens{
+        {"the main menu's mode choice",
+         [&] {
+             GameState::CurrentState = GameStates::Paused;
+             ASSERT_TRUE(reach("Title"));
+             Press("Start");
+             ASSERT_TRUE(reach("Mode"));
+         },
+         [&] { return mainMenu()->CurrentScreen()->ScreenName() != "Mode"; }, "SpecialAttack"},
+        {"the continue prompt", [&] { ShowContinuePrompt(); },
+         [] { return !UI_ContinueOrExit::instance()->IsEnabled(); }, "Jump"},
+    };
+    for (const auto& [name, show, answered, answer] : screens) {
+        SCOPED_TRACE(name);
+        show();
+        OpenByKey();
+        Press("Jump");
+        EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapter1");
+        Press("SpecialAttack");
+        Press("SpecialAttack");
+        ASSERT_FALSE(menu->Open);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(answered()) << "it took a press meant for the menu";
+        EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+        Press(answer);
+        EXPECT_TRUE(RunUntil(answered, 2)) << "it answers once the menu has gone";
+    }
 }
 
 TEST_F(DebugMenuTest, ClosingPutsBackTheModeAndTimeItFoundSoAPromptUnderneathAnswersAgain) {
