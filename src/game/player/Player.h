@@ -152,7 +152,7 @@ public:
     /// Forgets the recruit, for a pit that ends the player.
     void ClearRecruit();
 
-    // Vadi's shadow combo (PlayerDoors.cpp)
+    // Vadi's shadow combo (PlayerShadowCombo.cpp)
 
     /// The special's clip calls it where the probe leaves the hand.
     void _ANIMATION_FireProjectile();
