@@ -32,10 +32,6 @@ bool InBattleStart(const Ref<Player>& player) {
            (player->Fsm->IsCurrentState<PlayerBattleStart>() || player->Fsm->IsNextState<PlayerBattleStart>());
 }
 
-void UpdatePlayerHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
-}
-
 } // namespace
 
 REGISTER_TYPE(DeathRespawnManager);
@@ -91,7 +87,7 @@ void DeathRespawnManager::Join(int slot) {
     } else if (EventManager::instance()->GetHasBeatenGameTimes() > 0) {
         // After the first win, the first press opens the choice and the next one joins.
         deaths.SetPlayerCharacterSelecting(slot, true);
-        UpdatePlayerHUD();
+        UI_HUDManager::UpdatePlayerHUDIfPresent();
         return;
     }
     SpawnNewPlayer(slot, settings.GetPlayerCharacter(slot));
@@ -131,7 +127,7 @@ void DeathRespawnManager::SpawnNewPlayer(int slot, PlayerCharacters character) {
     if (partner && partner->ZNavLock.Enabled()) position.z = partner->Position().z;
     PlayerManager::UpdatePosition(*player, position, partner && partner->Facing.FacingSign() == 1);
     player->StartInvincible();
-    UpdatePlayerHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 } // namespace TVX

@@ -127,11 +127,7 @@ Routine Player::CoUpdateFromAttributes() {
     co_await Until([] { return PlayerAttributes::Instance() && PlayerAttributes::Instance()->AttributeData; });
     UpdateFromAttributes();
     co_await Until([] { return UI_HUDManager::FindInstance() != nullptr; });
-    RefreshHUD();
-}
-
-void Player::RefreshHUD() const {
-    if (const auto hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void Player::OnDestroy() {
@@ -206,7 +202,7 @@ int Player::PlayerID() const {
 
 void Player::SetStamina(int stamina) {
     CombatEntity::SetStamina(std::min(stamina, StartingStamina));
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void Player::UpdateFromAttributes() {
@@ -225,7 +221,7 @@ void Player::OnLevelUp() {
     UpdateFromAttributes();
     SetStamina(StartingStamina);
     SetSpecial(MaxSpecial);
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
     if (IsCinematicOrCreditsLoaded()) return;
 
     FollowLevelUpAnchor();

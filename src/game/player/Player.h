@@ -237,7 +237,6 @@ private:
     void RegenerateFromAccessories();
     void RunDebugSwitches();
     void FollowLevelUpAnchor() const;
-    void RefreshHUD() const;
     bool IsInRunState() const;
     /// Stops at the edges of the camera's view, but lets it walk back in.
     void KeepInsideCameraView();

@@ -39,10 +39,6 @@ void SetupCameraTargets() {
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->SetupTargets();
 }
 
-void UpdatePlayerHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
-}
-
 /// A conversation that opens the scene, or any other that is playing, comes before the fanfare.
 bool ConversationComesFirst() {
     const Ref<UI_PortraitDialogSystem> portraits = UI_PortraitDialogSystem::instance();
@@ -402,7 +398,7 @@ void PlayerManager::DeletePlayer(Player& player) {
     player.GetObject().SetActive(false);
     player.GetObject().DestroyAfter(kDeleteDelay);
     if (ScreenLock::Instance()) SetupCameraTargets();
-    UpdatePlayerHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 } // namespace TVX

@@ -28,10 +28,6 @@ constexpr int kHeartsNormal = 3;
 constexpr int kHeartsTough = 4;
 constexpr int kHeartsNightmare = 5;
 
-void RefreshHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
-}
-
 } // namespace
 
 REGISTER_TYPE(PlayerRecruit);
@@ -72,7 +68,7 @@ void PlayerRecruit::SetAssistHealth(int hearts) {
     if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload(); saved && _Player) {
         saved->Recruit_Health.Set(CharacterKey(), hearts);
     }
-    if (changed) RefreshHUD();
+    if (changed) UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void PlayerRecruit::SetLastCompletedAct(int act) {
@@ -191,7 +187,7 @@ void PlayerRecruit::DoAssistAttack() {
 
 void PlayerRecruit::SetState(RecruitState state) {
     State = state;
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void PlayerRecruit::Update() {
