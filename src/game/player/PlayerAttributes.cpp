@@ -230,11 +230,7 @@ void PlayerAttributes::LevelUp(PlayerCharacters character) {
     }
     record.CurrentXPAmount = 0;
     ++record.Level;
-    if (record.Level == kMaxPlayerLevel) {
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance()) {
-            achievements->SetAchievementPercentComplete(AchievementList::LevelThirty, 1.0f);
-        }
-    }
+    if (record.Level == kMaxPlayerLevel) AchievementTracker::Complete(AchievementList::LevelThirty);
 
     // A character on no slot keeps its new level in the record alone.
     const int slot = SlotOf(character);

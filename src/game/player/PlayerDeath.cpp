@@ -28,8 +28,7 @@ void PlayerDeath::Die(const SharedDamageInfo& info) {
 
     const nlohmann::ordered_json where{{"World", SceneLoader::GetCurrentWorld()}, {"Scene", Scenes::ActiveName()}};
     TVXAnalytics::instance()->Event("PlayerDeath", where, true);
-    if (const auto achievements = AchievementTracker::Instance(); achievements && info && info->Attacker.As<Player>())
-        achievements->SetAchievementPercentComplete(kFriendlyFireDeathAchievement, 1);
+    if (info && info->Attacker.As<Player>()) AchievementTracker::Complete(kFriendlyFireDeathAchievement);
 }
 
 void PlayerDeath::Update() {

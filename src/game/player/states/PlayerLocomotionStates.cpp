@@ -325,9 +325,7 @@ void PlayerParry::OnEnter() {
     PlayFeedback();
     player.ResetTimeSinceBlockStarted();
     player.AddSuccessfulParry();
-    const auto achievements = AchievementTracker::Instance();
-    if (achievements && player.SuccessfulParries() > kParriesForAchievement)
-        achievements->SetAchievementPercentComplete(kParryAchievement, 1);
+    if (player.SuccessfulParries() > kParriesForAchievement) AchievementTracker::Complete(kParryAchievement);
 }
 
 void PlayerParry::PlayFeedback() const {
