@@ -28,8 +28,7 @@ constexpr std::array kChoiceOrder{PlayerCharacters::Zodir, PlayerCharacters::Rid
                                   PlayerCharacters::Tobiru};
 
 bool InBattleStart(const Ref<Player>& player) {
-    return player &&
-           (player->Fsm->IsCurrentState<PlayerBattleStart>() || player->Fsm->IsNextState<PlayerBattleStart>());
+    return player && player->Fsm->IsCurrentOrNextState<PlayerBattleStart>();
 }
 
 } // namespace

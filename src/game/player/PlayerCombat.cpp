@@ -76,7 +76,7 @@ void Player::ChangeToAttackState() {
 
 bool Player::CanGetHit() {
     if (_debugInvincible || Invincible || PauseOnHit.IsPaused() || IsDead) return false;
-    if (Fsm->IsCurrentState<PlayerEnterDoor>() || Fsm->IsNextState<PlayerEnterDoor>()) return false;
+    if (Fsm->IsCurrentOrNextState<PlayerEnterDoor>()) return false;
     return CombatEntity::CanGetHit();
 }
 

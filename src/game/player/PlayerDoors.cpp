@@ -42,7 +42,7 @@ bool Player::IsBeatenBossListed() {
 }
 
 void Player::FallIntoPit(float fDelayBeforeRespawning, int nDamage) {
-    if (Fsm->IsCurrentState<PlayerFallIntoPit>() || Fsm->IsNextState<PlayerFallIntoPit>()) return;
+    if (Fsm->IsCurrentOrNextState<PlayerFallIntoPit>()) return;
     _FallIntoPit_Delay = fDelayBeforeRespawning;
     if (IsBeatenBossListed()) nDamage = 0;
     Log::Warning("Player::FallIntoPit - Evaluation = {0} - {1}", Stamina(), nDamage);
