@@ -18,6 +18,8 @@ constexpr int kLanes = 3;
 constexpr float kSpacing = 1.5f;
 constexpr float kStreetLength = 60;
 constexpr Vec3 kFighterSize{0.8f, 2.2f, 0.4f};
+/// What the fighters' template gives them, to cover the gap at which their own probes halt them short of a wall.
+constexpr float kFighterWallReach = 0.16f;
 
 Ref<BoxCollider> AddBox(SceneObject& parent, std::string_view layer, Vec3 center, Vec3 size) {
     const Ref<SceneObject> object = SceneObject::Create("Box", &parent);
@@ -45,7 +47,7 @@ Ref<RigidBody> AddFighter(SceneObject& street, int index) {
     AddBox(*fighter, "HurtBox", middle, kFighterSize + kForward * 0.4f)->SetTrigger(true);
     AddBox(*fighter, "Attack", middle + kRight, Vec3(1))->SetTrigger(true);
     const Ref<RigidBody> body = fighter->AddComponent<RigidBody>();
-    body->SetWallReach(RigidBody::kFighterWallReach);
+    body->SetWallReach(kFighterWallReach);
     return body;
 }
 

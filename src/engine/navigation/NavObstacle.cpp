@@ -23,8 +23,9 @@ void NavObstacle::SetBox(Vec3 center, Vec3 size) {
     _center = center;
     _size = size;
     if (!IsActiveAndEnabled()) return;
-    OnDisable();
-    OnEnable();
+    // Listed again, last, as when it is enabled anew.
+    NavWorld::Get().Remove(*this);
+    NavWorld::Get().Add(*this);
 }
 
 void NavObstacle::OnEnable() {

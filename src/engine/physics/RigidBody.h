@@ -19,9 +19,6 @@ constexpr Axes operator|(Axes a, Axes b) {
 /// of its own, and never turns. SetPosition teleports it.
 class RigidBody final : public Component {
 public:
-    /// Covers the gap at which a fighter's own probes halt it short of a wall.
-    static constexpr float kFighterWallReach = 0.16f;
-
     static void Describe(Type<RigidBody>& type);
 
     Vec3 Velocity() const { return _motion.velocity; }

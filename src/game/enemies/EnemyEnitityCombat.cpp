@@ -34,7 +34,7 @@ void RegistryResetsChase() {
 } // namespace
 
 void EnemyEnitity::ChangeToAttackState() {
-    if (Fsm->IsCurrentState<EnemyRecruitJumpOffScreen>() || Fsm->IsNextState<EnemyRecruitJumpOffScreen>()) return;
+    if (Fsm->IsCurrentOrNextState<EnemyRecruitJumpOffScreen>()) return;
     const Ref<MoveDescription> move = CurrentMove();
     if (Puppet.IsMaster) {
         if (move.As<ThrowMoveDescription>()) {

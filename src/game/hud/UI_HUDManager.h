@@ -40,6 +40,10 @@ public:
     static Ref<UI_HUDManager> Instance() { return _instance; }
 
     void UpdatePlayerHUD();
+    /// The same, for those that also run without a HUD.
+    static void UpdatePlayerHUDIfPresent() {
+        if (const Ref<UI_HUDManager> hud = FindInstance()) hud->UpdatePlayerHUD();
+    }
     void SetPlayerHUDData(int player, PlayerCharacters character);
     void InitPlayerHUD();
     /// Empty outside the two slots.

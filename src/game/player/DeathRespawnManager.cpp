@@ -28,12 +28,7 @@ constexpr std::array kChoiceOrder{PlayerCharacters::Zodir, PlayerCharacters::Rid
                                   PlayerCharacters::Tobiru};
 
 bool InBattleStart(const Ref<Player>& player) {
-    return player &&
-           (player->Fsm->IsCurrentState<PlayerBattleStart>() || player->Fsm->IsNextState<PlayerBattleStart>());
-}
-
-void UpdatePlayerHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
+    return player && player->Fsm->IsCurrentOrNextState<PlayerBattleStart>();
 }
 
 } // namespace
@@ -91,7 +86,7 @@ void DeathRespawnManager::Join(int slot) {
     } else if (EventManager::instance()->GetHasBeatenGameTimes() > 0) {
         // After the first win, the first press opens the choice and the next one joins.
         deaths.SetPlayerCharacterSelecting(slot, true);
-        UpdatePlayerHUD();
+        UI_HUDManager::UpdatePlayerHUDIfPresent();
         return;
     }
     SpawnNewPlayer(slot, settings.GetPlayerCharacter(slot));
@@ -131,7 +126,7 @@ void DeathRespawnManager::SpawnNewPlayer(int slot, PlayerCharacters character) {
     if (partner && partner->ZNavLock.Enabled()) position.z = partner->Position().z;
     PlayerManager::UpdatePosition(*player, position, partner && partner->Facing.FacingSign() == 1);
     player->StartInvincible();
-    UpdatePlayerHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 } // namespace TVX

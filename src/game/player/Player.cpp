@@ -36,17 +36,6 @@ constexpr float kLuckMin = 1;
 constexpr float kLuckMax = 9999;
 constexpr float kLevelUpAnchorLift = 0.01f;
 constexpr int kOrderBeforeBodyStates = -500;
-constexpr int kMaxLevel = 30;
-
-/// The saved bonus of each stat, in stat order, with its place in a character's bonuses.
-std::array<std::pair<CharacterSpecificProperty<int>*, size_t>, 6> AddedStatsOf(PersistentData& save) {
-    return {{{&save.AddedStamina, 0},
-             {&save.AddedSpecial, 1},
-             {&save.AddedAgility, 2},
-             {&save.AddedWeapons, 3},
-             {&save.AddedAttack, 4},
-             {&save.AddedLuck, 5}}};
-}
 
 bool IsCinematicOrCreditsLoaded() {
     const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
@@ -138,11 +127,7 @@ Routine Player::CoUpdateFromAttributes() {
     co_await Until([] { return PlayerAttributes::Instance() && PlayerAttributes::Instance()->AttributeData; });
     UpdateFromAttributes();
     co_await Until([] { return UI_HUDManager::FindInstance() != nullptr; });
-    RefreshHUD();
-}
-
-void Player::RefreshHUD() const {
-    if (const auto hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void Player::OnDestroy() {
@@ -217,7 +202,7 @@ int Player::PlayerID() const {
 
 void Player::SetStamina(int stamina) {
     CombatEntity::SetStamina(std::min(stamina, StartingStamina));
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void Player::UpdateFromAttributes() {
@@ -236,7 +221,7 @@ void Player::OnLevelUp() {
     UpdateFromAttributes();
     SetStamina(StartingStamina);
     SetSpecial(MaxSpecial);
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
     if (IsCinematicOrCreditsLoaded()) return;
 
     FollowLevelUpAnchor();
@@ -272,7 +257,8 @@ void Player::Save() {
         save.Level.Set(ClassName, mine.Level);
         save.Experience.Set(ClassName, mine.CurrentXPAmount);
         save.TotalExperience.Set(ClassName, mine.TotalXPEarned);
-        for (auto [added, value] : AddedStatsOf(save)) added->Set(ClassName, mine.AddedStats.at(value));
+        const auto keys = PlayerAttributes::AddedStatKeys(save);
+        for (size_t stat = 0; stat < keys.size(); ++stat) keys[stat]->Set(ClassName, mine.AddedStats.at(stat));
     }
 
     SessionValueStructure& run = save.SessionValueDataStructure();
@@ -294,10 +280,11 @@ void Player::Load() {
     if (const auto attributes = PlayerAttributes::Instance()) {
         PlayerAttributes::Attributes& mine = attributes->Of(_playerCharacter);
         // A level out of the table's range, from an old or damaged save, is brought back into it.
-        mine.Level = std::clamp(save.Level.Get(ClassName), 1, kMaxLevel);
+        mine.Level = std::clamp(save.Level.Get(ClassName), 1, kMaxPlayerLevel);
         mine.CurrentXPAmount = save.Experience.Get(ClassName);
         mine.TotalXPEarned = save.TotalExperience.Get(ClassName);
-        for (auto [added, value] : AddedStatsOf(save)) mine.AddedStats.at(value) = added->Get(ClassName);
+        const auto keys = PlayerAttributes::AddedStatKeys(save);
+        for (size_t stat = 0; stat < keys.size(); ++stat) mine.AddedStats.at(stat) = keys[stat]->Get(ClassName);
         // The stats follow the level just loaded, so that a rested character starts at its own maximum.
         UpdateFromAttributes();
     }

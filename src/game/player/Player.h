@@ -5,6 +5,7 @@
 
 #include "engine/base/Curve.h"
 #include "game/combat/CombatEntity.h"
+#include "game/player/PlayerDeath.h"
 #include "game/space/effects/VfxObject.h"
 #include "game/space/entity/AirControl.h"
 #include "game/space/entity/GroundControl.h"
@@ -14,29 +15,9 @@ namespace TVX {
 class Door;
 class DurganProjectileController;
 class EnemyEnitity;
-class Player;
 class PlayerInput;
 class PlayerRecruit;
 class VfxPlayOnEnableDisable;
-
-/// A player's dying: from the fatal hit until a revive brings it back or the slot is handed on.
-class PlayerDeath {
-public:
-    explicit PlayerDeath(Player& player) : _player(player) {}
-
-    bool IsDying() const { return _dying; }
-    void Die(const SharedDamageInfo& info);
-    /// Once a frame: the death states begin when the fatal reaction has played out on the ground.
-    void Update();
-    void GotoGroundedDeathState();
-    void Revive();
-
-    bool _pendingDeath = false;
-    bool _dying = false;
-
-private:
-    Player& _player;
-};
 
 /// A player's fighter: one for each occupied slot, made from its character's template at every scene load. It turns
 /// its pad into the body states of `player/states/`, and adds a special meter, parries, revives, doors and pits.
@@ -171,7 +152,7 @@ public:
     /// Forgets the recruit, for a pit that ends the player.
     void ClearRecruit();
 
-    // Vadi's shadow combo (PlayerDoors.cpp)
+    // Vadi's shadow combo (PlayerShadowCombo.cpp)
 
     /// The special's clip calls it where the probe leaves the hand.
     void _ANIMATION_FireProjectile();
@@ -256,7 +237,6 @@ private:
     void RegenerateFromAccessories();
     void RunDebugSwitches();
     void FollowLevelUpAnchor() const;
-    void RefreshHUD() const;
     bool IsInRunState() const;
     /// Stops at the edges of the camera's view, but lets it walk back in.
     void KeepInsideCameraView();

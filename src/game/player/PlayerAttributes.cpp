@@ -56,12 +56,6 @@ float StatValueOf(const LoadedPlayerAttribute& row, PlayerAttributeEnum stat) {
 constexpr std::array kStats{PlayerAttributeEnum::Stamina, PlayerAttributeEnum::Special, PlayerAttributeEnum::Agility,
                             PlayerAttributeEnum::Weapons, PlayerAttributeEnum::Attack,  PlayerAttributeEnum::Luck};
 
-/// The save's per-character bonus keys, in stat order.
-std::array<CharacterSpecificProperty<int>*, 6> AddedKeys(PersistentData& saved) {
-    return {&saved.AddedStamina, &saved.AddedSpecial, &saved.AddedAgility,
-            &saved.AddedWeapons, &saved.AddedAttack,  &saved.AddedLuck};
-}
-
 } // namespace
 
 // The level table
@@ -167,6 +161,11 @@ void PlayerAttributes::OnEnable() {
     _instance = this;
 }
 
+std::array<CharacterSpecificProperty<int>*, 6> PlayerAttributes::AddedStatKeys(PersistentData& save) {
+    return {&save.AddedStamina, &save.AddedSpecial, &save.AddedAgility,
+            &save.AddedWeapons, &save.AddedAttack,  &save.AddedLuck};
+}
+
 int PlayerAttributes::SlotOf(PlayerCharacters character) {
     const Ref<PlayerManager> players = PlayerManager::FindInstance();
     if (!players) return -1;
@@ -231,11 +230,7 @@ void PlayerAttributes::LevelUp(PlayerCharacters character) {
     }
     record.CurrentXPAmount = 0;
     ++record.Level;
-    if (record.Level == kMaxPlayerLevel) {
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance()) {
-            achievements->SetAchievementPercentComplete(AchievementList::LevelThirty, 1.0f);
-        }
-    }
+    if (record.Level == kMaxPlayerLevel) AchievementTracker::Complete(AchievementList::LevelThirty);
 
     // A character on no slot keeps its new level in the record alone.
     const int slot = SlotOf(character);
@@ -316,13 +311,13 @@ void PlayerAttributes::InitPlayerCharacter(int /*slot*/, PlayerCharacters charac
     record.Level = std::clamp(saved.Level.Get(character), 1, kMaxPlayerLevel);
     record.CurrentXPAmount = saved.Experience.Get(character);
     record.TotalXPEarned = saved.TotalExperience.Get(character);
-    const auto keys = AddedKeys(saved);
+    const auto keys = AddedStatKeys(saved);
     for (size_t stat = 0; stat < keys.size(); ++stat) record.AddedStats[stat] = keys[stat]->Get(character);
 }
 
 void PlayerAttributes::SaveAllStats() const {
     PersistentData& saved = *PersistentData::Instance();
-    const auto keys = AddedKeys(saved);
+    const auto keys = AddedStatKeys(saved);
     for (const PlayerCharacters character : kAllCharacters) {
         const Attributes& record = Of(character);
         WriteProgressToSave(character);

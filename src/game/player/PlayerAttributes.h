@@ -12,6 +12,10 @@
 
 namespace TVX {
 
+class PersistentData;
+template <class T>
+class CharacterSpecificProperty;
+
 enum class PlayerAttributeEnum { Stamina, Special, Agility, Weapons, Attack, Luck, Count };
 
 inline constexpr int kMaxPlayerLevel = 30;
@@ -94,6 +98,8 @@ public:
 
     static void Describe(Type<PlayerAttributes>& type);
     static Ref<PlayerAttributes> Instance() { return _instance; }
+    /// The save's keys of the stat bonuses, in stat order.
+    static std::array<CharacterSpecificProperty<int>*, 6> AddedStatKeys(PersistentData& save);
 
     void GainXP(PlayerCharacters character, int exp, bool recordTotal);
     /// To the two first characters until the game has been beaten, to all four afterwards.

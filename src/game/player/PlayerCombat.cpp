@@ -38,6 +38,12 @@ bool IsOnPlayersSide(TeamType team) {
     return team == TeamType::Player || team == TeamType::Player2;
 }
 
+/// What a blow that lands gives its player: the move's share of the meter, and the carried weapon's wear.
+void TakeFromLandedBlow(Player& player) {
+    if (const Ref<MoveDescription> move = player.CurrentMove()) player.AddSpecial(move->SpecialToAdd);
+    player.WeaponHitThisFrame();
+}
+
 } // namespace
 
 void Player::SetSpecial(int special) {
@@ -76,7 +82,7 @@ void Player::ChangeToAttackState() {
 
 bool Player::CanGetHit() {
     if (_debugInvincible || Invincible || PauseOnHit.IsPaused() || IsDead) return false;
-    if (Fsm->IsCurrentState<PlayerEnterDoor>() || Fsm->IsNextState<PlayerEnterDoor>()) return false;
+    if (Fsm->IsCurrentOrNextState<PlayerEnterDoor>()) return false;
     return CombatEntity::CanGetHit();
 }
 
@@ -128,14 +134,12 @@ void Player::DeathEvent(const SharedDamageInfo& info) {
 
 void Player::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
     CombatEntity::HitSomething(victim, info);
-    if (const Ref<MoveDescription> move = CurrentMove()) AddSpecial(move->SpecialToAdd);
-    WeaponHitThisFrame();
+    TakeFromLandedBlow(*this);
 }
 
 void Player::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) {
     CombatEntity::KilledSomething(victim, info);
-    if (const Ref<MoveDescription> move = CurrentMove()) AddSpecial(move->SpecialToAdd);
-    WeaponHitThisFrame();
+    TakeFromLandedBlow(*this);
     if (const auto fighter = Ref(&victim).As<CombatEntity>())
         UI_TestBed::Instance()->AddDeathByPlayer(PlayerID(), fighter->ClassName);
     if (const auto enemy = Ref(&victim).As<EnemyEnitity>()) AddEXPFromDefeatedEnemey(*enemy);

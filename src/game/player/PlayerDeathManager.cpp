@@ -96,11 +96,7 @@ void PlayerDeathManager::Die(Player& player) {
 void PlayerDeathManager::EndOfGame(Player& player) {
     Reset();
     if (bStartedIris) return;
-    if (Scenes::ActiveName() == "World_1_Detention") {
-        if (const Ref<AchievementTracker> achievements = AchievementTracker::Instance()) {
-            achievements->SetAchievementPercentComplete(AchievementList::DetentionGameOver, 1.0f);
-        }
-    }
+    if (Scenes::ActiveName() == "World_1_Detention") AchievementTracker::Complete(AchievementList::DetentionGameOver);
     UI_ContinueOrExit::instance()->SetEnable(
         true, [this] { OnContinueClosed(); }, player.GetComponent<PlayerInput>()->PlayerID());
     LastPlayerIris = &player;

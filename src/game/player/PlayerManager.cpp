@@ -19,10 +19,10 @@
 #include "game/hud/UI_BattleIntroSequence.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
-#include "game/persistence/flags/EventManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerDeathManager.h"
+#include "game/player/PlayerSpawnPoint.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/world/Door.h"
@@ -37,10 +37,6 @@ constexpr int kBattleStartPriority = 10;
 
 void SetupCameraTargets() {
     if (const Ref<GameplayCamera> camera = GameplayCamera::FindInstance()) camera->SetupTargets();
-}
-
-void UpdatePlayerHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
 }
 
 /// A conversation that opens the scene, or any other that is playing, comes before the fanfare.
@@ -402,36 +398,7 @@ void PlayerManager::DeletePlayer(Player& player) {
     player.GetObject().SetActive(false);
     player.GetObject().DestroyAfter(kDeleteDelay);
     if (ScreenLock::Instance()) SetupCameraTargets();
-    UpdatePlayerHUD();
-}
-
-// Spawn points
-
-REGISTER_TYPE(PlayerSpawnPoint);
-
-void PlayerSpawnPoint::Describe(Type<PlayerSpawnPoint>& type) {
-    type.Field("m_unavailableIfFiredEvent", &PlayerSpawnPoint::m_unavailableIfFiredEvent)
-        .Field("m_faceRight", &PlayerSpawnPoint::m_faceRight);
-}
-
-void PlayerSpawnPoint::Awake() {
-    if (GetObject().ChildCount() != 2) {
-        Log::Error("[PlayerSpawnPoint] - {} needs exactly two children for spawn placement", GetObject().Path());
-    }
-    for (const Ref<SceneObject>& child : GetObject().Children()) {
-        if (m_spawnPoints.size() == 2) break;
-        m_spawnPoints.push_back(child->Position());
-    }
-}
-
-void PlayerSpawnPoint::Check() {
-    if (GetObject().ChildCount() != 2) GetObject().Source().Fail("a spawn point needs exactly two children");
-}
-
-bool PlayerSpawnPoint::IsAvailable() const {
-    if (!m_unavailableIfFiredEvent) return true;
-    const Ref<EventManager> events = EventManager::instance();
-    return !events || !events->GetEventCalled(m_unavailableIfFiredEvent);
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 } // namespace TVX

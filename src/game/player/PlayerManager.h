@@ -12,7 +12,6 @@ namespace TVX {
 class BoolVariable;
 class Door;
 class Player;
-class TVX_Event;
 
 /// The two player slots. At every scene load it destroys both players and makes them again from their characters'
 /// templates, at the room's spawn point or at the door of the resume point; it also answers the whole game's
@@ -107,25 +106,6 @@ private:
     Ref<BoolVariable> _isGamepadActive;
     std::array<Ref<BoolVariable>, 2> _inputActiveVariables;
     RoutineHandle _battleStart;
-};
-
-/// Where the players of a room start: its first child for the first player, its second for the second.
-class PlayerSpawnPoint : public Component {
-public:
-    static void Describe(Type<PlayerSpawnPoint>& type);
-
-    /// Until its event has fired.
-    virtual bool IsAvailable() const;
-    bool FaceRight() const { return m_faceRight; }
-    const std::vector<Vec3>& Points() const { return m_spawnPoints; }
-
-private:
-    void Awake() override;
-    void Check() override;
-
-    std::vector<Vec3> m_spawnPoints;
-    Ref<TVX_Event> m_unavailableIfFiredEvent;
-    bool m_faceRight = true;
 };
 
 } // namespace TVX

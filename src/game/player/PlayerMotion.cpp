@@ -151,7 +151,7 @@ void Player::CheckFall() {
 }
 
 void Player::ChangeToFallState(int nPriority) {
-    if (Fsm->IsCurrentState<PlayerEnterDoor>() || Fsm->IsNextState<PlayerEnterDoor>()) return;
+    if (Fsm->IsCurrentOrNextState<PlayerEnterDoor>()) return;
     ChangeState<PlayerFall>(nPriority);
 }
 

@@ -28,8 +28,10 @@ constexpr int kHeartsNormal = 3;
 constexpr int kHeartsTough = 4;
 constexpr int kHeartsNightmare = 5;
 
-void RefreshHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
+/// Writes one part of the recruit record into the save, where there is one, under the character's name.
+template <class T>
+void SavePart(CharacterSpecificProperty<T> SlotData::*part, const std::string& character, const T& value) {
+    if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload()) ((*saved).*part).Set(character, value);
 }
 
 } // namespace
@@ -54,32 +56,24 @@ std::string PlayerRecruit::CharacterKey() const {
 
 void PlayerRecruit::SetData(const data& record) {
     _data = record;
-    if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload(); saved && _Player) {
-        saved->PlayerRecruit.Set(CharacterKey(), _data);
-    }
+    if (_Player) SavePart(&SlotData::PlayerRecruit, CharacterKey(), _data);
 }
 
 void PlayerRecruit::SetCurrentAssist(int kind) {
     _data._EnemyType = kind;
-    if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload(); saved && _Player) {
-        saved->Recruit_Type.Set(CharacterKey(), kind);
-    }
+    if (_Player) SavePart(&SlotData::Recruit_Type, CharacterKey(), kind);
 }
 
 void PlayerRecruit::SetAssistHealth(int hearts) {
     const bool changed = hearts != _data._Health;
     _data._Health = hearts;
-    if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload(); saved && _Player) {
-        saved->Recruit_Health.Set(CharacterKey(), hearts);
-    }
-    if (changed) RefreshHUD();
+    if (_Player) SavePart(&SlotData::Recruit_Health, CharacterKey(), hearts);
+    if (changed) UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void PlayerRecruit::SetLastCompletedAct(int act) {
     _data._LastCompletedAct = act;
-    if (const Ref<PersistentData> saved = PersistentData::InstanceNoReload(); saved && _Player) {
-        saved->Recruit_LastCompletedAct.Set(CharacterKey(), act);
-    }
+    if (_Player) SavePart(&SlotData::Recruit_LastCompletedAct, CharacterKey(), act);
 }
 
 void PlayerRecruit::Load(const data& saved) {
@@ -191,7 +185,7 @@ void PlayerRecruit::DoAssistAttack() {
 
 void PlayerRecruit::SetState(RecruitState state) {
     State = state;
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 void PlayerRecruit::Update() {

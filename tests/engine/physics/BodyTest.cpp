@@ -37,7 +37,7 @@ TEST_F(BodyTest, OnlyABodyWithWallReachTouchesASideWallAcrossAGap) {
         Wall: {position: [-1.14, 1, 0], BoxCollider: {}}
         Hero: {extends: Fighter, position: [0, 0.02, 0]})");
     EXPECT_EQ(NotesOfNextFrame("Hero"), Notes{});
-    Get<RigidBody>("Hero")->SetWallReach(RigidBody::kFighterWallReach);
+    Get<RigidBody>("Hero")->SetWallReach(0.16f);
     EXPECT_EQ(NotesOfNextFrame("Hero"), (Notes{"hit Wall", "rest Wall"}));
     EXPECT_EQ(Get<TouchProbe>("Hero")->lastContact.normal, kRight);
     Get<RigidBody>("Hero")->SetPosition({0.03f, 0.02f, 0});

@@ -14,6 +14,10 @@ bool IsWorldAxis(Vec3 axis) {
     return size == kRight || size == kUp || size == kForward;
 }
 
+Bounds BoundsOf(Interval x, Interval y, Interval z) {
+    return {{x.min, y.min, z.min}, {x.max, y.max, z.max}};
+}
+
 } // namespace
 
 Shape Shape::Box(Vec3 center, Vec3 halfExtents, const Mat3& rotation) {
@@ -53,15 +57,9 @@ Shape Shape::MovedBy(Vec3 offset) const {
 Bounds Shape::BoundsOtherwise() const {
     if (_kind == Kind::Convex) {
         const std::array<HullAxis, 3>& spans = _hull->WorldAxes();
-        const Interval x = Along(spans[0]);
-        const Interval y = Along(spans[1]);
-        const Interval z = Along(spans[2]);
-        return {{x.min, y.min, z.min}, {x.max, y.max, z.max}};
+        return BoundsOf(Along(spans[0]), Along(spans[1]), Along(spans[2]));
     }
-    const Interval x = Along(kRight);
-    const Interval y = Along(kUp);
-    const Interval z = Along(kForward);
-    return {{x.min, y.min, z.min}, {x.max, y.max, z.max}};
+    return BoundsOf(Along(kRight), Along(kUp), Along(kForward));
 }
 
 Interval Shape::AlongOtherwise(Vec3 axis) const {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Service.h"
-#include "engine/physics/CollisionWorld.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/CollisionWorld.h"
 #include "engine/physics/internal/PhysicsSettings.h"
 
 namespace engine {

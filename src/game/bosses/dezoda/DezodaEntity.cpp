@@ -176,7 +176,7 @@ bool DezodaEntity::CanStartSpecial() const {
 
 void DezodaEntity::UpdateSpecialAttacks() {
     if (mChangingPhase_Hidden) {
-        if (Fsm->IsCurrentState<Dezoda_GetupRoar>() || Fsm->IsNextState<Dezoda_GetupRoar>()) return;
+        if (Fsm->IsCurrentOrNextState<Dezoda_GetupRoar>()) return;
         // A hold does not floor her, so a threshold crossed in one would leave her unhittable on her feet.
         if (IsIdleOrWalking()) return ChangeToLieState();
         const Ref<Animator> animator = GetAnimator();

@@ -211,8 +211,7 @@ void DurganEntity::ForceGoToRock(int priority) {
 // Combat
 
 bool DurganEntity::CanGetHit() {
-    if (m_bPhaseChange || Fsm->IsCurrentState<Durgan_PhaseChange>() || Fsm->IsNextState<Durgan_PhaseChange>())
-        return false;
+    if (m_bPhaseChange || Fsm->IsCurrentOrNextState<Durgan_PhaseChange>()) return false;
     return BossBaseEntity::CanGetHit();
 }
 

@@ -167,11 +167,10 @@ void RoveruEntity::ChangeToPhase3() {
 
 bool RoveruEntity::IsChangingPhase() const {
     if (m_bPhaseChange) return true;
-    const auto in = [this]<class T>(T*) { return Fsm->IsCurrentState<T>() || Fsm->IsNextState<T>(); };
-    return in(static_cast<RoveruPhaseChange*>(nullptr)) || in(static_cast<RoveruPhaseChangeWait*>(nullptr)) ||
-           in(static_cast<RoveruPhaseChangeEnd*>(nullptr)) || in(static_cast<RoveruPhaseChangeStorm*>(nullptr)) ||
-           in(static_cast<RoveruPhaseChangeStormWait*>(nullptr)) ||
-           in(static_cast<RoveruPhaseChangeStormEnd*>(nullptr));
+    return Fsm->IsCurrentOrNextState<RoveruPhaseChange>() || Fsm->IsCurrentOrNextState<RoveruPhaseChangeWait>() ||
+           Fsm->IsCurrentOrNextState<RoveruPhaseChangeEnd>() || Fsm->IsCurrentOrNextState<RoveruPhaseChangeStorm>() ||
+           Fsm->IsCurrentOrNextState<RoveruPhaseChangeStormWait>() ||
+           Fsm->IsCurrentOrNextState<RoveruPhaseChangeStormEnd>();
 }
 
 void RoveruEntity::SetAttackToIgnore() {

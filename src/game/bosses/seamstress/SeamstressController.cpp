@@ -208,8 +208,7 @@ bool SeamstressController::AnimationDone() const {
 
 bool SeamstressController::IsCurrentlyInState_GetHitInAir() const {
     if (!m_myCombatEntity) return false;
-    return m_myCombatEntity->Fsm->IsCurrentState<SeamstressGetHit_InAir>() ||
-           m_myCombatEntity->Fsm->IsNextState<SeamstressGetHit_InAir>();
+    return m_myCombatEntity->Fsm->IsCurrentOrNextState<SeamstressGetHit_InAir>();
 }
 
 // Hits

@@ -521,10 +521,8 @@ bool VeduzoEntity::Update_CheckForHealthPhaseChange() {
 
 bool VeduzoEntity::IsChangingPhaseAndShouldNotHurtPlayer() const {
     if (m_bPhaseChange) return true;
-    const auto inOrNext = [&]<class T>() { return Fsm->IsCurrentState<T>() || Fsm->IsNextState<T>(); };
-    return inOrNext.template operator()<VeduzoPhaseChange>() || inOrNext.template operator()<VeduzoJumpToTopOfDoor>() ||
-           inOrNext.template operator()<VeduzoLandOnTopOfDoor>() ||
-           inOrNext.template operator()<VeduzoTauntOnTopOfDoor>();
+    return Fsm->IsCurrentOrNextState<VeduzoPhaseChange>() || Fsm->IsCurrentOrNextState<VeduzoJumpToTopOfDoor>() ||
+           Fsm->IsCurrentOrNextState<VeduzoLandOnTopOfDoor>() || Fsm->IsCurrentOrNextState<VeduzoTauntOnTopOfDoor>();
 }
 
 void VeduzoEntity::JumpToTopEntranceAfterPhaseChangeAnimation() {

@@ -139,8 +139,7 @@ void DeravaDizUdavBossEntity::DoDamage(const SharedDamageInfo& inDamageInfo, Sub
     if (&inSubBoss != _BossThatGotHitLast_Died.Get() || !_Angel) return;
     inSubBoss.GroundReactionTracker.ResetCount();
     // The angel only recoils once it has risen; the blow that fells the body comes before it exists.
-    if (!_Angel->GetObject().ActiveInHierarchy() || _Angel->Fsm->IsCurrentState<ZADAngel_Spawn>() ||
-        _Angel->Fsm->IsNextState<ZADAngel_Spawn>()) {
+    if (!_Angel->GetObject().ActiveInHierarchy() || _Angel->Fsm->IsCurrentOrNextState<ZADAngel_Spawn>()) {
         return;
     }
     _Angel->DoHitReaction(_Angel->Position().x < inSubBoss.Position().x ? -1 : 1);

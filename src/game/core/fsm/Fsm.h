@@ -45,6 +45,11 @@ public:
     bool IsPreviousState() const {
         return IsStateType<T>(_previousState);
     }
+    /// In that state, or about to change to it.
+    template <class T>
+    bool IsCurrentOrNextState() const {
+        return IsCurrentState<T>() || IsNextState<T>();
+    }
     template <class T>
     bool IsStateType(const IState* state) const {
         CheckInitialized();

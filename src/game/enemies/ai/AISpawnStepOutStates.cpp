@@ -8,7 +8,7 @@ namespace {
 
 template <class... States>
 bool IsOrIsAboutToBeIn(const Fsm& brain) {
-    return ((brain.IsCurrentState<States>() || brain.IsNextState<States>()) || ...);
+    return (brain.IsCurrentOrNextState<States>() || ...);
 }
 
 } // namespace

@@ -35,10 +35,6 @@ void SetLayerOfAll(SceneObject& object, Layer layer) {
     for (const Ref<SceneObject>& child : object.Children()) SetLayerOfAll(*child, layer);
 }
 
-void RefreshHUD() {
-    if (const Ref<UI_HUDManager> hud = UI_HUDManager::FindInstance()) hud->UpdatePlayerHUD();
-}
-
 } // namespace
 
 /// Holds a jump's curve for as long as its enemy lives, so that a room change in mid-jump gives the curve back.
@@ -141,7 +137,7 @@ Vec3 EnemyRecruitJumpOffScreen::LandingPoint() {
 void EnemyRecruitJumpOffScreen::Landed() {
     ReleaseCurve();
     if (_recruit && Self().IsRecruitAssistEntity()) _recruit->_EnemySummon = nullptr;
-    RefreshHUD();
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
     Self().DeleteThisPlayer(false);
 }
 

@@ -36,11 +36,6 @@ constexpr std::string_view kEnglishMarker = "<English>";
 constexpr std::string_view kMainMenu = "MainMenu";
 constexpr std::array<std::string_view, 2> kStrayScreens{"Letterbox", "DialogSystem"};
 
-void Complete(AchievementList achievement) {
-    if (const Ref<AchievementTracker> tracker = AchievementTracker::Instance())
-        tracker->SetAchievementPercentComplete(achievement, 1);
-}
-
 bool NeverFired(const Ref<TVX_Event>& flag) {
     return !flag || EventManager::instance()->GetEventTimesFired(flag) == 0;
 }
@@ -276,13 +271,13 @@ void UI_ScreenCredits::StartPostCredits() {
 
 void UI_ScreenCredits::AwardEnding() const {
     const GlobalSettings& settings = *GlobalSettings::instance();
-    if (!settings.SinglePlayer()) Complete(AchievementList::CoopEnding);
-    if (settings.GameDifficulty() == GameDifficulties::Hard) Complete(AchievementList::HardEnding);
+    if (!settings.SinglePlayer()) AchievementTracker::Complete(AchievementList::CoopEnding);
+    if (settings.GameDifficulty() == GameDifficulties::Hard) AchievementTracker::Complete(AchievementList::HardEnding);
     const auto isFriend = [](PlayerCharacters c) {
         return c == PlayerCharacters::Tobiru || c == PlayerCharacters::Vadi;
     };
     if (isFriend(settings.Player0Character()) || isFriend(settings.Player1Character()))
-        Complete(AchievementList::SecondPairEnding);
+        AchievementTracker::Complete(AchievementList::SecondPairEnding);
 }
 
 void UI_ScreenCredits::ShowRewards() {
@@ -298,7 +293,7 @@ void UI_ScreenCredits::ShowRewards() {
     } else {
         ExitCredits(0);
     }
-    Complete(bonusBeaten ? AchievementList::BonusEndingReward : AchievementList::EndingReward);
+    AchievementTracker::Complete(bonusBeaten ? AchievementList::BonusEndingReward : AchievementList::EndingReward);
 }
 
 void UI_ScreenCredits::ShowUnlocks(bool show) {

@@ -21,6 +21,10 @@ public:
     /// Stores the value as given, also when it is lower than before or above 1.
     void SetAchievementPercentComplete(AchievementList _id, float _percentComplete);
     float GetAchievementPercentComplete(AchievementList _id) const { return Entry(_id).PercentComplete; }
+    /// Marks it fully complete; does nothing where there is no tracker.
+    static void Complete(AchievementList id) {
+        if (_instance) _instance->SetAchievementPercentComplete(id, 1);
+    }
 
     /// Shares a slot's saved array from now on, or starts a fresh one for a slot that has none.
     void TakeSlotProgress(const SharedArray<Achievement>& saved);

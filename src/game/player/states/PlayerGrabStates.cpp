@@ -60,11 +60,6 @@ void EndSwing(Player& player) {
     }
 }
 
-void CompleteAchievement(AchievementList achievement) {
-    if (const auto achievements = AchievementTracker::Instance())
-        achievements->SetAchievementPercentComplete(achievement, 1);
-}
-
 } // namespace
 
 void PlayerMasterIdle::OnEnter() {
@@ -220,10 +215,10 @@ void PlayerCatchObject::OnEnter() {
     const auto weapon = player.PickupObject().As<Weapon>();
     const auto data = weapon ? weapon->GetWeaponData() : nullptr;
     if (!data) return;
-    if (data->enumWeapon == enumWeapon::Boomerang) CompleteAchievement(kBoomerangCatchAchievement);
+    if (data->enumWeapon == enumWeapon::Boomerang) AchievementTracker::Complete(kBoomerangCatchAchievement);
     const Ref<CombatEntity> lastOwner = weapon->_LastOwner;
     if (data->enumWeapon == enumWeapon::Dodgeball && lastOwner.As<Player>() && lastOwner != &player)
-        CompleteAchievement(kDodgeballCatchAchievement);
+        AchievementTracker::Complete(kDodgeballCatchAchievement);
 }
 
 void PlayerCatchObject::OnFixedUpdate() {

@@ -66,6 +66,24 @@ void PlayerRun::OnUpdate() {
     PlayerWalk::OnUpdate();
 }
 
+void PlayerAirborne::OnExit() {
+    PlayerStates::OnExit();
+    Fighter().CanAirAttack = false;
+}
+
+void PlayerAirborne::RiseOrFall() const {
+    Player& player = Fighter();
+    const float risingSpeed = player.EntityPhysics.Velocity.y;
+    if (player.CombatInput->Jump && player.SideCollision.CanWallJump() && risingSpeed <= kWallJumpRiseLimit) {
+        ChangeState<PlayerWallJumpIntro>();
+    } else if (risingSpeed <= 0 && !player.Fsm->IsNextState<PlayerJumpAttack>()) {
+        Fall();
+    } else {
+        if (player.Climb.CanClimb()) ChangeState<PlayerClimb>();
+        JumpFallUpdate();
+    }
+}
+
 std::string PlayerJump::EnterAnim() const {
     return Fighter().IsCarryingPickupObject() ? CarryAnim("ObjectCarryJump") : Anim("Jump");
 }
@@ -91,23 +109,8 @@ void PlayerJump::OnUpdate() {
         player.EntityPhysics.SetVelocityY(player.EntityPhysics.Velocity.y / 2);
     }
 
-    const float risingSpeed = player.EntityPhysics.Velocity.y;
-    if (!StartCarryAttack(true)) {
-        if (input.Jump && player.SideCollision.CanWallJump() && risingSpeed <= kWallJumpRiseLimit) {
-            ChangeState<PlayerWallJumpIntro>();
-        } else if (risingSpeed <= 0 && !player.Fsm->IsNextState<PlayerJumpAttack>()) {
-            Fall();
-        } else {
-            if (player.Climb.CanClimb()) ChangeState<PlayerClimb>();
-            JumpFallUpdate();
-        }
-    }
+    if (!StartCarryAttack(true)) RiseOrFall();
     player.CheckForHitWallWhileInAirLock_JumpFall();
-}
-
-void PlayerJump::OnExit() {
-    PlayerStates::OnExit();
-    Fighter().CanAirAttack = false;
 }
 
 std::string PlayerFall::EnterAnim() const {
@@ -145,11 +148,6 @@ void PlayerFall::OnUpdate() {
     player.CheckForHitWallWhileInAirLock_JumpFall();
 }
 
-void PlayerFall::OnExit() {
-    PlayerStates::OnExit();
-    Fighter().CanAirAttack = false;
-}
-
 std::string PlayerWallJumpIntro::EnterAnim() const {
     return Fighter().IsCarryingPickupObject() ? CarryAnim("ObjectCarryWallJump") : Anim("WallJump");
 }
@@ -183,21 +181,7 @@ void PlayerWallJump::OnEnter() {
 }
 
 void PlayerWallJump::OnUpdate() {
-    Player& player = Fighter();
-    const float risingSpeed = player.EntityPhysics.Velocity.y;
-    if (player.CombatInput->Jump && player.SideCollision.CanWallJump() && risingSpeed <= kWallJumpRiseLimit) {
-        ChangeState<PlayerWallJumpIntro>();
-    } else if (risingSpeed <= 0 && !player.Fsm->IsNextState<PlayerJumpAttack>()) {
-        Fall();
-    } else {
-        if (player.Climb.CanClimb()) ChangeState<PlayerClimb>();
-        JumpFallUpdate();
-    }
-}
-
-void PlayerWallJump::OnExit() {
-    PlayerStates::OnExit();
-    Fighter().CanAirAttack = false;
+    RiseOrFall();
 }
 
 void PlayerClimb::OnEnter() {
@@ -341,9 +325,7 @@ void PlayerParry::OnEnter() {
     PlayFeedback();
     player.ResetTimeSinceBlockStarted();
     player.AddSuccessfulParry();
-    const auto achievements = AchievementTracker::Instance();
-    if (achievements && player.SuccessfulParries() > kParriesForAchievement)
-        achievements->SetAchievementPercentComplete(kParryAchievement, 1);
+    if (player.SuccessfulParries() > kParriesForAchievement) AchievementTracker::Complete(kParryAchievement);
 }
 
 void PlayerParry::PlayFeedback() const {

@@ -28,13 +28,20 @@ protected:
     void OnUpdate() override;
 };
 
-class PlayerJump : public PlayerStates {
+/// Off the ground by a jump or a fall, when an attack in the air is allowed until the state is left.
+class PlayerAirborne : public PlayerStates {
+protected:
+    void OnExit() override;
+    /// A rising jump: off a wall in reach, into a fall once the rise is spent, or onto a climbable; and its landing.
+    void RiseOrFall() const;
+};
+
+class PlayerJump : public PlayerAirborne {
 protected:
     std::string EnterAnim() const override;
     std::string EnterAnim_Weapon() const override { return "Jump"; }
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override;
 
 private:
     bool _jumpRelease = false;
@@ -42,14 +49,13 @@ private:
     bool _LockAirControl = false;
 };
 
-class PlayerFall : public PlayerStates {
+class PlayerFall : public PlayerAirborne {
 protected:
     /// Falling with a heavy load drops it.
     std::string EnterAnim() const override;
     std::string EnterAnim_Weapon() const override { return "Fall"; }
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override;
 };
 
 /// Clinging to a wall for a moment before leaping off it.
@@ -61,13 +67,12 @@ protected:
     void OnFixedUpdate() override;
 };
 
-class PlayerWallJump : public PlayerStates {
+class PlayerWallJump : public PlayerAirborne {
 protected:
     std::string EnterAnim() const override;
     std::string EnterAnim_Weapon() const override { return "Jump"; }
     void OnEnter() override;
     void OnUpdate() override;
-    void OnExit() override;
 };
 
 class PlayerClimb : public PlayerStates {

@@ -53,12 +53,15 @@ private:
         uint32_t layerBit = 0;
         uint32_t touchedLayers = 0;
 
-        /// Whether the two may touch by their motions and layers, and their reaches overlap.
-        bool IsNear(const Entry& other) const {
-            return motion != other.motion && (touchedLayers & other.layerBit) != 0 &&
-                   (other.touchedLayers & layerBit) != 0 && reach.Overlaps(other.reach);
-        }
+        /// Whether the two may touch and their reaches overlap.
+        bool IsNear(const Entry& other) const { return MayMeet(*this, other) && reach.Overlaps(other.reach); }
     };
+
+    /// Whether two volumes, or their entries, may touch by their motions and layers: parts of one motion never do.
+    template <class VolumeOrEntry>
+    static bool MayMeet(const VolumeOrEntry& a, const VolumeOrEntry& b) {
+        return a.motion != b.motion && (a.touchedLayers & b.layerBit) != 0 && (b.touchedLayers & a.layerBit) != 0;
+    }
 
     void FindPairs();
     void SortAlongX();

@@ -1,4 +1,4 @@
-#include "engine/physics/CollisionWorld.h"
+#include "engine/physics/internal/CollisionWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,16 +89,20 @@ float WallReachOf(const Volume& volume, const Volume& wall) {
     return volume.motion != nullptr && isFixed ? volume.motion->wallReach : 0;
 }
 
+/// A body's reach when the other of the pair is a fixed wall to it, and 0 otherwise.
+float WallReachOf(const VolumeTouch& pair) {
+    return std::max(WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first));
+}
+
 /// Beyond this gap the pair is not touching.
 float FarthestTouch(const VolumeTouch& pair) {
-    if (!pair.isSolid) return 0;
-    return std::max({kSlop, WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first)});
+    return pair.isSolid ? std::max(kSlop, WallReachOf(pair)) : 0;
 }
 
 /// For solid pairs: triggers touch only by overlapping.
 bool IsTouching(const VolumeTouch& pair, float gap) {
     if (gap <= kSlop) return true;
-    const float reach = std::max(WallReachOf(*pair.first, *pair.second), WallReachOf(*pair.second, *pair.first));
+    const float reach = WallReachOf(pair);
     const bool isSideways = std::abs(pair.normal.y) <= kUprightNormalY && std::abs(pair.normal.x) > kSideWallNormalX;
     // The sweep tells a wall from the edge of the next stretch of floor, which is as near but not in the way.
     return gap <= reach && isSideways && Sweep(pair.first->shape, -pair.normal, reach, pair.second->shape);
@@ -207,8 +211,7 @@ void CollisionWorld::AddPairIfAllowed(const Entry& a, const Entry& b) {
 }
 
 bool CollisionWorld::MayTouch(const Volume& a, const Volume& b) const {
-    return a.motion != b.motion && (a.touchedLayers & b.layerBit) != 0 && (b.touchedLayers & a.layerBit) != 0 &&
-           !IsIgnored(a, b);
+    return MayMeet(a, b) && !IsIgnored(a, b);
 }
 
 bool CollisionWorld::IsIgnored(const Volume& a, const Volume& b) const {
