@@ -169,12 +169,13 @@ Routine UI_CombatInstruction::Hold() {
 
 Routine UI_CombatInstruction::Close() {
     HideContent();
+    // Its move has had its time: a notice that takes the card while it folds does not bring it back.
+    _shownMove = nullptr;
     while (currentFrame > 0) {
         AdvanceFrame(-1);
         co_await RealSeconds(kTick);
     }
     showing = false;
-    _shownMove = nullptr;
     if (instructionQueue.empty()) co_return;
     const Ref<Data_MovesItem> next = instructionQueue.front();
     instructionQueue.erase(instructionQueue.begin());

@@ -95,6 +95,20 @@ TEST_F(CombatInstructionTest, ADojoNoticeOverAMoveCardShowsTheNoticeAloneAndTheM
     ASSERT_TRUE(RunUntil([&] { return !card->Showing(); }, 12));
 }
 
+/// A move that has had its full time and is folding away is done: a notice then does not bring it back.
+TEST_F(CombatInstructionTest, ADojoNoticeWhileAMoveCardFoldsAwayDoesNotShowTheMoveAgain) {
+    manager->ShowCombatInstruction(0, Move("RidozeHurdleKick"));
+    ASSERT_TRUE(RunUntil([&] { return Shown("Move"); }, 3));
+    ASSERT_TRUE(RunUntil([&] { return !Shown("Move"); }, 12));
+    ASSERT_TRUE(card->Showing()) << "still folding";
+    ASSERT_GT(card->CurrentFrame(), 0);
+    manager->ShowAvailableInDojo(0);
+    EXPECT_EQ(card->Queued(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return Shown("Dojo"); }, 3));
+    EXPECT_FALSE(RunUntil([&] { return Shown("Move"); }, 12)) << "the move was shown once already";
+    EXPECT_FALSE(card->Showing());
+}
+
 TEST_F(CombatInstructionTest, ClearingACardThatIsStillUnfoldingLeavesItFolded) {
     manager->ShowCombatInstruction(0, Move("RidozeWarmUpKicks"));
     manager->ShowCombatInstruction(0, Move("VadiStageDive"));

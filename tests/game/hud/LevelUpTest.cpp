@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_LevelUpManager.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/hud/UI_ScreenLockChains.h"
@@ -126,6 +127,38 @@ TEST_F(LevelUpTest, TheMapNoticeStepsBelowTheLevelUpPanelsWhileTheyShowOnEverySh
         RunSeconds(1);
         EXPECT_EQ(badge.AnchoredPosition(), home) << "back between the players' panels " << where;
         notice.CloseIndicator();
+    }
+}
+
+/// The shout that pops out of the banner swells and fades on the player's side of the top band: in the longest
+/// language, on every shape of screen, all of it stays on the screen and clear of the player's own panel.
+TEST_F(LevelUpTest, TheShoutStaysOnTheScreenAndClearOfThePlayersPanel) {
+    GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::Russian);
+    GlobalSettings::instance()->OnSettingsChanged.Invoke();
+    SceneObject& banner = *manager->Indicator(true)->GetObject().FindChild("Banner");
+    const auto shout = [&]() -> Ref<SceneObject> {
+        for (const Ref<SceneObject>& child : banner.Children()) {
+            if (child->FindChild("Word")) return child->FindChild("Word");
+        }
+        return nullptr;
+    };
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        manager->ShowLevelUpIndicator(5, {{Attack, 1}, {Luck, 1}}, true);
+        ASSERT_TRUE(RunUntil([&] { return shout() != nullptr; }, 3));
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        int frames = 0;
+        for (Ref<SceneObject> word = shout(); word; word = shout(), ++frames) {
+            const Rect drawn = ScreenArea(RectTransform::Of(*word));
+            ASSERT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.Max().x <= static_cast<float>(shape.x) &&
+                        drawn.Max().y <= static_cast<float>(shape.y))
+                << where << " after " << frames;
+            ASSERT_FALSE(drawn.Overlaps(OnScreen("HUD/PanelOne"))) << where << " after " << frames;
+            RunFrames(1);
+        }
+        EXPECT_GT(frames, 10) << where;
+        manager->Indicator(true)->ExitGameplay();
+        RunSeconds(0.5f);
     }
 }
 
