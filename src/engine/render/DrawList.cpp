@@ -25,6 +25,7 @@ void DrawList::Reset(const DrawView& view) {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _usesStencil = false;
     BeginScreen({});
 }
 
@@ -121,10 +122,14 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
-    Command command;
-    command.bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
-    if (!command.bounds.Overlaps(_clips.back())) return false;
+    const Rect bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
+    if (!bounds.Overlaps(_clips.back())) return false;
 
+    // Made where it is kept, since a frame adds hundreds.
+    Command& command = _commands.emplace_back();
+    _groups.back().commands.end = EndOf(_commands);
+    _usesStencil |= _stencil != Stencil::Ignore;
+    command.bounds = bounds;
     command.texture = paint.texture ? paint.texture : RenderSystem::Get().White();
     command.palette = command.texture->Palette();
     command.vertices = {EndOf(_vertices), EndOf(_vertices) + EndOf(vertices)};
@@ -138,7 +143,6 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
     command.state.stencil = _stencil;
     command.state.maskDepth = static_cast<uint8_t>(_masks.size());
     command.state.clip = _clips.back();
-    Append(command);
     return true;
 }
 
@@ -146,10 +150,11 @@ void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertice
     command.state.blend = material.blend;
     command.state.shader = material.shader;
     if (command.palette && material.palette) command.palette = material.palette;
-    const bool isTinted = material.color != kWhite;
-    for (Vertex& vertex : vertices) {
-        if (isTinted) vertex.color = vertex.color.ToColor() * material.color;
-        vertex.uv += material.mainTextureOffset;
+    if (material.color != kWhite) {
+        for (Vertex& vertex : vertices) vertex.color = vertex.color.ToColor() * material.color;
+    }
+    if (material.mainTextureOffset != Vec2()) {
+        for (Vertex& vertex : vertices) vertex.uv += material.mainTextureOffset;
     }
     if (material.shader == Shader::PartTransparency) {
         const float level = Lerp(material.rect.y, material.rect.w, material.doorFill);
@@ -165,6 +170,7 @@ void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertice
 
 void DrawList::Append(const Command& command) {
     _commands.push_back(command);
+    _usesStencil |= command.state.stencil != Stencil::Ignore;
     _groups.back().commands.end = EndOf(_commands);
 }
 

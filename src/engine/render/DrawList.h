@@ -90,6 +90,8 @@ public:
     /// Positions are in screen pixels.
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
+    /// Whether any command tests or writes the stencil.
+    bool UsesStencil() const { return _usesStencil; }
 
 private:
     void BeginGroup(SortKey key, bool inWorld, Stencil stencil);
@@ -111,6 +113,7 @@ private:
     Vec2 _screenOrigin;
     float _scale = 1;
     Stencil _stencil = Stencil::Ignore;
+    bool _usesStencil = false;
     /// The commands that drew each open mask's shape.
     std::vector<Range> _masks;
     std::vector<Rect> _clips;
