@@ -97,6 +97,16 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     for (const int offset : indices) *index++ = first + offset;
 }
 
+void DrawList::AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
+                                  std::span<const int> indices) {
+    if (!bounds.Overlaps(_clips.back())) return;
+    Command& command = StartCommand({texture}, bounds, mapped);
+    command.state.texture = command.texture;
+    const uint32_t first = command.vertices.begin;
+    uint32_t* index = ExtendIndices(indices.size());
+    for (const int offset : indices) *index++ = first + offset;
+}
+
 uint32_t* DrawList::ExtendIndices(size_t count) {
     const size_t start = _indices.size();
     _indices.resize(start + count);
@@ -125,6 +135,15 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
     const Rect bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
     if (!bounds.Overlaps(_clips.back())) return false;
 
+    Command& command = StartCommand(paint, bounds, vertices);
+    const std::span<Vertex> added = std::span(_vertices).last(vertices.size());
+    if (paint.material) ApplyMaterial(*paint.material, added, command);
+    for (Vertex& vertex : added) vertex.position = ToScreen(vertex.position);
+    command.state.texture = command.texture;
+    return true;
+}
+
+DrawList::Command& DrawList::StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices) {
     // Made where it is kept, since a frame adds hundreds.
     Command& command = _commands.emplace_back();
     _groups.back().commands.end = EndOf(_commands);
@@ -134,16 +153,11 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
     command.palette = command.texture->Palette();
     command.vertices = {EndOf(_vertices), EndOf(_vertices) + EndOf(vertices)};
     command.indices = {EndOf(_indices), EndOf(_indices)};
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    const std::span<Vertex> added = std::span(_vertices).last(vertices.size());
-    if (paint.material) ApplyMaterial(*paint.material, added, command);
-    for (Vertex& vertex : added) vertex.position = ToScreen(vertex.position);
-
-    command.state.texture = command.texture;
     command.state.stencil = _stencil;
     command.state.maskDepth = static_cast<uint8_t>(_masks.size());
     command.state.clip = _clips.back();
-    return true;
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    return command;
 }
 
 void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const {

@@ -60,10 +60,25 @@ public:
     /// Starts a group in world units that is not seen, but marks where sprite masks are.
     void BeginSpriteMask();
 
+    /// Where the current group's own positions land on the screen.
+    struct ScreenMapping {
+        Vec2 origin;
+        Vec2 screenOrigin;
+        float scale = 1;
+
+        Vec2 Apply(Vec2 position) const { return screenOrigin + (position - origin) * scale; }
+        bool operator==(const ScreenMapping&) const = default;
+    };
+    ScreenMapping Mapping() const { return {_origin, _screenOrigin, _scale}; }
+
     /// Four corners to a quad, in order around it.
     void AddQuads(const Paint& paint, std::span<const Vertex> corners);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color);
+    /// What AddTriangles stores for a paint without a material, made ahead by a caller that keeps it from frame to
+    /// frame: the vertices mapped to the screen, and `bounds` from the mapped corners of their own bounds.
+    void AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
+                            std::span<const int> indices);
 
     /// Masks nest. What is added after BeginMaskShape is not seen, but where it is at least half opaque, that which
     /// is added between BeginMasked and EndMask shows.
@@ -97,11 +112,13 @@ private:
     void BeginGroup(SortKey key, bool inWorld, Stencil stencil);
     /// Stores vertices under a command that lacks only their indices; false if none of them can be seen.
     bool AddVertices(const Paint& paint, std::span<const Vertex> vertices);
+    /// Adds a command with the vertices as they are, and all of its state but the texture's.
+    Command& StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices);
     void ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const;
     /// Makes room for indices at the end of the last command, to be filled in.
     uint32_t* ExtendIndices(size_t count);
     void Append(const Command& command);
-    Vec2 ToScreen(Vec2 position) const { return _screenOrigin + (position - _origin) * _scale; }
+    Vec2 ToScreen(Vec2 position) const { return Mapping().Apply(position); }
 
     DrawView _view;
     std::vector<Group> _groups;
