@@ -25,6 +25,7 @@ void DrawList::Reset(const DrawView& view) {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _usesStencil = false;
     BeginScreen({});
 }
 
@@ -96,6 +97,16 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     for (const int offset : indices) *index++ = first + offset;
 }
 
+void DrawList::AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
+                                  std::span<const int> indices) {
+    if (!bounds.Overlaps(_clips.back())) return;
+    Command& command = StartCommand({texture}, bounds, mapped);
+    command.state.texture = command.texture;
+    const uint32_t first = command.vertices.begin;
+    uint32_t* index = ExtendIndices(indices.size());
+    for (const int offset : indices) *index++ = first + offset;
+}
+
 uint32_t* DrawList::ExtendIndices(size_t count) {
     const size_t start = _indices.size();
     _indices.resize(start + count);
@@ -121,35 +132,43 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
-    Command command;
-    command.bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
-    if (!command.bounds.Overlaps(_clips.back())) return false;
+    const Rect bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
+    if (!bounds.Overlaps(_clips.back())) return false;
 
+    Command& command = StartCommand(paint, bounds, vertices);
+    const std::span<Vertex> added = std::span(_vertices).last(vertices.size());
+    if (paint.material) ApplyMaterial(*paint.material, added, command);
+    for (Vertex& vertex : added) vertex.position = ToScreen(vertex.position);
+    command.state.texture = command.texture;
+    return true;
+}
+
+DrawList::Command& DrawList::StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices) {
+    // Made where it is kept, since a frame adds hundreds.
+    Command& command = _commands.emplace_back();
+    _groups.back().commands.end = EndOf(_commands);
+    _usesStencil |= _stencil != Stencil::Ignore;
+    command.bounds = bounds;
     command.texture = paint.texture ? paint.texture : RenderSystem::Get().White();
     command.palette = command.texture->Palette();
     command.vertices = {EndOf(_vertices), EndOf(_vertices) + EndOf(vertices)};
     command.indices = {EndOf(_indices), EndOf(_indices)};
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    const std::span<Vertex> added = std::span(_vertices).last(vertices.size());
-    if (paint.material) ApplyMaterial(*paint.material, added, command);
-    for (Vertex& vertex : added) vertex.position = ToScreen(vertex.position);
-
-    command.state.texture = command.texture;
     command.state.stencil = _stencil;
     command.state.maskDepth = static_cast<uint8_t>(_masks.size());
     command.state.clip = _clips.back();
-    Append(command);
-    return true;
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    return command;
 }
 
 void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const {
     command.state.blend = material.blend;
     command.state.shader = material.shader;
     if (command.palette && material.palette) command.palette = material.palette;
-    const bool isTinted = material.color != kWhite;
-    for (Vertex& vertex : vertices) {
-        if (isTinted) vertex.color = vertex.color.ToColor() * material.color;
-        vertex.uv += material.mainTextureOffset;
+    if (material.color != kWhite) {
+        for (Vertex& vertex : vertices) vertex.color = vertex.color.ToColor() * material.color;
+    }
+    if (material.mainTextureOffset != Vec2()) {
+        for (Vertex& vertex : vertices) vertex.uv += material.mainTextureOffset;
     }
     if (material.shader == Shader::PartTransparency) {
         const float level = Lerp(material.rect.y, material.rect.w, material.doorFill);
@@ -165,6 +184,7 @@ void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertice
 
 void DrawList::Append(const Command& command) {
     _commands.push_back(command);
+    _usesStencil |= command.state.stencil != Stencil::Ignore;
     _groups.back().commands.end = EndOf(_commands);
 }
 

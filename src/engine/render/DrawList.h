@@ -1,83 +1,19 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/base/Math.h"
+#include "engine/render/DrawView.h"
+#include "engine/render/MaskInteraction.h"
 #include "engine/render/Material.h"
+#include "engine/render/Paint.h"
+#include "engine/render/Placement2D.h"
+#include "engine/render/SortKey.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
-
-/// A Color in a byte a channel.
-struct Color32 {
-    constexpr Color32() = default;
-    constexpr Color32(Color color) : r(Pack(color.r)), g(Pack(color.g)), b(Pack(color.b)), a(Pack(color.a)) {}
-    constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    bool operator==(const Color32&) const = default;
-
-    uint8_t r = 255;
-    uint8_t g = 255;
-    uint8_t b = 255;
-    uint8_t a = 255;
-
-private:
-    static constexpr uint8_t Pack(float value) { return static_cast<uint8_t>((Clamp01(value) * 510 + 1) / 2); }
-};
-
-struct Vertex {
-    Vec2 position{};
-    Vec2 uv{};
-    Color32 color{};
-    /// These two serve Distance textures only. A glyph has `color` where the texture exceeds `edges.x`, and
-    /// `outlineColor` from there down to `edges.y`. A shadow is the same quad once more, drawn first.
-    Color32 outlineColor = kClear;
-    Vec2 edges{0.5f, 0.5f};
-};
-
-/// What triangles are filled with. Without a texture they are plain; the material may be null.
-struct Paint {
-    Ref<Texture> texture{};
-    const Material* material = nullptr;
-};
-
-/// Carries a flat picture's own coordinates into those of a draw list.
-struct Placement2D {
-    Vec2 origin{};
-    Vec2 right{1, 0};
-    Vec2 up{0, 1};
-
-    Vec2 Apply(Vec2 local) const { return origin + right * local.x + up * local.y; }
-};
-
-enum class SortingLayer { Background = -1, Default, Foreground, Interface };
-
-/// Greater keys are drawn on top; of two equal ones, that which was begun later.
-struct SortKey {
-    SortingLayer layer = SortingLayer::Default;
-    int order = 0;
-    /// Minus the depth.
-    float nearness = 0;
-
-    auto operator<=>(const SortKey&) const = default;
-};
-
-/// Whether a renderer shows everywhere, or only where some SpriteMask is or is not.
-enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
-
-/// The part of the screen that a list is drawn into, and how the world falls on it.
-struct DrawView {
-    /// In screen pixels.
-    Rect viewport;
-    /// The world point at the viewport's centre.
-    Vec2 center{};
-    float pixelsPerUnit = 1;
-    /// The world is drawn on a grid of cells this many screen pixels wide, a whole number of them to a pixel of art,
-    /// and then stretched to the screen.
-    float cellSize = 1;
-    /// Under everything; may be clear.
-    Color background = kClear;
-};
 
 /// All that one camera, or the overlay, shows in a frame: groups of triangles, sorted by their keys.
 class DrawList {
@@ -124,10 +60,25 @@ public:
     /// Starts a group in world units that is not seen, but marks where sprite masks are.
     void BeginSpriteMask();
 
+    /// Where the current group's own positions land on the screen.
+    struct ScreenMapping {
+        Vec2 origin;
+        Vec2 screenOrigin;
+        float scale = 1;
+
+        Vec2 Apply(Vec2 position) const { return screenOrigin + (position - origin) * scale; }
+        bool operator==(const ScreenMapping&) const = default;
+    };
+    ScreenMapping Mapping() const { return {_origin, _screenOrigin, _scale}; }
+
     /// Four corners to a quad, in order around it.
     void AddQuads(const Paint& paint, std::span<const Vertex> corners);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color);
+    /// What AddTriangles stores for a paint without a material, made ahead by a caller that keeps it from frame to
+    /// frame: the vertices mapped to the screen, and `bounds` from the mapped corners of their own bounds.
+    void AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
+                            std::span<const int> indices);
 
     /// Masks nest. What is added after BeginMaskShape is not seen, but where it is at least half opaque, that which
     /// is added between BeginMasked and EndMask shows.
@@ -154,16 +105,20 @@ public:
     /// Positions are in screen pixels.
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
+    /// Whether any command tests or writes the stencil.
+    bool UsesStencil() const { return _usesStencil; }
 
 private:
     void BeginGroup(SortKey key, bool inWorld, Stencil stencil);
     /// Stores vertices under a command that lacks only their indices; false if none of them can be seen.
     bool AddVertices(const Paint& paint, std::span<const Vertex> vertices);
+    /// Adds a command with the vertices as they are, and all of its state but the texture's.
+    Command& StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices);
     void ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const;
     /// Makes room for indices at the end of the last command, to be filled in.
     uint32_t* ExtendIndices(size_t count);
     void Append(const Command& command);
-    Vec2 ToScreen(Vec2 position) const { return _screenOrigin + (position - _origin) * _scale; }
+    Vec2 ToScreen(Vec2 position) const { return Mapping().Apply(position); }
 
     DrawView _view;
     std::vector<Group> _groups;
@@ -175,6 +130,7 @@ private:
     Vec2 _screenOrigin;
     float _scale = 1;
     Stencil _stencil = Stencil::Ignore;
+    bool _usesStencil = false;
     /// The commands that drew each open mask's shape.
     std::vector<Range> _masks;
     std::vector<Rect> _clips;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiMesh.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/scene/SceneObject.h"
@@ -25,6 +26,7 @@ void UiMesh::Clear() {
     _vertices.clear();
     _runs.clear();
     _placed.clear();
+    _mapped.clear();
 }
 
 void UiMesh::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -57,10 +59,38 @@ void UiMesh::Draw(DrawList& list, const SceneObject& object, const Material* mat
         _placedOpacity != opacity) {
         Place(object, opacity);
     }
-    std::span<const Vertex> rest = _placed;
-    for (const auto& [texture, count] : _runs) {
-        list.AddTriangles({texture, material}, rest.first(count), std::span(_indices).first(count));
+    if (material) {
+        std::span<const Vertex> rest = _placed;
+        for (const auto& [texture, count] : _runs) {
+            list.AddTriangles({texture, material}, rest.first(count), std::span(_indices).first(count));
+            rest = rest.subspan(count);
+        }
+        return;
+    }
+    if (_mapped.size() != _placed.size() || _mapping != list.Mapping()) Map(list.Mapping());
+    std::span<const Vertex> rest = _mapped;
+    for (size_t run = 0; run < _runs.size(); ++run) {
+        const auto& [texture, count] = _runs[run];
+        list.AddMappedTriangles(texture, rest.first(count), _mappedBounds[run], std::span(_indices).first(count));
         rest = rest.subspan(count);
+    }
+}
+
+void UiMesh::Map(const DrawList::ScreenMapping& mapping) {
+    _mapping = mapping;
+    _mapped = _placed;
+    _mappedBounds.clear();
+    std::span<Vertex> rest = _mapped;
+    for (const Run& run : _runs) {
+        Vec2 min(INFINITY);
+        Vec2 max(-INFINITY);
+        for (Vertex& vertex : rest.first(run.count)) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+            vertex.position = mapping.Apply(vertex.position);
+        }
+        _mappedBounds.push_back(Rect::FromCorners(mapping.Apply(min), mapping.Apply(max)));
+        rest = rest.subspan(run.count);
     }
 }
 
@@ -77,6 +107,7 @@ void UiMesh::Place(const SceneObject& object, float opacity) {
     std::iota(_indices.begin(), _indices.end(), 0);
     _placedVersion = object.PlacementVersion();
     _placedOpacity = opacity;
+    _mapped.clear();
 }
 
 } // namespace engine

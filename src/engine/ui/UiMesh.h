@@ -35,6 +35,8 @@ private:
     };
 
     void Place(const SceneObject& object, float opacity);
+    /// Maps the placed vertices, and each run's bounds, as the list would.
+    void Map(const DrawList::ScreenMapping& mapping);
 
     Ref<Texture> _texture;
     std::vector<Vertex> _vertices;
@@ -44,6 +46,11 @@ private:
     std::vector<int> _indices;
     uint32_t _placedVersion = 0;
     float _placedOpacity = 1;
+
+    /// Without a material the list stores the placed vertices as they land on the screen, which seldom changes.
+    std::vector<Vertex> _mapped;
+    std::vector<Rect> _mappedBounds;
+    DrawList::ScreenMapping _mapping;
 };
 
 } // namespace engine

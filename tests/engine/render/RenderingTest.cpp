@@ -188,6 +188,12 @@ TEST_F(RenderingTest, CamerasStackByDepthWithTheirOwnViewportAndLayers) {
     EXPECT_THAT(Row(shot, 90, 30, 2), ElementsAre(kBlue, kGreen));
     EXPECT_THAT(Row(shot, 59, 5, 2), ElementsAre(kDark, kBlue));
     EXPECT_EQ(Get<Camera>("Inset")->WorldToScreenPoint({15, 15, 0}), Vec3(105, 45, 0));
+
+    // A camera that changes depth changes places in the next frame.
+    culled.clear();
+    Get<Camera>("Inset")->depth = -1;
+    Look();
+    EXPECT_THAT(culled, ElementsAre(-1, 0));
 }
 
 TEST_F(RenderingTest, AMovieFrameIsFittedUpdatedAndMayVanish) {

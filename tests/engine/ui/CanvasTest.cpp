@@ -75,6 +75,9 @@ TEST_F(CanvasTest, RenderersInsideAreDrawnInTheirPlace) {
 TEST_F(CanvasTest, AWorldCanvasStaysWhereItsObjectIs) {
     Spawn("{Canvas: {mode: World}, RectTransform: {at: [11, 1], size: [4, 4]}, scale: [0.5, 0.5, 1], Image: {}}");
     EXPECT_THAT(Row(Look(), 9, 0, 4), ElementsAre(kDark, kLit, kLit, kDark));
+    // Only the view moves, and the picture moves the other way across the screen.
+    Camera::Main()->GetObject().Translate({2, 0, 0});
+    EXPECT_THAT(Row(Look(), 7, 0, 4), ElementsAre(kDark, kLit, kLit, kDark));
 }
 
 TEST_F(CanvasTest, DrawsInSiblingOrderAndFollowsEveryChange) {

@@ -89,10 +89,6 @@ void ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-bool UsesStencil(const DrawList& list) {
-    return std::ranges::any_of(list.Commands(), [](auto& command) { return command.state.stencil != Stencil::Ignore; });
-}
-
 /// Cuts off and returns the groups at the front that pass the test.
 std::span<const DrawList::Group> TakeWhile(std::span<const DrawList::Group>& groups, const auto& test) {
     const auto taken = groups.first(std::ranges::find_if_not(groups, test) - groups.begin());
@@ -212,7 +208,7 @@ void GpuPainter::DrawStretched(const DrawList& list, Groups groups, Groups sprit
 void GpuPainter::DrawGroups(const DrawList& list, Groups groups, const Target& target, Groups spriteMasks) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    if (UsesStencil(list)) {
+    if (list.UsesStencil()) {
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
     }

@@ -65,12 +65,7 @@ Screenshot RenderSystem::Capture() {
 
 void RenderSystem::BuildFrame() {
     _listsInUse = 0;
-    _camerasByDepth.clear();
-    for (const Ref<Camera>& camera : cameras) {
-        const auto place = std::ranges::upper_bound(_camerasByDepth, camera->depth, {},
-                                                    [](const Ref<Camera>& other) { return other->depth; });
-        _camerasByDepth.insert(place, camera);
-    }
+    OrderCameras();
     for (const Ref<Camera>& camera : _camerasByDepth) {
         if (camera) camera->Guard("pre-cull", [&] { onPreCull.Invoke(*camera); });
         if (camera) DrawCamera(*camera);
@@ -83,6 +78,18 @@ void RenderSystem::BuildFrame() {
         Log::Error("While drawing the overlay: {}", error.what());
     }
     overlay.Sort();
+}
+
+void RenderSystem::OrderCameras() {
+    const auto depthOf = [](const Ref<Camera>& camera) { return camera->depth; };
+    if (_orderedCameras == cameras && std::ranges::equal(cameras, _orderedDepths, {}, depthOf)) return;
+    _orderedCameras = cameras;
+    _orderedDepths.clear();
+    _camerasByDepth.clear();
+    for (const Ref<Camera>& camera : cameras) {
+        _orderedDepths.push_back(camera->depth);
+        _camerasByDepth.insert(std::ranges::upper_bound(_camerasByDepth, camera->depth, {}, depthOf), camera);
+    }
 }
 
 DrawList& RenderSystem::NextList(const DrawView& view) {

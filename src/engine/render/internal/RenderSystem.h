@@ -35,12 +35,17 @@ public:
     Event<DrawList&> onDrawOverlay;
 
 private:
+    /// Brings `_camerasByDepth` up to date: lowest depth first, and of equal depths the earlier enabled.
+    void OrderCameras();
     DrawList& NextList(const DrawView& view);
     void DrawCamera(Camera& camera);
 
     std::unique_ptr<Texture> _white;
     std::unique_ptr<Texture> _softDisc;
     std::vector<Ref<Camera>> _camerasByDepth;
+    /// What that order was made from, so that it is made again only when a camera comes, goes or changes depth.
+    std::vector<Ref<Camera>> _orderedCameras;
+    std::vector<float> _orderedDepths;
     /// Kept from frame to frame for their memory.
     std::vector<DrawList> _lists;
     size_t _listsInUse = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/navigation/Navigation.h"
 #include "game/enemies/NPCEntity.h"
@@ -46,6 +47,17 @@ struct ProbeStep {
 };
 constexpr ProbeStep kEnemyStep{0.5f, 0.2f};
 constexpr ProbeStep kTownsfolkStep{0.1f, 0.1f};
+
+/// A wall on the band's side of the anchor leaves no room there, so the band goes to the other side.
+void KeepBandClearOfWalls(Vec3 anchor, float& min, float& max) {
+    const Vec3 lifted = anchor + Vec3(0, kAnchorLift, 0);
+    const Vec3 bandSide = lifted + Vec3(max < 0 ? max : min, 0, 0);
+    if (Physics::Linecast(lifted, bandSide, kSceneryLayer, Triggers::Ignore)) {
+        const float nearSide = min;
+        min = -max;
+        max = -nearSide;
+    }
+}
 
 /// Within about 25 degrees of square to the move: a wall or a drop ahead.
 constexpr float kFacingTheMove = 0.9f;
@@ -128,24 +140,24 @@ bool EnemyAIState::DoNavMesh_AgentMove(float min, float max, bool bOverridePos, 
     if ((!bOverridePos && !target) || !agent) return false;
 
     const Vec3 anchor = bOverridePos ? vec3OverridePos : target->Position();
-    const Vec3 lifted = anchor + Vec3(0, kAnchorLift, 0);
-    // A wall on the band's side of the anchor leaves no room there, so the band goes to the other side.
-    const Vec3 bandSide = lifted + Vec3(max < 0 ? max : min, 0, 0);
-    if (Physics::Linecast(lifted, bandSide, kSceneryLayer, Triggers::Ignore)) {
-        const float nearSide = min;
-        min = -max;
-        max = -nearSide;
-    }
+    // Only a new path and the steering without one use the band, and most frames take neither.
+    bool bBandPlaced = false;
+    const auto placeBand = [&] {
+        if (!std::exchange(bBandPlaced, true)) KeepBandClearOfWalls(anchor, min, max);
+    };
 
     const bool bIsZombie = enemy.ClassName == kZombieClass;
     const bool bOnFoot = enemy.IsGrounded || enemy.Climb.IsClimbing;
-    if (bOnFoot) {
+    if (bOnFoot && agent->TakePathTurn(bForceCalculation)) {
+        placeBand();
         const Vec3 destination = bOverridePos ? vec3OverridePos : GetDestinationOfNavmeshFromTarget(min, max);
-        agent->CalculatePath(destination, bIncludeJump && !bIsZombie, true, bForceCalculation);
+        agent->SearchPath(destination, bIncludeJump && !bIsZombie, true);
     }
     if (!agent->IsLastCalculationSuccessful && fallback &&
-        (enemy.IsGrounded || enemy.Fsm->IsCurrentState<EnemyClimb>()))
+        (enemy.IsGrounded || enemy.Fsm->IsCurrentState<EnemyClimb>())) {
+        placeBand();
         return (this->*fallback)(enemy.GetObject(), anchor, min, max, 0.2f, true, 0, 1);
+    }
 
     std::optional<NavArea> area;
     if (agent->DoWeSwitchLocation(area) && area == NavArea::Jump && !bIsZombie) {

@@ -32,12 +32,19 @@ bool EnemyNavMeshAgent::IsCloseEnought(Vec3 pos1, Vec3 pos2, float fDistance) {
 }
 
 bool EnemyNavMeshAgent::CalculatePath(Vec3 Destination, bool bIncludeJump, bool bIncludeClimb, bool bForceCalculate) {
+    return TakePathTurn(bForceCalculate) && SearchPath(Destination, bIncludeJump, bIncludeClimb);
+}
+
+bool EnemyNavMeshAgent::TakePathTurn(bool bForceCalculate) {
     if (!bForceCalculate) {
         m_TimerNavmeshCalculate_Countdown -= Time::DeltaTime();
         if (m_TimerNavmeshCalculate_Countdown > 0) return false;
     }
     ResetTimer();
+    return true;
+}
 
+bool EnemyNavMeshAgent::SearchPath(Vec3 Destination, bool bIncludeJump, bool bIncludeClimb) {
     const NavAreas areas = kWalkableArea | (bIncludeJump ? kJumpArea : 0) | (bIncludeClimb ? kClimbArea : 0);
     if (Navigation::FindPath(m_TransformEnemy->Position(), Destination, areas, mPathTemp) == NavPathStatus::Invalid) {
         if (++nCannotCalculateCount >= kFailuresToGiveUp) IsLastCalculationSuccessful = false;

@@ -24,6 +24,11 @@ public:
 
     /// Call it every frame: unless forced it only asks now and then. True when there is a new path.
     bool CalculatePath(Vec3 Destination, bool bIncludeJump, bool bIncludeClimb, bool bForceCalculate);
+    /// The first half of CalculatePath, for a caller whose destination is costly to work out: counts the time down
+    /// and answers whether a search is due now, restarting the count if it is. SearchPath is the second half.
+    bool TakePathTurn(bool bForceCalculate);
+    /// Searches at once. True when there is a new path.
+    bool SearchPath(Vec3 Destination, bool bIncludeJump, bool bIncludeClimb);
     void ResetPath(Vec3 vec3Destination) { CalculatePath(vec3Destination, true, true, true); }
     void ResetPath() { ResetPath(m_vec3Destination); }
     void ResetTimer() { m_TimerNavmeshCalculate_Countdown = m_TimerNavmeshCalculate; }
