@@ -327,9 +327,15 @@ void FightingBot::Fetch(const CombatEntity& self, const Ref<PickupObject>& weapo
 
 bool FightingBot::TakeUpWanted() {
     const Ref<CombatEntity> self = Self();
-    if (!self || self->IsCarryingPickupObject() || self->Puppet.InPuppet()) return false;
+    if (!self || self->Puppet.InPuppet()) return false;
+    if (const Ref<PickupObject> held = self->PickupObject()) {
+        if (_want && _want(*held) && !Contains(_carriedAway, held)) _carriedAway.push_back(held);
+        return false;
+    }
     const Ref<PickupObject> weapon = WantedLying(*self);
-    if (!weapon) return false;
+    // One that it has carried away already it threw away at a door, with no fight on the way: it is left there, or it
+    // would be taken up and thrown away again for ever.
+    if (!weapon || Contains(_carriedAway, weapon)) return false;
     Fetch(*self, weapon);
     return true;
 }

@@ -131,6 +131,8 @@ private:
     std::vector<Ref<TVX::EnemyEnitity>> _givenUp;
     std::function<bool(const TVX::PickupObject&)> _leaveBe;
     std::function<bool(const TVX::PickupObject&)> _want;
+    /// Wanted weapons that it has taken up outside a fight.
+    std::vector<Ref<TVX::PickupObject>> _carriedAway;
     bool _parry = false;
     bool _spar = false;
     Ref<TVX::CombatEntity> _sparringPartner;

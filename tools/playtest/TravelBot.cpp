@@ -32,6 +32,7 @@ constexpr float kAlongTheWallZ = 0.3f;
 constexpr float kCloseEnough = 0.2f;
 /// A thing carried on the walk is thrown away this near the door.
 constexpr float kThrowBeforeTheDoor = 2.5f;
+constexpr int kMostFramesCarriedOn = 30 * kFramesPerSecond;
 constexpr float kStillThere = 0.6f;
 /// A door's reach ends this far to either side of it.
 constexpr float kReachX = 1.5f;
@@ -99,6 +100,7 @@ TravelBot::TravelBot(Playtest& game, int players)
       _players(players),
       _lastPositions(players),
       _stillFrames(players),
+      _carriedFrames(players),
       _detourFrames(players),
       _detourFromZ(players),
       _detourFromX(players),
@@ -354,8 +356,12 @@ void TravelBot::Step() {
     bool handsFull = false;
     for (int player = 0; player < _players; ++player) {
         const Ref<TVX::Player> self = PlayerOf(player);
-        if (!self || !self->IsCarryingPickupObject()) continue;
-        const bool carriedOn = _carryOn && _carryOn(*self->PickupObject());
+        const bool carrying = self && self->IsCarryingPickupObject();
+        _carriedFrames.at(player) = carrying ? _carriedFrames.at(player) + 1 : 0;
+        if (!carrying) continue;
+        // A walk that does not get there with it in a while, as when the thing keeps it from its way, is taken free.
+        const bool carriedOn =
+            _carryOn && _carryOn(*self->PickupObject()) && _carriedFrames.at(player) < kMostFramesCarriedOn;
         if (carriedOn &&
             !(_heading && glm::distance(self->Position(), _heading->GetObject().Position()) < kThrowBeforeTheDoor))
             continue;

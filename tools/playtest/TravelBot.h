@@ -117,6 +117,8 @@ private:
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
     std::vector<int> _stillFrames;
+    /// For each player, the steps of the walk for which its hands have held something.
+    std::vector<int> _carriedFrames;
     std::vector<int> _detourFrames;
     /// The depth that a detour goes past, to the other half of the floor.
     std::vector<float> _detourFromZ;
