@@ -26,6 +26,9 @@
 #include "game/phone/UI_PhoneManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/RoomSwitch.h"
+#include "game/world/Door.h"
+#include "playtest/BossBot.h"
 #include "playtest/Errands.h"
 #include "playtest/FightingBot.h"
 #include "playtest/Knacks.h"
@@ -305,23 +308,131 @@ TEST(GymDrillsTest, TheThrowsAreCaughtAndThePartnerKnockedOutByPad) {
     EXPECT_EQ(game.Finish()["ok"], true);
 }
 
-/// Sparring with the gym's thug and cheerleader, the bot learns when each of their swings lands from the first that it
-/// sees, and parries many of the rest.
-TEST(GymDrillsTest, SparringParriesTheFoesBlows) {
+/// Sparring in the gym, the bot first fights the cheerleader, leaving the thug be, then stands up to the thug alone. It
+/// learns when each of the thug's swings lands from the first that it sees, and parries the rest until it has the
+/// award, and no blow reaches it.
+TEST(GymDrillsTest, SparringWinsTheParryAwardByPadUnhurt) {
     Playtest game{Settings{}};
-    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Tobiru);
     EnterInPlay(game, Knacks::kGym);
     PutWeaponsAway();
     game.RunFrames();
     FightingBot bot(game, 0);
     bot.Parry(true);
     bot.Spar(true);
-    const auto parries = [] { return TVX::PlayerManager::Instance()->Players().at(0)->SuccessfulParries(); };
-    for (int frame = 0; frame < 5 * 60 * 60 && parries() < 5; ++frame) {
+    const Ref<Player> self = TVX::PlayerManager::Instance()->Players().at(0);
+    const Ref<EnemyEnitity> cheerleader = Scenes::FindObject("Cheerleader")->GetComponent<EnemyEnitity>();
+    const auto won = [] {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::TenParries) >= 1;
+    };
+    for (int frame = 0; frame < 3 * 60 * 60 && !won(); ++frame) {
         bot.Step();
         game.RunFrames();
     }
-    EXPECT_GE(parries(), 5);
+    EXPECT_TRUE(won());
+    EXPECT_GE(self->SuccessfulParries(), 10);
+    EXPECT_TRUE(!cheerleader || cheerleader->IsDead) << "the other foe is fought first";
+    EXPECT_EQ(bot.SparringPartner()->GetObject().Name(), "MaleThug");
+    EXPECT_EQ(self->StaminaPercent(), 1);
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
+
+/// The parries that a character has counted stay with it when it leaves the room and when it falls and the room starts
+/// again: ten in all win the award, however many rooms and falls they are spread over.
+TEST(GymDrillsTest, ParriesCountedBeforeADoorAndAFallStillCountTowardsTheAward) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    TVX::EventManager::instance()->CallEvent(Assets::Load<TVX::TVX_Event>("flags/story/DetentionOpening"));
+    const auto self = [] { return TVX::PlayerManager::Instance()->Players().at(0); };
+    const auto parryThree = [&] {
+        if (const Ref<SceneObject> cheerleader = Scenes::FindObject("Cheerleader")) cheerleader->DestroyNow();
+        const Ref<EnemyEnitity> thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
+        thug->AIBrain_SetEnable(false);
+        VirtualPad& pad = game.Pad(0);
+        for (int swing = 0; swing < 3; ++swing) {
+            self()->SetPosition(thug->Position() - Vec3(2, 0, 0));
+            game.RunFrames();
+            self()->Facing.FaceRight();
+            thug->Facing.FaceLeft();
+            thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
+            game.RunFrames(16);
+            pad.Hold("Block");
+            game.RunSeconds(0.8f);
+            pad.Release("Block");
+            game.RunSeconds(0.8f);
+        }
+        return thug;
+    };
+    EnterInPlay(game, Knacks::kGym);
+    PutWeaponsAway();
+    parryThree();
+    ASSERT_EQ(self()->SuccessfulParries(), 3);
+    // Out, and back in by the corridor's door to the gym, which is where a restart after a fall takes her.
+    EnterInPlay(game, Knacks::kBesideTheGym);
+    TVX::RoomSwitch::instance()->ChangeRoom({.ToScene = Knacks::kGym, .ToDoor = "ToCorridor"}, -1, false);
+    game.RunUntil(
+        "the gym", [] { return Scenes::ActiveName() == Knacks::kGym && InPlay(); }, 10);
+    PutWeaponsAway();
+    ASSERT_EQ(self()->SuccessfulParries(), 3) << "through a door";
+
+    // The thug's next blow fells her, and the continue prompt is answered as a player would.
+    const Ref<EnemyEnitity> thug = parryThree();
+    ASSERT_EQ(self()->SuccessfulParries(), 6);
+    const Ref<Player> fallen = self();
+    fallen->SetStamina(1);
+    thug->Input()->DoInput(TVX::EnemyInput::typeOfInput::Heavy, 0);
+    game.RunUntil("the continue prompt", ContinuePromptOpen, 10);
+    game.RunUntil(
+        "the room to start again",
+        [&] {
+            game.Pad(0).Press("Jump");
+            return InPlay() && self() && self() != fallen;
+        },
+        20);
+    ASSERT_EQ(Scenes::ActiveName(), Knacks::kGym);
+    EXPECT_EQ(self()->SuccessfulParries(), 6) << "after the fall";
+    // The restart opens with the fight's intro, which holds the players.
+    game.RunSeconds(3);
+    PutWeaponsAway();
+    parryThree();
+    EXPECT_EQ(self()->SuccessfulParries(), 9);
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::TenParries), 0);
+    parryThree();
+    EXPECT_EQ(AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::TenParries), 1);
+    EXPECT_EQ(game.Finish()["ok"], true);
+}
+
+/// A bot that wants the fish walks across the gym for it before it fights, takes it up, and finishes the thug with it.
+TEST(GymDrillsTest, ABotThatWantsTheFishFetchesItAndFinishesAFoeWithIt) {
+    Playtest game{Settings{}};
+    BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
+    EnterInPlay(game, Knacks::kGym);
+    PutWeaponsAway();
+    Scenes::FindObject("Cheerleader")->DestroyNow();
+    const Ref<EnemyEnitity> thug = Scenes::FindObject("MaleThug")->GetComponent<EnemyEnitity>();
+    thug->AIBrain_SetEnable(false);
+    const Ref<SceneObject> fish = Instantiate(Assets::Load<Template>("objects/weapons/Fish"));
+    fish->SetPosition({-9, 0.2f, -3.5f});
+    game.RunSeconds(1);
+    FightingBot bot(game, 0);
+    bot.Want([&](const TVX::PickupObject& thing) { return &thing.GetObject() == fish.Get(); });
+    const Ref<Player> self = TVX::PlayerManager::Instance()->Players().at(0);
+    for (int frame = 0; frame < 20 * 60 && !self->IsCarryingPickupObject(); ++frame) {
+        ASSERT_TRUE(bot.TakeUpWanted());
+        game.RunFrames();
+    }
+    ASSERT_EQ(self->PickupObject()->GetObject().Name(), fish->Name());
+    EXPECT_FALSE(bot.TakeUpWanted()) << "full hands";
+    thug->SetStamina(30);
+    thug->AIBrain_SetEnable(true);
+    const auto won = [] {
+        return AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::FishFinisher) >= 1;
+    };
+    for (int frame = 0; frame < 60 * 60 && !won(); ++frame) {
+        if (!bot.TakeUpWanted()) bot.Step();
+        game.RunFrames();
+    }
+    EXPECT_TRUE(won());
     EXPECT_EQ(game.Finish()["ok"], true);
 }
 

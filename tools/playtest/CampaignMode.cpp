@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/core/scenes/SceneLoader.h"
@@ -32,8 +33,10 @@
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
+#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/persistence/items/Data_WeaponItem.h"
 #include "game/persistence/map/MapDataManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/save/SaveManager_Main.h"
@@ -149,6 +152,15 @@ struct Journey {
         return true;
     }
 };
+
+/// A fish, while no foe has yet been finished with one in hand.
+bool IsFishWanted(const PickupObject& thing) {
+    const auto* weapon = dynamic_cast<const Weapon*>(&thing);
+    const Ref<Data_WeaponItem> data = weapon ? weapon->GetWeaponData() : nullptr;
+    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
+    return data && data->enumWeapon == enumWeapon::Fish && tracker &&
+           tracker->GetAchievementPercentComplete(AchievementList::FishFinisher) < 1;
+}
 
 /// FNV-1a over the slot as the save keeps it, the flags, the scene, the players' fighters, and the scene's own state:
 /// where everything stands, what each fighter is doing, the clock and the random stream.
@@ -321,11 +333,15 @@ public:
         for (int player = 0; player < settings.players; ++player) _fighters.emplace_back(game, player);
         for (FightingBot& fighter : _fighters)
             fighter.LeaveBe([this](const PickupObject& thing) { return _knacks.Needs(thing); });
-        // A player out for everything recruits each kind that the slot lacks, by keeping one of it for last.
+        // A player out for everything recruits each kind that the slot lacks, by keeping one of it for last, and
+        // takes up a fish where one lies to finish a foe with it, until that has been done once.
         if (Recruiting()) {
-            for (FightingBot& fighter : _fighters)
+            for (FightingBot& fighter : _fighters) {
                 fighter.RecruitWhere(
                     [this](const EnemyEnitity& foe) { return Contains(_kindsToRecruit, foe.ClassType); });
+                fighter.Want(IsFishWanted);
+            }
+            _travel.CarryOn(IsFishWanted);
         }
     }
 
@@ -537,6 +553,7 @@ private:
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
+        if (TakeUpWanted()) return;
         if (_errandsPhase) return RunErrands(scene);
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
@@ -548,6 +565,14 @@ private:
             goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
         }
         WalkTowards(std::move(goals));
+    }
+
+    /// A weapon that the players want lies in the room: with no fight about, they take it up before they walk on.
+    bool TakeUpWanted() {
+        bool taking = false;
+        for (FightingBot& fighter : _fighters) taking = fighter.TakeUpWanted() || taking;
+        if (taking) StopWalking();
+        return taking;
     }
 
     bool WalkedLastFrame() const { return _walkedFrame == _journey.frames - 1; }

@@ -44,6 +44,8 @@ constexpr float kGuardLane = 0.5f;
 /// A guard raised this soon before a blow lands parries it: well inside the game's window, for the press is seen a
 /// frame late.
 constexpr float kParryLead = 3.0f / kFramesPerSecond;
+/// Sparring, it waits for a foe this near to come to it.
+constexpr float kSparringReachX = 3.5f;
 /// A weapon this much nearer than the foe, and within reach, is worth the detour.
 constexpr float kWeaponDetourX = 3;
 constexpr float kWeaponReach = 0.25f;
@@ -148,21 +150,23 @@ Ref<CombatEntity> FightingBot::Foe() const {
     const Ref<CombatEntity> self = Self();
     const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
     if (!self || !registry) return nullptr;
-    // The nearest that is worth a blow, else the nearest standing, whom it waits beside; the one kept to beg last.
+    // The nearest that is worth a blow, else the nearest standing, whom it waits beside; the one kept to beg last,
+    // and the sparring partner once it stands alone.
     const Ref<CombatEntity> kept = Kept();
+    const Ref<CombatEntity> partner = SparringPartner();
     for (const auto& wanted : {IsWorthStriking, IsStanding}) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
         for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
             const float distance = glm::distance(enemy->Position(), self->Position());
-            if (enemy != kept && wanted(*enemy) && distance < nearestDistance) {
+            if (enemy != kept && enemy != partner && wanted(*enemy) && distance < nearestDistance) {
                 nearest = enemy;
                 nearestDistance = distance;
             }
         }
         if (nearest) return nearest;
     }
-    return kept;
+    return kept ? kept : partner;
 }
 
 Ref<TVX::EnemyEnitity> FightingBot::Kept() const {
@@ -191,8 +195,21 @@ void FightingBot::LetGo() {
     _lastFoePosition.reset();
 }
 
+void FightingBot::ChooseSparringPartner() {
+    if (!_spar || (_sparringPartner && IsStanding(*_sparringPartner))) return;
+    _sparringPartner = nullptr;
+    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
+    if (!registry) return;
+    // The one that lasts longest should a blow meant for another catch it.
+    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        if (IsWorthStriking(*enemy) && (!_sparringPartner || enemy->Stamina() > _sparringPartner->Stamina()))
+            _sparringPartner = enemy;
+    }
+}
+
 void FightingBot::Step() {
     VirtualPad& pad = _game.Pad(_player);
+    ChooseSparringPartner();
     const Ref<CombatEntity> self = Self();
     const Ref<CombatEntity> foe = Foe();
     if (self && _fetching && _fetching->GetOwner() == self) {
@@ -233,15 +250,7 @@ void FightingBot::Step() {
             pad.Move(KeepOutOfPits(self->Position(), {0, away}));
             break;
         }
-        case Plan::FetchWeapon: {
-            const Ref<PickupObject> weapon = WeaponOnTheWay(*self, *foe);
-            // A weapon that it cannot get to in a while is left where it lies.
-            _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
-            _fetching = weapon;
-            if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
-            TakeUp(*self, *weapon);
-            break;
-        }
+        case Plan::FetchWeapon: Fetch(*self, WeaponOnTheWay(*self, *foe)); break;
         case Plan::LineUp: {
             Steer(*self, foe->Position() + Vec3(SideToFightFrom(*self, *foe) * kStrikeDistance, 0, 0), kLineUpReachX);
             break;
@@ -292,8 +301,14 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
         if (!StandsAlone() && foe.StaminaPercent() < kKeptFoeLetBe) return Plan::LineUp;
         return inReach ? Plan::Jab : Plan::LineUp;
     }
-    // Sparring, it stands ready in front of the foe, facing it, for the next blow to parry.
-    if (_spar) return inReach ? Plan::Face : Plan::LineUp;
+    // Sparring, it stands its ground, facing the foe, and lets it come for the next blow to parry: a foe that makes
+    // for the far side of a fighter who keeps after it leads it off to a wall. One that comes closer than a swing's
+    // length is given room, for its lunge would carry the blow past the guard's first moments.
+    if (&foe == SparringPartner().Get()) {
+        const float nearest = kStrikeDistance - kLineUpReachX;
+        const bool ready = inLane && std::abs(apart.x) >= nearest && std::abs(apart.x) <= kSparringReachX;
+        return ready ? Plan::Face : Plan::LineUp;
+    }
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
@@ -302,7 +317,43 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
     return inReach ? Plan::Strike : Plan::LineUp;
 }
 
+void FightingBot::Fetch(const CombatEntity& self, const Ref<PickupObject>& weapon) {
+    // A weapon that it cannot get to in a while is left where it lies.
+    _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
+    _fetching = weapon;
+    if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
+    TakeUp(self, *weapon);
+}
+
+bool FightingBot::TakeUpWanted() {
+    const Ref<CombatEntity> self = Self();
+    if (!self || self->Puppet.InPuppet()) return false;
+    if (const Ref<PickupObject> held = self->PickupObject()) {
+        if (_want && _want(*held) && !Contains(_carriedAway, held)) _carriedAway.push_back(held);
+        return false;
+    }
+    const Ref<PickupObject> weapon = WantedLying(*self);
+    // One that it has carried away already it threw away at a door, with no fight on the way: it is left there, or it
+    // would be taken up and thrown away again for ever.
+    if (!weapon || Contains(_carriedAway, weapon)) return false;
+    Fetch(*self, weapon);
+    return true;
+}
+
+Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
+    if (!_want) return nullptr;
+    const Vec3 here = self.Position();
+    for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
+            continue;
+        const std::optional<Vec3> ground = GroundBefore(*object, here);
+        if (ground && !Navigation::Raycast(here, {ground->x, here.y, ground->z})) return object;
+    }
+    return nullptr;
+}
+
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
+    if (const Ref<PickupObject> wanted = WantedLying(self)) return wanted;
     const Vec3 here = self.Position();
     const float foeDistance = std::abs(foe.Position().x - here.x);
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
@@ -375,7 +426,10 @@ void FightingBot::Strike(const CombatEntity& foe) {
     if (IsFlyingOverhead(*self, foe)) return StrikeOverhead(*self);
     if (--_framesToNextPress > 0) return;
     _framesToNextPress = kFramesBetweenPresses;
-    if (++_presses % kPressesPerHeavy == 0) {
+    // A heavy press throws what the hands hold: a weapon that it wants it only swings.
+    const Ref<PickupObject> held = self->PickupObject();
+    const bool keeps = held && _want && _want(*held);
+    if (++_presses % kPressesPerHeavy == 0 && !keeps) {
         pad.Press("HeavyAttack");
     } else {
         pad.Press("QuickAttack");

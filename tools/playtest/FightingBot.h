@@ -53,10 +53,15 @@ public:
     /// Raises its guard just before each blow lands, which parries it, rather than as the swing starts: it learns when
     /// a kind of foe's swing strikes from the first that it sees, which it blocks early as ever.
     void Parry(bool parry) { _parry = parry; }
-    /// Spars: it stands up to the foe and parries what comes, and strikes no blow.
+    /// Spars with one foe, the strongest standing: it fights any others first and strikes no blow at that one, then
+    /// stands its ground before it and parries what comes.
     void Spar(bool spar) { _spar = spar; }
     /// Weapons that it does not go for, however near they lie.
     void LeaveBe(std::function<bool(const TVX::PickupObject&)> leave) { _leaveBe = std::move(leave); }
+    /// Weapons that it goes out of its way for, wherever they lie on open floor, and fights with only by swinging them.
+    void Want(std::function<bool(const TVX::PickupObject&)> want) { _want = std::move(want); }
+    /// With free hands and no foe about, it walks up to a weapon that it wants and takes it up; true while it does.
+    bool TakeUpWanted();
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
@@ -64,6 +69,8 @@ public:
     Ref<TVX::CombatEntity> Foe() const;
     /// The foe that it keeps for last, to beg, if any.
     Ref<TVX::EnemyEnitity> Kept() const;
+    /// The foe that it spars with, while it spars.
+    Ref<TVX::CombatEntity> SparringPartner() const { return _spar ? _sparringPartner : nullptr; }
     /// The weapons that it went for and has had in its hands.
     const WeaponsTakenUp& Taken() const { return _taken; }
 
@@ -75,8 +82,12 @@ private:
     float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A foe that rushes at it along its lane, striking as it comes: a charge, which no guard stops.
     bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
-    /// A weapon lying nearer than the foe, worth picking up on the way to it.
+    /// A weapon lying nearer than the foe, worth picking up on the way to it, or one that it wants.
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
+    /// A weapon that it wants, lying free on open floor that it can walk to.
+    Ref<TVX::PickupObject> WantedLying(const TVX::CombatEntity& self) const;
+    /// Goes for that weapon, and gives up on it once it has gone for it a while.
+    void Fetch(const TVX::CombatEntity& self, const Ref<TVX::PickupObject>& weapon);
     /// Walks up to the weapon until its hands reach it, faces it and picks it up.
     void TakeUp(const TVX::CombatEntity& self, const TVX::PickupObject& weapon);
     /// Tilts the stick towards that point until it is within reach in x and in lane.
@@ -92,6 +103,8 @@ private:
     /// Jumps at a boss in the air, and swings near the top of the jump.
     void StrikeOverhead(const TVX::CombatEntity& self);
     void Guard(bool held);
+    /// Keeps to the partner that it has while that one stands, else takes the strongest foe standing.
+    void ChooseSparringPartner();
     /// While the foe swings: false until its blow is about to land, once it knows when that is.
     bool GuardUpNow(const TVX::CombatEntity& foe);
 
@@ -117,8 +130,12 @@ private:
     int _keptFrames = 0;
     std::vector<Ref<TVX::EnemyEnitity>> _givenUp;
     std::function<bool(const TVX::PickupObject&)> _leaveBe;
+    std::function<bool(const TVX::PickupObject&)> _want;
+    /// Wanted weapons that it has taken up outside a fight.
+    std::vector<Ref<TVX::PickupObject>> _carriedAway;
     bool _parry = false;
     bool _spar = false;
+    Ref<TVX::CombatEntity> _sparringPartner;
     /// For each kind of foe and swing, the seconds into the swing at which its striking box came out.
     std::map<std::string, float> _strikesAt;
     /// The swing that the foe was in in the last frame, and whether it struck then.

@@ -49,7 +49,6 @@ constexpr int kMostFramesSparring = 10 * kFramesPerMinute;
 constexpr int kMostVisits = 4;
 /// A visit that has gone on this long, as when a foe stands where nobody reaches it, ends the practice for good.
 constexpr int kMostFramesOfAVisit = 12 * kFramesPerMinute;
-constexpr float kFightBackBelow = 0.5f;
 /// Beside the partner, for the blows.
 constexpr float kBlowDistance = 1.1f;
 
@@ -128,7 +127,6 @@ bool Knacks::Sparring(const std::string& scene) {
         _givenUp.push_back("the rest");
     }
     if (inTheGym && !_inTheGym) {
-        _foughtBack = false;
         _visitFrames = 0;
         if (++_visits > kMostVisits) {
             Log::Info("campaign: {} visits to the gym; what is left there is given up", kMostVisits);
@@ -136,14 +134,12 @@ bool Knacks::Sparring(const std::string& scene) {
         }
     }
     _inTheGym = inTheGym;
-    if (scene != kGym || _gaveUpSparring || _foughtBack || !Lacking(AchievementList::TenParries) || !FoesStand())
-        return false;
-    // A player who falls loses the parries counted since the last save: one that is badly hurt fights back instead,
-    // for the rest of this visit.
+    // A player who falls while sparring keeps the parries counted: the room starts again, and the sparring with it.
+    if (scene != kGym || _gaveUpSparring || !Lacking(AchievementList::TenParries) || !FoesStand()) return false;
     const Ref<Player> one = PlayerNumber(0);
-    if (one && one->StaminaPercent() < kFightBackBelow) {
-        _foughtBack = true;
-        return false;
+    if (one && one->SuccessfulParries() != _parriesSeen) {
+        _parriesSeen = one->SuccessfulParries();
+        Log::Info("campaign: player 1 has parried {} blows", _parriesSeen);
     }
     if (++_sparFrames > kMostFramesSparring) {
         Log::Info("campaign: {} parries in {} game minutes of sparring; the foes are fought",

@@ -27,7 +27,7 @@ public:
 
     /// Something is left to practise that these players can win, and that it has not given up on.
     bool Wanted() const;
-    /// Foes stand in the gym and the parries are lacking: the fighters spar with them rather than fight.
+    /// Foes stand in the gym and the parries are lacking: the fighters spar with one of them rather than fight it.
     /// Counts the time spent sparring, which it gives up after a while.
     bool Sparring(const std::string& scene);
     /// The gym is clear of foes, and a throw or the knockout is left.
@@ -85,10 +85,11 @@ private:
     std::array<std::pair<Vec3, int>, 2> _caught{};
     std::array<bool, static_cast<size_t>(Drill::Count)> _gaveUp{};
     bool _gaveUpSparring = false;
+    /// Player one's parries as last reported.
+    int _parriesSeen = 0;
     /// Visits to the gym; the drills left are given up after a few.
     int _visits = 0;
     bool _inTheGym = false;
-    bool _foughtBack = false;
     int _visitFrames = 0;
     Json _givenUp = Json::array();
 };

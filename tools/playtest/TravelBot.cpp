@@ -7,6 +7,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
+#include "game/combat/weapons/PickupObject.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/player/Player.h"
@@ -29,6 +30,9 @@ constexpr float kPartnerX = 0.6f;
 constexpr float kBackWallZ = -1.5f;
 constexpr float kAlongTheWallZ = 0.3f;
 constexpr float kCloseEnough = 0.2f;
+/// A thing carried on the walk is thrown away this near the door.
+constexpr float kThrowBeforeTheDoor = 2.5f;
+constexpr int kMostFramesCarriedOn = 30 * kFramesPerSecond;
 constexpr float kStillThere = 0.6f;
 /// A door's reach ends this far to either side of it.
 constexpr float kReachX = 1.5f;
@@ -96,6 +100,7 @@ TravelBot::TravelBot(Playtest& game, int players)
       _players(players),
       _lastPositions(players),
       _stillFrames(players),
+      _carriedFrames(players),
       _detourFrames(players),
       _detourFromZ(players),
       _detourFromX(players),
@@ -346,11 +351,20 @@ bool TravelBot::Approach(int player, const Door& door) {
 void TravelBot::Step() {
     Look();
     if (!_stuck.empty()) return Interrupt();
-    // Full hands cannot take a door: what a player carries it throws away first, standing still.
+    // Full hands cannot take a door: what a player carries it throws away first, standing still, or near the door
+    // for a thing that it carries on.
     bool handsFull = false;
     for (int player = 0; player < _players; ++player) {
         const Ref<TVX::Player> self = PlayerOf(player);
-        if (!self || !self->IsCarryingPickupObject()) continue;
+        const bool carrying = self && self->IsCarryingPickupObject();
+        _carriedFrames.at(player) = carrying ? _carriedFrames.at(player) + 1 : 0;
+        if (!carrying) continue;
+        // A walk that does not get there with it in a while, as when the thing keeps it from its way, is taken free.
+        const bool carriedOn =
+            _carryOn && _carryOn(*self->PickupObject()) && _carriedFrames.at(player) < kMostFramesCarriedOn;
+        if (carriedOn &&
+            !(_heading && glm::distance(self->Position(), _heading->GetObject().Position()) < kThrowBeforeTheDoor))
+            continue;
         handsFull = true;
         VirtualPad& pad = _game.Pad(player);
         pad.ReleaseAll();

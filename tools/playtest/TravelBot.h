@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 namespace TVX {
 class CombatEntity;
 class Door;
+class PickupObject;
 class Player;
 } // namespace TVX
 
@@ -41,6 +43,8 @@ public:
     std::string Heading() const;
     /// Rooms that it is not to go into, on the way or to look behind a door.
     void Avoid(std::set<std::string> scenes) { _avoid = std::move(scenes); }
+    /// Things that the players carry on the walk, to throw away only at the door, where the hands must be free.
+    void CarryOn(std::function<bool(const TVX::PickupObject&)> carried) { _carryOn = std::move(carried); }
 
     /// Decides for this frame and works the pads. Call it only while the players are free to walk.
     void Step();
@@ -108,10 +112,13 @@ private:
     Ref<TVX::Door> _heading;
     int _holdFrames = 0;
     int _throwFrames = 0;
+    std::function<bool(const TVX::PickupObject&)> _carryOn;
     int _shutFrames = 0;
     /// For each player, where it stood a moment ago and for how long it has not moved.
     std::vector<Vec3> _lastPositions;
     std::vector<int> _stillFrames;
+    /// For each player, the steps of the walk for which its hands have held something.
+    std::vector<int> _carriedFrames;
     std::vector<int> _detourFrames;
     /// The depth that a detour goes past, to the other half of the floor.
     std::vector<float> _detourFromZ;
