@@ -15,6 +15,7 @@
 #include "game/core/input/GlobalInput.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/flags/EventManager.h"
@@ -308,9 +309,11 @@ Routine UI_ItemPickup::CoWaitForInput() {
     const ScopeExit forget([this] { m_waitForInput = nullptr; });
     co_await Until([&wait] {
         if (GameState::CurrentState == GameStates::Tutorial) return false;
+        if (wait.tapped) return true;
+        // The developers' menu drawn over the rows reads the same pad: its presses do not move them on.
+        if (UI_DebugMenu_Manager::HasControls()) return false;
         const GlobalInput& input = *GlobalInput::instance();
-        return wait.tapped || input.ButtonDown(Buttons::A, ControllerId::Any) ||
-               input.ButtonDown(Buttons::B, ControllerId::Any);
+        return input.ButtonDown(Buttons::A, ControllerId::Any) || input.ButtonDown(Buttons::B, ControllerId::Any);
     });
 }
 

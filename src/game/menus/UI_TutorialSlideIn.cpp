@@ -15,6 +15,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/space/audio/TVXAudio.h"
 
@@ -266,6 +267,8 @@ void UI_TutorialSlideIn::HandleSlideInStates() {
 }
 
 void UI_TutorialSlideIn::CheckInputClose() {
+    // The developers' menu drawn over the card reads the same pad: its presses are not the card's.
+    if (UI_DebugMenu_Manager::HasControls()) return;
     const GlobalInput& input = *GlobalInput::instance();
     if (input.ButtonDown(GlobalInput::Buttons::A, GlobalInput::ControllerId::Any) ||
         input.ButtonDown(GlobalInput::Buttons::B, GlobalInput::ControllerId::Any)) {

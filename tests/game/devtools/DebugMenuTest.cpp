@@ -14,8 +14,10 @@
 #include "game/devtools/UI_DebugMenu_Option.h"
 #include "game/devtools/UI_DebugMenu_Widgets.h"
 #include "game/enemies/ai/Debug_EnemyEntity_Text.h"
+#include "game/hud/UI_ItemPickup.h"
 #include "game/menus/UI_MenuScreen.h"
 #include "game/menus/UI_ScreenManager.h"
+#include "game/menus/UI_TutorialSlideIn.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/phone/Data_Store.h"
 #include "game/phone/UI_StoreScreenV2.h"
@@ -220,7 +222,15 @@ TEST_F(DebugMenuTest, TheScreenBeneathTakesNoneOfItsPressesAndAnswersOnceItHasGo
         /// Whether the screen has taken a press, and a press that it takes.
         std::function<bool()> answered;
         InputAction answer;
+        /// The mode that the screen keeps the game in.
+        GameStates under = GameStates::Paused;
     };
+    const auto loaded = [&] {
+        ASSERT_TRUE(RunUntil([] { return !SceneLoader::instance()->_isSceneLoading; }));
+        RunSeconds(1);
+    };
+    const auto card = [] { return UI_TutorialSlideIn::Instance(); };
+    const auto notice = [] { return UI_ItemPickup::Instance(); };
     const std::vector<Beneath> screens{
         {"the main menu's mode choice",
          [&] {
@@ -232,19 +242,37 @@ TEST_F(DebugMenuTest, TheScreenBeneathTakesNoneOfItsPressesAndAnswersOnceItHasGo
          [&] { return mainMenu()->CurrentScreen()->ScreenName() != "Mode"; }, "SpecialAttack"},
         {"the continue prompt", [&] { ShowContinuePrompt(); },
          [] { return !UI_ContinueOrExit::instance()->IsEnabled(); }, "Jump"},
+        {"a tutorial card",
+         [&] {
+             loaded();
+             card()->Init("TUTORIAL_FIGHT_HEADER", "TUTORIAL_FIGHT_BODY", false);
+             card()->SlideIn();
+             ASSERT_TRUE(RunUntil([&] { return card()->Open; }, 5));
+             RunSeconds(1);
+         },
+         [&] { return card()->State() != UI_TutorialSlideIn::SlideInState::Stay; }, "Jump", GameStates::Tutorial},
+        {"the notice of a reward",
+         [&] {
+             loaded();
+             notice()->ShowItemPickupMenu({{nullptr, 5, UI_ItemPickup::ItemPickupDisplayType::XP}});
+             ASSERT_TRUE(RunUntil([&] { return notice()->CurrentRow() == 0; }, 5));
+         },
+         [&] { return notice()->CurrentRow() != 0; }, "Jump"},
     };
-    for (const auto& [name, show, answered, answer] : screens) {
+    for (const auto& [name, show, answered, answer, under] : screens) {
         SCOPED_TRACE(name);
         show();
         OpenByKey();
         Press("Jump");
         EXPECT_EQ(router->CurrentSelectable()->GetObject().Name(), "Chapter1");
+        // Long enough for whatever a screen beneath starts on a press to have run its course.
+        RunSeconds(1);
         Press("SpecialAttack");
         Press("SpecialAttack");
         ASSERT_FALSE(menu->Open);
         RunSeconds(0.5f);
         EXPECT_FALSE(answered()) << "it took a press meant for the menu";
-        EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+        EXPECT_EQ(GameState::CurrentState, under);
         Press(answer);
         EXPECT_TRUE(RunUntil(answered, 2)) << "it answers once the menu has gone";
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/text/TextField.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/menus/busstop/UI_BusStopMenu.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/ItemsFixture.h"
@@ -274,6 +275,40 @@ TEST_F(BusMenuTest, AMenuOpenedWhileTheOtherPutsItselfAwayKeepsTheGameUntilItIsC
     EXPECT_EQ(Time::Scale(), 0);
     VirtualPad(0).Press("SpecialAttack");
     EXPECT_TRUE(ReachClosed(MenuOf(PlayerNum::One))) << "and hears its player's cancel";
+}
+
+/// The developers' menu opened over the phone: choosing in it and backing out of it neither ride nor close the phone,
+/// which answers again once it has gone.
+TEST_F(BusMenuTest, ThePhoneLeavesTheDevelopersMenuItsPresses) {
+    GiveMoney(Ridoze, 3);
+    manager->OpenMenu(PlayerNum::One);
+    UI_BusStopMenu& menu = MenuOf(PlayerNum::One);
+    RunSeconds(0.6f);
+    VirtualPad pad(0);
+    pad.Move({1, 0});
+    RunFrames(2);
+    pad.Move({});
+    RunFrames(2);
+    ASSERT_EQ(Selected(menu), kMall);
+
+    const Ref<UI_DebugMenu_Manager> developers = UI_DebugMenu_Manager::Instance();
+    VirtualKeys::Press(Key::F1);
+    RunFrames(2);
+    ASSERT_TRUE(developers->Open);
+    for (const InputAction press : {InputAction("Jump"), InputAction("SpecialAttack"), InputAction("SpecialAttack")}) {
+        pad.Press(press);
+        RunFrames(2);
+    }
+    ASSERT_FALSE(developers->Open);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(RoomSwitch::instance()->IsChangingRoom());
+    EXPECT_FLOAT_EQ(Inventory().Of(Ridoze).Money, 3);
+    EXPECT_TRUE(manager->Open);
+    EXPECT_EQ(GameState::CurrentState, GameStates::Paused);
+
+    pad.Press("Jump");
+    RunFrames(2);
+    EXPECT_TRUE(RoomSwitch::instance()->IsChangingRoom()) << "it rides once the menu has gone";
 }
 
 class BusMenuSecondSlotTest : public BusMenuTest {

@@ -9,6 +9,7 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/UI_DebugMenu_Manager.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
@@ -198,7 +199,8 @@ void UI_BusStopMenu::Update() {
 }
 
 void UI_BusStopMenu::HandleInput() {
-    if (InputBlocked() || !m_PlayerInput) return;
+    // The developers' menu drawn over the phone reads the same pad: its presses neither ride nor close.
+    if (InputBlocked() || !m_PlayerInput || UI_DebugMenu_Manager::HasControls()) return;
     const PlayerInput& input = *m_PlayerInput;
     const NextDir direction = DirectionOf(input);
     if (!m_CurrentlySelectedNode) SelectNodeOfCurrentScene();
