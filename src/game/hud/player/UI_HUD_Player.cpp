@@ -163,9 +163,7 @@ void UI_HUD_Player::WritePrompts() {
 }
 
 void UI_HUD_Player::SetMoneyText(float value) {
-    // Asked every frame, while the money changes only as it rolls.
-    if (!_moneyText || _shownMoney == value) return;
-    _shownMoney = value;
+    if (!_moneyText) return;
     if (value >= kMoneyCap) {
         _moneyText->SetText(FormatNumber(kMoneyCap, "F0"));
         return;
