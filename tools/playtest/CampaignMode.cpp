@@ -547,7 +547,9 @@ private:
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
         if (foe && self &&
             (ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
-            _travel.Interrupt();
+            // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised
+            // guard before the blow that it waits for.
+            StopWalking();
             // A sparring foe loses nothing, and that is no standoff.
             if (!sparring && WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
             for (FightingBot& fighter : _fighters) fighter.Step();
