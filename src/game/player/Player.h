@@ -91,7 +91,8 @@ public:
     bool ValidateHit(Collider& attackCollider, Collider& defenseCollider, IAttacking& attacker) override;
     bool ValidateHitWhenDown(Collider& attackCollider, Collider& defenseCollider, IAttacking& attacker);
     void BlockEvent(const SharedDamageInfo& info) override;
-    /// A blocked hit this soon after the block began is parried.
+    /// A blocked hit this soon after the block began is parried. True when the parry is the state to come, and so
+    /// the blow may push its attacker back.
     bool BlockHit_PushBack();
     void DeathEvent(const SharedDamageInfo& info) override;
     void HitSomething(IDamageable& victim, const SharedDamageInfo& info) override;

@@ -120,8 +120,11 @@ void Player::BlockEvent(const SharedDamageInfo& info) {
 
 bool Player::BlockHit_PushBack() {
     if (!IsBlocking || GetTimeSinceLastBlock() > _TimeInSinceBlockForPushback) return false;
+    // The parry asks at the ordinary priority, so a stronger request already made in this step wins over it: the idle
+    // of a guard let go in the step the blow lands, or the reaction to a blow from behind. The blow is then only
+    // blocked, and pushes no one back.
     ChangeState<PlayerParry>(Fsm::kOrdinaryPriority);
-    return true;
+    return Fsm->IsNextState<PlayerParry>();
 }
 
 void Player::DeathEvent(const SharedDamageInfo& info) {
