@@ -13,6 +13,7 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/player/UI_Meter.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
@@ -111,6 +112,26 @@ TEST_F(HudTest, MoneyKeepsFourPlacesWithGreyZerosAndStopsAtTheCap) {
              {150000.0f, "99999"},
          }) {
         Panel(0).SetMoneyText(money);
+        EXPECT_EQ(TextOf(0, "Live/Money"), shown) << money;
+    }
+}
+
+/// The panel writes the money only when it has changed, and still follows every change made in play.
+TEST_F(HudTest, TheMoneyShownFollowsThePlayersPurseFromFrameToFrame) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    ASSERT_TRUE(player);
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    float& purse = inventory.Of(player->ClassNameToPlayerCharacter()).Money;
+    for (const auto& [money, shown] : {
+             std::pair{3.0f, "<color=#636163>000</color>3.00"},
+             {3.25f, "<color=#636163>000</color>3.25"},
+             {3.25f, "<color=#636163>000</color>3.25"},
+             {0.0f, "<color=#636163>000</color>0.00"},
+             {3.0f, "<color=#636163>000</color>3.00"},
+         }) {
+        purse = money;
+        inventory.InventoryChanged();
+        RunFrames(1);
         EXPECT_EQ(TextOf(0, "Live/Money"), shown) << money;
     }
 }

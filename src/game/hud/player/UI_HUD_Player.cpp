@@ -163,7 +163,9 @@ void UI_HUD_Player::WritePrompts() {
 }
 
 void UI_HUD_Player::SetMoneyText(float value) {
-    if (!_moneyText) return;
+    // Asked every frame, while the money changes only as it rolls.
+    if (!_moneyText || _shownMoney == value) return;
+    _shownMoney = value;
     if (value >= kMoneyCap) {
         _moneyText->SetText(FormatNumber(kMoneyCap, "F0"));
         return;

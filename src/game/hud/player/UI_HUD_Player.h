@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -71,6 +72,8 @@ private:
     Ref<UI_Meter> _specialMeter;
     Ref<Image> _moneyIcon;
     Ref<Text> _moneyText;
+    /// What `_moneyText` was last written from.
+    std::optional<float> _shownMoney;
     EventPath _moneyDefeatSFX;
     Ref<Template> _moneyDefeatVFX;
     Ref<RectTransform> _moneyDefeatVFXPosition;
