@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Sprite.h"
+#include "engine/types/TypeInfo.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/player/UI_HUD_Player.h"
 #include "game/hud/player/UI_Meter.h"
+#include "game/persistence/inventory/PlayerGlobalInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerRecruit.h"
@@ -113,6 +115,53 @@ TEST_F(HudTest, MoneyKeepsFourPlacesWithGreyZerosAndStopsAtTheCap) {
         Panel(0).SetMoneyText(money);
         EXPECT_EQ(TextOf(0, "Live/Money"), shown) << money;
     }
+}
+
+/// The panel writes the money only when it has changed, and still follows every change made in play.
+TEST_F(HudTest, TheMoneyShownFollowsThePlayersPurseFromFrameToFrame) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    ASSERT_TRUE(player);
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    float& purse = inventory.Of(player->ClassNameToPlayerCharacter()).Money;
+    for (const auto& [money, shown] : {
+             std::pair{3.0f, "<color=#636163>000</color>3.00"},
+             {3.25f, "<color=#636163>000</color>3.25"},
+             {3.25f, "<color=#636163>000</color>3.25"},
+             {0.0f, "<color=#636163>000</color>0.00"},
+             {3.0f, "<color=#636163>000</color>3.00"},
+         }) {
+        purse = money;
+        inventory.InventoryChanged();
+        RunFrames(1);
+        EXPECT_EQ(TextOf(0, "Live/Money"), shown) << money;
+    }
+}
+
+/// At the next refresh, the unchanged money is written again into a text that no longer shows it: one written over, or
+/// another text put in the panel's hands, as the debug menu or a clip's track can.
+TEST_F(HudTest, TheMoneyComesBackIntoATextThatNoLongerShowsIt) {
+    const Ref<Player> player = PlayerManager::Instance()->PlayerOne();
+    ASSERT_TRUE(player);
+    PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
+    inventory.Of(player->ClassNameToPlayerCharacter()).Money = 3.25f;
+    const auto refresh = [&] {
+        inventory.InventoryChanged();
+        RunFrames(1);
+    };
+    refresh();
+    const std::string shown = "<color=#636163>000</color>3.25";
+    Text& money = *Panel(0).GetObject().FindChild("Live/Money")->GetComponent<Text>();
+    ASSERT_EQ(money.GetText(), shown);
+
+    money.SetText("");
+    refresh();
+    EXPECT_EQ(money.GetText(), shown) << "written over";
+
+    const Ref<Text> other = SceneObject::Create("OtherMoney", money.GetObject().Parent().Get())->AddComponent<Text>();
+    const Field& field = *Panel(0).GetType().FindField("_moneyText");
+    field.Set(Panel(0), {field.type, &other});
+    refresh();
+    EXPECT_EQ(other->GetText(), shown) << "another text";
 }
 
 TEST_F(HudTest, TheTalkingHeadsAreAlwaysTheTwoFromDetentionOneBesideEachPanel) {

@@ -7,8 +7,10 @@
 #include "game/GameTest.h"
 #include "game/space/sorting/CollisionShape.h"
 #include "game/space/sorting/SceneSettings.h"
+#include "game/space/sorting/Shape.h"
 #include "game/space/sorting/SortGraph.h"
 #include "game/space/sorting/SortProxy.h"
+#include "game/space/sorting/SortRules.h"
 #include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
@@ -148,6 +150,36 @@ TEST_F(SortingTest, ACrowdIsInDepthOrderEvenBesideEffectsAtOnePoint) {
             ASSERT_GT(a->sortPriority(), b->sortPriority());
         }
     }
+}
+
+/// Orders worked out once are kept for as long as neither prism moves, whichever of the two is asked, however many
+/// others are compared with them meanwhile.
+TEST_F(SortingTest, TwoPrismsKeepTheirOrderUntilOneMoves) {
+    const auto ledge = [&](float front, float back) {
+        return Spawn(fmt::format(
+                         "children: {{Mats: {{extends: rooms/scenery/Ledge, with: {{Left: 0, Right: 2.5, Top: 1.25, "
+                         "Front: {}, Back: {}}}}}}}",
+                         front, back))
+            ->GetComponentInChildren<TwoP5::Shape>();
+    };
+    const auto near = ledge(-3, -2);
+    const auto far = ledge(-1, 0);
+    std::vector<Ref<TwoP5::Shape>> passers;
+    for (int i = 0; i < 40; ++i) passers.push_back(ledge(-5 + 0.25f * static_cast<float>(i % 8), 2));
+    RunFrames();
+    const auto orders = [&] {
+        for (const auto& shape : {near, far}) shape->World();
+        return std::pair(TwoP5::Sorter::Compare(*near, *far), TwoP5::Sorter::Compare(*far, *near));
+    };
+    EXPECT_EQ(orders(), std::pair(-1, 1));
+    for (const auto& passer : passers) {
+        passer->World();
+        TwoP5::Sorter::Compare(*near, *passer);
+        TwoP5::Sorter::Compare(*passer, *far);
+    }
+    EXPECT_EQ(orders(), std::pair(-1, 1));
+    near->GetObject().Parent()->SetPosition({0, 0, 4});
+    EXPECT_EQ(orders(), std::pair(1, -1));
 }
 
 TEST_F(SortingTest, AProxyPlacesAndOrdersItsEffect) {

@@ -35,6 +35,18 @@ float Share(int value, int maximum) {
     return maximum > 0 ? Clamp01(static_cast<float>(value) / static_cast<float>(maximum)) : 0.0f;
 }
 
+/// With grey zeros to four places.
+std::string MoneyText(float value) {
+    if (value >= kMoneyCap) return FormatNumber(kMoneyCap, "F0");
+    const int digits = static_cast<int>(std::to_string(static_cast<long long>(value)).size());
+    std::string text;
+    if (digits < kMoneyDigits) {
+        text = FormatText("<color={0}>{1}</color>", kMoneyPadColor, std::string(kMoneyDigits - digits, '0'));
+    }
+    text += FormatNumber(value, value < 1000 ? "F2" : value < 10000 ? "F1" : "F0");
+    return text;
+}
+
 /// Jumps a running animation to its end.
 void Finish(LerpTool& animation) {
     if (animation.IsPlaying) animation.End();
@@ -164,17 +176,13 @@ void UI_HUD_Player::WritePrompts() {
 
 void UI_HUD_Player::SetMoneyText(float value) {
     if (!_moneyText) return;
-    if (value >= kMoneyCap) {
-        _moneyText->SetText(FormatNumber(kMoneyCap, "F0"));
-        return;
-    }
-    const int digits = static_cast<int>(std::to_string(static_cast<long long>(value)).size());
-    std::string text;
-    if (digits < kMoneyDigits) {
-        text = FormatText("<color={0}>{1}</color>", kMoneyPadColor, std::string(kMoneyDigits - digits, '0'));
-    }
-    text += FormatNumber(value, value < 1000 ? "F2" : value < 10000 ? "F1" : "F0");
-    _moneyText->SetText(text);
+    // Asked at each change of a player's stamina, special or inventory, many times a second in a fight, while the
+    // money seldom changes. The text is written again only when the money has changed or the text no longer holds
+    // what was written: another text in its place, or a text written over.
+    if (_shownMoney == value && _moneyText->GetText() == _shownMoneyText) return;
+    _moneyText->SetText(MoneyText(value));
+    _shownMoney = value;
+    _shownMoneyText = _moneyText->GetText();
 }
 
 // Meters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -71,6 +73,9 @@ private:
     Ref<UI_Meter> _specialMeter;
     Ref<Image> _moneyIcon;
     Ref<Text> _moneyText;
+    /// The money that `_moneyText` was last written from, and what it was given.
+    std::optional<float> _shownMoney;
+    std::string _shownMoneyText;
     EventPath _moneyDefeatSFX;
     Ref<Template> _moneyDefeatVFX;
     Ref<RectTransform> _moneyDefeatVFXPosition;

@@ -62,16 +62,25 @@ const Shape::InWorld& Shape::World() const {
     return m_world;
 }
 
+const Shape& Shape::OrderKeeper(const Shape& other) const {
+    return m_worldStamp > other.m_worldStamp ? *this : other;
+}
+
 std::optional<int> Shape::KnownOrder(const Shape& other) const {
-    for (const auto& [otherStamp, order] : m_orders) {
-        if (otherStamp == other.m_worldStamp) return order;
+    const Shape& keeper = OrderKeeper(other);
+    const bool keeperFirst = &keeper == this;
+    const uint64_t otherStamp = (keeperFirst ? other : *this).m_worldStamp;
+    for (const KeptOrder& kept : keeper.m_orders) {
+        if (kept.otherStamp == otherStamp && kept.keeperFirst == keeperFirst) return kept.order;
     }
     return std::nullopt;
 }
 
 void Shape::KeepOrder(const Shape& other, int order) const {
-    if (m_orders.size() == kMostKeptOrders) m_orders.clear();
-    m_orders.emplace_back(other.m_worldStamp, order);
+    const Shape& keeper = OrderKeeper(other);
+    const bool keeperFirst = &keeper == this;
+    if (keeper.m_orders.size() == kMostKeptOrders) keeper.m_orders.clear();
+    keeper.m_orders.push_back({(keeperFirst ? other : *this).m_worldStamp, order, keeperFirst});
 }
 
 } // namespace TwoP5

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "game/space/sorting/Mesh.h"
@@ -54,8 +53,17 @@ private:
     mutable uint32_t m_worldPlacement = 0;
     /// Unique to each working out of `m_world` by any prism, so that a stamp is never taken for another's.
     mutable uint64_t m_worldStamp = 0;
-    /// By the other prism's stamp; emptied whenever `m_world` is worked out again.
-    mutable std::vector<std::pair<uint64_t, int>> m_orders;
+    struct KeptOrder {
+        uint64_t otherStamp;
+        int order;
+        /// Whether the keeper was the first of the two compared.
+        bool keeperFirst;
+    };
+    /// A pair's order is kept by the one of the two worked out last, and no longer found once either moves: a prism
+    /// that stands still keeps only its orders against others that stood still before it, rather than filling up with
+    /// those against the fighters that pass it and losing the rest. Emptied whenever `m_world` is worked out again.
+    const Shape& OrderKeeper(const Shape& other) const;
+    mutable std::vector<KeptOrder> m_orders;
 };
 
 } // namespace TwoP5
