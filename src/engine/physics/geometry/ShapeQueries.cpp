@@ -128,6 +128,18 @@ struct Passage {
     }
 };
 
+/// Along(axis).max, to the bit. The normals of a hull's touches are mostly its axes with boxes, or their opposites,
+/// whose spans it keeps: the farthest along the opposite of an axis is the nearest along the axis.
+float FarthestAlong(const Shape& shape, Vec3 axis) {
+    if (const Hull* hull = shape.ConvexHull()) {
+        for (const HullAxis& known : hull->AxesWithBox(true)) {
+            if (known.direction == axis) return shape.Along(known).max;
+            if (known.direction == -axis) return -shape.Along(known).min;
+        }
+    }
+    return shape.Along(axis).max;
+}
+
 std::optional<SweepHit> HitOf(const Passage& passage, Vec3 direction, float maxDistance) {
     if (passage.Misses(maxDistance)) return std::nullopt;
     const float depth = passage.enter * glm::dot(direction, passage.normal);
@@ -216,10 +228,15 @@ Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal) {
         point = Bounds{glm::max(a.min, b.min), glm::min(a.max, b.max)}.Center();
     } else if (!first.IsPoint()) {
         point = first.WorldBounds().Center() - normal * kFarAway;
-        for (int i = 0; i < kTouchPointRounds; ++i) point = second.ClosestPoint(first.ClosestPoint(point));
+        // A round that leaves the spot where it was would leave it there again.
+        for (int i = 0; i < kTouchPointRounds; ++i) {
+            const Vec3 next = second.ClosestPoint(first.ClosestPoint(point));
+            if (next == point) break;
+            point = next;
+        }
     }
     // Put on the parting plane, so that a floor's height is exact however roughly the spot was found.
-    return point - normal * glm::dot(point, normal) + normal * second.Along(normal).max;
+    return point - normal * glm::dot(point, normal) + normal * FarthestAlong(second, normal);
 }
 
 } // namespace engine
