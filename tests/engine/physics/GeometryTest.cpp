@@ -129,6 +129,43 @@ TEST(Geometry, OnlyMovingIntoAFaceIsAHit) {
     EXPECT_TRUE(Sweep(Shape::Point(-kUp), kUp, 1, floor).value().startedInside);
 }
 
+TEST(Geometry, RaysAtRightAnglesToAHullsSidePassItByAtEitherEnd) {
+    // A box's hull lists each world axis both ways, so a ray down either of its side faces passes it by, where a
+    // ray down the left face of a box hits it.
+    std::vector<Vec3> corners;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f}) {
+            for (const float z : {-1.0f, 1.0f}) corners.emplace_back(x, y, z);
+        }
+    }
+    const Hull hull = Hull::Around(corners).value();
+    const Shape hullFloor = Shape::Convex(hull, {});
+    const Shape boxFloor = Shape::Box({0, -0.5f, 0}, {1, 0.5f, 1});
+    struct Case {
+        Shape probe;
+        bool hitsHull;
+        bool hitsBox;
+    };
+    const std::vector<Case> cases{
+        {Shape::Point({0, 1, 0}), true, true},
+        {Shape::Point({-1, 1, 0}), false, true},
+        {Shape::Point({1, 1, 0}), false, false},
+        {Shape::Point({0, 1, -1}), false, true},
+        {Shape::Point({1.5f, 1, 0}), false, false},
+        {Shape::Box({1.25f, 1.5f, 0}, {0.5f, 0.5f, 0}), true, true},
+        {Shape::Box({1.5f, 1.5f, 0}, {0.5f, 0.5f, 0.5f}), false, false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case& each = cases[i];
+        const auto onHull = Sweep(each.probe, -kUp, 5, hullFloor);
+        EXPECT_EQ(onHull.has_value(), each.hitsHull);
+        EXPECT_EQ(Sweep(each.probe, -kUp, 5, boxFloor).has_value(), each.hitsBox);
+        EXPECT_EQ(RepeatedSweep(each.probe, hullFloor).From(each.probe, -kUp, 5).has_value(), each.hitsHull);
+        if (onHull) EXPECT_EQ(onHull->normal, kUp);
+    }
+}
+
 TEST(Geometry, PointsOnALineHaveNoHull) {
     EXPECT_FALSE(Hull::Around(std::vector<Vec3>{{}, kUp, kUp * 2.0f}));
 }

@@ -113,13 +113,13 @@ void Hull::AddFaceIfOutermost(Vec3 normal, Vec3 through) {
 void Hull::FindAxesWithBox() {
     constexpr std::array kBoxAxes{kRight, kUp, kForward};
     const auto add = [this](std::vector<HullAxis>& axes, std::span<const Vec3> directions) {
-        for (const Vec3& direction : directions) axes.push_back(Spanned(direction));
+        for (const Vec3& direction : directions) AddAxisWithBox(axes, direction);
     };
     add(_withBoxFirst, _normals);
     add(_withBoxFirst, kBoxAxes);
     for (const Vec3& ofBox : kBoxAxes) {
         for (const Vec3& ofHull : _edgeDirections) {
-            if (const auto axis = AcrossEdges(ofBox, ofHull)) _withBoxFirst.push_back(Spanned(*axis));
+            if (const auto axis = AcrossEdges(ofBox, ofHull)) AddAxisWithBox(_withBoxFirst, *axis);
         }
     }
     add(_withHullFirst, kBoxAxes);
@@ -127,9 +127,23 @@ void Hull::FindAxesWithBox() {
     add(_withHullFirst, _normals);
     for (const Vec3& ofHull : _edgeDirections) {
         for (const Vec3& ofBox : kBoxAxes) {
-            if (const auto axis = AcrossEdges(ofHull, ofBox)) _withHullFirst.push_back(Spanned(*axis));
+            if (const auto axis = AcrossEdges(ofHull, ofBox)) AddAxisWithBox(_withHullFirst, *axis);
         }
     }
+}
+
+/// A box's faces, the hull's normals and the crossed edges often share a direction, or lie exactly opposite: a box
+/// hull meets each world axis four times. Trying one again tells nothing new, and the opposite one tells nothing new
+/// either, but for a flat shape that moves across it: see HullAxis::isTwoWay.
+void Hull::AddAxisWithBox(std::vector<HullAxis>& axes, Vec3 direction) const {
+    for (HullAxis& known : axes) {
+        if (known.direction == direction) return;
+        if (known.direction == -direction) {
+            known.isTwoWay = true;
+            return;
+        }
+    }
+    axes.push_back(Spanned(direction));
 }
 
 HullAxis Hull::Spanned(Vec3 axis) const {

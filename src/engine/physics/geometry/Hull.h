@@ -24,7 +24,8 @@ public:
     Vec3 ClosestPoint(Vec3 point) const;
     /// The axes that may part the hull from a box along the world's axes, in the order in which a test of the two
     /// goes through them: the second shape's normals, the first's, then each edge direction of the first crossed
-    /// with each of the second's. Worked out once, since the hull turns only when it is made again.
+    /// with each of the second's, each direction at its first place only and an opposite one folded into it. Worked
+    /// out once, since the hull turns only when it is made again.
     std::span<const HullAxis> AxesWithBox(bool isBoxFirst) const { return isBoxFirst ? _withBoxFirst : _withHullFirst; }
     /// The hull's reach along the world's x, y and z axes.
     const std::array<HullAxis, 3>& WorldAxes() const { return _worldAxes; }
@@ -46,6 +47,7 @@ private:
     void FindEdges();
     void AddFaceIfOutermost(Vec3 normal, Vec3 through);
     void FindAxesWithBox();
+    void AddAxisWithBox(std::vector<HullAxis>& axes, Vec3 direction) const;
     HullAxis Spanned(Vec3 axis) const;
     bool Contains(Vec3 point) const;
 

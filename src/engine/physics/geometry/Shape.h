@@ -23,6 +23,10 @@ struct HullAxis {
     Vec3 direction;
     float min = 0;
     float max = 0;
+    /// Stands for the opposite direction too. That changes nothing but for a flat shape moving at right angles to
+    /// the axis: such a shape passes by along either direction when it lies on the side of the span that is open
+    /// that way, so by the two together when it lies at either end.
+    bool isTwoWay = false;
 };
 
 /// The unit axis at right angles to two edge directions, or nothing when they are all but parallel.

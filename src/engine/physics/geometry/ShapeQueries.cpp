@@ -19,32 +19,33 @@ constexpr float kGrazing = 1e-4f;
 constexpr float kFarAway = 1000;
 constexpr int kTouchPointRounds = 3;
 
-/// Faces come first, so that they win ties and give their exact normals. May stop when `visitSpans` gives false.
+/// Faces come first, so that they win ties and give their exact normals. May stop when `visitSpans` gives false. The
+/// last argument of `visitSpans` tells whether the axis stands for the opposite direction too (HullAxis::isTwoWay).
 template <class Visit>
 void ForEachAxis(const Shape& a, const Shape& b, Visit visitSpans) {
     if (a.IsAlignedBox() && b.IsAlignedBox()) {
         const Bounds ofA = a.WorldBounds();
         const Bounds ofB = b.WorldBounds();
         // Too few to be worth stopping early.
-        visitSpans(kRight, Interval{ofA.min.x, ofA.max.x}, Interval{ofB.min.x, ofB.max.x});
-        visitSpans(kUp, Interval{ofA.min.y, ofA.max.y}, Interval{ofB.min.y, ofB.max.y});
-        visitSpans(kForward, Interval{ofA.min.z, ofA.max.z}, Interval{ofB.min.z, ofB.max.z});
+        visitSpans(kRight, Interval{ofA.min.x, ofA.max.x}, Interval{ofB.min.x, ofB.max.x}, false);
+        visitSpans(kUp, Interval{ofA.min.y, ofA.max.y}, Interval{ofB.min.y, ofB.max.y}, false);
+        visitSpans(kForward, Interval{ofA.min.z, ofA.max.z}, Interval{ofB.min.z, ofB.max.z}, false);
         return;
     }
     // Scenery is mostly hulls, and what meets it mostly boxes and rays along the world's axes.
     if (a.IsAlignedBox() && b.ConvexHull()) {
         for (const HullAxis& axis : b.ConvexHull()->AxesWithBox(true)) {
-            if (!visitSpans(axis.direction, a.Along(axis.direction), b.Along(axis))) return;
+            if (!visitSpans(axis.direction, a.Along(axis.direction), b.Along(axis), axis.isTwoWay)) return;
         }
         return;
     }
     if (a.ConvexHull() && b.IsAlignedBox()) {
         for (const HullAxis& axis : a.ConvexHull()->AxesWithBox(false)) {
-            if (!visitSpans(axis.direction, a.Along(axis), b.Along(axis.direction))) return;
+            if (!visitSpans(axis.direction, a.Along(axis), b.Along(axis.direction), axis.isTwoWay)) return;
         }
         return;
     }
-    const auto visit = [&](Vec3 axis) { return visitSpans(axis, a.Along(axis), b.Along(axis)); };
+    const auto visit = [&](Vec3 axis) { return visitSpans(axis, a.Along(axis), b.Along(axis), false); };
     for (const Vec3& normal : b.Normals()) {
         if (!visit(normal)) return;
     }
@@ -90,9 +91,13 @@ std::optional<SweepHit> SweepRound(const Shape& moving, Vec3 direction, float ma
 }
 
 /// Whether something that moves at right angles to an axis goes past the target.
-bool PassesBy(Interval moving, Interval target) {
-    // Half open, so that a ray down the seam between two floors hits one of them.
-    if (moving.min == moving.max) return moving.min < target.min || moving.min >= target.max;
+bool PassesBy(Interval moving, Interval target, bool isTwoWay) {
+    // Half open, so that a ray down the seam between two floors hits one of them; an axis that stands for both of
+    // its directions is open at both ends, as the half-open tests along the two would be together.
+    if (moving.min == moving.max) {
+        return isTwoWay ? moving.min <= target.min || moving.min >= target.max
+                        : moving.min < target.min || moving.min >= target.max;
+    }
     return moving.min >= target.max - kGrazing || moving.max <= target.min + kGrazing;
 }
 
@@ -102,9 +107,9 @@ struct Passage {
     float leave = INFINITY;
     Vec3 normal;
 
-    void Narrow(Vec3 axis, float speed, Interval moving, Interval target) {
+    void Narrow(Vec3 axis, float speed, Interval moving, Interval target, bool isTwoWay) {
         if (speed == 0) {
-            if (PassesBy(moving, target)) leave = -INFINITY;
+            if (PassesBy(moving, target, isTwoWay)) leave = -INFINITY;
             return;
         }
         const float toNear = (target.min - moving.max) / speed;
@@ -123,6 +128,18 @@ struct Passage {
     }
 };
 
+/// Along(axis).max, to the bit. The normals of a hull's touches are mostly its axes with boxes, or their opposites,
+/// whose spans it keeps: the farthest along the opposite of an axis is the nearest along the axis.
+float FarthestAlong(const Shape& shape, Vec3 axis) {
+    if (const Hull* hull = shape.ConvexHull()) {
+        for (const HullAxis& known : hull->AxesWithBox(true)) {
+            if (known.direction == axis) return shape.Along(known).max;
+            if (known.direction == -axis) return -shape.Along(known).min;
+        }
+    }
+    return shape.Along(axis).max;
+}
+
 std::optional<SweepHit> HitOf(const Passage& passage, Vec3 direction, float maxDistance) {
     if (passage.Misses(maxDistance)) return std::nullopt;
     const float depth = passage.enter * glm::dot(direction, passage.normal);
@@ -139,7 +156,7 @@ Separation Separate(const Shape& first, const Shape& second) {
         return {reversed.gap, -reversed.normal};
     }
     Separation widest{-INFINITY, kUp};
-    ForEachAxis(first, second, [&](Vec3 axis, Interval a, Interval b) {
+    ForEachAxis(first, second, [&](Vec3 axis, Interval a, Interval b, bool /*isTwoWay*/) {
         WidenAlong(axis, a, b, widest);
         return true;
     });
@@ -150,7 +167,7 @@ bool Overlap(const Shape& first, const Shape& second) {
     if (first.IsSphere() || second.IsSphere()) return Separate(first, second).gap <= 0;
     // The gap is the widest along any axis, so one axis that parts them is enough.
     bool isApart = false;
-    ForEachAxis(first, second, [&](Vec3 /*axis*/, Interval a, Interval b) {
+    ForEachAxis(first, second, [&](Vec3 /*axis*/, Interval a, Interval b, bool /*isTwoWay*/) {
         isApart = isApart || a.min - b.max > 0 || b.min - a.max > 0;
         return !isApart;
     });
@@ -162,8 +179,8 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
     if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);
 
     Passage passage;
-    ForEachAxis(moving, target, [&](Vec3 axis, Interval a, Interval b) {
-        passage.Narrow(axis, glm::dot(direction, axis), a, b);
+    ForEachAxis(moving, target, [&](Vec3 axis, Interval a, Interval b, bool isTwoWay) {
+        passage.Narrow(axis, glm::dot(direction, axis), a, b, isTwoWay);
         return !passage.Misses(maxDistance);
     });
     return HitOf(passage, direction, maxDistance);
@@ -177,8 +194,8 @@ RepeatedSweep::RepeatedSweep(const Shape& moving, const Shape& target)
     if (_isRound) return;
     // At the origin a box spans exactly minus and plus its reach.
     const Shape centred = moving.MovedBy(-moving.Origin());
-    ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b) {
-        _axes.push_back({axis, b.min, b.max, centred.Along(axis).max});
+    ForEachAxis(moving, target, [&](Vec3 axis, Interval, Interval b, bool isTwoWay) {
+        _axes.push_back({axis, b.min, b.max, centred.Along(axis).max, isTwoWay});
         return true;
     });
 }
@@ -196,7 +213,8 @@ std::optional<SweepHit> RepeatedSweep::From(const Shape& moving, Vec3 direction,
                                      ? Interval{bounds.min[static_cast<int>(i)], bounds.max[static_cast<int>(i)]}
                                  : _movesABox ? Interval{middle - axis.reach, middle + axis.reach}
                                               : moving.Along(axis.direction);
-        passage.Narrow(axis.direction, glm::dot(direction, axis.direction), spanned, {axis.targetMin, axis.targetMax});
+        passage.Narrow(axis.direction, glm::dot(direction, axis.direction), spanned, {axis.targetMin, axis.targetMax},
+                       axis.isTwoWay);
         if (passage.Misses(maxDistance)) break;
     }
     return HitOf(passage, direction, maxDistance);
@@ -210,10 +228,15 @@ Vec3 TouchPoint(const Shape& first, const Shape& second, Vec3 normal) {
         point = Bounds{glm::max(a.min, b.min), glm::min(a.max, b.max)}.Center();
     } else if (!first.IsPoint()) {
         point = first.WorldBounds().Center() - normal * kFarAway;
-        for (int i = 0; i < kTouchPointRounds; ++i) point = second.ClosestPoint(first.ClosestPoint(point));
+        // A round that leaves the spot where it was would leave it there again.
+        for (int i = 0; i < kTouchPointRounds; ++i) {
+            const Vec3 next = second.ClosestPoint(first.ClosestPoint(point));
+            if (next == point) break;
+            point = next;
+        }
     }
     // Put on the parting plane, so that a floor's height is exact however roughly the spot was found.
-    return point - normal * glm::dot(point, normal) + normal * second.Along(normal).max;
+    return point - normal * glm::dot(point, normal) + normal * FarthestAlong(second, normal);
 }
 
 } // namespace engine

@@ -49,6 +49,7 @@ private:
         float targetMax = 0;
         /// Half the moving box's breadth along the axis, which its place does not change.
         float reach = 0;
+        bool isTwoWay = false;
     };
 
     const Shape& _target;
