@@ -1,4 +1,5 @@
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -273,6 +274,7 @@ TEST_F(SavingTest, AFullDiskKeepsTheOldSaveAndTheNextSaveTriesAgain) {
     Save();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered", 9), 0);
+    EXPECT_TRUE(PlaysInARoom());
     Save();
     EXPECT_EQ(OnDisk().Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered"), 2);
 }
@@ -358,6 +360,16 @@ TEST_F(SavingTest, AnEmptyOrBitFlippedFileStartsAGameThatPlaysAndAnUnreadableOne
         kept.push_back(ReadFile(File() += fmt::format(".unreadable-{}", number)));
     for (const std::string& bytes : unreadable) EXPECT_THAT(kept, Contains(bytes));
     for (const std::string& bytes : kept) EXPECT_THAT(damaged, Contains(bytes));
+    RecordProperty("refused_by_the_reader", static_cast<int>(unreadable.size()));
+    RecordProperty("kept_aside", static_cast<int>(kept.size()));
+}
+
+/// When the save's draft was last written, if there is one. A kill between the draft's opening and its renaming
+/// leaves one that was not there, or not written then, before that process started.
+std::optional<fs::file_time_type> DraftWritten(const fs::path& file) {
+    std::error_code missing;
+    const fs::file_time_type written = fs::last_write_time(fs::path(file) += ".tmp", missing);
+    return missing ? std::nullopt : std::optional(written);
 }
 
 /// Writes the slot again and again, each time one step on, the way the game writes its save file, until it is killed.
@@ -379,13 +391,17 @@ TEST_F(SavingTest, AnEmptyOrBitFlippedFileStartsAGameThatPlaysAndAnUnreadableOne
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSaveThatTheNextStartLoads) {
     std::mt19937 dice(11);
     uint32_t seen = 0;
+    int killedMidWrite = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        const std::optional<fs::file_time_type> draft = DraftWritten(File());
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) SaveForever(File(), seen + 1);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 100000)(dice)));
         ::kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        const std::optional<fs::file_time_type> left = DraftWritten(File());
+        killedMidWrite += left && left != draft;
         if (!fs::exists(File())) continue;
         const SaveFileTable onDisk = OnDisk();
         const auto step = onDisk.Get<uint32_t>("Slot_0_saveKeySlotBossesClobbered");
@@ -396,6 +412,8 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSaveThatTheNextStartLoad
         seen = step;
     }
     ASSERT_GT(seen, 0) << "no write ever finished";
+    RecordProperty("kills_mid_write", killedMidWrite);
+    RecordProperty("last_step", static_cast<int>(seen));
     Boot();
     ChooseSlot(0);
     EXPECT_EQ(State().BossesClobbered, seen);
@@ -419,6 +437,7 @@ TEST_F(SavingTest, AGameKilledAtRandomMomentsWhileItSavesStartsEachTimeFromAWhol
     for (int kill = 0; kill < 200; ++kill) {
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
+        const std::optional<fs::file_time_type> draft = DraftWritten(File());
         const pid_t game = fork();
         ASSERT_NE(game, -1);
         if (game == 0) {
@@ -450,10 +469,13 @@ TEST_F(SavingTest, AGameKilledAtRandomMomentsWhileItSavesStartsEachTimeFromAWhol
                                  << " moments";
         EXPECT_GE(found.step, seen) << "start " << kill << " went back to an older save";
         seen = found.step;
-        killedMidWrite += fs::exists(File() += ".tmp");
+        const std::optional<fs::file_time_type> left = DraftWritten(File());
+        killedMidWrite += left && left != draft;
     }
     EXPECT_GT(seen, 0u) << "no save was ever written";
     EXPECT_GT(killedMidWrite, 0) << "no kill came while a save was being written";
+    RecordProperty("kills_mid_write", killedMidWrite);
+    RecordProperty("last_step", static_cast<int>(seen));
     // The draft that a kill left behind is never taken for the save, and the next write replaces it.
     Boot();
     ChooseSlot(0);
