@@ -550,8 +550,12 @@ private:
             // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised
             // guard before the blow that it waits for.
             StopWalking();
-            // A sparring foe loses nothing, and that is no standoff.
-            if (!sparring && WatchFight(*self, foe)) return BreakTheStandoff(*self, *foe);
+            // A sparring foe loses nothing, and that is no standoff. A standoff is broken with hands that have let go
+            // of whatever the fight held, such as a guard that would keep the lead standing where it is.
+            if (!sparring && WatchFight(*self, foe)) {
+                _travel.Interrupt();
+                return BreakTheStandoff(*self, *foe);
+            }
             for (FightingBot& fighter : _fighters) fighter.Step();
             return;
         }
