@@ -81,6 +81,11 @@ void EnterGym(Playtest& game) {
     game.RunFrames();
 }
 
+/// A measured frame, as a function of its own that a profiler can be told to count (see docs/performance.md).
+[[gnu::noinline]] void RunMeasuredFrame(Playtest& game) {
+    game.RunFrames();
+}
+
 FrameTimes MeasureFight(Playtest& game, int crowd) {
     EnterGym(game);
     RandomStream dice(game.report["seed"].get<uint64_t>());
@@ -90,10 +95,14 @@ FrameTimes MeasureFight(Playtest& game, int crowd) {
         FillCrowd(crowd, dice);
         KeepPlayersStanding();
         for (FightingBot& bot : bots) bot.Step();
+        if (frame < kWarmUpFrames) {
+            game.RunFrames();
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
-        game.RunFrames();
+        RunMeasuredFrame(game);
         const auto end = std::chrono::steady_clock::now();
-        if (frame >= kWarmUpFrames) times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
     for (int player = 0; player < 2; ++player) game.Pad(player).ReleaseAll();
     if (!std::ranges::all_of(bots, [](const FightingBot& bot) { return bot.Self(); }))
