@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/types/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,8 @@
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/DeformableImage.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
+#include "game/persistence/save/PersistentData.h"
+#include "game/persistence/session/SaveNotices.h"
 
 namespace TVX {
 
@@ -192,6 +195,35 @@ TEST_F(BossHudTest, AConversationHidesTheBarAndOnlyALivingBossBringsItBack) {
     portraits.OnPortraitsEnded.Invoke();
     RunSeconds(0.6f);
     EXPECT_FALSE(bar->GetObject().ActiveSelf()) << "a beaten boss's bar stays away";
+}
+
+/// A boss's defeat is saved as its bar still shows: the saving sign in the bottom corner would cover the bar's end and
+/// the boss's name.
+TEST_F(BossHudTest, TheSavingSignRisesAboveTheBarWhileItShowsAndComesBackDownAfter) {
+    EnterBoss("The Head Prefect");
+    Reload();
+    RunSeconds(0.6f);
+    ASSERT_EQ(Alpha(), 1);
+    RectTransform& plate = RectTransform::Of(*UI_Saving::instance()->GetObject().FindChild("Plate"));
+    const auto onScreen = [](RectTransform& picture) {
+        const Vec2 one = picture.LocalToScreen(picture.Area().Min());
+        const Vec2 other = picture.LocalToScreen(picture.Area().Max());
+        return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+    };
+    PersistentData::Instance()->SaveAll(false);
+    RunFrames(2);
+    const Rect raised = onScreen(plate);
+    const Rect barArea = onScreen(RectTransform::Of(bar->GetObject()));
+    EXPECT_FALSE(raised.Overlaps(barArea));
+    EXPECT_GT(raised.Min().y, barArea.Max().y);
+    EXPECT_LT(raised.Min().y - barArea.Max().y, Screen::Size().y / 20.0f) << "just above it";
+    EXPECT_LT(raised.Max().x, Screen::Size().x / 2.0f) << "on the same side";
+
+    bar->Hide();
+    RunSeconds(0.1f);
+    ASSERT_FALSE(bar->GetObject().ActiveSelf());
+    ASSERT_TRUE(UI_Saving::instance()->GetObject().ActiveSelf()) << "the sign is up for a second at least";
+    EXPECT_LT(onScreen(plate).Min().y, barArea.Max().y) << "back in its corner";
 }
 
 class BossHudOpeningTest : public BossHudTest {

@@ -1,10 +1,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/GameTest.h"
 #include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/CameraVFXController.h"
 #include "game/space/camera/GameplayCamera.h"
+#include "game/space/camera/ScreenFraming.h"
 #include "game/space/effects/VfxManager.h"
 
 namespace TVX {
@@ -109,6 +112,24 @@ TEST_F(GameplayCameraTest, OnlyBossesWhoseFightsLeaveTheCameraAloneAreFramedFrom
         RunSeconds(0.2f);
         GameplayCamera::instance()->SetupTargets();
         EXPECT_EQ(Scenes::Find<TargetGroup>()->members.at(2).weight, weight) << boss;
+    }
+}
+
+/// These fights draw the camera up after a boss in the air or down to the front of the floor, as far as the border,
+/// widened for the letterbox, lets it go: the view must still show the room's own picture there, not the black
+/// behind it.
+TEST_F(GameplayCameraTest, AFightRoomsBorderKeepsTheViewOnItsPictureToTheTopAndBottom) {
+    Boot();
+    for (const std::string_view room :
+         {"World_2_BossTwins", "World_4_BossSeamstress", "World_5_BossDODED", "World_6_BossVeduzo"}) {
+        EnterScene(room);
+        const Ref<SceneObject> backdrop = Scenes::FindObject("GameplayBackground");
+        ASSERT_TRUE(backdrop) << room;
+        const Bounds picture = backdrop->GetComponent<SpriteRenderer>()->WorldBounds();
+        const Rect border = Scenes::Find<CameraBorder>()->GetComponent<PolygonCollider2D>()->WorldBounds();
+        EXPECT_GE(border.Min().y, picture.min.y - 0.01f) << room;
+        EXPECT_LE(border.Max().y, picture.max.y + 0.01f) << room;
+        EXPECT_GE(border.height, 2 * Camera::Main()->orthographicSize) << room << ": room for the whole view";
     }
 }
 

@@ -187,6 +187,14 @@ Routine UI_HUD_Boss::Shake() {
     }
 }
 
+std::optional<Rect> UI_HUD_Boss::ShownArea() {
+    if (!GetObject().ActiveInHierarchy() || (_canvasGroup && _canvasGroup->Alpha() <= 0)) return std::nullopt;
+    RectTransform& area = RectTransform::Of(GetObject());
+    const Vec2 one = area.LocalToScreen(area.Area().Min());
+    const Vec2 other = area.LocalToScreen(area.Area().Max());
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
+
 void UI_HUD_Boss::FadeIn() {
     Log::Info("UI_HUD_BOSS.FadeIn()");
     GetObject().SetActive(true);

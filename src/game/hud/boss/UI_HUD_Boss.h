@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Routine.h"
 #include "game/core/Game.h"
 
@@ -34,6 +36,8 @@ public:
     void Hide();
 
     Ref<CombatEntity> Boss() const { return _bossEntity; }
+    /// Where the bar and its name lie on the screen, in pixels, while any of them shows.
+    std::optional<Rect> ShownArea();
     bool IsShaking() const { return CoShake.IsRunning(); }
     float ShakeIntensity() const { return _fShakeIntensity; }
 

@@ -7,11 +7,21 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/input/GlobalInput.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
+#include "game/hud/boss/UI_HUD_Boss.h"
 #include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/save/PersistentData.h"
 
 namespace TVX {
 namespace {
+
+/// Kept between the top of a boss's bar and the plate above it, in the interface's units.
+constexpr float kBossBarGap = 12;
+
+Rect OnScreen(RectTransform& picture) {
+    const Vec2 one = picture.LocalToScreen(picture.Area().Min());
+    const Vec2 other = picture.LocalToScreen(picture.Area().Max());
+    return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+}
 
 void CheckHasGroup(const Component& notice) {
     if (notice.GetComponentInChildren<CanvasGroup>(Inactive::Include)) return;
@@ -102,11 +112,20 @@ void UI_Saving::PlaceClear() {
         _plate->SetAnchoredPosition({right ? -_plateAt.x : _plateAt.x, top ? -_plateAt.y : _plateAt.y});
     };
     place(talking, false);
+    if (talking) return;
+    RiseAboveBossBar();
     const Ref<UI_BusStopMenuManager> buses = UI_BusStopMenuManager::FindInstance();
-    if (talking || !buses) return;
-    const Vec2 low = _plate->LocalToScreen(_plate->Area().Min());
-    const Vec2 high = _plate->LocalToScreen(_plate->Area().Max());
-    if (buses->PhoneCovers(Rect::FromCorners(glm::min(low, high), glm::max(low, high)))) place(false, true);
+    if (buses && buses->PhoneCovers(OnScreen(*_plate))) place(false, true);
+}
+
+void UI_Saving::RiseAboveBossBar() {
+    const Ref<UI_HUD_Boss> boss = Scenes::Find<UI_HUD_Boss>();
+    const std::optional<Rect> bar = boss ? boss->ShownArea() : std::nullopt;
+    const Rect plate = OnScreen(*_plate);
+    if (!bar || !bar->Overlaps(plate)) return;
+    const float pixelsPerUnit = _plate->LocalToScreen({0, 1}).y - _plate->LocalToScreen({0, 0}).y;
+    const float rise = (bar->Max().y - plate.Min().y) / pixelsPerUnit + kBossBarGap;
+    _plate->SetAnchoredPosition(_plate->AnchoredPosition() + Vec2(0, rise));
 }
 
 void UI_Saving::ExecuteHideAnim() {

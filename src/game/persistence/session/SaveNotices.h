@@ -48,9 +48,11 @@ private:
     void ExecuteHideAnim();
     void FinishHide() { GetObject().SetActive(false); }
     /// The plate keeps to its bottom corner, and to the top one while a conversation's box fills the bottom of the
-    /// screen and the players' panels are away. A bus-stop phone that comes up over that corner sends it to the other
-    /// bottom corner, which only the other player's phone would use.
+    /// screen and the players' panels are away. A boss's bar along the bottom lifts it above the bar's name, and a
+    /// bus-stop phone that comes up over that corner sends it to the other bottom corner, which only the other
+    /// player's phone would use.
     void PlaceClear();
+    void RiseAboveBossBar();
 
     float _fadeTime = 0.3f;
     /// Placed as authored for the bottom corner.
