@@ -89,6 +89,44 @@ TEST_F(CastTest, CastsThroughAChangingWorldAgreeWithBruteForce) {
     EXPECT_GT(hitCount, 80);
 }
 
+TEST_F(CastTest, CastsFindSceneryWhereverItGoesAndWhateverItBecomes) {
+    LoadScene(R"(
+        Floor: {extends: Floor}
+        Shelf: {position: [-6, 2, 0], BoxCollider: {size: [1, 0.5, 1]}}
+        Stand: {children: {Crate: {position: [3, 1, 0], BoxCollider: {}}}})");
+    const auto crate = Get<BoxCollider>("Crate");
+    const auto below = [](float x, LayerMask layers = Layer()) {
+        const auto hit = Physics::Raycast({x, 20, 0}, -kUp, 99, layers);
+        return hit ? hit->collider->Name() : "";
+    };
+    const auto fromLeft = [] { return Physics::Linecast({-200, 1, 0}, {200, 1, 0}).value().collider->Name(); };
+    const auto step = [&](auto change, const char* atThree, const char* atFar) {
+        change();
+        EXPECT_EQ(below(3), atThree);
+        EXPECT_EQ(below(60), atFar);
+    };
+    EXPECT_EQ(fromLeft(), "Crate");
+    step([] {}, "Crate", "");
+    // Far beyond the floor, and back by its parent's move.
+    step([&] { crate->GetObject().SetPosition({60, 1, 0}); }, "Floor", "Crate");
+    EXPECT_EQ(fromLeft(), "Crate");
+    step([] { Scenes::FindObject("Stand")->SetPosition({-57, 0, 0}); }, "Crate", "");
+    step([&] { crate->SetSize({1, 1, 0.5f}); }, "Crate", "");
+    step([&] { crate->GetObject().SetLayer(Layer("Attack")); }, "Floor", "");
+    EXPECT_EQ(below(3, Layer("Attack")), "Crate");
+    step([&] { crate->GetObject().SetLayer(Layer()); }, "Crate", "");
+    step([&] { crate->GetObject().AddComponent<RigidBody>(); }, "Crate", "");
+    step([&] { crate->SetEnabled(false); }, "Floor", "");
+    step([&] { crate->SetEnabled(true); }, "Crate", "");
+    EXPECT_EQ(below(-6), "Shelf");
+    Get<BoxCollider>("Shelf")->SetCenter({0, 0, 30});
+    EXPECT_EQ(below(-6), "Floor");
+    EXPECT_EQ(Physics::Raycast({-6, 20, 30}, -kUp, 99).value().collider->Name(), "Shelf");
+    Scenes::FindObject("Floor")->DestroyNow();
+    EXPECT_EQ(below(0), "");
+    EXPECT_EQ(below(3), "Crate");
+}
+
 TEST_F(CastTest, OnlyTheMultipleBoxCastReportsWhatItStartsInside) {
     LoadScene(
         "Floor: {extends: Floor, BoxCollider: {material: Water}}\nHero: {extends: Fighter, position: [2, 0.02, 1]}");

@@ -93,6 +93,34 @@ TEST(Geometry, RepeatedSweepsGiveTheSweepsResultsToTheBit) {
     }
 }
 
+TEST(Geometry, RaysAtHullsHitAsRepeatedSweepsDoToTheBit) {
+    RandomShapes random;
+    int hits = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<Hull> hull;
+        const Shape target = random.Next(random.Vector(1.2f), hull);
+        if (!target.ConvexHull()) continue;
+        const Shape ray = Shape::Point({});
+        const RepeatedSweep repeated(ray, target);
+        for (int place = 0; place < 20; ++place) {
+            const Vec3 direction = place % 3 == 0 ? -kUp : Normalized(random.Vector(1));
+            // Negative zeros too, which a box's reach of +0 turns positive at one end.
+            const Vec3 aim = target.Origin() + random.Vector(0.8f) - direction * 4.0f;
+            const Shape placed = ray.MovedBy(place == 0 ? Vec3(-0.0f, 3, -0.0f) : aim);
+            const auto once = Sweep(placed, direction, 10, target);
+            const auto again = repeated.From(placed, direction, 10);
+            ASSERT_EQ(once.has_value(), again.has_value());
+            if (!once) continue;
+            ++hits;
+            EXPECT_EQ(std::bit_cast<uint32_t>(once->distance), std::bit_cast<uint32_t>(again->distance));
+            EXPECT_EQ(once->normal, again->normal);
+            EXPECT_EQ(once->startedInside, again->startedInside);
+        }
+    }
+    EXPECT_GT(hits, 150);
+}
+
 TEST(Geometry, OverlapAgreesWithTheSeparationAcrossTouchingShapes) {
     RandomShapes random;
     int overlaps = 0;

@@ -19,6 +19,13 @@ constexpr float kGrazing = 1e-4f;
 constexpr float kFarAway = 1000;
 constexpr int kTouchPointRounds = 3;
 
+/// Shape::Along for a box of no extent, to the bit: its reach along a unit axis is exactly +0, which leaves the
+/// least end as it is and turns a -0 at the greatest into +0.
+Interval AlongPoint(const Shape& point, Vec3 axis) {
+    const float middle = glm::dot(point.Origin(), axis);
+    return {middle, middle + 0.0f};
+}
+
 /// Faces come first, so that they win ties and give their exact normals. May stop when `visitSpans` gives false. The
 /// last argument of `visitSpans` tells whether the axis stands for the opposite direction too (HullAxis::isTwoWay).
 template <class Visit>
@@ -179,6 +186,15 @@ std::optional<SweepHit> Sweep(const Shape& moving, Vec3 direction, float maxDist
     if (moving.IsSphere() || target.IsSphere()) return SweepRound(moving, direction, maxDistance, target);
 
     Passage passage;
+    // Rays at scenery are most casts: the axes that ForEachAxis would visit, without a box's reach along each.
+    if (moving.IsAlignedBox() && moving.IsPoint() && target.ConvexHull()) {
+        for (const HullAxis& axis : target.ConvexHull()->AxesWithBox(true)) {
+            passage.Narrow(axis.direction, glm::dot(direction, axis.direction), AlongPoint(moving, axis.direction),
+                           target.Along(axis), axis.isTwoWay);
+            if (passage.Misses(maxDistance)) break;
+        }
+        return HitOf(passage, direction, maxDistance);
+    }
     ForEachAxis(moving, target, [&](Vec3 axis, Interval a, Interval b, bool isTwoWay) {
         passage.Narrow(axis, glm::dot(direction, axis), a, b, isTwoWay);
         return !passage.Misses(maxDistance);
