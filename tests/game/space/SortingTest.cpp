@@ -182,6 +182,62 @@ TEST_F(SortingTest, TwoPrismsKeepTheirOrderUntilOneMoves) {
     EXPECT_EQ(orders(), std::pair(1, -1));
 }
 
+/// Each change here touches one thing that the order depends on, and leaves the rest as it was: the pictures where they
+/// were on the screen, or the depths. No order kept from before the change may outlive it.
+TEST_F(SortingTest, TheOrderTurnsWithEachThingThatItDependsOn) {
+    const auto ledgeAt = [&](float left) {
+        return Spawn(fmt::format("children: {{Mats: {{extends: rooms/scenery/Ledge, with: {{Left: {}, Right: {}, Top: "
+                                 "1.25, Front: -3, Back: -1.25}}}}}}",
+                                 left, left + 2.5f))
+            ->FindChild("Mats");
+    };
+    const auto inFront = [&](const Ref<SpriteComponent>& a, const Ref<SpriteComponent>& b) {
+        Settle();
+        return a->sortPriority() > b->sortPriority();
+    };
+
+    {
+        SCOPED_TRACE("the bounds alone");
+        const auto near = Stand({0, 0, -2});
+        const auto far = Stand({5, 0, -1});
+        EXPECT_TRUE(inFront(far, near));
+        near->forcedBoundsSize = {14, 14};
+        EXPECT_TRUE(inFront(near, far));
+    }
+    {
+        SCOPED_TRACE("the depth alone");
+        const auto near = Stand({20, 0, -2});
+        const auto far = Stand({20, 0, -1});
+        EXPECT_TRUE(inFront(near, far));
+        const Bounds bounds = near->LastBounds();
+        near->SetPosition({20, -3, 1});
+        EXPECT_TRUE(inFront(far, near));
+        EXPECT_EQ(near->LastBounds(), bounds);
+    }
+    {
+        SCOPED_TRACE("the priority on one shape alone");
+        const auto shape = ledgeAt(40)->GetComponent<TwoP5::Shape>();
+        const auto first = Stand({41, 0, -2}, "sameShapePriority: 1");
+        const auto second = Stand({41, 0, -2}, "sameShapePriority: 2");
+        for (const auto& sprite : {first, second}) sprite->SetSortShape(shape);
+        EXPECT_TRUE(inFront(second, first));
+        first->sameShapePriority = 3;
+        EXPECT_TRUE(inFront(first, second));
+    }
+    {
+        SCOPED_TRACE("the prism alone");
+        const auto mats = ledgeAt(60);
+        const auto fighter = Stand({61, 0.02f, -1});
+        const auto picture = mats->GetComponentInChildren<SpriteComponent>();
+        EXPECT_TRUE(inFront(picture, fighter));
+        const auto mesh = mats->FindChild("mesh")->GetComponent<TwoP5::Mesh>();
+        mesh->extrudeMin = 0.5f;
+        mesh->extrudeMax = 2;
+        mesh->updateMesh();
+        EXPECT_TRUE(inFront(fighter, picture));
+    }
+}
+
 TEST_F(SortingTest, AProxyPlacesAndOrdersItsEffect) {
     Stand({1, 0, 0});
     const auto proxy = Spawn(R"(

@@ -15,11 +15,16 @@ constexpr int ConnectGraphCount_Max = 512;
 constexpr int kOrderingStep = 100;
 constexpr int kWordBits = 64;
 
+/// Starts the bounds with the box, or grows them to take it in.
+void Grow(Bounds& bounds, const Bounds& box, bool first) {
+    bounds = first ? box : Bounds{glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
+}
+
 } // namespace
 
 void SortGraph::Order(std::span<Sortable* const> roots) {
     TakeNodes(roots);
-    ConnectGraph({0, _nodeCount});
+    ConnectGraph({0, _nodeCount}, BoundsOf({0, _nodeCount}));
     DirectGraph();
     BreakAllCycles();
     ApplyGraphOrdering(roots);
@@ -43,48 +48,37 @@ void SortGraph::TakeNodes(std::span<Sortable* const> roots) {
 }
 
 /// Halves the set along its longer side. Only a node that lies across the cut can overlap one of the other half.
-void SortGraph::ConnectGraph(NodeSet set) {
+void SortGraph::ConnectGraph(NodeSet set, const Bounds& bounds) {
     if (set.end - set.begin <= 1) return;
-    const Bounds bounds = BoundsOf(set);
     const Vec2 size = bounds.Size();
     if (size == Vec2() || ++_ConnectGraphCount > ConnectGraphCount_Max) return;
 
     const int axis = size.x > size.y ? 0 : 1;
     const float split = bounds.Center()[axis];
-    ConnectStraddlers(set, [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] < split; });
-    const NodeSet low = Select(set, [=](const Bounds& box) { return box.max[axis] <= split; });
-    const NodeSet high =
-        Select(set, [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] >= split; });
-    ConnectGraph(low);
-    ConnectGraph(high);
-    nodeIndices.resize(low.begin);
-}
-
-Bounds SortGraph::BoundsOf(NodeSet set) const {
-    Bounds bounds = _nodes[nodeIndices[set.begin]].worldBounds;
-    for (int p = set.begin + 1; p < set.end; ++p) {
-        const Bounds& box = _nodes[nodeIndices[p]].worldBounds;
-        bounds = {glm::min(bounds.min, box.min), glm::max(bounds.max, box.max)};
-    }
-    return bounds;
-}
-
-template <class Test>
-SortGraph::NodeSet SortGraph::Select(NodeSet set, Test belongs) {
-    const int begin = Count(nodeIndices);
+    const auto straddles = [=](const Bounds& box) { return box.max[axis] > split && box.min[axis] < split; };
+    // One walk from the last to the first puts each node in its half, or among those across the cut. Each half's
+    // bounds grow in the order of its nodes, as BoundsOf would go over them.
+    const int lowBegin = Count(nodeIndices);
+    Bounds lowBounds;
+    Bounds highBounds;
+    _high.clear();
+    _straddlers.clear();
     for (int p = set.end - 1; p >= set.begin; --p) {
         const int index = nodeIndices[p];
-        if (belongs(_nodes[index].worldBounds)) nodeIndices.push_back(index);
+        const Bounds& box = _nodes[index].worldBounds;
+        if (box.max[axis] <= split) {
+            Grow(lowBounds, box, Count(nodeIndices) == lowBegin);
+            nodeIndices.push_back(index);
+        } else if (box.max[axis] > split && box.min[axis] >= split) {
+            Grow(highBounds, box, _high.empty());
+            _high.push_back(index);
+        } else if (straddles(box)) {
+            _straddlers.push_back(p);
+        }
     }
-    return {begin, Count(nodeIndices)};
-}
-
-template <class Test>
-void SortGraph::ConnectStraddlers(NodeSet set, Test straddles) {
-    for (int p = set.end - 1; p >= set.begin; --p) {
+    for (const int p : _straddlers) {
         const int index = nodeIndices[p];
         const Bounds box = _nodes[index].worldBounds;
-        if (!straddles(box)) continue;
         for (int q = set.begin; q < set.end; ++q) {
             const int other = nodeIndices[q];
             const Bounds& otherBox = _nodes[other].worldBounds;
@@ -93,6 +87,18 @@ void SortGraph::ConnectStraddlers(NodeSet set, Test straddles) {
             _overlaps.push_back({std::min(index, other), std::max(index, other)});
         }
     }
+    const NodeSet low{lowBegin, Count(nodeIndices)};
+    nodeIndices.insert(nodeIndices.end(), _high.begin(), _high.end());
+    const NodeSet high{low.end, Count(nodeIndices)};
+    ConnectGraph(low, lowBounds);
+    ConnectGraph(high, highBounds);
+    nodeIndices.resize(lowBegin);
+}
+
+Bounds SortGraph::BoundsOf(NodeSet set) const {
+    Bounds bounds;
+    for (int p = set.begin; p < set.end; ++p) Grow(bounds, _nodes[nodeIndices[p]].worldBounds, p == set.begin);
+    return bounds;
 }
 
 void SortGraph::DirectGraph() {

@@ -41,12 +41,8 @@ private:
     };
 
     void TakeNodes(std::span<Sortable* const> roots);
-    void ConnectGraph(NodeSet set);
+    void ConnectGraph(NodeSet set, const Bounds& bounds);
     Bounds BoundsOf(NodeSet set) const;
-    template <class Test>
-    NodeSet Select(NodeSet set, Test belongs);
-    template <class Test>
-    void ConnectStraddlers(NodeSet set, Test straddles);
     void DirectGraph();
     void BreakAllCycles();
     bool BreakCycles_dfs(int node);
@@ -59,6 +55,9 @@ private:
     /// The sets being split, each followed by its two halves.
     std::vector<int> nodeIndices;
     int _ConnectGraphCount = 0;
+    /// Scratch of one split: the nodes of its upper half, and the places in the set of those across it.
+    std::vector<int> _high;
+    std::vector<int> _straddlers;
     std::vector<Connection> _overlaps;
     std::vector<int> path;
     /// The explored nodes, each after all that are in front of it.
