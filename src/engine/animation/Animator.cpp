@@ -106,6 +106,8 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
 
 void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
     if (_layers.empty()) return;
+    // Many callers ask for the state that plays in every step; it is on the layer, and it goes on.
+    if (!normalizedTime && HasLayer(layer) && StateName(layer) == state) return;
     if (!HasState(state, layer)) {
         Log::Error("{} has no state '{}' on layer {}", GetObject().Path(), state, layer);
     } else if (normalizedTime || StateName(layer) != state) {

@@ -90,7 +90,8 @@ void Rig::Apply() {
         Channel& channel = _channels[i];
         const Track* track = std::exchange(channel.track, nullptr);
         const bool owedRest = std::exchange(channel.owesRest, track != nullptr);
-        if (!channel.owner) continue;
+        // Most channels of a rig are keyed by states other than those that play, and have nothing to do.
+        if ((!track && !owedRest) || !channel.owner) continue;
         if (track) {
             track->Write(channel.frame, *channel.field, *channel.owner);
         } else if (owedRest) {

@@ -28,7 +28,13 @@ void UI_Meter_DebugText::Update() {
     const bool wanted = GameplayTweaks::instance()->DebugHUDText;
     if (_text->IsEnabled() != wanted) _text->SetEnabled(wanted);
     UpdateValues();
+    // The numbers seldom change. They are written out again when they have, or when the text no longer holds what
+    // was written.
+    const std::pair shown(_value, _maxValue);
+    if (_shownValues == shown && _text->GetText() == _shownText) return;
     _text->SetText(fmt::format("{}/{}", _value, _maxValue));
+    _shownValues = shown;
+    _shownText = _text->GetText();
 }
 
 REGISTER_TYPE(UI_Meter_DebugText_Special, UI_Meter_DebugText);

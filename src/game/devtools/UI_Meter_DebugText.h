@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "game/core/Game.h"
 
 namespace engine {
@@ -29,6 +33,9 @@ private:
     void Update() override;
 
     Ref<Text> _text;
+    /// The numbers that `_text` was last written from, and what it was given.
+    std::optional<std::pair<int, int>> _shownValues;
+    std::string _shownText;
 };
 
 /// The special meter's numbers.

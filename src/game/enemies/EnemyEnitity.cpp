@@ -131,7 +131,7 @@ void EnemyEnitity::StartInFirstState() {
 }
 
 void EnemyEnitity::SetActStat() {
-    if (Ref(this).As<NPCEntity>()) return;
+    if (IsTownsfolk()) return;
     // The data tables live in a service of their own; a scene without it keeps the authored stats.
     const Ref<EnemyDataRoomSpawns_Manager> tables = EnemyDataRoomSpawns_Manager::Instance();
     if (!tables) return ApplyRewardRules();
@@ -201,7 +201,7 @@ void EnemyEnitity::TransitionToActiveIdle() {
 
 void EnemyEnitity::Update() {
     CombatEntity::Update();
-    if (Ref(this).As<NPCEntity>()) return;
+    if (IsTownsfolk()) return;
     const float deltaTime = Time::DeltaTime();
     if (IsCarryingPickupObject()) TimeSinceLastPickup += deltaTime;
     m_Blocking_LastHitCountdown -= deltaTime;
@@ -248,8 +248,7 @@ void EnemyEnitity::UpdateFailSafes(float deltaTime) {
 void EnemyEnitity::FixedUpdate() {
     CombatEntity::FixedUpdate();
     // Townsfolk who only stand are frozen in place once they have landed; walkers must go on stepping.
-    const Ref<NPCEntity> npc = Ref(this).As<NPCEntity>();
-    if (npc && IsGrounded && npc->StandsStill()) return;
+    if (IsTownsfolk() && IsGrounded && static_cast<const NPCEntity*>(this)->StandsStill()) return;
     _groundControl.Update();
     _airControl.Update();
     Move();

@@ -80,6 +80,8 @@ public:
     int GetPassiveAnimationIndex() const { return _PassiveAnimationIndex; }
     /// A boss, or one of the twins' bodies.
     virtual bool IsBoss() const { return false; }
+    /// A townsperson, an NPCEntity.
+    virtual bool IsTownsfolk() const { return false; }
 
     // What a boss does its own way; an ordinary enemy does none of it.
 

@@ -17,8 +17,7 @@ constexpr float kSideWallNormal = 0.1f;
 } // namespace
 
 float EnemyEnitity::WalkRunSpeed() const {
-    if (Fsm->IsCurrentState<EnemyRun>() || Fsm->IsCurrentState<EnemyObjectCarryRun>() ||
-        AI_IsCurrentState<AI_RunInFromOffscreen_Jump>()) {
+    if (Fsm->IsCurrentStateAny<EnemyRun, EnemyObjectCarryRun>() || AI_IsCurrentState<AI_RunInFromOffscreen_Jump>()) {
         return RunSpeed;
     }
     if (AI_IsCurrentState<AI_SuperJump>()) return SuperJumpSpeed;

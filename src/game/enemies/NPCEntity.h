@@ -22,6 +22,7 @@ public:
     void OnDisable() override {}
     void OnCollisionEnter(const Contact& contact) override;
     void DamageEvent(const SharedDamageInfo& info) override;
+    bool IsTownsfolk() const override { return true; }
 
     /// Claims a free waypoint and sets off for it; false when every one is taken.
     bool FindDestinationAndGo();

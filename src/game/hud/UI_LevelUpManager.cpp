@@ -1,5 +1,7 @@
 #include "game/hud/UI_LevelUpManager.h"
 
+#include <array>
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Enum.h"
@@ -227,6 +229,16 @@ void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, fl
     piece.SetAnchoredPosition(home);
     const Ref<UI_LevelUpManager> levelUps = Instance();
     if (!levelUps) return;
+    // Most frames show neither panel, and need none of the measures below.
+    std::array<Ref<UI_LevelUpIndicator>, 2> shown;
+    for (const bool left : {true, false}) {
+        const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
+        if (!panel || !panel->IsActiveAndEnabled()) continue;
+        const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
+        if (panel->IsOpen() || (group && group->Alpha() > 0)) shown[left ? 0 : 1] = panel;
+    }
+    if (!shown[0] && !shown[1]) return;
+
     // Screen pixels per unit of the piece's position, which its holder's space measures (the piece's own scale,
     // animated as it arrives or is hit, has no part in it).
     const Ref<SceneObject> holder = piece.GetObject().Parent();
@@ -235,11 +247,8 @@ void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, fl
     if (scale <= 0) return;
     float drop = 0;
     const Rect atHome = ScreenArea(piece);
-    for (const bool left : {true, false}) {
-        const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
-        if (!panel || !panel->IsActiveAndEnabled()) continue;
-        const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
-        if (!panel->IsOpen() && (!group || group->Alpha() <= 0)) continue;
+    for (const Ref<UI_LevelUpIndicator>& panel : shown) {
+        if (!panel) continue;
         const Rect area = ScreenArea(RectTransform::Of(panel->GetObject()));
         if (!atHome.Overlaps(area)) continue;
         drop = std::max(drop, atHome.Max().y - area.y + gap * scale);

@@ -310,8 +310,8 @@ void Player::Load() {
 }
 
 void Player::CheckPause(bool checkInput) {
-    if (Contains(ToLowerAscii(Scenes::ActiveName()), "cutscene")) return;
     if (checkInput && !(CombatInput && CombatInput->StartInput)) return;
+    if (Contains(ToLowerAscii(Scenes::ActiveName()), "cutscene")) return;
     if (GameState::CurrentState != GameStates::Playing) return;
     const auto phones = UI_PhoneManager::instance();
     if (!phones || !phones->CanOpenPhones || waitingToPause) return;

@@ -29,6 +29,18 @@ Ref<Climable> Climable::GetClimableFromCollider(const Collider* collider) {
     return found == s_byCollider.end() ? nullptr : found->second;
 }
 
+bool Climable::AnyWithin(const engine::Bounds& reach) {
+    // A cast skips what its bounds do not overlap; this margin covers any difference between the bounds that the
+    // collision world keeps and those that a collider reports.
+    constexpr float kMargin = 0.01f;
+    const engine::Bounds grown{reach.min - kMargin, reach.max + kMargin};
+    for (const auto& [collider, climable] : s_byCollider) {
+        if (!climable) continue;
+        if (!climable->_meshCollider || grown.Overlaps(climable->Bounds())) return true;
+    }
+    return false;
+}
+
 void Climable::Awake() {
     _mesh = GetComponentInChildren<TwoP5::Mesh>();
     _meshCollider = GetComponent<MeshCollider>();

@@ -20,6 +20,8 @@ public:
     static void Describe(Type<Climable>& type);
 
     static Ref<Climable> GetClimableFromCollider(const Collider* collider);
+    /// Whether a cast that stays within `reach` may meet a climbable; false only when none comes near it.
+    static bool AnyWithin(const engine::Bounds& reach);
 
     float WorldHeight() const;
     Ref<MeshCollider> meshCollider() const { return _meshCollider; }

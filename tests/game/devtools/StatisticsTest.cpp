@@ -84,6 +84,30 @@ TEST_F(StatisticsTest, MeterNumbersShowOnlyWithTheirSwitchButKeepCounting) {
     EXPECT_TRUE(text->IsEnabled());
 }
 
+TEST_F(StatisticsTest, MeterNumbersFollowTheirPlayerAndComeBackWhenWrittenOver) {
+    SkipOpeningConversation();
+    EnterScene("World_1_Detention");
+    RunFrames(5);
+    Ref<UI_Meter_DebugText> numbers;
+    for (const Ref<UI_Meter_DebugText>& each : Scenes::FindAll<UI_Meter_DebugText>()) {
+        if (each.As<UI_Meter_DebugText_Stamina>()) numbers = each;
+    }
+    ASSERT_TRUE(numbers);
+    const Ref<Text> text = numbers->GetComponent<Text>();
+    const auto setStamina = [](int stamina) {
+        for (const Ref<Player>& player : Scenes::FindAll<Player>()) player->SetStamina(stamina);
+    };
+    setStamina(1);
+    RunFrames();
+    EXPECT_THAT(text->GetText(), testing::StartsWith("1/"));
+    text->SetText("written over");
+    RunFrames();
+    EXPECT_THAT(text->GetText(), testing::StartsWith("1/")) << "the same numbers are written again";
+    setStamina(2);
+    RunFrames();
+    EXPECT_THAT(text->GetText(), testing::StartsWith("2/"));
+}
+
 TEST_F(StatisticsTest, TheSceneInfoNamesTheRoomAndSaysWhenItHasNoBackground) {
     const Ref<SceneInfoDisplay> panel = SceneInfoDisplay::FindInstance();
     ASSERT_TRUE(panel);

@@ -243,6 +243,23 @@ TEST_F(MovementTest, ClimbsTheLadderCentredAndTheNetFreely) {
     EXPECT_TRUE(climb.CanClimbDown());
 }
 
+TEST_F(MovementTest, TheLookForALadderBelowFollowsALadderThatMovesUnderTheFeetAndAway) {
+    // Its top, 3 above its foot, just under the floor, where the look down from the feet meets it.
+    const Ref<SceneObject> ladder = Spawn("{extends: rooms/scenery/Climbable}");
+    const auto placeLadder = [&](float x) {
+        ladder->SetPosition({x, -3.2f, -3});
+        RunFrames(2);
+    };
+    StandAt({0, 0, -3});
+    placeLadder(-12);
+    EXPECT_FALSE(fighter->Climb.ProbeDownTouching);
+    placeLadder(0);
+    EXPECT_TRUE(fighter->Climb.ProbeDownTouching);
+    EXPECT_EQ(fighter->Climb.CurrentClimable, ladder->GetComponent<Climable>());
+    placeLadder(-12);
+    EXPECT_FALSE(fighter->Climb.ProbeDownTouching);
+}
+
 TEST_F(MovementTest, ByPadAPlayerWallJumpsOffTheWestWallAndClimbsTheLadderOntoTheGallery) {
     fighter->GetObject().DestroyNow();
     VirtualPad pad(0);

@@ -1,5 +1,6 @@
 #include "engine/input/internal/InputBindings.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string_view>
 
@@ -79,12 +80,28 @@ InputBindings InputBindings::Load(const DataFolder& data) {
         if (!Contains(names, action.Text())) action.Fail(UnknownName("action", action.Text(), names));
         bindings.rawAxes.emplace(axis.Text(), action.Text());
     }
+    bindings.FileByHash();
     return bindings;
 }
 
-size_t InputBindings::IndexOf(InputAction action) const {
+void InputBindings::FileByHash() {
+    // At most half full, so that a search for an unknown action soon meets an empty slot.
+    _slots.assign(std::bit_ceil(2 * actions.size() + 1), 0);
+    const size_t mask = _slots.size() - 1;
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i].hash == action.Hash()) return i;
+        size_t slot = actions[i].hash & mask;
+        while (_slots[slot] != 0) slot = (slot + 1) & mask;
+        _slots[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+size_t InputBindings::IndexOf(InputAction action) const {
+    if (!_slots.empty()) {
+        const size_t mask = _slots.size() - 1;
+        for (size_t slot = action.Hash() & mask; _slots[slot] != 0; slot = (slot + 1) & mask) {
+            const size_t index = _slots[slot] - 1;
+            if (actions[index].hash == action.Hash()) return index;
+        }
     }
     throw std::invalid_argument(UnknownName("input action", action.Name(), NamesOf(actions)));
 }

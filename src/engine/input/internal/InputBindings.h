@@ -38,6 +38,7 @@ struct InputBindings {
     size_t IndexOf(InputAction action) const;
     const BoundAction& Find(InputAction action) const { return actions[IndexOf(action)]; }
 
+    /// Filled by Load, which also files them by hash for IndexOf.
     std::vector<BoundAction> actions;
     /// The action that each one reads.
     StringMap<std::string> rawAxes;
@@ -45,6 +46,13 @@ struct InputBindings {
     float pressPoint = 0;
     float tapPoint = 0;
     int doublePressFrames = 0;
+
+private:
+    void FileByHash();
+
+    /// Open addressing by the low bits of an action's hash: each slot holds an index into `actions` plus one, or 0.
+    /// Players ask about a dozen actions each frame, and a slot is found in about one probe.
+    std::vector<uint32_t> _slots;
 };
 
 } // namespace engine

@@ -12,12 +12,12 @@ namespace {
 
 template <class... States>
 bool IsInAny(const Fsm& body) {
-    return (body.IsCurrentState<States>() || ...);
+    return body.IsCurrentStateAny<States...>();
 }
 
 template <class... States>
 bool IsEnteringAny(const Fsm& body) {
-    return (body.IsNextState<States>() || ...);
+    return body.IsNextStateAny<States...>();
 }
 
 template <class... States>

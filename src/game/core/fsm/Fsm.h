@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "game/core/fsm/StateCache.h"
 
@@ -52,9 +53,24 @@ public:
     }
     template <class T>
     bool IsStateType(const IState* state) const {
+        return IsAnyStateType<T>(state);
+    }
+    /// Whether the state is of any of these exact classes, reading its class once.
+    template <class... T>
+    bool IsAnyStateType(const IState* state) const {
         CheckInitialized();
+        if (!state) return false;
         // Type descriptions are unique within one program, and comparing their addresses spares a text comparison.
-        return state && &typeid(*state) == &typeid(T);
+        const std::type_info* type = &typeid(*state);
+        return ((type == &typeid(T)) || ...);
+    }
+    template <class... T>
+    bool IsCurrentStateAny() const {
+        return IsAnyStateType<T...>(_currentState);
+    }
+    template <class... T>
+    bool IsNextStateAny() const {
+        return IsAnyStateType<T...>(_nextState);
     }
 
     Ref<IState> CurrentState() const { return _currentState; }

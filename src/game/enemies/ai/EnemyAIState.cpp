@@ -70,8 +70,9 @@ int DirectionBeyond(float difference, float tolerance) {
 
 } // namespace
 
-Ref<EnemyEnitity> EnemyAIState::Enemy() const {
-    return Owner().As<EnemyEnitity>();
+void EnemyAIState::SetOwner(Ref<Component> owner) {
+    IState::SetOwner(owner);
+    _enemy = owner.As<EnemyEnitity>();
 }
 
 Ref<EnemyInput> EnemyAIState::EnemyInput() const {
@@ -195,12 +196,12 @@ bool EnemyAIState::DoNavMesh_AgentMove(float min, float max, bool bOverridePos, 
         h = 0;
     }
 
-    if (NavMeshRayCheckDirection(h, v, true)) {
-        if (h != 0 && NavMeshRayCheckDirection(h, 0, true)) {
-            h = 0;
-        } else if (v != 0 && NavMeshRayCheckDirection(0, v, true)) {
-            v = 0;
-        }
+    // The move is given up along the axis whose own ray meets the edge; an edge only on the diagonal stops neither.
+    switch (MeshEdgeAhead(h, v, true)) {
+        case MeshEdge::AcrossX: h = 0; break;
+        case MeshEdge::AcrossZ: v = 0; break;
+        case MeshEdge::None:
+        case MeshEdge::Diagonal: break;
     }
 
     EnemyInput()->Move(h, v);
@@ -231,21 +232,28 @@ bool EnemyAIState::StandsAcross(float normalAlongMove) {
 }
 
 bool EnemyAIState::NavMeshRayCheckDirection(int h, int v, bool CheckForStrightLineOnNavmesh) const {
-    const Ref<EnemyNavMeshAgent> agent = NavMeshAgent();
-    if (CheckForStrightLineOnNavmesh && agent && agent->GetPath().size() > 2) return false;
+    return MeshEdgeAhead(h, v, CheckForStrightLineOnNavmesh) != MeshEdge::None;
+}
 
-    const ProbeStep step = Enemy().As<NPCEntity>() ? kTownsfolkStep : kEnemyStep;
-    const Vec3 own = Enemy()->Position();
+EnemyAIState::MeshEdge EnemyAIState::MeshEdgeAhead(int h, int v, bool CheckForStrightLineOnNavmesh) const {
+    const Ref<EnemyNavMeshAgent> agent = NavMeshAgent();
+    if (CheckForStrightLineOnNavmesh && agent && agent->GetPath().size() > 2) return MeshEdge::None;
+
+    const EnemyEnitity& enemy = *Enemy();
+    const ProbeStep step = enemy.IsTownsfolk() ? kTownsfolkStep : kEnemyStep;
+    const Vec3 own = enemy.Position();
     const auto edgeTowards = [&](Vec3 offset) { return Navigation::Raycast(own, own + offset); };
     if (h != 0) {
         const auto edge = edgeTowards({static_cast<float>(h) * step.x, 0, 0});
-        if (edge && StandsAcross(edge->normal.x)) return true;
+        if (edge && StandsAcross(edge->normal.x)) return MeshEdge::AcrossX;
     }
     if (v != 0) {
         const auto edge = edgeTowards({0, 0, static_cast<float>(v) * step.z});
-        if (edge && StandsAcross(edge->normal.z)) return true;
+        if (edge && StandsAcross(edge->normal.z)) return MeshEdge::AcrossZ;
     }
-    return h != 0 && v != 0 && edgeTowards({static_cast<float>(h) * step.x, 0, static_cast<float>(v) * step.z});
+    const bool diagonal =
+        h != 0 && v != 0 && edgeTowards({static_cast<float>(h) * step.x, 0, static_cast<float>(v) * step.z});
+    return diagonal ? MeshEdge::Diagonal : MeshEdge::None;
 }
 
 // Steering without a path
@@ -259,7 +267,7 @@ bool EnemyAIState::DoInputToMoveInRange(bool bTrackZ, Vec3 own, Vec3 target, flo
         v = -DirectionBeyond(own.z - target.z, offsetZ);
         CheckForPitMovement(v, h);
     }
-    if (!Enemy().As<NPCEntity>() && NavMeshRayCheckDirection(h, v, false)) return false;
+    if (!Enemy()->IsTownsfolk() && NavMeshRayCheckDirection(h, v, false)) return false;
 
     EnemyInput()->Move(h, v);
     if (h == 0 && v == 0) return false;
@@ -380,8 +388,7 @@ void EnemyAIState::SetLastPosOnEnter(Vec3 position) {
 }
 
 bool EnemyAIState::IsHeldInPlace(Vec3 position, const Fsm& body) {
-    const bool bWalking = body.IsCurrentState<EnemyWalk>() || body.IsCurrentState<EnemyRun>() ||
-                          body.IsCurrentState<EnemyObjectCarryWalk>() || body.IsCurrentState<EnemyObjectCarryRun>();
+    const bool bWalking = body.IsCurrentStateAny<EnemyWalk, EnemyRun, EnemyObjectCarryWalk, EnemyObjectCarryRun>();
     if (!bWalking || position != _heldAt) {
         _heldAt = position;
         _heldFor = 0;

@@ -23,7 +23,8 @@ public:
                                                               float offsetZ, bool bTrackZ, float fMoveZAwayIfCloseX,
                                                               float fMoveFarAwayFromZ);
 
-    Ref<EnemyEnitity> Enemy() const;
+    void SetOwner(Ref<Component> owner) override;
+    Ref<EnemyEnitity> Enemy() const { return _enemy; }
     Ref<TVX::EnemyInput> EnemyInput() const;
     Ref<EnemyNavMeshAgent> NavMeshAgent() const;
     virtual std::string_view EnterAnim() const { return {}; }
@@ -70,6 +71,9 @@ public:
     bool CanClimbUpTop() const;
     /// Whether the mesh ends within a step in that direction.
     bool NavMeshRayCheckDirection(int h, int v, bool CheckForStrightLineOnNavmesh) const;
+    /// Where the mesh ends within a step: across the move in x, across it in depth, or only on the diagonal.
+    enum class MeshEdge { None, AcrossX, AcrossZ, Diagonal };
+    MeshEdge MeshEdgeAhead(int h, int v, bool CheckForStrightLineOnNavmesh) const;
     /// Also remembers the position, when it differs.
     bool CheckIsLastPos(Vec3 position);
     /// So that the first step never looks stuck.
@@ -103,6 +107,8 @@ private:
     /// crate lying on the floor.
     bool IsHeldInPlace(Vec3 position, const Fsm& body);
 
+    /// The owner as an enemy, which every step of a brain asks for.
+    Ref<EnemyEnitity> _enemy;
     std::array<CastHit, 16> PitFallRaycastResults{};
     LayerMask PitFallRaycastLayer;
     Vec3 _heldAt;

@@ -131,7 +131,11 @@ bool Climb::ClimbDownProbe() {
         ProbeDownTouching = s_lastProbe.found != nullptr;
         return ProbeDownTouching;
     }
-    const std::span<CastHit> hits = Physics::RaycastAll(start, -kUp, kProbeLength, s_probeHits, Layer());
+    // Most fighters stand nowhere near a ladder, and their ray could meet none.
+    const Bounds reach{start - kUp * kProbeLength, start};
+    const std::span<CastHit> hits = Climable::AnyWithin(reach)
+                                        ? Physics::RaycastAll(start, -kUp, kProbeLength, s_probeHits, Layer())
+                                        : std::span<CastHit>();
     Ref<Climable> below;
     for (const CastHit& hit : hits) {
         if ((below = Climable::GetClimableFromCollider(hit.collider))) break;
