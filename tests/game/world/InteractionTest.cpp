@@ -101,7 +101,8 @@ TEST_F(InteractionTest, SomethingSwitchedOffOrDestroyedInReachLeavesItAtOnce) {
 }
 
 TEST_F(InteractionTest, AVolumeThatHasJoinedSomethingToUseIsTakenForItOnItsNextEntry) {
-    const Vec3 at = player->Position() + Vec3(0, 0.5f, 0);
+    // Above the pick-up volume, so that only the door volume can pass it on.
+    const Vec3 at = player->Position() + Vec3(0, 1.8f, 0);
     const Ref<SceneObject> box = Spawn(fmt::format(
         "{{position: [{}, {}, {}], layer: Interactables, BoxCollider: {{isTrigger: true}}}}", at.x, at.y, at.z));
     RunFrames(2);
