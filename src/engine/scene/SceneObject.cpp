@@ -198,6 +198,7 @@ Component& SceneObject::Attach(const TypeInfo& type) {
     Component& component = *_components.emplace_back(static_cast<Component*>(type.create().release()));
     component._object = this;
     component._serial = World::Get().NextSerial();
+    _overriddenHooks |= component.GetType().hooks;
     MarkRestructured();
     return component;
 }

@@ -132,6 +132,8 @@ public:
     }
     Component& AddComponent(const TypeInfo& type);
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+    /// The Hook bits that the class of at least one of its components overrides.
+    uint32_t OverriddenHooks() const { return _overriddenHooks; }
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -223,6 +225,7 @@ private:
     mutable bool _moved = true;
 
     uint32_t _structureVersion = 0;
+    uint32_t _overriddenHooks = 0;
     Layer _layer;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

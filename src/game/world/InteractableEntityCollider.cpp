@@ -303,25 +303,31 @@ void InteractableEntityCollider_PlayerToDoor::Awake() {
 }
 
 bool InteractableEntityCollider_PlayerToDoor::IsThisADoor(const Collider& other) {
-    const Ref<IInteractable> item =
-        InteractableEntityCollider::Get_IInteractable_FromEnableDisableGameobject(other.GetObject());
+    return IsDoorLike(InteractableEntityCollider::Get_IInteractable_FromEnableDisableGameobject(other.GetObject()));
+}
+
+bool InteractableEntityCollider_PlayerToDoor::IsDoorLike(const Ref<IInteractable>& item) {
     if (!item || IsPickup(item)) return false;
     const Ref<InteractEntity> entity = item.As<InteractEntity>();
     if (!entity) return true;
     return std::ranges::find(kDropNames, std::string_view(entity->GetObject().Name())) == kDropNames.end();
 }
 
+bool InteractableEntityCollider_PlayerToDoor::Passes(Collider& other) {
+    if (!_InteractableEntityCollider || InteractableEntityCollider::HasInteractableEntityCollider(&other)) return false;
+    return IsDoorLike(_interactables.Find(other.GetObject())) == _ToDoor;
+}
+
 void InteractableEntityCollider_PlayerToDoor::OnTriggerEnter(Collider& other) {
-    if (_InteractableEntityCollider && IsThisADoor(other) == _ToDoor)
-        _InteractableEntityCollider->OnTriggerEnter(other);
+    if (Passes(other)) _InteractableEntityCollider->OnTriggerEnter(other);
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerStay(Collider& other) {
-    if (_InteractableEntityCollider && IsThisADoor(other) == _ToDoor) _InteractableEntityCollider->OnTriggerStay(other);
+    if (Passes(other)) _InteractableEntityCollider->OnTriggerStay(other);
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerExit(Collider& other) {
-    if (_InteractableEntityCollider && IsThisADoor(other) == _ToDoor) _InteractableEntityCollider->OnTriggerExit(other);
+    if (Passes(other)) _InteractableEntityCollider->OnTriggerExit(other);
 }
 
 } // namespace TVX

@@ -4,6 +4,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/input/InteractEntityType.h"
+#include "game/core/util/ParentSearchMemo.h"
 
 namespace engine {
 class Collider;
@@ -81,13 +82,20 @@ public:
     static bool IsThisADoor(const Collider& other);
 
 private:
+    static bool IsDoorLike(const Ref<IInteractable>& item);
+
     void Awake() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Whether the main collider is to hear of a contact. Those of another character's reach it would pass over.
+    bool Passes(Collider& other);
+
     bool _ToDoor = true;
     Ref<InteractableEntityCollider> _InteractableEntityCollider;
+    /// The interactable of each collider that touches the volume.
+    ParentSearchMemo<IInteractable> _interactables{Inactive::Include};
 };
 
 } // namespace TVX

@@ -55,6 +55,24 @@ TEST_F(TouchTest, SwitchesAndLayersActOnPairsThatAlreadyOverlap) {
     EXPECT_THAT(NotesOfNextFrame("Hurt"), ::testing::Contains("exit Fist")) << "they are on one body now";
 }
 
+TEST_F(TouchTest, ComponentsAddedAndRemovedDuringATouchHearOfItFromTheNextStep) {
+    LoadDuel();
+    SceneObject& hurt = Get<TouchProbe>("Hurt")->GetObject();
+    Get<TouchProbe>("Hurt")->DestroyComponent();
+    RunFrames();
+    const Ref<TouchProbe> late = hurt.AddComponent<TouchProbe>();
+    late->SetEnabled(false);
+    const Ref<TouchProbe> second = hurt.AddComponent<TouchProbe>();
+    RunFrames();
+    EXPECT_EQ(late->notes, Notes{"stay Fist"}) << "disabled, but there";
+    EXPECT_EQ(second->notes, Notes{"stay Fist"});
+    late->DestroyComponent();
+    RunFrames();
+    second->notes.clear();
+    RunFrames();
+    EXPECT_EQ(second->notes, Notes{"stay Fist"}) << "the one left over";
+}
+
 TEST_F(TouchTest, TriggerThatTurnsSolidPushesOut) {
     LoadScene("Hero: {extends: Fighter}\nGate: {position: [0.8, 1, 0], BoxCollider: {isTrigger: true}}");
     Get<Collider>("Gate")->SetTrigger(false);

@@ -230,5 +230,26 @@ TEST_F(HitsTest, ATestVolumeHitsAgainEveryTwoSeconds) {
     EXPECT_EQ(victim->Stamina(), 994);
 }
 
+TEST_F(HitsTest, AHurtBoxTakesAVolumeForTheAttackerThatHoldsItAtEachStep) {
+    // The volume overlaps the victim's hurt box throughout, while the tree that holds it changes around it.
+    const Ref<SceneObject> outer = Spawn("{position: [9, 0, -2], TestAttackVolume: {_damageInfo: {DamageAmount: 3}}}");
+    const Ref<SceneObject> inner = Spawn("{position: [9, 0, -2], TestAttackVolume: {_damageInfo: {DamageAmount: 5}}}");
+    const Ref<SceneObject> volume = Spawn(R"({layer: Attack, position: [1.5, 1, -2], BoxCollider: {isTrigger: true},
+                                             Team: {TeamType: Player}})");
+    RunSeconds(1);
+    EXPECT_EQ(victim->Stamina(), 1000) << "nobody's volume";
+
+    volume->SetParent(outer);
+    RunSeconds(1);
+    EXPECT_EQ(victim->Stamina(), 997);
+    inner->SetParent(outer);
+    volume->SetParent(inner);
+    RunSeconds(1);
+    EXPECT_EQ(victim->Stamina(), 992) << "the nearer attacker, in the same tree";
+    volume->SetParent(nullptr);
+    RunSeconds(3);
+    EXPECT_EQ(victim->Stamina(), 992) << "nobody's again";
+}
+
 } // namespace
 } // namespace TVX

@@ -100,6 +100,27 @@ TEST_F(InteractionTest, SomethingSwitchedOffOrDestroyedInReachLeavesItAtOnce) {
     EXPECT_EQ(Fired("First") + Fired("Second"), 0);
 }
 
+TEST_F(InteractionTest, AVolumeThatHasJoinedSomethingToUseIsTakenForItOnItsNextEntry) {
+    // Above the pick-up volume, so that only the door volume can pass it on.
+    const Vec3 at = player->Position() + Vec3(0, 1.8f, 0);
+    const Ref<SceneObject> box = Spawn(fmt::format(
+        "{{position: [{}, {}, {}], layer: Interactables, BoxCollider: {{isTrigger: true}}}}", at.x, at.y, at.z));
+    RunFrames(2);
+    EXPECT_TRUE(player->_InteractableEntityCollider->Stays().empty()) << "a box of nothing's";
+
+    const Vec3 away = at + Vec3(20, 0, 0);
+    box->SetPosition(away);
+    RunFrames(2);
+    const Ref<SceneObject> owner =
+        Spawn(fmt::format("{{position: [{}, {}, {}], InteractEntity: {{_onInteractEvents: [flags/used/First]}}}}",
+                          away.x, away.y, away.z));
+    box->SetParent(owner);
+    box->SetPosition(at);
+    RunFrames(2);
+    Tap();
+    EXPECT_EQ(Fired("First"), 1);
+}
+
 TEST_F(InteractionTest, FoodLeftForTheTouchLeavesTheButtonAloneWhereOtherAutomaticThingsOfferIt) {
     const Ref<SceneObject> apple =
         Instantiate(Assets::Load<Template>("objects/drops/DroppedItem_Apple"), player->Position());

@@ -162,7 +162,7 @@ void CollisionWorld::FindPairs() {
 
     // Each volume is tried against those after it in the order along x that begin within its reach. Two that do not
     // move never touch, so one that does not move skips ahead to those that do.
-    _pairs.clear();
+    _candidates.clear();
     auto nextMoving = _moving.begin();
     for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry& a = _entries[i];
@@ -177,7 +177,16 @@ void CollisionWorld::FindPairs() {
             }
         }
     }
-    std::ranges::sort(_pairs, {}, &VolumeTouch::order);
+    std::ranges::sort(_candidates, {}, &Candidate::order);
+    _pairs.clear();
+    for (const Candidate& pair : _candidates) {
+        _pairs.push_back({pair.first,
+                          pair.second,
+                          {},
+                          VolumeTouch::Phase::Begin,
+                          !pair.first->isTrigger && !pair.second->isTrigger,
+                          pair.order});
+    }
 }
 
 void CollisionWorld::SortAlongX() {
@@ -202,12 +211,7 @@ void CollisionWorld::SortAlongX() {
 void CollisionWorld::AddPairIfAllowed(const Entry& a, const Entry& b) {
     if (IsIgnored(*a.volume, *b.volume)) return;
     const auto [first, second] = std::ranges::minmax(a.volume, b.volume, {}, &Volume::id);
-    _pairs.push_back({first,
-                      second,
-                      {},
-                      VolumeTouch::Phase::Begin,
-                      !first->isTrigger && !second->isTrigger,
-                      VolumeTouch::OrderOf(*first, *second)});
+    _candidates.push_back({VolumeTouch::OrderOf(*first, *second), first, second});
 }
 
 bool CollisionWorld::MayTouch(const Volume& a, const Volume& b) const {

@@ -63,6 +63,13 @@ private:
         return a.motion != b.motion && (a.touchedLayers & b.layerBit) != 0 && (b.touchedLayers & a.layerBit) != 0;
     }
 
+    /// A pair that the search found, small so as to be cheap to put in order.
+    struct Candidate {
+        uint64_t order = 0;
+        Volume* first = nullptr;
+        Volume* second = nullptr;
+    };
+
     void FindPairs();
     void SortAlongX();
     void AddPairIfAllowed(const Entry& a, const Entry& b);
@@ -73,6 +80,7 @@ private:
     std::vector<Entry> _entries;
     /// Where in `_entries` the volumes that move are, in order.
     std::vector<uint32_t> _moving;
+    std::vector<Candidate> _candidates;
     std::vector<VolumeTouch> _pairs;
     /// By pair, while solving: the count of pushes from which on a push of either motion has the pair tried again.
     std::vector<uint64_t> _triedAt;

@@ -124,6 +124,8 @@ void World::DestroyNow(Component& component) {
     const auto place = std::ranges::find(object._components, &component, &std::unique_ptr<Component>::get);
     FreeLater(std::move(*place));
     object._components.erase(place);
+    object._overriddenHooks = 0;
+    for (const auto& kept : object._components) object._overriddenHooks |= kept->GetType().hooks;
     object.MarkRestructured();
 }
 

@@ -24,7 +24,7 @@ void DefenseCollider::Check() {
 }
 
 void DefenseCollider::Touch(Collider& other) {
-    const Ref<IAttacking> attacker = other.GetComponentInParent<IAttacking>();
+    const Ref<IAttacking> attacker = _attackers.Find(other.GetObject());
     if (!attacker) return;
 
     const std::string_view tag = other.GetObject().Tag();

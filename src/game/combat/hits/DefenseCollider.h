@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Game.h"
+#include "game/core/util/ParentSearchMemo.h"
 
 namespace TVX {
 
@@ -28,6 +29,8 @@ private:
     Ref<IAttacking> mLastAttackingNonKnockDown;
     Ref<IDamageable> _myDamagable;
     Ref<Collider> _myCollider;
+    /// The attacker of each collider that touches the box.
+    ParentSearchMemo<IAttacking> _attackers{Inactive::Skip};
 };
 
 } // namespace TVX
