@@ -138,7 +138,7 @@ void InteractableEntityCollider::OnTriggerEnter(Collider& other) {
 }
 
 void InteractableEntityCollider::OnTriggerStay(Collider& other) {
-    if (HasInteractableEntityCollider(&other) || _stays.empty()) return;
+    if (!MindsStayOf(other)) return;
     RemoveInactives();
     ClearHint();
     if (!_ownerCombatEntity || !_playerInput) return;
@@ -317,7 +317,9 @@ void InteractableEntityCollider_PlayerToDoor::OnTriggerEnter(Collider& other) {
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerStay(Collider& other) {
-    if (_InteractableEntityCollider && IsThisADoor(other) == _ToDoor) _InteractableEntityCollider->OnTriggerStay(other);
+    // Every frame for everything in the volume: the door question is asked only where the answer can matter.
+    if (_InteractableEntityCollider && _InteractableEntityCollider->MindsStayOf(other) && IsThisADoor(other) == _ToDoor)
+        _InteractableEntityCollider->OnTriggerStay(other);
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerExit(Collider& other) {
