@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/base/Cast.h"
 #include "engine/base/Object.h"
 
 namespace engine {
@@ -51,7 +52,12 @@ public:
     /// The same object as another class or interface; empty if it is not one.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(Get());
+        Ref<U> same;
+        if (U* target = engine::As<U>(Get())) {
+            same._target = target;
+            same._id = _id;
+        }
+        return same;
     }
 
     ObjectId Id() const { return _id; }
@@ -65,7 +71,9 @@ private:
         if constexpr (std::is_base_of_v<Object, U>) {
             return target.Object::Id();
         } else {
-            return dynamic_cast<const Object&>(target).Id();
+            const Object* object = engine::As<const Object>(&target);
+            if (!object) throw std::bad_cast();
+            return object->Id();
         }
     }
 

@@ -6,9 +6,11 @@ namespace engine {
 
 bool ComponentFilter::Matches(Component& component) {
     const size_t index = component.GetType().index;
-    if (index >= _answersByClass.size()) _answersByClass.resize(index + 1);
+    if (index >= _answersByClass.size()) [[unlikely]]
+        _answersByClass.resize(index + 1);
     Answer& answer = _answersByClass[index];
-    if (answer == Answer::Unknown) answer = _test(&component) ? Answer::Yes : Answer::No;
+    if (answer == Answer::Unknown) [[unlikely]]
+        answer = _test(&component) ? Answer::Yes : Answer::No;
     return answer == Answer::Yes;
 }
 

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Component;
@@ -19,11 +21,12 @@ public:
 
     /// `component` is null or has passed the filter of T.
     template <class T>
-    static T* Cast(Component* component) {
+    static Ref<T> Cast(Component* component) {
         if constexpr (std::is_base_of_v<Component, T>) {
             return static_cast<T*>(component);
         } else {
-            return dynamic_cast<T*>(component);
+            // The component's own id serves the interface too, which spares a second cast to find it.
+            return Ref<Component>(component).template As<T>();
         }
     }
 

@@ -8,6 +8,17 @@
 #include "engine/types/Type.h"
 
 namespace engine {
+namespace {
+
+/// Apart from the searches for the first, so that their loop stays short.
+[[gnu::noinline]] void AppendMatches(std::span<const std::unique_ptr<Component>> components, ComponentFilter& filter,
+                                     std::vector<Component*>& all) {
+    for (const auto& component : components) {
+        if (filter.Matches(*component)) all.push_back(component.get());
+    }
+}
+
+} // namespace
 
 REGISTER_TYPE(SceneObject);
 
@@ -205,10 +216,12 @@ Component& SceneObject::Attach(const TypeInfo& type) {
 
 Component* SceneObject::Search(ComponentFilter& filter, Reach reach, Inactive inactive,
                                std::vector<Component*>* all) const {
-    for (const auto& component : _components) {
-        if (!filter.Matches(*component)) continue;
-        if (!all) return component.get();
-        all->push_back(component.get());
+    if (all) {
+        AppendMatches(_components, filter, *all);
+    } else {
+        for (const auto& component : _components) {
+            if (filter.Matches(*component)) return component.get();
+        }
     }
     if (reach == Reach::Children) {
         for (const auto& child : _children) {

@@ -99,7 +99,9 @@ Ref<Player> PlayerManager::GetPlayer(int playerID) const {
     Ref<Player> found;
     for (const Ref<Player>& player : m_players) {
         if (!player || !player->IsActiveAndEnabled()) continue;
-        if (player->GetComponent<PlayerInput>()->PlayerID() == playerID) found = player;
+        // The input that a player found on waking stays the first on its object for as long as it lives.
+        const Ref<PlayerInput> input = player->Input() ? player->Input() : player->GetComponent<PlayerInput>();
+        if (input->PlayerID() == playerID) found = player;
     }
     return found;
 }

@@ -138,7 +138,7 @@ void InteractableEntityCollider::OnTriggerEnter(Collider& other) {
 }
 
 void InteractableEntityCollider::OnTriggerStay(Collider& other) {
-    if (HasInteractableEntityCollider(&other) || _stays.empty()) return;
+    if (!MindsStayOf(other)) return;
     RemoveInactives();
     ClearHint();
     if (!_ownerCombatEntity || !_playerInput) return;
@@ -323,7 +323,9 @@ void InteractableEntityCollider_PlayerToDoor::OnTriggerEnter(Collider& other) {
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerStay(Collider& other) {
-    if (Passes(other)) _InteractableEntityCollider->OnTriggerStay(other);
+    // Every step for everything in the volume: the door question is asked only where the answer can matter.
+    if (_InteractableEntityCollider && _InteractableEntityCollider->MindsStayOf(other) && Passes(other))
+        _InteractableEntityCollider->OnTriggerStay(other);
 }
 
 void InteractableEntityCollider_PlayerToDoor::OnTriggerExit(Collider& other) {

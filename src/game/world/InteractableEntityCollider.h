@@ -26,6 +26,8 @@ public:
     /// In order of entry.
     std::vector<Ref<Collider>> Stays() const;
     void ResetStays() { _stays.clear(); }
+    /// Whether a stay of `other` can change anything: not while nothing is in reach, nor for another reach.
+    bool MindsStayOf(const Collider& other) const { return !_stays.empty() && !HasInteractableEntityCollider(&other); }
 
     /// Another character's reach, which all contact handling passes over.
     static bool HasInteractableEntityCollider(const Collider* collider);

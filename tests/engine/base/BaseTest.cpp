@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Cast.h"
 #include "engine/base/ContentError.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Event.h"
@@ -52,6 +53,51 @@ TEST(EventTest, ARaiseWalksItsSnapshotButSkipsTheDestroyed) {
     EXPECT_EQ(Raise(event), "j");
     event.Remove(&joining, &Listener::Hear);
     EXPECT_FALSE(event.HasListeners());
+}
+
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Marker {
+    virtual ~Marker() = default;
+    int mark = 0;
+};
+/// Classes of three layouts: the marker after the shape, before it, or not there at all.
+template <int N>
+struct After : Shape, Marker {
+    std::array<char, N + 1> filler{};
+};
+template <int N>
+struct Before : Marker, Shape {
+    std::array<char, N + 1> filler{};
+};
+template <int N>
+struct Bare : Shape {
+    std::array<char, N + 1> filler{};
+};
+
+template <int... N>
+void AddShapes(std::vector<std::unique_ptr<Shape>>& shapes, std::integer_sequence<int, N...>) {
+    (shapes.push_back(std::make_unique<After<N>>()), ...);
+    (shapes.push_back(std::make_unique<Before<N>>()), ...);
+    (shapes.push_back(std::make_unique<Bare<N>>()), ...);
+}
+
+TEST(TypeCastTest, EachClassGetsTheLanguagesAnswerEveryTime) {
+    // Enough classes that the table grows several times while it is asked.
+    std::vector<std::unique_ptr<Shape>> shapes;
+    AddShapes(shapes, std::make_integer_sequence<int, 24>());
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& shape : shapes) {
+            const Shape& whole = *shape;
+            Marker* marker = As<Marker>(shape.get());
+            ASSERT_EQ(marker, dynamic_cast<Marker*>(shape.get())) << typeid(whole).name();
+            if (!marker) continue;
+            EXPECT_EQ(As<Shape>(marker), shape.get());
+            EXPECT_EQ(As<const Before<5>>(static_cast<const Marker*>(marker)), dynamic_cast<Before<5>*>(marker));
+        }
+    }
+    EXPECT_EQ(As<Marker>(static_cast<Shape*>(nullptr)), nullptr);
 }
 
 TEST(CurveTest, ClampsItsInputButNotItsOutput) {

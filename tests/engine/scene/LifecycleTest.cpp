@@ -23,6 +23,13 @@ public:
 };
 REGISTER_TYPE(EarlyProbe, HookProbe);
 
+/// The interface first, so that it lies at the start of the object where EarlyProbe has it further in.
+class PokeableFirst : public Pokeable, public HookProbe {
+public:
+    static void Describe(Type<PokeableFirst>&) {}
+};
+REGISTER_TYPE(PokeableFirst, HookProbe);
+
 using LifecycleTest = HookProbeTest;
 
 TEST_F(LifecycleTest, FirstFrameRunsHooksByClassOrderWithBootBeforeAnyStart) {
@@ -135,6 +142,35 @@ TEST_F(LifecycleTest, SearchesGoByClassInterfaceAndActivity) {
     EXPECT_TRUE(Scenes::FindObject("On/Leaf")->GetComponentInParent<Pokeable>());
     EXPECT_EQ(Scenes::FindWithTag("Marked"), root->FindChild("On/Leaf/.."));
     EXPECT_FALSE(Scenes::FindObject("Off"));
+}
+
+TEST_F(LifecycleTest, AnInterfaceIsFoundWhereverEachClassKeepsIt) {
+    const Ref<SceneObject> root = Spawn(R"(
+        HookProbe: {}
+        EarlyProbe: {}
+        PokeableFirst: {}
+        children: {Leaf: {}})");
+    const Ref<SceneObject> leaf = root->FindChild("Leaf");
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Pokeable*> expected;
+        for (const auto& component : root->Components()) {
+            if (auto* pokeable = dynamic_cast<Pokeable*>(component.get())) expected.push_back(pokeable);
+        }
+        std::vector<Pokeable*> found;
+        for (const Ref<Pokeable>& pokeable : root->GetComponents<Pokeable>()) found.push_back(pokeable);
+        EXPECT_EQ(found, expected);
+        ASSERT_FALSE(expected.empty());
+        const Ref<Pokeable> first = leaf->GetComponentInParent<Pokeable>();
+        EXPECT_EQ(first.Get(), expected[0]);
+        EXPECT_EQ(first.As<Component>().Get(), dynamic_cast<Component*>(expected[0]));
+        EXPECT_EQ(first.Id(), first.As<Component>().Id());
+        EXPECT_FALSE(first.As<SceneObject>());
+        first.As<HookProbe>()->DestroyComponent();
+        RunFrames();
+        EXPECT_FALSE(first || first.As<HookProbe>());
+    }
+    EXPECT_FALSE(leaf->GetComponentInParent<Pokeable>());
+    EXPECT_EQ(root->GetComponent<HookProbe>(), root->Components()[0].get());
 }
 
 TEST_F(LifecycleTest, AHalfTurnMirrorsChildrenExactlyAndReparentingKeepsTheirPlace) {

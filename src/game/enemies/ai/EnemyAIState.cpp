@@ -76,7 +76,10 @@ void EnemyAIState::SetOwner(Ref<Component> owner) {
 }
 
 Ref<EnemyInput> EnemyAIState::EnemyInput() const {
-    return Owner() ? Owner()->GetComponent<TVX::EnemyInput>() : nullptr;
+    if (!Owner()) return nullptr;
+    // The input that an enemy found on waking stays the first on its object for as long as it lives.
+    if (const Ref<EnemyEnitity> enemy = Enemy(); enemy && enemy->Input()) return enemy->Input();
+    return Owner()->GetComponent<TVX::EnemyInput>();
 }
 
 Ref<EnemyNavMeshAgent> EnemyAIState::NavMeshAgent() const {
