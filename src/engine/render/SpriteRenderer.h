@@ -39,7 +39,7 @@ public:
     Vec2 size;
 
 private:
-    Rect LocalArea() const;
+    Rect LocalArea(const Sprite& shown) const;
     Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 
     std::vector<SpritePatch> _patches;
