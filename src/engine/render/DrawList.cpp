@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 
 #include "engine/render/internal/RenderSystem.h"
 
@@ -101,7 +102,8 @@ void DrawList::AddMappedTriangles(const Ref<Texture>& texture, std::span<const V
                                   std::span<const int> indices) {
     if (!bounds.Overlaps(_clips.back())) return;
     const Command& command = StartCommand(texture, bounds, mapped.size());
-    std::ranges::copy(mapped, _vertices.At(command.vertices.begin));
+    // A text brings hundreds of vertices at once, which a plain copy of their bytes moves fastest.
+    std::memcpy(_vertices.At(command.vertices.begin), mapped.data(), mapped.size_bytes());
     const uint32_t first = command.vertices.begin;
     uint32_t* index = ExtendIndices(indices.size());
     for (const int offset : indices) *index++ = first + offset;
@@ -114,6 +116,9 @@ uint32_t* DrawList::ExtendIndices(size_t count) {
 }
 
 void DrawList::AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color) {
+    if (!paint.material || paint.material->shader != Shader::BlobShadow) {
+        return AddMappedQuad(paint, MapPatch(patch, placement, color));
+    }
     const auto& [area, uv] = patch;
     const std::array<Vertex, 4> corners{{
         {placement.Apply(area.Min()), uv.Min(), color},
@@ -122,6 +127,37 @@ void DrawList::AddPatch(const Paint& paint, const SpritePatch& patch, const Plac
         {placement.Apply({area.x, area.Max().y}), {uv.x, uv.Max().y}, color},
     }};
     AddQuads(paint, corners);
+}
+
+DrawList::MappedQuad DrawList::MapPatch(const SpritePatch& patch, const Placement2D& placement, Color32 color) const {
+    const auto& [area, uv] = patch;
+    const std::array<Vec2, 4> places{placement.Apply(area.Min()), placement.Apply({area.Max().x, area.y}),
+                                     placement.Apply(area.Max()), placement.Apply({area.x, area.Max().y})};
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const Vec2& place : places) {
+        min = glm::min(min, place);
+        max = glm::max(max, place);
+    }
+    const ScreenMapping mapping = Mapping();
+    return {{{
+                {mapping.Apply(places[0]), uv.Min(), color},
+                {mapping.Apply(places[1]), {uv.Max().x, uv.y}, color},
+                {mapping.Apply(places[2]), uv.Max(), color},
+                {mapping.Apply(places[3]), {uv.x, uv.Max().y}, color},
+            }},
+            Rect::FromCorners(mapping.Apply(min), mapping.Apply(max))};
+}
+
+void DrawList::AddMappedQuad(const Paint& paint, const MappedQuad& quad) {
+    if (!quad.bounds.Overlaps(_clips.back())) return;
+    Command& command = StartCommand(paint.texture, quad.bounds, quad.corners.size());
+    const uint32_t first = command.vertices.begin;
+    const std::span added(_vertices.At(first), quad.corners.size());
+    std::ranges::copy(quad.corners, added.begin());
+    if (paint.material) ApplyMaterial(*paint.material, added, command);
+    uint32_t* index = ExtendIndices(kQuadIndices.size());
+    for (const uint32_t corner : kQuadIndices) *index++ = first + corner;
 }
 
 bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -71,11 +72,30 @@ public:
         bool operator==(const ScreenMapping&) const = default;
     };
     ScreenMapping Mapping() const { return {_origin, _screenOrigin, _scale}; }
+    /// All that decides where the current group puts a picture's corners, snapped to the pixel grid or not.
+    struct Grid {
+        ScreenMapping mapping;
+        Vec2 viewportSize;
+        float cellSize = 1;
+        bool inWorld = false;
+
+        bool operator==(const Grid&) const = default;
+    };
+    Grid CurrentGrid() const { return {Mapping(), _view.viewport.Size(), _view.cellSize, _groups.back().inWorld}; }
 
     /// Four corners to a quad, in order around it.
     void AddQuads(const Paint& paint, std::span<const Vertex> corners);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color);
+    /// A quad as AddPatch stores it before its material: on the screen, with the bounds of its corners there.
+    struct MappedQuad {
+        std::array<Vertex, 4> corners;
+        Rect bounds;
+    };
+    /// What AddPatch makes of a patch, for a caller that keeps it while the grid and all else that it came from hold.
+    MappedQuad MapPatch(const SpritePatch& patch, const Placement2D& placement, Color32 color) const;
+    /// Adds a quad from MapPatch as AddPatch would have. Not for a blob shadow, which is laid out in the world.
+    void AddMappedQuad(const Paint& paint, const MappedQuad& quad);
     /// What AddTriangles stores for a paint without a material, made ahead by a caller that keeps it from frame to
     /// frame: the vertices mapped to the screen, and `bounds` from the mapped corners of their own bounds.
     void AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,

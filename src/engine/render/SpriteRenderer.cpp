@@ -35,15 +35,34 @@ Bounds SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     const Sprite* shown = sprite;
     if (!shown || color.a <= 0) return;
-    const Mat3& basis = GetObject().Basis();
-    const Rect area = LocalArea(*shown);
-    const Vec2 flip = Flip();
-    const Placement2D placement = list.Snap({Position(), basis[0] * flip.x, basis[1] * flip.y}, area.Min());
-
     const Material& material = *GetMaterial();
-    if (material.mainTexture)
-        return list.AddPatch({material.mainTexture, &material}, {area, kWholeTexture}, placement, color);
-    const Paint paint{shown->GetTexture(), &material};
+    const bool isWhole = material.mainTexture;
+    const Paint paint{isWhole ? material.mainTexture : shown->GetTexture(), &material};
+    const auto placeOn = [&](const Rect& area) {
+        const Mat3& basis = GetObject().Basis();
+        const Vec2 flip = Flip();
+        return list.Snap({Position(), basis[0] * flip.x, basis[1] * flip.y}, area.Min());
+    };
+
+    if (drawMode == SpriteDrawMode::Simple && material.shader != Shader::BlobShadow) {
+        const DrawnFrom from{.sprite = sprite.Id(),
+                             .placement = GetObject().PlacementVersion(),
+                             .color = color,
+                             .flipX = flipX,
+                             .flipY = flipY,
+                             .isWhole = isWhole,
+                             .grid = list.CurrentGrid()};
+        if (!_drawn || from != _drawnFrom) {
+            const Rect& area = shown->Area();
+            _drawn = list.MapPatch({area, isWhole ? kWholeTexture : shown->Uv()}, placeOn(area), color);
+            _drawnFrom = from;
+        }
+        return list.AddMappedQuad(paint, *_drawn);
+    }
+
+    const Rect area = LocalArea(*shown);
+    const Placement2D placement = placeOn(area);
+    if (isWhole) return list.AddPatch(paint, {area, kWholeTexture}, placement, color);
     if (drawMode == SpriteDrawMode::Simple) return list.AddPatch(paint, {area, shown->Uv()}, placement, color);
 
     _patches.clear();
