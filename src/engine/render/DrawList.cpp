@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 
 #include "engine/render/internal/RenderSystem.h"
 
@@ -23,8 +24,8 @@ void DrawList::Reset(const DrawView& view) {
     _view = view;
     _groups.clear();
     _commands.clear();
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
     _usesStencil = false;
     BeginScreen({});
 }
@@ -81,9 +82,9 @@ Placement2D DrawList::Snap(Placement2D placement, Vec2 corner) const {
 }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> corners) {
-    const uint32_t first = EndOf(_vertices);
     if (!AddVertices(paint, corners)) return;
-    const uint32_t quads = (EndOf(_vertices) - first) / 4;
+    const uint32_t first = _commands.back().vertices.begin;
+    const uint32_t quads = _commands.back().vertices.Size() / 4;
     uint32_t* index = ExtendIndices(quads * kQuadIndices.size());
     for (uint32_t quad = first; quad < first + quads * 4; quad += 4) {
         for (const uint32_t corner : kQuadIndices) *index++ = quad + corner;
@@ -91,8 +92,8 @@ void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> corners) {
 }
 
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
-    const uint32_t first = EndOf(_vertices);
     if (!AddVertices(paint, vertices)) return;
+    const uint32_t first = _commands.back().vertices.begin;
     uint32_t* index = ExtendIndices(indices.size());
     for (const int offset : indices) *index++ = first + offset;
 }
@@ -100,21 +101,24 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
 void DrawList::AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
                                   std::span<const int> indices) {
     if (!bounds.Overlaps(_clips.back())) return;
-    Command& command = StartCommand({texture}, bounds, mapped);
-    command.state.texture = command.texture;
+    const Command& command = StartCommand(texture, bounds, mapped.size());
+    // A text brings hundreds of vertices at once, which a plain copy of their bytes moves fastest.
+    std::memcpy(_vertices.At(command.vertices.begin), mapped.data(), mapped.size_bytes());
     const uint32_t first = command.vertices.begin;
     uint32_t* index = ExtendIndices(indices.size());
     for (const int offset : indices) *index++ = first + offset;
 }
 
 uint32_t* DrawList::ExtendIndices(size_t count) {
-    const size_t start = _indices.size();
-    _indices.resize(start + count);
-    _commands.back().indices.end = EndOf(_indices);
-    return _indices.data() + start;
+    uint32_t* added = _indices.Extend(count);
+    _commands.back().indices.end = _indices.Size();
+    return added;
 }
 
 void DrawList::AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color) {
+    if (!paint.material || paint.material->shader != Shader::BlobShadow) {
+        return AddMappedQuad(paint, MapPatch(patch, placement, color));
+    }
     const auto& [area, uv] = patch;
     const std::array<Vertex, 4> corners{{
         {placement.Apply(area.Min()), uv.Min(), color},
@@ -125,6 +129,37 @@ void DrawList::AddPatch(const Paint& paint, const SpritePatch& patch, const Plac
     AddQuads(paint, corners);
 }
 
+DrawList::MappedQuad DrawList::MapPatch(const SpritePatch& patch, const Placement2D& placement, Color32 color) const {
+    const auto& [area, uv] = patch;
+    const std::array<Vec2, 4> places{placement.Apply(area.Min()), placement.Apply({area.Max().x, area.y}),
+                                     placement.Apply(area.Max()), placement.Apply({area.x, area.Max().y})};
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const Vec2& place : places) {
+        min = glm::min(min, place);
+        max = glm::max(max, place);
+    }
+    const ScreenMapping mapping = Mapping();
+    return {{{
+                {mapping.Apply(places[0]), uv.Min(), color},
+                {mapping.Apply(places[1]), {uv.Max().x, uv.y}, color},
+                {mapping.Apply(places[2]), uv.Max(), color},
+                {mapping.Apply(places[3]), {uv.x, uv.Max().y}, color},
+            }},
+            Rect::FromCorners(mapping.Apply(min), mapping.Apply(max))};
+}
+
+void DrawList::AddMappedQuad(const Paint& paint, const MappedQuad& quad) {
+    if (!quad.bounds.Overlaps(_clips.back())) return;
+    Command& command = StartCommand(paint.texture, quad.bounds, quad.corners.size());
+    const uint32_t first = command.vertices.begin;
+    const std::span added(_vertices.At(first), quad.corners.size());
+    std::ranges::copy(quad.corners, added.begin());
+    if (paint.material) ApplyMaterial(*paint.material, added, command);
+    uint32_t* index = ExtendIndices(kQuadIndices.size());
+    for (const uint32_t corner : kQuadIndices) *index++ = first + corner;
+}
+
 bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices) {
     Vec2 min(INFINITY);
     Vec2 max(-INFINITY);
@@ -132,31 +167,45 @@ bool DrawList::AddVertices(const Paint& paint, std::span<const Vertex> vertices)
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
-    const Rect bounds = Rect::FromCorners(ToScreen(min), ToScreen(max));
+    const ScreenMapping mapping = Mapping();
+    const Rect bounds = Rect::FromCorners(mapping.Apply(min), mapping.Apply(max));
     if (!bounds.Overlaps(_clips.back())) return false;
 
-    Command& command = StartCommand(paint, bounds, vertices);
-    const std::span<Vertex> added = std::span(_vertices).last(vertices.size());
-    if (paint.material) ApplyMaterial(*paint.material, added, command);
-    for (Vertex& vertex : added) vertex.position = ToScreen(vertex.position);
-    command.state.texture = command.texture;
+    Command& command = StartCommand(paint.texture, bounds, vertices.size());
+    const std::span added(_vertices.At(command.vertices.begin), vertices.size());
+    // A blob shadow is laid out from the world positions; no other material looks at them.
+    const Material* material = paint.material;
+    if (material && material->shader == Shader::BlobShadow) {
+        std::ranges::copy(vertices, added.begin());
+        ApplyMaterial(*material, added, command);
+        for (Vertex& vertex : added) vertex.position = mapping.Apply(vertex.position);
+        return true;
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        added[i] = vertices[i];
+        added[i].position = mapping.Apply(vertices[i].position);
+    }
+    if (material) ApplyMaterial(*material, added, command);
     return true;
 }
 
-DrawList::Command& DrawList::StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices) {
+DrawList::Command& DrawList::StartCommand(Texture* texture, const Rect& bounds, size_t vertexCount) {
+    if (!texture) texture = RenderSystem::Get().White();
+    const uint32_t firstVertex = _vertices.Size();
+    _vertices.Extend(vertexCount);
     // Made where it is kept, since a frame adds hundreds.
     Command& command = _commands.emplace_back();
     _groups.back().commands.end = EndOf(_commands);
     _usesStencil |= _stencil != Stencil::Ignore;
-    command.bounds = bounds;
-    command.texture = paint.texture ? paint.texture : RenderSystem::Get().White();
-    command.palette = command.texture->Palette();
-    command.vertices = {EndOf(_vertices), EndOf(_vertices) + EndOf(vertices)};
-    command.indices = {EndOf(_indices), EndOf(_indices)};
+    command.state.texture = texture;
     command.state.stencil = _stencil;
     command.state.maskDepth = static_cast<uint8_t>(_masks.size());
     command.state.clip = _clips.back();
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    command.texture = texture;
+    command.palette = texture->Palette();
+    command.vertices = {firstVertex, _vertices.Size()};
+    command.indices = {_indices.Size(), _indices.Size()};
+    command.bounds = bounds;
     return command;
 }
 
@@ -177,6 +226,7 @@ void DrawList::ApplyMaterial(const Material& material, std::span<Vertex> vertice
         const Vec2 center{material.worldSpaceOrigin.x, material.worldSpaceOrigin.y + material.worldSpaceOrigin.z};
         for (Vertex& vertex : vertices) vertex.uv = (vertex.position - center) / (2.0f * material.blobRadius) + 0.5f;
         command.texture = RenderSystem::Get().SoftDisc();
+        command.state.texture = command.texture;
         command.palette = nullptr;
         command.state.shader = Shader::Default;
     }

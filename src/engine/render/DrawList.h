@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -70,11 +72,30 @@ public:
         bool operator==(const ScreenMapping&) const = default;
     };
     ScreenMapping Mapping() const { return {_origin, _screenOrigin, _scale}; }
+    /// All that decides where the current group puts a picture's corners, snapped to the pixel grid or not.
+    struct Grid {
+        ScreenMapping mapping;
+        Vec2 viewportSize;
+        float cellSize = 1;
+        bool inWorld = false;
+
+        bool operator==(const Grid&) const = default;
+    };
+    Grid CurrentGrid() const { return {Mapping(), _view.viewport.Size(), _view.cellSize, _groups.back().inWorld}; }
 
     /// Four corners to a quad, in order around it.
     void AddQuads(const Paint& paint, std::span<const Vertex> corners);
     void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPatch(const Paint& paint, const SpritePatch& patch, const Placement2D& placement, Color32 color);
+    /// A quad as AddPatch stores it before its material: on the screen, with the bounds of its corners there.
+    struct MappedQuad {
+        std::array<Vertex, 4> corners;
+        Rect bounds;
+    };
+    /// What AddPatch makes of a patch, for a caller that keeps it while the grid and all else that it came from hold.
+    MappedQuad MapPatch(const SpritePatch& patch, const Placement2D& placement, Color32 color) const;
+    /// Adds a quad from MapPatch as AddPatch would have. Not for a blob shadow, which is laid out in the world.
+    void AddMappedQuad(const Paint& paint, const MappedQuad& quad);
     /// What AddTriangles stores for a paint without a material, made ahead by a caller that keeps it from frame to
     /// frame: the vertices mapped to the screen, and `bounds` from the mapped corners of their own bounds.
     void AddMappedTriangles(const Ref<Texture>& texture, std::span<const Vertex> mapped, const Rect& bounds,
@@ -103,17 +124,39 @@ public:
     std::span<const Group> Groups() const { return _groups; }
     std::span<const Command> Commands() const { return _commands; }
     /// Positions are in screen pixels.
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices() const { return _vertices.Used(); }
+    std::span<const uint32_t> Indices() const { return _indices.Used(); }
     /// Whether any command tests or writes the stencil.
     bool UsesStencil() const { return _usesStencil; }
 
 private:
+    /// Values kept from frame to frame with their memory, which hands out room for more to be written in place.
+    template <class T>
+    class Store {
+    public:
+        void Clear() { _used = 0; }
+        uint32_t Size() const { return _used; }
+        std::span<const T> Used() const { return std::span(_items).first(_used); }
+        T* At(uint32_t index) { return _items.data() + index; }
+        /// Room for `count` more at the end, whose contents are undefined until written.
+        T* Extend(size_t count) {
+            const size_t used = _used + count;
+            if (used > _items.size()) _items.resize(std::max(used, 2 * _items.size()));
+            T* added = _items.data() + _used;
+            _used = static_cast<uint32_t>(used);
+            return added;
+        }
+
+    private:
+        std::vector<T> _items;
+        uint32_t _used = 0;
+    };
+
     void BeginGroup(SortKey key, bool inWorld, Stencil stencil);
     /// Stores vertices under a command that lacks only their indices; false if none of them can be seen.
     bool AddVertices(const Paint& paint, std::span<const Vertex> vertices);
-    /// Adds a command with the vertices as they are, and all of its state but the texture's.
-    Command& StartCommand(const Paint& paint, const Rect& bounds, std::span<const Vertex> vertices);
+    /// Adds a command with all of its state, and room for its vertices, which the caller writes.
+    Command& StartCommand(Texture* texture, const Rect& bounds, size_t vertexCount);
     void ApplyMaterial(const Material& material, std::span<Vertex> vertices, Command& command) const;
     /// Makes room for indices at the end of the last command, to be filled in.
     uint32_t* ExtendIndices(size_t count);
@@ -123,8 +166,8 @@ private:
     DrawView _view;
     std::vector<Group> _groups;
     std::vector<Command> _commands;
-    std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
+    Store<Vertex> _vertices;
+    Store<uint32_t> _indices;
 
     Vec2 _origin;
     Vec2 _screenOrigin;

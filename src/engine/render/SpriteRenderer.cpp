@@ -16,38 +16,60 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("size", &SpriteRenderer::size);
 }
 
-Rect SpriteRenderer::LocalArea() const {
-    const Rect& own = sprite->Area();
+Rect SpriteRenderer::LocalArea(const Sprite& shown) const {
+    const Rect& own = shown.Area();
     if (drawMode == SpriteDrawMode::Simple || own.width * own.height == 0) return own;
     const Vec2 stretch{size.x > 0 ? size.x / own.width : 1, size.y > 0 ? size.y / own.height : 1};
     return Rect::FromCorners(own.Min() * stretch, own.Max() * stretch);
 }
 
 Bounds SpriteRenderer::WorldBounds() const {
-    if (!sprite) return {Position(), Position()};
-    const Rect area = LocalArea();
+    const Sprite* shown = sprite;
+    if (!shown) return {Position(), Position()};
+    const Rect area = LocalArea(*shown);
     const Mat3& basis = GetObject().Basis();
     return Bounds::Around(GetObject().TransformPoint({area.Center() * Flip(), 0}),
                           glm::abs(basis[0]) * area.width + glm::abs(basis[1]) * area.height);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    if (!sprite || color.a <= 0) return;
-    const Mat3& basis = GetObject().Basis();
-    const Rect area = LocalArea();
-    const Placement2D placement = list.Snap({Position(), basis[0] * Flip().x, basis[1] * Flip().y}, area.Min());
-
+    const Sprite* shown = sprite;
+    if (!shown || color.a <= 0) return;
     const Material& material = *GetMaterial();
-    if (material.mainTexture)
-        return list.AddPatch({material.mainTexture, &material}, {area, kWholeTexture}, placement, color);
-    const Paint paint{sprite->GetTexture(), &material};
-    if (drawMode == SpriteDrawMode::Simple) return list.AddPatch(paint, {area, sprite->Uv()}, placement, color);
+    const bool isWhole = material.mainTexture;
+    const Paint paint{isWhole ? material.mainTexture : shown->GetTexture(), &material};
+    const auto placeOn = [&](const Rect& area) {
+        const Mat3& basis = GetObject().Basis();
+        const Vec2 flip = Flip();
+        return list.Snap({Position(), basis[0] * flip.x, basis[1] * flip.y}, area.Min());
+    };
+
+    if (drawMode == SpriteDrawMode::Simple && material.shader != Shader::BlobShadow) {
+        const DrawnFrom from{.sprite = sprite.Id(),
+                             .placement = GetObject().PlacementVersion(),
+                             .color = color,
+                             .flipX = flipX,
+                             .flipY = flipY,
+                             .isWhole = isWhole,
+                             .grid = list.CurrentGrid()};
+        if (!_drawn || from != _drawnFrom) {
+            const Rect& area = shown->Area();
+            _drawn = list.MapPatch({area, isWhole ? kWholeTexture : shown->Uv()}, placeOn(area), color);
+            _drawnFrom = from;
+        }
+        return list.AddMappedQuad(paint, *_drawn);
+    }
+
+    const Rect area = LocalArea(*shown);
+    const Placement2D placement = placeOn(area);
+    if (isWhole) return list.AddPatch(paint, {area, kWholeTexture}, placement, color);
+    if (drawMode == SpriteDrawMode::Simple) return list.AddPatch(paint, {area, shown->Uv()}, placement, color);
 
     _patches.clear();
     if (drawMode == SpriteDrawMode::Sliced) {
-        sprite->Slice(area, 1 / sprite->PixelsPerUnit(), _patches);
+        shown->Slice(area, 1 / shown->PixelsPerUnit(), _patches);
     } else {
-        sprite->Tile(area, 1 / sprite->PixelsPerUnit(), _patches);
+        shown->Tile(area, 1 / shown->PixelsPerUnit(), _patches);
     }
     for (const SpritePatch& patch : _patches) list.AddPatch(paint, patch, placement, color);
 }

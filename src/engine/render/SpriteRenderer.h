@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -39,10 +40,25 @@ public:
     Vec2 size;
 
 private:
-    Rect LocalArea() const;
+    Rect LocalArea(const Sprite& shown) const;
     Vec2 Flip() const { return {flipX ? -1 : 1, flipY ? -1 : 1}; }
 
+    /// All that a sprite drawn whole is placed from, so that its quad is made again only when one of them changes.
+    struct DrawnFrom {
+        ObjectId sprite;
+        uint32_t placement = 0;
+        Color color;
+        bool flipX = false;
+        bool flipY = false;
+        bool isWhole = false;
+        DrawList::Grid grid;
+
+        bool operator==(const DrawnFrom&) const = default;
+    };
+
     std::vector<SpritePatch> _patches;
+    std::optional<DrawList::MappedQuad> _drawn;
+    DrawnFrom _drawnFrom;
 };
 
 /// A sprite that is not seen, but shows or hides the renderers that have a `maskInteraction`.

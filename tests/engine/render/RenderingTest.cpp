@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/DataFolder.h"
@@ -256,6 +258,39 @@ TEST_F(RenderingTest, AnAnchorFollowsTheSpriteAndItsFacing) {
     Get<SpriteRenderer>("Body")->sprite = Assets::Load<Sprite>("art/White");
     RunFrames();
     EXPECT_FALSE(hand->IsAnchored());
+}
+
+TEST_F(RenderingTest, ASpriteDrawnAgainShowsEveryChangeSinceItsLastFrame) {
+    const auto camera = AddCamera();
+    const Ref<SceneObject> holder = Spawn(R"(
+        position: [10, 10]
+        children: {Body: {SpriteRenderer: {sprite: art/Quarters}}})");
+    const auto body = holder->FindChild("Body")->GetComponent<SpriteRenderer>();
+    // The two rows of the 2 x 2 pixels from (x, y), the upper first.
+    const auto square = [](const Screenshot& shot, int x, int y) {
+        std::vector<Color32> pixels = Row(shot, x, y + 1, 2);
+        for (const Color32 pixel : Row(shot, x, y, 2)) pixels.push_back(pixel);
+        return pixels;
+    };
+    Look();
+    ASSERT_THAT(square(Look(), 10, 10), ElementsAre(kRed, kGreen, kBlue, kLit));
+
+    // Each change in turn, kept for those that follow, and where the square is seen in the next frame.
+    body->SetPosition({14, 10, 0});
+    EXPECT_THAT(square(Look(), 14, 10), ElementsAre(kRed, kGreen, kBlue, kLit)) << "moved";
+    holder->SetPosition({10, 20, 0});
+    EXPECT_THAT(square(Look(), 14, 20), ElementsAre(kRed, kGreen, kBlue, kLit)) << "carried";
+    body->flipX = true;
+    EXPECT_THAT(square(Look(), 12, 20), ElementsAre(kGreen, kRed, kLit, kBlue)) << "flipped";
+    body->color = Color{1, 0, 0};
+    EXPECT_THAT(square(Look(), 12, 20), ElementsAre(kDark, kRed, kRed, kDark)) << "tinted";
+    camera->SetPosition({62, 30, -10});
+    EXPECT_THAT(square(Look(), 10, 20), ElementsAre(kDark, kRed, kRed, kDark)) << "seen from elsewhere";
+    body->OwnMaterial().SetTexture("_MainTex", Assets::Load<Texture>("art/Cold"));
+    EXPECT_THAT(square(Look(), 10, 20), ElementsAre(kDark, kRed, kDark, kRed)) << "shown whole";
+    body->OwnMaterial().mainTexture = nullptr;
+    body->sprite = Assets::Load<Sprite>("art/White");
+    EXPECT_THAT(square(Look(), 10, 20), ElementsAre(kDark, kDark, kDark, kRed)) << "another sprite";
 }
 
 TEST_F(RenderingTest, BadPicturesAreNamedAndDrawNothing) {
