@@ -25,8 +25,8 @@ public:
         if constexpr (std::is_base_of_v<Component, T>) {
             return static_cast<T*>(component);
         } else {
-            // The component's own id serves the interface too, which spares a second cast to find it.
-            return Ref<Component>(component).template As<T>();
+            // From the pointer rather than from a reference to the component, which tests empty in destruction hooks.
+            return engine::As<T>(component);
         }
     }
 

@@ -108,6 +108,20 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndEmptiesEveryKindOfReference) {
     EXPECT_THROW(probe->Name(), MissingReference);
 }
 
+TEST_F(LifecycleTest, DestructionHooksStillReachTheComponentsOfTheirObjectByInterface) {
+    LoadScene("A: {EarlyProbe: {}}");
+    bool reached = false;
+    HookProbe::plans["A.OnDestroy"] = [&](HookProbe& self) {
+        const Ref<EarlyProbe> byClass = self.GetObject().GetComponent<EarlyProbe>();
+        const Ref<Pokeable> byInterface = self.GetObject().GetComponent<Pokeable>();
+        EXPECT_EQ(byInterface.Id(), byClass.Id());
+        EXPECT_NO_THROW(reached = &*byInterface == static_cast<Pokeable*>(&*byClass));
+    };
+    Scenes::FindObject("A")->Destroy();
+    RunFrames();
+    EXPECT_TRUE(reached);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyReachesInactiveObjectsAndAComponentCanGoAlone) {
     LoadScene("{A: {}, B: {HookProbe: {}, EarlyProbe: {}}}");
     const Ref<SceneObject> a = Scenes::FindObject("A");
