@@ -20,6 +20,7 @@
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AISetting.h"
 #include "game/enemies/spawning/EnemyDataActStats.h"
+#include "game/enemies/spawning/EnemyData_RoomSpawns.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
@@ -48,8 +49,10 @@ const std::array<std::string, 11> kCommonKinds{"MaleThug",   "Cheerleader", "Sch
 const std::array<std::string, 2> kArmouredKinds{"Wrestler", "Bruvo"};
 constexpr int kMostChainsForArmour = 4;
 
+/// The kind's row for that act, found by its class name as the fighter finds it.
 const TVX::EnemyDataActStats::ActStat& Row(const std::string& kind, int act) {
-    return *Assets::Load<TVX::EnemyDataActStats>("enemies/stats/" + kind)->GetActStat(act);
+    const auto database = Assets::Load<TVX::EnemyData_RoomSpawns>("enemies/databases/SinglePlayer");
+    return *database->GetSingleEnemyDataByName(kind)->GetActStat(act);
 }
 
 float StatValue(PlayerAttributeEnum stat, int level) {

@@ -8,6 +8,7 @@
 #include "game/enemies/spawning/EnemyDataRoomSpawns.h"
 #include "game/enemies/spawning/EnemyDataRoomSpawns_Manager.h"
 #include "game/enemies/spawning/EnemyData_RoomSpawns.h"
+#include "game/persistence/flags/TVX_Event.h"
 
 namespace TVX {
 namespace {
@@ -107,6 +108,19 @@ TEST_F(EnemyDataTest, TheDatabaseFollowsThePlayersAndThePlayThroughAtEachCall) {
     }
 }
 
+TEST_F(EnemyDataTest, EveryDatabaseBringsTheCyborgInOnlyOnceTheSchoolIsCleared) {
+    const Ref<TVX_Event> cleared = Assets::Load<TVX_Event>("flags/story/Act1Complete");
+    for (const char* name : {"SinglePlayer", "MultiPlayer", "SinglePlayerPlus", "MultiPlayerPlus"}) {
+        const Ref<EnemyDataActStats> cyborg =
+            Assets::Load<EnemyData_RoomSpawns>(fmt::format("enemies/databases/{}", name))
+                ->GetSingleEnemyDataByName("Cyborg");
+        ASSERT_TRUE(cyborg) << name;
+        EXPECT_TRUE(cyborg->_SummonOnlyIfEventTriggered) << name;
+        EXPECT_EQ(cyborg->_Event_SummonOnlyIfThisTriggered, cleared) << name;
+        EXPECT_EQ(cyborg->ActStats(), Assets::Load<EnemyDataActStats>("enemies/stats/Cyborg")->ActStats()) << name;
+    }
+}
+
 TEST_F(EnemyDataTest, TheFactoryMakesAKindByClassNameAtTheTierAskedFor) {
     Write("spawning/Foes.yaml", R"(
         assets:
@@ -125,7 +139,7 @@ TEST_F(EnemyDataTest, TheFactoryMakesAKindByClassNameAtTheTierAskedFor) {
     const Ref<SceneObject> thug = factory->GetEnemyTemplate(*Stats("Thug"), enumDifficultyType::Nightmare);
     EXPECT_TRUE(thug->ActiveSelf());
     EXPECT_EQ(thug->GetComponent<EnemyEnitity>()->_DifficultyType, enumDifficultyType::Nightmare);
-    const Ref<EnemyDataActStats> female = Assets::Load<EnemyDataActStats>("enemies/stats/YakuzaF");
+    const Ref<EnemyDataActStats> female = Assets::Load<EnemyDataActStats>("enemies/stats/YakuzaFemale");
     EXPECT_EQ(female->EnemyName, "Yakuza Female");
     EXPECT_EQ(factory->GetEnemyTemplate(*female, enumDifficultyType::Tough)->Name(), "Fan(Clone)");
     EXPECT_FALSE(factory->GetEnemyTemplate(*Stats("Nobody"), enumDifficultyType::Normal));

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/types/Type.h"
+#include "game/enemies/spawning/EnemyData_Stats.h"
 #include "game/persistence/flags/TVX_Event.h"
 
 namespace TVX {
@@ -21,6 +22,18 @@ void EnemyDataActStats::ActStat::Describe(Type<ActStat>& type) {
         .Field("Attack5Damage", &ActStat::Attack5Damage)
         .Field("Attack6Damage", &ActStat::Attack6Damage)
         .Field("XP", &ActStat::XP);
+}
+
+void EnemyDataActStats::ActStat::CopyLoadedData(const LoadedActStat& loaded) {
+    Act = loaded.Act;
+    Stamina = loaded.Stamina;
+    Attack1Damage = loaded.Attack1Damage;
+    Attack2Damage = loaded.Attack2Damage;
+    Attack3Damage = loaded.Attack3Damage;
+    Attack4Damage = loaded.Attack4Damage;
+    Attack5Damage = loaded.Attack5Damage;
+    Attack6Damage = loaded.Attack6Damage;
+    XP = loaded.XP;
 }
 
 REGISTER_TYPE(EnemyDataActStats);

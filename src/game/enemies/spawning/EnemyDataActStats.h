@@ -9,6 +9,7 @@
 namespace TVX {
 
 class TVX_Event;
+struct LoadedActStat;
 
 /// Lower case with every space removed: the form in which the names of enemy kinds are compared.
 std::string NormalisedEnemyName(std::string_view name);
@@ -19,6 +20,11 @@ public:
     /// One act's numbers for the kind.
     struct ActStat {
         static void Describe(Type<ActStat>& type);
+
+        /// Takes the numbers of an imported row, and leaves the label.
+        void CopyLoadedData(const LoadedActStat& loaded);
+
+        bool operator==(const ActStat&) const = default;
 
         std::string StatName;
         int Act = 0;

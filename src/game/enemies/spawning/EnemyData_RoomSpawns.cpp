@@ -15,11 +15,56 @@ bool IsFemaleYakuza(std::string_view key, std::string_view name) {
 
 } // namespace
 
+void EnemyData_RoomSpawns::LoadedRoomSpawns::Describe(Type<LoadedRoomSpawns>& type) {
+    type.Field("Room", &LoadedRoomSpawns::Room)
+        .Field("Enemy1", &LoadedRoomSpawns::Enemy1)
+        .Field("Enemy1Amount", &LoadedRoomSpawns::Enemy1Amount)
+        .Field("Enemy1ToughChance", &LoadedRoomSpawns::Enemy1ToughChance)
+        .Field("Enemy1NightmareChance", &LoadedRoomSpawns::Enemy1NightmareChance)
+        .Field("Enemy2", &LoadedRoomSpawns::Enemy2)
+        .Field("Enemy2Amount", &LoadedRoomSpawns::Enemy2Amount)
+        .Field("Enemy2ToughChance", &LoadedRoomSpawns::Enemy2ToughChance)
+        .Field("Enemy2NightmareChance", &LoadedRoomSpawns::Enemy2NightmareChance)
+        .Field("Enemy3", &LoadedRoomSpawns::Enemy3)
+        .Field("Enemy3Amount", &LoadedRoomSpawns::Enemy3Amount)
+        .Field("Enemy3ToughChance", &LoadedRoomSpawns::Enemy3ToughChance)
+        .Field("Enemy3NightmareChance", &LoadedRoomSpawns::Enemy3NightmareChance)
+        .Field("Enemy4", &LoadedRoomSpawns::Enemy4)
+        .Field("Enemy4Amount", &LoadedRoomSpawns::Enemy4Amount)
+        .Field("Enemy4ToughChance", &LoadedRoomSpawns::Enemy4ToughChance)
+        .Field("Enemy4NightmareChance", &LoadedRoomSpawns::Enemy4NightmareChance)
+        .Field("Enemy5", &LoadedRoomSpawns::Enemy5)
+        .Field("Enemy5Amount", &LoadedRoomSpawns::Enemy5Amount)
+        .Field("Enemy5ToughChance", &LoadedRoomSpawns::Enemy5ToughChance)
+        .Field("Enemy5NightmareChance", &LoadedRoomSpawns::Enemy5NightmareChance)
+        .Field("Enemy6", &LoadedRoomSpawns::Enemy6)
+        .Field("Enemy6Amount", &LoadedRoomSpawns::Enemy6Amount)
+        .Field("Enemy6ToughChance", &LoadedRoomSpawns::Enemy6ToughChance)
+        .Field("Enemy6NightmareChance", &LoadedRoomSpawns::Enemy6NightmareChance);
+}
+
+void EnemyData_RoomSpawns::LoadedActRoomSpawns::Describe(Type<LoadedActRoomSpawns>& type) {
+    type.Field("Act1", &LoadedActRoomSpawns::Act1)
+        .Field("Act2", &LoadedActRoomSpawns::Act2)
+        .Field("Act3", &LoadedActRoomSpawns::Act3)
+        .Field("Act4", &LoadedActRoomSpawns::Act4)
+        .Field("Act5", &LoadedActRoomSpawns::Act5)
+        .Field("Act6", &LoadedActRoomSpawns::Act6);
+}
+
+void EnemyData_RoomSpawns::LoadedActRoomSpawns::ClearActs() {
+    for (std::vector<LoadedRoomSpawns>* act : {&Act1, &Act2, &Act3, &Act4, &Act5, &Act6}) *act = {};
+}
+
 REGISTER_TYPE(EnemyData_RoomSpawns);
 
 void EnemyData_RoomSpawns::Describe(Type<EnemyData_RoomSpawns>& type) {
-    type.Field("_enemyStats", &EnemyData_RoomSpawns::_enemyStats)
-        .Field("_loadedRoomSpawns", &EnemyData_RoomSpawns::_loadedRoomSpawns);
+    type.Field("_enemySpawnDataPath", &EnemyData_RoomSpawns::_enemySpawnDataPath)
+        .Field("_enemySpawnSavePath", &EnemyData_RoomSpawns::_enemySpawnSavePath)
+        .Field("_enemyStats", &EnemyData_RoomSpawns::_enemyStats)
+        .Field("_loadedRoomSpawns", &EnemyData_RoomSpawns::_loadedRoomSpawns)
+        .Field("_objectSuffix", &EnemyData_RoomSpawns::_objectSuffix)
+        .Field("DEBUG_actSpawns", &EnemyData_RoomSpawns::DEBUG_actSpawns);
 }
 
 Ref<EnemyDataRoomSpawns> EnemyData_RoomSpawns::GetSingleRoomSpawnByName(std::string_view inName) const {
