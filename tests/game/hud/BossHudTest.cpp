@@ -15,6 +15,7 @@
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/DeformableImage.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/session/SaveNotices.h"
 
@@ -218,6 +219,17 @@ TEST_F(BossHudTest, TheSavingSignRisesAboveTheBarWhileItShowsAndComesBackDownAft
     EXPECT_GT(raised.Min().y, barArea.Max().y);
     EXPECT_LT(raised.Min().y - barArea.Max().y, Screen::Size().y / 20.0f) << "just above it";
     EXPECT_LT(raised.Max().x, Screen::Size().x / 2.0f) << "on the same side";
+
+    // The first player's phone comes up over that corner and sends the sign to the other one, where the bar reaches.
+    UI_BusStopMenuManager& phones = *UI_BusStopMenuManager::instance();
+    phones.OpenMenu(UI_BusStopMenuManager::PlayerNum::One);
+    RunFrames(10);
+    const Rect across = onScreen(plate);
+    EXPECT_GT(across.Min().x, Screen::Size().x / 2.0f) << "in the other corner";
+    EXPECT_FALSE(across.Overlaps(barArea));
+    EXPECT_GT(across.Min().y, barArea.Max().y);
+    EXPECT_EQ(across.Min().y, raised.Min().y) << "as high as on its own side";
+    phones.CloseMenu(UI_BusStopMenuManager::PlayerNum::One);
 
     bar->Hide();
     RunSeconds(0.1f);
