@@ -341,5 +341,38 @@ TEST_F(BossAnnouncerTest, CharacterDataIsFoundWhateverTheCaseAndSlotsGoByName) {
     EXPECT_EQ(slots.portraits[2]->GetObject().Name(), "Swap_Right_Boss_Base");
 }
 
+class TwinsAnnouncerTest : public BossAnnouncerTest {
+protected:
+    std::string Room() const override { return "World_2_BossTwins"; }
+};
+
+/// The twins' card, as their opening conversation leads to it; the screens are kept from fight to fight.
+TEST_F(TwinsAnnouncerTest, APairOfBossesShowsBothHeadsAndTheNextBossAloneItsOneAgain) {
+    const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+    ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
+    portraits->FullSkip();
+    const Ref<SceneObject> single = Find("BossAnnouncerScreens/VS_Single");
+    ASSERT_TRUE(RunUntil([&] { return single->ActiveSelf(); }, 2));
+    const auto shown = [&](std::string_view path) {
+        const Ref<SceneObject> still = single->FindChild(path);
+        return still->ActiveInHierarchy() ? still->GetComponent<ParticleSystem>()->SharedMaterial() : Ref<Material>();
+    };
+    const VS_CharData& twins = *announcer()->GetCharData("DeravaDizUdav");
+    EXPECT_EQ(shown("Pair/Boss"), twins.material_Port);
+    EXPECT_EQ(shown("Pair/Partner"), announcer()->GetCharData("Duza")->material_Port);
+    EXPECT_FALSE(shown("Swap_Right_Boss_Base")) << "the two heads take the place of the one";
+    EXPECT_EQ(shown("Swap_Right_Boss_Name"), twins.material_Name) << "under their one name";
+    ASSERT_TRUE(RunUntil([&] { return !single->ActiveSelf(); }, 4));
+
+    EnterScene("World_1_Practice");
+    EnterBoss()->ClassName = "Vadi";
+    announcer()->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::fight);
+    RunFrames(1);
+    ASSERT_TRUE(single->ActiveSelf());
+    EXPECT_EQ(shown("Swap_Right_Boss_Base"), announcer()->GetCharData("Vadi")->material_Port);
+    EXPECT_FALSE(shown("Pair/Boss"));
+    EXPECT_FALSE(shown("Pair/Partner"));
+}
+
 } // namespace
 } // namespace TVX
