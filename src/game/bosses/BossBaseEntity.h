@@ -52,6 +52,8 @@ public:
     virtual std::string FightStateName() const;
     /// Whether the room's camera keeps the boss in view from the start; fights that steer the camera themselves say no.
     virtual bool CameraFollowsFromTheStart() const { return true; }
+    /// The second fighter of a boss that fights as a pair, whose head the VS screen shows beside the boss's own.
+    virtual Ref<CombatEntity> Partner() const { return {}; }
 
     /// Clamps the stamina to the next threshold when a hit reaches it, and moves the bar.
     void CheckForHealthChange();

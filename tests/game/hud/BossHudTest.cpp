@@ -15,6 +15,7 @@
 #include "game/hud/announcer/UI_BossFightAnnouncer.h"
 #include "game/hud/boss/DeformableImage.h"
 #include "game/hud/boss/UI_HUD_Boss.h"
+#include "game/menus/busstop/UI_BusStopMenuManager.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/persistence/session/SaveNotices.h"
 
@@ -219,6 +220,17 @@ TEST_F(BossHudTest, TheSavingSignRisesAboveTheBarWhileItShowsAndComesBackDownAft
     EXPECT_LT(raised.Min().y - barArea.Max().y, Screen::Size().y / 20.0f) << "just above it";
     EXPECT_LT(raised.Max().x, Screen::Size().x / 2.0f) << "on the same side";
 
+    // The first player's phone comes up over that corner and sends the sign to the other one, where the bar reaches.
+    UI_BusStopMenuManager& phones = *UI_BusStopMenuManager::instance();
+    phones.OpenMenu(UI_BusStopMenuManager::PlayerNum::One);
+    RunFrames(10);
+    const Rect across = onScreen(plate);
+    EXPECT_GT(across.Min().x, Screen::Size().x / 2.0f) << "in the other corner";
+    EXPECT_FALSE(across.Overlaps(barArea));
+    EXPECT_GT(across.Min().y, barArea.Max().y);
+    EXPECT_EQ(across.Min().y, raised.Min().y) << "as high as on its own side";
+    phones.CloseMenu(UI_BusStopMenuManager::PlayerNum::One);
+
     bar->Hide();
     RunSeconds(0.1f);
     ASSERT_FALSE(bar->GetObject().ActiveSelf());
@@ -327,6 +339,39 @@ TEST_F(BossAnnouncerTest, CharacterDataIsFoundWhateverTheCaseAndSlotsGoByName) {
     EXPECT_EQ(slots.portraits[0]->GetObject().Name(), "Swap_Left_Player_1_Base");
     EXPECT_EQ(slots.names[1]->GetObject().Name(), "Swap_Left_Player_2_Name");
     EXPECT_EQ(slots.portraits[2]->GetObject().Name(), "Swap_Right_Boss_Base");
+}
+
+class TwinsAnnouncerTest : public BossAnnouncerTest {
+protected:
+    std::string Room() const override { return "World_2_BossTwins"; }
+};
+
+/// The twins' card, as their opening conversation leads to it; the screens are kept from fight to fight.
+TEST_F(TwinsAnnouncerTest, APairOfBossesShowsBothHeadsAndTheNextBossAloneItsOneAgain) {
+    const Ref<UI_PortraitDialogSystem> portraits = UI_DialogSystem::instance()->PortraitDialogSystem();
+    ASSERT_TRUE(RunUntil([&] { return portraits->IsPlaying; }, 2));
+    portraits->FullSkip();
+    const Ref<SceneObject> single = Find("BossAnnouncerScreens/VS_Single");
+    ASSERT_TRUE(RunUntil([&] { return single->ActiveSelf(); }, 2));
+    const auto shown = [&](std::string_view path) {
+        const Ref<SceneObject> still = single->FindChild(path);
+        return still->ActiveInHierarchy() ? still->GetComponent<ParticleSystem>()->SharedMaterial() : Ref<Material>();
+    };
+    const VS_CharData& twins = *announcer()->GetCharData("DeravaDizUdav");
+    EXPECT_EQ(shown("Pair/Boss"), twins.material_Port);
+    EXPECT_EQ(shown("Pair/Partner"), announcer()->GetCharData("Duza")->material_Port);
+    EXPECT_FALSE(shown("Swap_Right_Boss_Base")) << "the two heads take the place of the one";
+    EXPECT_EQ(shown("Swap_Right_Boss_Name"), twins.material_Name) << "under their one name";
+    ASSERT_TRUE(RunUntil([&] { return !single->ActiveSelf(); }, 4));
+
+    EnterScene("World_1_Practice");
+    EnterBoss()->ClassName = "Vadi";
+    announcer()->CallAnnouncer(UI_BossFightAnnouncer::enumAnnouncer::fight);
+    RunFrames(1);
+    ASSERT_TRUE(single->ActiveSelf());
+    EXPECT_EQ(shown("Swap_Right_Boss_Base"), announcer()->GetCharData("Vadi")->material_Port);
+    EXPECT_FALSE(shown("Pair/Boss"));
+    EXPECT_FALSE(shown("Pair/Partner"));
 }
 
 } // namespace

@@ -115,13 +115,13 @@ TEST_F(GameplayCameraTest, OnlyBossesWhoseFightsLeaveTheCameraAloneAreFramedFrom
     }
 }
 
-/// These fights draw the camera up after a boss in the air or down to the front of the floor, as far as the border,
-/// widened for the letterbox, lets it go: the view must still show the room's own picture there, not the black
-/// behind it.
+/// These fights draw the camera up after a boss in the air or down to the front of the floor, and the catwalk of the
+/// fashion house draws it up after the players on it, as far as the border, widened for the letterbox, lets it go: the
+/// view must still show the room's own picture there, not the black behind it.
 TEST_F(GameplayCameraTest, AFightRoomsBorderKeepsTheViewOnItsPictureToTheTopAndBottom) {
     Boot();
-    for (const std::string_view room :
-         {"World_2_BossTwins", "World_4_BossSeamstress", "World_5_BossDODED", "World_6_BossVeduzo"}) {
+    for (const std::string_view room : {"World_2_BossTwins", "World_4_BossSeamstress", "World_5_BossDODED",
+                                        "World_6_BossVeduzo", "World_4_FashionHouse"}) {
         EnterScene(room);
         const Ref<SceneObject> backdrop = Scenes::FindObject("GameplayBackground");
         ASSERT_TRUE(backdrop) << room;

@@ -47,6 +47,8 @@ public:
     void PlayDefeatedState() override;
     void HealthBelowChange() override;
     bool CameraFollowsFromTheStart() const override { return false; }
+    /// Zudove's face stands for the pair, as on the boss bar's name; Duza's goes beside it.
+    Ref<CombatEntity> Partner() const override { return Body(Twin::Duza); }
 
     /// A hit that a body or the angel took, to be taken from the shared pool.
     void DoDamage(const SharedDamageInfo& inDamageInfo, SubBossBaseEntity& inSubBoss);

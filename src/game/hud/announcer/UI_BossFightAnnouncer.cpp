@@ -27,6 +27,10 @@ constexpr float kCameraSearchTime = 0.5f;
 constexpr std::string_view kOutroState = "Outro";
 /// How long the KO stays after time has started again.
 constexpr float kKOTailTime = 2;
+/// The VS effect's child with the two heads of a pair of bosses, and its two portraits.
+constexpr std::string_view kPairLayout = "Pair";
+constexpr std::string_view kPairBoss = "Pair/Boss";
+constexpr std::string_view kPairPartner = "Pair/Partner";
 
 enum Slot { kFirstPlayer, kSecondPlayer, kBoss };
 
@@ -186,14 +190,30 @@ std::array<Ref<CombatEntity>, 3> UI_BossFightAnnouncer::FindFighters() {
 
 void UI_BossFightAnnouncer::DressVS(SceneObject& effect, const std::array<Ref<CombatEntity>, 3>& fighters) const {
     const VSSlots slots = GetParticleSystem(effect.GetComponentsInChildren<ParticleSystem>(Inactive::Include));
+    std::array<const TVX::VS_CharData*, 3> faces{};
     for (size_t slot = 0; slot < fighters.size(); ++slot) {
         if (!fighters[slot]) continue;
         const TVX::VS_CharData* data = GetCharData(fighters[slot]->ClassName);
         if (!data) continue;
+        faces[slot] = data;
         if (slots.portraits[slot]) slots.portraits[slot]->SetMaterial(data->material_Port);
         if (slots.names[slot]) slots.names[slot]->SetMaterial(data->material_Name);
     }
+    DressPair(effect, slots, faces[kBoss]);
     ShowOnTop(effect);
+}
+
+void UI_BossFightAnnouncer::DressPair(SceneObject& effect, const VSSlots& slots, const TVX::VS_CharData* boss) const {
+    const Ref<SceneObject> pair = effect.FindChild(kPairLayout);
+    if (!pair) return;
+    const Ref<CombatEntity> partner = currBoss ? currBoss->Partner() : Ref<CombatEntity>();
+    const TVX::VS_CharData* second = boss && partner ? GetCharData(partner->ClassName) : nullptr;
+    // The screens are kept from fight to fight: a boss alone must get its own head back.
+    pair->SetActive(second != nullptr);
+    if (slots.portraits[kBoss]) slots.portraits[kBoss]->GetObject().SetActive(second == nullptr);
+    if (!second) return;
+    effect.FindChild(kPairBoss)->GetComponent<ParticleSystem>()->SetMaterial(boss->material_Port);
+    effect.FindChild(kPairPartner)->GetComponent<ParticleSystem>()->SetMaterial(second->material_Port);
 }
 
 Routine UI_BossFightAnnouncer::PlayKO() {

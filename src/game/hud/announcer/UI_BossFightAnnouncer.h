@@ -71,6 +71,8 @@ private:
     std::array<Ref<CombatEntity>, 3> FindFighters();
     /// Puts each fighter's portrait and name on the VS effect and draws it over everything.
     void DressVS(SceneObject& effect, const std::array<Ref<CombatEntity>, 3>& fighters) const;
+    /// A boss that fights as a pair shows both heads, laid out in place of its one.
+    void DressPair(SceneObject& effect, const VSSlots& slots, const TVX::VS_CharData* boss) const;
     Routine PlayKO();
     Routine LinkCamera();
     static void ShowOnTop(SceneObject& effect);

@@ -115,7 +115,9 @@ void UI_Saving::PlaceClear() {
     if (talking) return;
     RiseAboveBossBar();
     const Ref<UI_BusStopMenuManager> buses = UI_BusStopMenuManager::FindInstance();
-    if (buses && buses->PhoneCovers(OnScreen(*_plate))) place(false, true);
+    if (!buses || !buses->PhoneCovers(OnScreen(*_plate))) return;
+    place(false, true);
+    RiseAboveBossBar();
 }
 
 void UI_Saving::RiseAboveBossBar() {

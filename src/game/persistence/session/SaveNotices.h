@@ -50,7 +50,7 @@ private:
     /// The plate keeps to its bottom corner, and to the top one while a conversation's box fills the bottom of the
     /// screen and the players' panels are away. A boss's bar along the bottom lifts it above the bar's name, and a
     /// bus-stop phone that comes up over that corner sends it to the other bottom corner, which only the other
-    /// player's phone would use.
+    /// player's phone would use, and above the bar there too.
     void PlaceClear();
     void RiseAboveBossBar();
 
