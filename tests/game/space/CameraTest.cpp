@@ -1,8 +1,11 @@
+#include "engine/assets/DataFolder.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/internal/ObjectBuilder.h"
 #include "game/GameTest.h"
 #include "game/space/camera/CameraTarget.h"
 #include "game/space/camera/CameraVFXController.h"
@@ -115,22 +118,29 @@ TEST_F(GameplayCameraTest, OnlyBossesWhoseFightsLeaveTheCameraAloneAreFramedFrom
     }
 }
 
-/// These fights draw the camera up after a boss in the air or down to the front of the floor, and the catwalk of the
-/// fashion house draws it up after the players on it, as far as the border, widened for the letterbox, lets it go: the
-/// view must still show the room's own picture there, not the black behind it.
-TEST_F(GameplayCameraTest, AFightRoomsBorderKeepsTheViewOnItsPictureToTheTopAndBottom) {
+/// Whatever draws the camera up or down, a boss in the air, players on a catwalk, a scaffold or a car pile, a fight
+/// at the front of the floor, it goes only as far as the border, widened for the letterbox, lets it go: in every room
+/// the view must still show the room's own picture there, not the black behind it.
+TEST_F(GameplayCameraTest, EveryRoomsBorderKeepsTheViewOnItsPictureToTheTopAndBottom) {
     Boot();
-    for (const std::string_view room : {"World_2_BossTwins", "World_4_BossSeamstress", "World_5_BossDODED",
-                                        "World_6_BossVeduzo", "World_4_FashionHouse"}) {
+    std::vector<std::string> checked;
+    for (const std::string_view path : DataFolder::Get().List("scenes/")) {
+        const std::string file(path.substr(0, path.rfind('.')));
+        const std::string room = file.substr(file.rfind('/') + 1);
+        // Menus, movies and fixed views have no border for a camera to follow players up to.
+        if (!ObjectBuilder::BuildScene(file)->GetComponentInChildren<CameraBorder>(Inactive::Include)) continue;
         EnterScene(room);
         const Ref<SceneObject> backdrop = Scenes::FindObject("GameplayBackground");
-        ASSERT_TRUE(backdrop) << room;
+        if (!backdrop) continue;
         const Bounds picture = backdrop->GetComponent<SpriteRenderer>()->WorldBounds();
         const Rect border = Scenes::Find<CameraBorder>()->GetComponent<PolygonCollider2D>()->WorldBounds();
         EXPECT_GE(border.Min().y, picture.min.y - 0.01f) << room;
         EXPECT_LE(border.Max().y, picture.max.y + 0.01f) << room;
         EXPECT_GE(border.height, 2 * Camera::Main()->orthographicSize) << room << ": room for the whole view";
+        checked.push_back(room);
     }
+    EXPECT_THAT(checked, ::testing::IsSupersetOf({"World_2_BossTwins", "World_3_BuildingSite", "World_4_FashionHouse",
+                                                  "World_6_BossVeduzo", "World_6_Offices"}));
 }
 
 } // namespace
