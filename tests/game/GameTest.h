@@ -32,6 +32,15 @@ protected:
         options.userFolder = userFolder;
     }
 
+    /// Also allows the one error that the real game logs by design: the boardwalk's spawner asks the room databases
+    /// for its street before it falls back on the street's own table.
+    void TearDown() override {
+        std::vector<std::string> errors = TakeErrors();
+        std::erase(errors, "Cannot find RoomName for world_5_boardwalk");
+        EngineTest::TearDown();
+        EXPECT_THAT(errors, ::testing::IsEmpty()) << "Errors were logged";
+    }
+
     /// Pushes the pad's stick right for a moment and tells whether the fighter went anywhere: whether play is
     /// the player's.
     template <class Fighter>

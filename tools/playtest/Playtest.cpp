@@ -38,6 +38,9 @@ constexpr std::array kLoggedByDesign{
     ByDesign{"HOW?? there should always be a player.",
              "a shot or the Seamstress's needle takes aim while every player is down, or the last one has left; it "
              "keeps its heading"},
+    ByDesign{"Cannot find RoomName for world_5_boardwalk",
+             "the boardwalk's spawner looks for its room in the databases before it falls back on the street's own "
+             "table, which is where its crowd comes from"},
 };
 
 bool IsLoggedByDesign(std::string_view message) {

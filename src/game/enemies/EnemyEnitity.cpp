@@ -254,11 +254,16 @@ void EnemyEnitity::FixedUpdate() {
     Move();
 }
 
+void EnemyEnitity::OnDisable() {
+    _leftOnEnemyTeam = Team && Team->TeamType == TeamType::Enemy;
+    CombatEntity::OnDisable();
+}
+
 void EnemyEnitity::OnDestroy() {
     CombatEntity::OnDestroy();
     const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
     if (!registry || !registry->RoomSpawner()) return;
-    if (Team && Team->TeamType == TeamType::Enemy) onBeggingOrDeath.Invoke();
+    if (_leftOnEnemyTeam) onBeggingOrDeath.Invoke();
     onBeggingOrDeath.Remove(registry->RoomSpawner().Get(), &EnemySpawnController::RestartSpawnCounter);
 }
 

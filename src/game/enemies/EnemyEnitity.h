@@ -67,6 +67,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     /// The work of creation, which runs once however often it is called.
     void ForceAwake();
@@ -365,6 +366,8 @@ public:
     bool bDoingChasingAttack = false;
     /// Raised when it is destroyed, and by Fire_onBeggingOrDeath.
     Event<> onBeggingOrDeath;
+    /// Its team as it was disabled: by the time the destruction hook runs, the team component reads as gone.
+    bool _leftOnEnemyTeam = false;
     bool _fallenInPit = false;
     bool _begging = false;
     AntiInfinite antiInfinite{*this};

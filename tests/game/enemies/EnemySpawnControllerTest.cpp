@@ -1,15 +1,24 @@
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/SpawningTest.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/EnemyDataActStats.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
 #include "game/persistence/flags/TVX_Event.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerManager.h"
 
 namespace TVX {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -24,6 +33,47 @@ std::string Act(std::string_view kinds) {
 class EnemySpawnControllerTest : public SpawningTest {
 protected:
     EnemySpawnController& Spawner() { return *Get<EnemySpawnController>("Spawner"); }
+    /// Plays the room until `spawns` more enemies have come in, and gives their kinds. Whoever stands for one and a
+    /// half spawn intervals with no one new coming in is beaten, so that a held cap, or a wave that is used up, lets
+    /// the next ones come. No more than `cap` may ever be present, and no two come closer than `interval` apart.
+    std::vector<EnemyClassType> Watch(int spawns, int cap, float interval) {
+        std::vector<EnemyClassType> kinds;
+        std::vector<Ref<EnemyEnitity>> seen = Enemies();
+        float lastSpawn = -INFINITY;
+        // A copy, since the active name changes with the scene.
+        std::string room = Scenes::ActiveName();
+        const bool came = RunUntil(
+            [&] {
+                // The players are left standing mid-street, clear of the doors that a knock-back could send them
+                // through: what is watched is who comes, not how the fight goes.
+                const auto& players = PlayerManager::Instance()->Players();
+                for (size_t slot = 0; slot < players.size(); ++slot) {
+                    if (!players[slot]) continue;
+                    players[slot]->SetStamina(players[slot]->StartingStamina);
+                    players[slot]->GetObject().SetPosition({static_cast<float>(slot) - 2, 0, -2.5f});
+                }
+                const std::vector<Ref<EnemyEnitity>> present = Enemies();
+                EXPECT_LE(present.size(), cap) << "at " << Time::Now();
+                for (const Ref<EnemyEnitity>& enemy : present) {
+                    if (std::ranges::find(seen, enemy) != seen.end()) continue;
+                    seen.push_back(enemy);
+                    if (!kinds.empty())
+                        EXPECT_GE(Time::Now() - lastSpawn, interval - 0.5f / kFramesPerSecond) << "at " << Time::Now();
+                    kinds.push_back(enemy->ClassType);
+                    lastSpawn = Time::Now();
+                }
+                if (Time::Now() - lastSpawn > 1.5f * interval) {
+                    for (const Ref<EnemyEnitity>& enemy : present) {
+                        enemy->SetStamina(0);
+                        Defeat(enemy);
+                    }
+                }
+                return Count(kinds) >= spawns || Scenes::ActiveName() != room;
+            },
+            static_cast<float>(spawns) * 3 * interval + 60);
+        EXPECT_TRUE(came && Scenes::ActiveName() == room) << kinds.size() << " of " << spawns << " came";
+        return kinds;
+    }
     static Ref<TVX_Event> Flag(std::string_view name) {
         return Assets::Load<TVX_Event>(fmt::format("flags/story/{}", name));
     }
@@ -144,6 +194,36 @@ TEST_F(EnemySpawnControllerTest, ASceneTableCapsTheEnemiesPresentAndPicksByWeigh
     EXPECT_EQ(Enemies().size(), 2);
     EXPECT_EQ(Spawner().SpawnCount, 1);
     EXPECT_THAT(TakeOtherErrors(), Contains("Cannot find RoomName for world_9_lane"));
+}
+
+/// The boardwalk is in none of the room databases: its crowd comes from the street's own table, bigger for two players,
+/// and the roller-derby jammers join it only once the pier has been cleared.
+TEST_F(EnemySpawnControllerTest, TheBoardwalkBringsItsOwnCrowdForOneAndForTwoPlayers) {
+    using enum EnemyClassType;
+    Boot();
+    ChooseSlot(0);
+    EnterScene("World_5_Boardwalk");
+    EXPECT_EQ(Spawner().SpawnCountStart, 6);
+    EXPECT_EQ(Spawner().HowManyOnScreenAllTheTime, 3);
+    EXPECT_THAT(Watch(9, 3, 4), Each(AnyOf(Bruvo, Rozim, MaleThug)))
+        << "a wave, and half the next once the first is beaten, before the pier";
+
+    GlobalSettings::instance()->SetSinglePlayer(false);
+    EnterScene("World_5_Boardwalk");
+    ASSERT_TRUE(PlayerManager::Instance()->GetPlayer(1)) << "two players";
+    EXPECT_EQ(Spawner().SpawnCountStart, 10);
+    EXPECT_EQ(Spawner().HowManyOnScreenAllTheTime, 5);
+    const std::vector<EnemyClassType> before = Watch(10, 5, 3);
+    EXPECT_THAT(before, Each(AnyOf(Bruvo, Rozim, MaleThug)));
+    EXPECT_GE(std::ranges::count(before, Bruvo) + std::ranges::count(before, Rozim), 5)
+        << "the dockers and punks, at three to every loudmouth's two, are most of the crowd";
+
+    // Cleared while the players stand in the street, the pier sends its jammers at once.
+    EventManager::instance()->CallEvent(Flag("PierCleared"));
+    const std::vector<EnemyClassType> after = Watch(20, 5, 3);
+    EXPECT_THAT(after, Each(AnyOf(Bruvo, Rozim, MaleThug, Nuvela)));
+    EXPECT_THAT(after, Contains(Nuvela));
+    EXPECT_THAT(TakeOtherErrors(), Contains("Cannot find RoomName for world_5_boardwalk"));
 }
 
 } // namespace
