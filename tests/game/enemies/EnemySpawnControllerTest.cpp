@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
@@ -9,9 +11,11 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/spawning/EnemyDataActStats.h"
 #include "game/enemies/spawning/EnemySpawnController.h"
+#include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerRecruit.h"
 
 namespace TVX {
 namespace {
@@ -226,5 +230,72 @@ TEST_F(EnemySpawnControllerTest, TheBoardwalkBringsItsOwnCrowdForOneAndForTwoPla
     EXPECT_THAT(TakeOtherErrors(), Contains("Cannot find RoomName for world_5_boardwalk"));
 }
 
+/// However an enemy leaves the street, the spawner hears of it once it is gone, unless it left on a player's side.
+TEST_F(EnemySpawnControllerTest, EveryEnemyThatLeavesTellsTheSpawnerButAnAssistDoesNot) {
+    EnterYard("", "Spawner: {EnemySpawnController: {SpawnCount: 1}}", "World_9_Lane");
+    // Nobody new comes in: what is watched is whether a used-up wave is told that its last enemy has gone.
+    Spawner().SetMasterEnablDisable(false);
+    const Ref<PlayerRecruit> recruit = player->GetComponent<PlayerRecruit>();
+    const auto placed = [&] { return Place({1, 0, -2}); };
+    const auto assist = [&] {
+        recruit->SetRecruit(EnemyClassType::SchoolBoy, 3, 0, enumDifficultyType::Normal,
+                            CharacterVariationTypes::Variation1);
+        recruit->DoAssistAttack();
+        const Ref<EnemyEnitity> summoned = recruit->_EnemySummon;
+        EXPECT_TRUE(summoned && RunUntil([&] { return summoned->IsRecruitJumpInFinish; }, 2));
+        return summoned;
+    };
+    struct Case {
+        std::string_view way;
+        std::function<Ref<EnemyEnitity>()> bring;
+        std::function<void(EnemyEnitity&)> leave;
+        bool told;
+    };
+    // The assist first, while the player's recruit is free.
+    const std::vector<Case> cases{
+        {"an assist comes in for the player and leaves", assist,
+         [](EnemyEnitity& enemy) { enemy.ChangeState<EnemyRecruit>(999); }, false},
+        {"destroyed at once", placed, [](EnemyEnitity& enemy) { enemy.GetObject().DestroyNow(); }, true},
+        {"beaten, it blinks out", placed,
+         [&](EnemyEnitity& enemy) {
+             enemy.SetStamina(0);
+             enemy.DeathEvent(std::make_shared<DamageInfo>(player, 1, 0.0f));
+         },
+         true},
+        {"it falls into a pit", placed, [](EnemyEnitity& enemy) { enemy.FallIntoPit(0, 0); }, true},
+        {"put away a while before it is destroyed", placed,
+         [&](EnemyEnitity& enemy) {
+             enemy.GetObject().SetActive(false);
+             RunSeconds(0.5f);
+             enemy.GetObject().DestroyNow();
+         },
+         true},
+        {"recruited, it thanks the player and jumps away", placed,
+         [&](EnemyEnitity& enemy) {
+             recruit->_LastGrabbed = &enemy;
+             EXPECT_TRUE(recruit->RecruitLastGrabbed(0));
+         },
+         true},
+    };
+    for (const Case& row : cases) {
+        Spawner().SpawnCount = 0;
+        const Ref<EnemyEnitity> enemy = row.bring();
+        ASSERT_TRUE(enemy) << row.way;
+        RunFrames(2);
+        row.leave(*enemy);
+        EXPECT_TRUE(RunUntil([&] { return !enemy; }, 10)) << row.way;
+        EXPECT_EQ(Spawner().SpawnCount, row.told ? 1 : 0) << row.way;
+    }
+
+    // Gone with the whole street, an enemy finds its spawner gone too.
+    Spawner().SpawnCount = 0;
+    const Ref<EnemyEnitity> last = Place({1, 0, -2});
+    RunFrames(2);
+    Scenes::Load("World_9_Lane");
+    RunFrames(2);
+    EXPECT_FALSE(last);
+    EXPECT_THAT(TakeOtherErrors(),
+                ElementsAre("Cannot find RoomName for world_9_lane", "Cannot find RoomName for world_9_lane"));
+}
 } // namespace
 } // namespace TVX
