@@ -1,6 +1,7 @@
 #include "game/bosses/BossBaseEntity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -147,7 +148,7 @@ void BossBaseEntity::LateUpdate() {
 
 void BossBaseEntity::OnDestroy() {
     EnemyEnitity::OnDestroy();
-    if (!_corutinePhaseChangeVeduzo_ToLastPhase.IsRunning()) return;
+    if (!std::exchange(_finalSlowDownUnderWay, false)) return;
     _corutinePhaseChangeVeduzo_ToLastPhase.Stop();
     _corutinePhaseChangeVeduzo_ToLastPhase = {};
     Time::SetScale(1);
@@ -442,10 +443,12 @@ Routine BossBaseEntity::SlowDown_WaitForSeconds_NormalSpeed(float seconds) {
     if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
         registry->EnableControlsOnAllPlayers(false);
     }
+    _finalSlowDownUnderWay = true;
     Time::SetScale(_PlayKO_TimeScale_LastHit);
     co_await SlowMotion(seconds);
     while (GameHeld()) co_await NextFrame();
     Time::SetScale(1);
+    _finalSlowDownUnderWay = false;
     _corutinePhaseChangeVeduzo_ToLastPhase = {};
 }
 

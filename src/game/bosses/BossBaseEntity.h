@@ -177,6 +177,9 @@ private:
     std::vector<float> _CameraRigTargetGroup_NewWeight;
     bool _hasCameraWeights = false;
     RoutineHandle _corutinePhaseChangeVeduzo_ToLastPhase;
+    /// From the start of the final-phase slow-down to its end. The engine ends an object's routines before its
+    /// destruction hook runs, so by then the handle reads as ended even when the slow-down was cut short.
+    bool _finalSlowDownUnderWay = false;
     bool bAllPlayerDead = false;
 };
 

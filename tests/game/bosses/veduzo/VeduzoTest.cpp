@@ -134,6 +134,16 @@ TEST_F(VeduzoTest, HerLastThresholdIsAFalseDeathAfterWhichTheFinalBarTakesOverAn
     EXPECT_EQ(boss->CurrentForm(), Forms::Dragon);
 }
 
+TEST_F(VeduzoTest, DestroyedInTheSlowDownOfHerFalseDeathSheLeavesTimeAtFullSpeed) {
+    player->GetObject().SetPosition({1, 0, -2.25f});
+    StandAs(Forms::Fish, 2);
+    Hit(5000);
+    RunFrames(2);
+    ASSERT_FLOAT_EQ(Time::Scale(), boss->_PlayKO_TimeScale_LastHit);
+    boss->GetObject().DestroyNow();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(VeduzoTest, EachPhaseAnswersARepeatedAttackWithAMoveOfItsOwn) {
     const std::vector<std::string> moves{"VeduzoSwordSlash", "VeduzoRabbitKick", "VeduzoFishSlap", "VeduzoDragonClaw"};
     for (int phase = 0; phase < Count(moves); ++phase) {
