@@ -8,10 +8,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/FontType.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/StepBelow.h"
 #include "game/persistence/items/Data_MovesItem.h"
 #include "game/phone/UI_PhoneScreen_Moves.h"
 
@@ -261,6 +263,17 @@ Ref<UI_CombatInstruction> UI_CombatInstructionManager::Card(int _index) const {
         return nullptr;
     }
     return combatInstructions[static_cast<size_t>(_index)];
+}
+
+void UI_CombatInstructionManager::KeepBelowShownCards(RectTransform& piece, Vec2 home, float gap) {
+    std::vector<Rect> shown;
+    if (const Ref<UI_CombatInstructionManager> manager = Instance()) {
+        for (const Ref<UI_CombatInstruction>& card : manager->combatInstructions) {
+            if (card && card->IsActiveAndEnabled() && (card->Showing() || card->CurrentFrame() > 0))
+                shown.push_back(ScreenArea(RectTransform::Of(card->GetObject())));
+        }
+    }
+    StepBelow(piece, home, shown, gap);
 }
 
 void UI_CombatInstructionManager::ShowCombatInstruction(int _index, Ref<Data_MovesItem> _move) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Sprite;
 class Template;
 class Text;
@@ -87,6 +88,10 @@ public:
     void ShowAvailableInDojo(int _index);
     void ClearAllCombatInstructions(int _index);
     Ref<UI_CombatInstruction> Card(int _index) const;
+
+    /// Puts a piece of the interface at its home, or, while a card unfolds, shows or folds across it there, below that
+    /// card by the gap, which is in the units of the piece's holder.
+    static void KeepBelowShownCards(RectTransform& piece, Vec2 home, float gap);
 
 private:
     void Awake() override;

@@ -6,12 +6,14 @@
 #include "engine/base/Format.h"
 #include "engine/base/Unicode.h"
 #include "engine/types/Type.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/hud/dialog/Data_CharacterTickers.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr std::string_view kNoticeNarrator = ".";
 /// The quest-log page of the phone.
 constexpr int kQuestLogScreen = 1;
+/// Between a move card and the ticker stepped below it, in the interface's units.
+constexpr float kMoveCardGap = 16;
 
 /// The menus load a slot's quests back into the log; that is no news to tell over them.
 bool InTheMenus() {
@@ -259,6 +263,7 @@ float UI_DialogSystem::TypingTime() const {
 
 void UI_DialogSystem::Update() {
     ShowPanelWhileSpeaking();
+    KeepClearOfMoveCards();
     if (voiceLine.State() == PlaybackState::Stopping && OnCurrentDialogVOFinished.HasListeners() &&
         hasPreviousMessage) {
         Log::Info("DIALOG VO ENDED: {0}", previousMessage.Narrator);
@@ -352,6 +357,13 @@ void UI_DialogSystem::ShowPanelWhileSpeaking() {
     const bool speaking = canUpdateDialog && hasCurrentMessage && !currentMessage.Narrator.empty() && textAnimManager &&
                           !textAnimManager->endText.empty() && dialogText && dialogText->GetColor().a > 0;
     tickerPanel->SetActive(speaking);
+}
+
+void UI_DialogSystem::KeepClearOfMoveCards() {
+    if (!tickerPanel) return;
+    RectTransform& ticker = RectTransform::Of(*tickerPanel);
+    if (!_tickerHome) _tickerHome = ticker.AnchoredPosition();
+    UI_CombatInstructionManager::KeepBelowShownCards(ticker, *_tickerHome, kMoveCardGap);
 }
 
 void UI_DialogSystem::StopVoice() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ private:
     void HidePassiveWhilePaused();
     void HideUnsubtitled();
     void ShowPanelWhileSpeaking();
+    /// The ticker sits between the players' move cards, which are wider apart than it: it steps below a card that
+    /// shows across it, so that neither hides the other.
+    void KeepClearOfMoveCards();
     void StopVoice();
     void ApplyLineStyle(Color color, Alignment alignment);
     float TypingTime() const;
@@ -143,6 +147,7 @@ private:
     bool canUpdateDialog = true;
     EventInstance voiceLine;
     Ref<UI_PortraitDialogSystem> portraitDialogSystem;
+    std::optional<Vec2> _tickerHome;
 };
 
 } // namespace TVX

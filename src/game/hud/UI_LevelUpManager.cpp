@@ -15,6 +15,7 @@
 #include "game/core/input/RumbleDefs.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/util/LifetimeComponents.h"
+#include "game/hud/StepBelow.h"
 #include "game/persistence/items/Data_InventoryItem.h"
 #include "game/space/audio/TVXAudio.h"
 
@@ -215,45 +216,18 @@ void UI_LevelUpManager::Describe(Type<UI_LevelUpManager>& type) {
         .Field("_rumbleOnLevelUp", &UI_LevelUpManager::_rumbleOnLevelUp);
 }
 
-namespace {
-
-Rect ScreenArea(RectTransform& rect) {
-    const Vec2 a = rect.LocalToScreen(rect.Area().Min());
-    const Vec2 b = rect.LocalToScreen(rect.Area().Max());
-    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-}
-
-} // namespace
-
 void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, float gap) {
-    piece.SetAnchoredPosition(home);
-    const Ref<UI_LevelUpManager> levelUps = Instance();
-    if (!levelUps) return;
-    // Most frames show neither panel, and need none of the measures below.
-    std::array<Ref<UI_LevelUpIndicator>, 2> shown;
-    for (const bool left : {true, false}) {
-        const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
-        if (!panel || !panel->IsActiveAndEnabled()) continue;
-        const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
-        if (panel->IsOpen() || (group && group->Alpha() > 0)) shown[left ? 0 : 1] = panel;
+    std::vector<Rect> shown;
+    if (const Ref<UI_LevelUpManager> levelUps = Instance()) {
+        for (const bool left : {true, false}) {
+            const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);
+            if (!panel || !panel->IsActiveAndEnabled()) continue;
+            const Ref<CanvasGroup> group = panel->GetObject().GetComponent<CanvasGroup>();
+            if (panel->IsOpen() || (group && group->Alpha() > 0))
+                shown.push_back(ScreenArea(RectTransform::Of(panel->GetObject())));
+        }
     }
-    if (!shown[0] && !shown[1]) return;
-
-    // Screen pixels per unit of the piece's position, which its holder's space measures (the piece's own scale,
-    // animated as it arrives or is hit, has no part in it).
-    const Ref<SceneObject> holder = piece.GetObject().Parent();
-    RectTransform& space = holder ? RectTransform::Of(*holder) : piece;
-    const float scale = space.LocalToScreen({0, 1}).y - space.LocalToScreen({0, 0}).y;
-    if (scale <= 0) return;
-    float drop = 0;
-    const Rect atHome = ScreenArea(piece);
-    for (const Ref<UI_LevelUpIndicator>& panel : shown) {
-        if (!panel) continue;
-        const Rect area = ScreenArea(RectTransform::Of(panel->GetObject()));
-        if (!atHome.Overlaps(area)) continue;
-        drop = std::max(drop, atHome.Max().y - area.y + gap * scale);
-    }
-    if (drop > 0) piece.SetAnchoredPosition(home - Vec2{0, drop / scale});
+    StepBelow(piece, home, shown, gap);
 }
 
 Ref<UI_LevelUpIndicator> UI_LevelUpManager::Indicator(bool left) const {

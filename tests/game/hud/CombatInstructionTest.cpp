@@ -1,7 +1,11 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/hud/StepBelow.h"
 #include "game/hud/UI_CombatInstructionManager.h"
+#include "game/hud/UI_DialogSystem.h"
 #include "game/hud/prompts/ButtonPromptText.h"
 #include "game/persistence/items/Data_MovesItem.h"
 
@@ -160,6 +164,39 @@ TEST_F(CombatInstructionTest, ATutorialCardWaitsTheUnfoldingAndCutsTheShowingSho
     GameState::CurrentState = GameStates::Playing;
     manager->ClearAllCombatInstructions(0);
     ASSERT_TRUE(RunUntil([&] { return !card->Showing(); }, 3));
+}
+
+// The ticker sits between the two cards but is wider than the room between them: a line that comes while a card is up
+// steps below it, and goes back once the card has folded away.
+TEST_F(CombatInstructionTest, TheTickerStepsBelowAShownCardAndBackOnEveryShape) {
+    const auto onScreen = [](std::string_view path) {
+        return ScreenArea(RectTransform::Of(*Scenes::FindObject("GameplayCanvas")->FindChild(path)));
+    };
+    constexpr std::string_view kCards[] = {"MoveCards/MoveCardLeft", "MoveCards/MoveCardRight"};
+    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}}) {
+        const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
+        Screen::SetResolution(shape.x, shape.y, false);
+        RunFrames(2);
+        const Rect home = onScreen("Dialog/Ticker");
+        EXPECT_TRUE(home.Overlaps(onScreen(kCards[0])) || home.Overlaps(onScreen(kCards[1]))) << where;
+        manager->ShowCombatInstruction(0, Move("RidozeWarmUpKicks"));
+        manager->ShowAvailableInDojo(1);
+        UI_DialogSystem::instance()->AddDialogMessage("Thug", DialogTypes::Misc);
+        int framesShown = 0;
+        for (int frame = 0; frame < 12 * 60 && (manager->Card(0)->Showing() || manager->Card(1)->Showing()); ++frame) {
+            RunFrames();
+            for (int slot = 0; slot < 2; ++slot) {
+                const UI_CombatInstruction& shown = *manager->Card(slot);
+                if (!shown.Showing() && shown.CurrentFrame() == 0) continue;
+                ++framesShown;
+                ASSERT_FALSE(onScreen("Dialog/Ticker").Overlaps(onScreen(kCards[slot])))
+                    << "the ticker and " << kCards[slot] << " " << where << " after " << frame << " frames";
+            }
+        }
+        EXPECT_GT(framesShown, 60) << where;
+        RunFrames(2);
+        EXPECT_EQ(onScreen("Dialog/Ticker"), home) << "back between the players' panels " << where;
+    }
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/input/VirtualDevices.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/TextField.h"
 #include "game/GameTest.h"
+#include "game/core/PlayerCharacters.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
@@ -125,6 +128,25 @@ TEST_F(TutorialCardTest, NoEdgeOfAClosedCardStaysOnScreen) {
         const float rightEdge = panel.LocalToScreen(area.Max()).x;
         EXPECT_TRUE(std::max(left, rightEdge) < 0 || std::min(left, rightEdge) > static_cast<float>(width))
             << "the card lies between " << left << " and " << rightEdge;
+    }
+}
+
+// The card that tells a player their partner is down comes while that partner lies there: it must not cheer with the
+// face of any of the friends, or it may be the very one who is down.
+TEST_F(TutorialCardTest, TheCoachIsNoneOfTheFriends) {
+    const Image& coach = *Scenes::FindObject("TutorialCard")->FindChild("Panel/Coach")->GetComponent<Image>();
+    Show("TUTORIAL_REVIVE_BODY");
+    std::set<const Sprite*> pictures;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        pictures.insert(coach.GetSprite().Get());
+    }
+    for (const Sprite* picture : pictures) {
+        ASSERT_NE(picture, nullptr);
+        for (const PlayerCharacters friendOfTheirs : kAllCharacters) {
+            const std::string theirs = fmt::format("art/portraits/{}/{}", EnumName(friendOfTheirs), picture->Name());
+            EXPECT_NE(picture, Assets::Load<Sprite>(theirs).Get()) << theirs;
+        }
     }
 }
 
