@@ -267,6 +267,7 @@ TEST_F(EnemySpawnControllerTest, EveryEnemyThatLeavesTellsTheSpawnerButAnAssistD
          [&](EnemyEnitity& enemy) {
              enemy.GetObject().SetActive(false);
              RunSeconds(0.5f);
+             EXPECT_EQ(Spawner().SpawnCount, 0) << "told while only put away";
              enemy.GetObject().DestroyNow();
          },
          true},

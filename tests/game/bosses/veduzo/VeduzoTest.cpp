@@ -70,6 +70,15 @@ protected:
         boss->DamageEvent(std::make_shared<DamageInfo>(Ref<IAttacking>(player), damage, 0.0f));
     }
 
+    /// The blow to her last threshold, and the first frames of the slow motion that follows it.
+    void IntoTheSlowDownOfHerFalseDeath() {
+        player->GetObject().SetPosition({1, 0, -2.25f});
+        StandAs(Forms::Fish, 2);
+        Hit(5000);
+        RunFrames(2);
+        ASSERT_FLOAT_EQ(Time::Scale(), boss->_PlayKO_TimeScale_LastHit);
+    }
+
     template <class State>
     bool In() const {
         return boss->Fsm->IsCurrentState<State>();
@@ -135,10 +144,17 @@ TEST_F(VeduzoTest, HerLastThresholdIsAFalseDeathAfterWhichTheFinalBarTakesOverAn
 }
 
 TEST_F(VeduzoTest, DestroyedInTheSlowDownOfHerFalseDeathSheLeavesTimeAtFullSpeed) {
-    player->GetObject().SetPosition({1, 0, -2.25f});
-    StandAs(Forms::Fish, 2);
-    Hit(5000);
-    RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(IntoTheSlowDownOfHerFalseDeath());
+    boss->GetObject().DestroyNow();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Put away in the middle of it, the slow-down stops where it is, past the seconds it would have lasted; the time comes
+// back only when she is destroyed.
+TEST_F(VeduzoTest, PutAwayInTheSlowDownOfHerFalseDeathSheGivesTimeBackWhenDestroyed) {
+    ASSERT_NO_FATAL_FAILURE(IntoTheSlowDownOfHerFalseDeath());
+    boss->GetObject().SetActive(false);
+    RunSeconds(4);
     ASSERT_FLOAT_EQ(Time::Scale(), boss->_PlayKO_TimeScale_LastHit);
     boss->GetObject().DestroyNow();
     EXPECT_EQ(Time::Scale(), 1);
