@@ -266,10 +266,13 @@ Ref<UI_CombatInstruction> UI_CombatInstructionManager::Card(int _index) const {
 }
 
 void UI_CombatInstructionManager::KeepBelowShownCards(RectTransform& piece, Vec2 home, float gap) {
-    std::vector<Rect> shown;
+    // Asked every frame: the list keeps its room from one frame to the next.
+    static std::vector<Rect> shown;
+    shown.clear();
     if (const Ref<UI_CombatInstructionManager> manager = Instance()) {
         for (const Ref<UI_CombatInstruction>& card : manager->combatInstructions) {
-            if (card && card->IsActiveAndEnabled() && (card->Showing() || card->CurrentFrame() > 0))
+            // A card about to unfold still draws nothing on its first frame.
+            if (card && card->IsActiveAndEnabled() && card->CurrentFrame() > 0)
                 shown.push_back(ScreenArea(RectTransform::Of(card->GetObject())));
         }
     }

@@ -263,7 +263,6 @@ float UI_DialogSystem::TypingTime() const {
 
 void UI_DialogSystem::Update() {
     ShowPanelWhileSpeaking();
-    KeepClearOfMoveCards();
     if (voiceLine.State() == PlaybackState::Stopping && OnCurrentDialogVOFinished.HasListeners() &&
         hasPreviousMessage) {
         Log::Info("DIALOG VO ENDED: {0}", previousMessage.Narrator);
@@ -357,6 +356,11 @@ void UI_DialogSystem::ShowPanelWhileSpeaking() {
     const bool speaking = canUpdateDialog && hasCurrentMessage && !currentMessage.Narrator.empty() && textAnimManager &&
                           !textAnimManager->endText.empty() && dialogText && dialogText->GetColor().a > 0;
     tickerPanel->SetActive(speaking);
+}
+
+// After the move cards' routines have drawn this frame's fold.
+void UI_DialogSystem::LateUpdate() {
+    KeepClearOfMoveCards();
 }
 
 void UI_DialogSystem::KeepClearOfMoveCards() {

@@ -83,6 +83,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void Check() override;
 
     void StompOtherMessages(DialogMessage message);

@@ -217,7 +217,9 @@ void UI_LevelUpManager::Describe(Type<UI_LevelUpManager>& type) {
 }
 
 void UI_LevelUpManager::KeepBelowShownPanels(RectTransform& piece, Vec2 home, float gap) {
-    std::vector<Rect> shown;
+    // Asked every frame: the list keeps its room from one frame to the next.
+    static std::vector<Rect> shown;
+    shown.clear();
     if (const Ref<UI_LevelUpManager> levelUps = Instance()) {
         for (const bool left : {true, false}) {
             const Ref<UI_LevelUpIndicator> panel = levelUps->Indicator(left);

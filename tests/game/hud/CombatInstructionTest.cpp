@@ -185,9 +185,13 @@ TEST_F(CombatInstructionTest, TheTickerStepsBelowAShownCardAndBackOnEveryShape) 
         int framesShown = 0;
         for (int frame = 0; frame < 12 * 60 && (manager->Card(0)->Showing() || manager->Card(1)->Showing()); ++frame) {
             RunFrames();
+            const bool drawn = manager->Card(0)->CurrentFrame() > 0 || manager->Card(1)->CurrentFrame() > 0;
+            if (!drawn) {
+                EXPECT_EQ(onScreen("Dialog/Ticker"), home) << "no card is drawn yet " << where << " after " << frame;
+            }
             for (int slot = 0; slot < 2; ++slot) {
                 const UI_CombatInstruction& shown = *manager->Card(slot);
-                if (!shown.Showing() && shown.CurrentFrame() == 0) continue;
+                if (shown.CurrentFrame() == 0) continue;
                 ++framesShown;
                 ASSERT_FALSE(onScreen("Dialog/Ticker").Overlaps(onScreen(kCards[slot])))
                     << "the ticker and " << kCards[slot] << " " << where << " after " << frame << " frames";
