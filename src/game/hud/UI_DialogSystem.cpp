@@ -12,7 +12,9 @@
 #include "game/core/localization/Localizer.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/touch/UI_TouchController.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/StepBelow.h"
 #include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
@@ -31,8 +33,9 @@ namespace {
 constexpr std::string_view kNoticeNarrator = ".";
 /// The quest-log page of the phone.
 constexpr int kQuestLogScreen = 1;
-/// Between a move card and the ticker stepped below it, in the interface's units.
-constexpr float kMoveCardGap = 16;
+/// Between a move card and the ticker stepped below it, and between the ticker and a touch button that it slides
+/// away from, in the interface's units.
+constexpr float kClearance = 16;
 
 /// The menus load a slot's quests back into the log; that is no news to tell over them.
 bool InTheMenus() {
@@ -367,7 +370,15 @@ void UI_DialogSystem::KeepClearOfMoveCards() {
     if (!tickerPanel) return;
     RectTransform& ticker = RectTransform::Of(*tickerPanel);
     if (!_tickerHome) _tickerHome = ticker.AnchoredPosition();
-    UI_CombatInstructionManager::KeepBelowShownCards(ticker, *_tickerHome, kMoveCardGap);
+    UI_CombatInstructionManager::KeepBelowShownCards(ticker, *_tickerHome, kClearance);
+    // Below a card it comes down among the touch buttons on some shapes of screen.
+    const Ref<UI_TouchController> touch = UI_TouchController::Instance();
+    if (!touch) return;
+    // Asked every frame: the list keeps its room from one frame to the next.
+    static std::vector<Rect> buttons;
+    buttons.clear();
+    touch->AddShownButtonAreas(buttons);
+    StepAside(ticker, buttons, kClearance);
 }
 
 void UI_DialogSystem::StopVoice() {

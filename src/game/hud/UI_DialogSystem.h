@@ -102,7 +102,7 @@ private:
     void HideUnsubtitled();
     void ShowPanelWhileSpeaking();
     /// The ticker sits between the players' move cards, which are wider apart than it: it steps below a card that
-    /// shows across it, so that neither hides the other.
+    /// shows across it, and aside from a touch button that it would then overlap, so that neither hides the other.
     void KeepClearOfMoveCards();
     void StopVoice();
     void ApplyLineStyle(Color color, Alignment alignment);

@@ -1,8 +1,11 @@
+#include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameTest.h"
+#include "game/core/touch/UI_TouchController.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/hud/StepBelow.h"
 #include "game/hud/UI_CombatInstructionManager.h"
 #include "game/hud/UI_DialogSystem.h"
@@ -167,13 +170,17 @@ TEST_F(CombatInstructionTest, ATutorialCardWaitsTheUnfoldingAndCutsTheShowingSho
 }
 
 // The ticker sits between the two cards but is wider than the room between them: a line that comes while a card is up
-// steps below it, and goes back once the card has folded away.
-TEST_F(CombatInstructionTest, TheTickerStepsBelowAShownCardAndBackOnEveryShape) {
+// steps below it, clear of the touch buttons down the right edge too, and goes back once the card has folded away.
+TEST_F(CombatInstructionTest, TheTickerStepsBelowAShownCardClearOfTheTouchButtonsAndBackOnEveryShape) {
     const auto onScreen = [](std::string_view path) {
         return ScreenArea(RectTransform::Of(*Scenes::FindObject("GameplayCanvas")->FindChild(path)));
     };
+    Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
+    const Ref<UI_TouchController> touch = UI_TouchController::Instance();
+    ASSERT_TRUE(touch);
+    std::vector<Rect> buttons;
     constexpr std::string_view kCards[] = {"MoveCards/MoveCardLeft", "MoveCards/MoveCardRight"};
-    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}}) {
+    for (const Vec2i& shape : {Vec2i{1280, 720}, Vec2i{1024, 768}, Vec2i{1560, 720}, Vec2i{2340, 1080}}) {
         const std::string where = fmt::format("at {}x{}", shape.x, shape.y);
         Screen::SetResolution(shape.x, shape.y, false);
         RunFrames(2);
@@ -195,6 +202,13 @@ TEST_F(CombatInstructionTest, TheTickerStepsBelowAShownCardAndBackOnEveryShape) 
                 ++framesShown;
                 ASSERT_FALSE(onScreen("Dialog/Ticker").Overlaps(onScreen(kCards[slot])))
                     << "the ticker and " << kCards[slot] << " " << where << " after " << frame << " frames";
+            }
+            buttons.clear();
+            touch->AddShownButtonAreas(buttons);
+            ASSERT_TRUE(touch->GetObject().FindChild("Controls/Fight/Heavy")->ActiveInHierarchy()) << where;
+            for (const Rect& button : buttons) {
+                ASSERT_FALSE(onScreen("Dialog/Ticker").Overlaps(button))
+                    << "the ticker and a touch button " << where << " after " << frame << " frames";
             }
         }
         EXPECT_GT(framesShown, 60) << where;

@@ -161,18 +161,26 @@ void ShootLevelUps(Gallery& gallery, const std::string& suffix) {
     gallery.game.RunSeconds(kFadeSeconds);
 }
 
-/// A running move, whose kind is named beside it, on the first player's card, and the dojo's notice on the second.
+/// A running move, whose kind is named beside it, on the first player's card, and the dojo's notice on the second;
+/// then the same on a phone, with a ticker line that steps below the cards among the touch controls.
 void ShootMoveCards(Gallery& gallery, const std::string& suffix) {
     UI_CombatInstructionManager& cards = *UI_CombatInstructionManager::Instance();
-    cards.ShowCombatInstruction(0, Assets::Load<Data_MovesItem>("items/moves/TobiruSlidingSweep"));
-    cards.ShowAvailableInDojo(1);
-    gallery.game.RunUntil(
-        "the cards to unfold", [&] { return cards.Card(0)->GetObject().FindChild("Move")->ActiveSelf(); }, 5);
-    gallery.game.RunSeconds(0.1f);
-    gallery.Shoot("hud-movecards-" + suffix);
-    for (const int slot : {0, 1}) cards.ClearAllCombatInstructions(slot);
-    gallery.game.RunUntil(
-        "the cards to fold", [&] { return !cards.Card(0)->Showing() && !cards.Card(1)->Showing(); }, 5);
+    const Ref<BoolVariable> pad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    for (const bool touch : {false, true}) {
+        pad->SetValue(!touch);
+        cards.ShowCombatInstruction(0, Assets::Load<Data_MovesItem>("items/moves/TobiruSlidingSweep"));
+        cards.ShowAvailableInDojo(1);
+        if (touch) Chatter("Zodir", "DLG_DETENTION_CORRIDOR_02");
+        gallery.game.RunUntil(
+            "the cards to unfold", [&] { return cards.Card(0)->GetObject().FindChild("Move")->ActiveSelf(); }, 5);
+        gallery.game.RunSeconds(touch ? 1.2f : 0.1f);
+        gallery.Shoot((touch ? "hud-movecards-touch-" : "hud-movecards-") + suffix);
+        for (const int slot : {0, 1}) cards.ClearAllCombatInstructions(slot);
+        gallery.game.RunUntil(
+            "the cards to fold", [&] { return !cards.Card(0)->Showing() && !cards.Card(1)->Showing(); }, 5);
+    }
+    UI_DialogSystem::instance()->Clear();
+    pad->SetValue(true);
 }
 
 /// Two players in the fight, one nearly beaten with a full special meter, as two other friends than the usual pair.

@@ -4,13 +4,16 @@
 #include <array>
 #include <string_view>
 
+#include "engine/input/TouchWidgets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/types/Type.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/touch/TouchElements.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/core/variables/GameState.h"
+#include "game/hud/StepBelow.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_PortraitDialogSystem.h"
 #include "game/phone/UI_PhoneManager.h"
@@ -39,6 +42,8 @@ void UI_TouchController::Describe(Type<UI_TouchController>& type) {
 }
 
 void UI_TouchController::Awake() {
+    _instance = this;
+    _buttons = m_container->GetComponentsInChildren<TouchButton>(Inactive::Include);
     GetObject().KeepAcrossSceneLoads();
     for (const Ref<UI_TouchElement>& element : m_elements) element->Initialize(*this);
     Hide();
@@ -101,6 +106,13 @@ void UI_TouchController::Refresh() {
         Show();
     } else {
         Hide();
+    }
+}
+
+void UI_TouchController::AddShownButtonAreas(std::vector<Rect>& areas) const {
+    if (!m_container->ActiveInHierarchy()) return;
+    for (const Ref<TouchButton>& button : _buttons) {
+        if (button && button->IsActiveAndEnabled()) areas.push_back(ScreenArea(RectTransform::Of(button->GetObject())));
     }
 }
 

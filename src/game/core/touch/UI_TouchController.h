@@ -6,6 +6,10 @@
 #include "game/core/Game.h"
 #include "game/core/boot/IAssetable.h"
 
+namespace engine {
+class TouchButton;
+} // namespace engine
+
 namespace TVX {
 
 class BoolVariable;
@@ -19,10 +23,15 @@ class UI_TouchController : public Component, public IAssetable {
 public:
     static void Describe(Type<UI_TouchController>& type);
 
+    /// Never creates one: the overlay is made at boot.
+    static Ref<UI_TouchController> Instance() { return _instance; }
+
     void Show();
     void Hide();
     /// Calls one of the two, even if nothing has changed.
     void Refresh();
+    /// Adds where each button on show lies on the screen, in pixels; nothing while the overlay hides.
+    void AddShownButtonAreas(std::vector<Rect>& areas) const;
 
     /// With whom the overlay serves, or with none when it hides.
     Event<Ref<Player>> OnPlayerChanged;
@@ -45,6 +54,8 @@ private:
     void OnLoadingSceneFinished();
     void SetPortraitPlaying(bool playing);
 
+    static inline Ref<UI_TouchController> _instance;
+
     Ref<SceneObject> m_container;
     Ref<BoolVariable> m_isPlayerInputActive;
     Ref<BoolVariable> m_isGamepadActive;
@@ -53,6 +64,8 @@ private:
     std::vector<Ref<SceneObject>> m_disableOnPause;
     Ref<SceneObject> m_pauseButton;
 
+    /// All of the overlay's buttons, shown or not.
+    std::vector<Ref<TouchButton>> _buttons;
     bool m_isMainMenu = false;
     bool m_isPortraitPlaying = false;
     /// The active scene is one in which nobody fights.
