@@ -16,6 +16,7 @@
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
 #include "playtest/BossFights.h"
+#include "playtest/StallWatch.h"
 
 namespace playtest {
 namespace {

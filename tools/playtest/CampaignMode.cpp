@@ -52,6 +52,7 @@
 #include "playtest/FrontEnd.h"
 #include "playtest/Knacks.h"
 #include "playtest/Situation.h"
+#include "playtest/StallWatch.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {

@@ -26,6 +26,7 @@
 #include "playtest/FightingBot.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/Situation.h"
+#include "playtest/StallWatch.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {

@@ -23,6 +23,12 @@ bool InPlay();
 bool ScreenWantsAnswer();
 /// A conversation or a movie has the screen.
 bool ConversationPlaying();
+/// The continue prompt that the last player's defeat opens is up.
+bool ContinuePromptOpen();
+/// A store's screen or a stall's is open.
+bool StoreOpen();
+/// What holds the game still: the mode, the loader and whichever screens and overlays are up.
+std::string DescribeStandstill();
 /// The rooms that the map marks: those whose exclamation shows, or, when none does, those whose question does.
 std::set<std::string> MarkedRooms();
 /// How many acts of the story are complete.
