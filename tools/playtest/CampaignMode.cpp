@@ -103,10 +103,9 @@ bool BonusBossBeaten() {
 
 /// Once a second, for --verbose: what holds the game, what the bot sees and where the players are.
 void Trace(const std::string& scene, int frame, const TravelBot& travel, const FightingBot& fighter) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     std::string where;
     for (int player = 0; player < 2; ++player) {
-        const Ref<Player> one = players ? players->Players().at(player) : nullptr;
+        const Ref<Player> one = PlayerInSlot(player);
         const Ref<PlayerAttributes> levels = PlayerAttributes::Instance();
         if (one)
             where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
@@ -510,10 +509,9 @@ private:
 
     /// A player who went down while the partner played on comes back by a press of the button in a later room.
     void Rejoin() {
-        const Ref<PlayerManager> players = PlayerManager::FindInstance();
         if (++_rejoinFrames % kFramesBetweenRejoinPresses != 0) return;
         for (int player = 0; player < _settings.players; ++player) {
-            if (!players->Players().at(player)) _game.Pad(player).Press("QuickAttack");
+            if (!PlayerInSlot(player)) _game.Pad(player).Press("QuickAttack");
         }
     }
 

@@ -44,7 +44,6 @@
 #include "game/phone/UI_StoreScreenOpener.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerLocomotionStates.h"
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_QuestNPC.h"
@@ -115,11 +114,6 @@ bool AwardLacking(AchievementList award) {
 
 bool DetentionAwardsLacking() {
     return AwardLacking(AchievementList::DetentionNpcHit) || AwardLacking(AchievementList::DetentionGameOver);
-}
-
-Ref<Player> PlayerNumber(int player) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return players ? players->Players().at(static_cast<size_t>(player)) : nullptr;
 }
 
 float MoneyOf(PlayerCharacters character) {
@@ -346,7 +340,7 @@ std::set<std::string> Errands::Goals() const {
         if (worth && !_unreachable.contains(room)) givers.insert(room);
     }
     if (!givers.empty()) return givers;
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     std::set<std::string> shops;
     for (const auto& [room, stock] : _shops) {
         const auto left = _leftWithMoney.find(room);
@@ -389,7 +383,7 @@ Ref<Data_QuestItem> Errands::BoughtFor(const Ref<Data_Item>& item) const {
 }
 
 Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     if (!one) return nullptr;
     const PlayerCharacters shopper = one->PlayerCharacter();
     const float money = MoneyOf(shopper);
@@ -414,7 +408,7 @@ bool Errands::SomethingToTake() const {
 }
 
 void Errands::Take() {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const std::vector<Vec3> things = ThingsWithinReach();
     if (!one || things.empty()) return;
     const Vec3 here = one->Position();
@@ -438,7 +432,7 @@ void Errands::Take() {
 }
 
 std::optional<Counter> Errands::CounterToUse(const std::string& scene) const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const auto left = _leftWithMoney.find(scene);
     if (!one || (left != _leftWithMoney.end() && MoneyOf(one->PlayerCharacter()) <= left->second)) return {};
     for (const Counter& counter : CountersHere()) {
@@ -454,7 +448,7 @@ bool Errands::ShoppingHere(const std::string& scene) {
     }
     if (!_shoppingIn.empty()) {
         // Back from a shop's screen: what it could not buy there waits until player one has more money.
-        const Ref<Player> one = PlayerNumber(0);
+        const Ref<Player> one = PlayerInSlot(0);
         if (one) _leftWithMoney[_shoppingIn] = MoneyOf(one->PlayerCharacter());
         _shoppingIn.clear();
     }
@@ -470,7 +464,7 @@ void Errands::Shop(const std::string& scene) {
 }
 
 void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     VirtualPad& pad = _game.Pad(0);
     const Ref<PlayerInput> input = one->Input();
     const Vec3 here = one->Position();
@@ -506,7 +500,7 @@ void Errands::WorkTheStoreScreen() {
     _wait = kFramesBetweenAnswers;
     pad.ReleaseAll();
     if (!store.InStore()) return;
-    const Ref<Player> self = PlayerNumber(shopper);
+    const Ref<Player> self = PlayerInSlot(shopper);
     const auto& rows = store.SpawnedItems();
     // A question is open: yes to buying it, and to eating it now, which needs no room.
     const auto asking = std::ranges::find_if(
@@ -550,7 +544,7 @@ bool Errands::TalkingHere() {
 
 void Errands::Talk() {
     const Ref<InteractEntity_QuestNPC> giver = GiverToTalkTo();
-    if (!giver || !PlayerNumber(0)) return;
+    if (!giver || !PlayerInSlot(0)) return;
     // One that does not answer in a while, however the player stands, is left alone.
     if (++_talkFrames > kFramesToTalk) {
         Log::Info("campaign: {} does not answer", giver->GetObject().Name());
@@ -580,7 +574,7 @@ void Errands::WorkTheStallScreen() {
     const auto& rows = stall.SpawnedItems();
     std::vector<Ref<Data_Item>> stock;
     for (const Ref<UI_StoreItemDisplay>& row : rows) stock.push_back(row ? row->Item() : nullptr);
-    const Ref<Data_Item> next = shopper == 0 && PlayerNumber(0) ? NextBuy(stock) : nullptr;
+    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(stock) : nullptr;
     if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
     // The hovered row's question is the open one.
     const auto current =
@@ -603,7 +597,7 @@ void Errands::WorkTheStallScreen() {
 }
 
 bool Errands::DressingUp() const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
     const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
     if (!one || !inventory || !phones || _dressPresses >= kMostPhonePresses) return false;
@@ -630,11 +624,11 @@ void Errands::DressUp() {
 
 bool Errands::MischiefHere(const std::string& scene) const {
     return scene == kDetention && DetentionAwardsLacking() && _mischiefTotal < kMostFramesOfMischief &&
-           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerNumber(0);
+           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerInSlot(0);
 }
 
 void Errands::Mischief() {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     VirtualPad& pad = _game.Pad(0);
     const Vec3 here = one->Position();
     const bool jab = AwardLacking(AchievementList::DetentionNpcHit);
@@ -664,7 +658,7 @@ void Errands::Mischief() {
 }
 
 bool Errands::RecruitInReach(int player) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     if (!self) return false;
     // Holding it: the recruit button is all that is left to press.
     if (_recruiting && Holding(*self)) return true;
@@ -676,9 +670,7 @@ bool Errands::RecruitInReach(int player) {
     if (_recruiting && !_recruiting->_CanBeRecruted) _recruiting = nullptr;
     if (_recruiting) return true;
     _recruitFrames = 0;
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return false;
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         const Ref<EnemyEnitity> foe = enemy.As<EnemyEnitity>();
         if (!foe || !foe->_CanBeRecruted || foe->IsBoss() || Contains(_passedOver, foe) ||
             std::abs(foe->Position().x - self->Position().x) > kRecruitReachX)
@@ -691,7 +683,7 @@ bool Errands::RecruitInReach(int player) {
 }
 
 void Errands::Recruit(int player) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     if (!self || !_recruiting) return;
     VirtualPad& pad = _game.Pad(player);
     if (Holding(*self)) {
@@ -747,7 +739,7 @@ std::set<std::string> Errands::RoomsBringingRecruits() const {
 }
 
 bool Errands::WaitingForRecruits(const std::string& scene) const {
-    return _framesWaitedForRecruits < kMostFramesWaitingForRecruits && PlayerNumber(0) &&
+    return _framesWaitedForRecruits < kMostFramesWaitingForRecruits && PlayerInSlot(0) &&
            RoomsBringingRecruits().contains(scene);
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "playtest/FightingBot.h"
+#include "playtest/Situation.h"
 #include "playtest/Timing.h"
 
 namespace playtest {
@@ -45,11 +46,6 @@ struct FrameTimes {
     double mean = 0;
     double p99 = 0;
 };
-
-std::vector<Ref<CombatEntity>> Enemies() {
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    return registry ? registry->GetListOfCombatEntity(TeamType::Enemy) : std::vector<Ref<CombatEntity>>{};
-}
 
 /// Tops the crowd up to its size, so that the bots' wins do not thin it out while it is measured.
 void FillCrowd(int size, RandomStream& dice) {

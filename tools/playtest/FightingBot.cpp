@@ -22,6 +22,7 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "playtest/Footing.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -117,7 +118,7 @@ bool MayBeg(const TVX::EnemyEnitity& foe) {
 bool StandsAlone() {
     const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;
-    if (TVX::ScreenLock::Instance()) return registry->GetListOfCombatEntity(TVX::TeamType::Enemy).size() <= 1;
+    if (TVX::ScreenLock::Instance()) return Enemies().size() <= 1;
     return registry->LastEnemyInScene(TVX::TeamType::Enemy);
 }
 
@@ -148,8 +149,7 @@ Ref<CombatEntity> FightingBot::Self() const {
 
 Ref<CombatEntity> FightingBot::Foe() const {
     const Ref<CombatEntity> self = Self();
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!self || !registry) return nullptr;
+    if (!self) return nullptr;
     // The nearest that is worth a blow, else the nearest standing, whom it waits beside; the one kept to beg last,
     // and the sparring partner once it stands alone.
     const Ref<CombatEntity> kept = Kept();
@@ -157,7 +157,7 @@ Ref<CombatEntity> FightingBot::Foe() const {
     for (const auto& wanted : {IsWorthStriking, IsStanding}) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
-        for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        for (const Ref<CombatEntity>& enemy : Enemies()) {
             const float distance = glm::distance(enemy->Position(), self->Position());
             if (enemy != kept && enemy != partner && wanted(*enemy) && distance < nearestDistance) {
                 nearest = enemy;
@@ -170,9 +170,8 @@ Ref<CombatEntity> FightingBot::Foe() const {
 }
 
 Ref<TVX::EnemyEnitity> FightingBot::Kept() const {
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!_wanted || !registry) return nullptr;
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    if (!_wanted) return nullptr;
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         const Ref<TVX::EnemyEnitity> foe = enemy.As<TVX::EnemyEnitity>();
         if (foe && IsStanding(*foe) && MayBeg(*foe) && _wanted(*foe) && !Contains(_givenUp, foe)) return foe;
     }
@@ -198,10 +197,8 @@ void FightingBot::LetGo() {
 void FightingBot::ChooseSparringPartner() {
     if (!_spar || (_sparringPartner && IsStanding(*_sparringPartner))) return;
     _sparringPartner = nullptr;
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return;
     // The one that lasts longest should a blow meant for another catch it.
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         if (IsWorthStriking(*enemy) && (!_sparringPartner || enemy->Stamina() > _sparringPartner->Stamina()))
             _sparringPartner = enemy;
     }
@@ -265,8 +262,7 @@ float FightingBot::SideToFightFrom(const CombatEntity& self, const CombatEntity&
     // The side that it is on, so that it never walks through the foe, unless another enemy waits there: then the
     // far side, which keeps them both in front of it.
     const int mySide = SignOf(self.Position().x - foe.Position().x);
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         if (enemy == &foe || !IsStanding(*enemy)) continue;
         const float apart = enemy->Position().x - foe.Position().x;
         if (SignOf(apart) == mySide && std::abs(apart) < kCrowdedSide) return static_cast<float>(-mySide);

@@ -7,7 +7,6 @@
 #include "engine/base/Enum.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
-#include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/InteractEntityType.h"
@@ -16,8 +15,8 @@
 #include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "playtest/Footing.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -63,15 +62,8 @@ bool Lacking(AchievementList award) {
     return tracker && tracker->GetAchievementPercentComplete(award) < 1;
 }
 
-Ref<Player> PlayerNumber(int player) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return players ? players->Players().at(static_cast<size_t>(player)) : nullptr;
-}
-
 bool FoesStand() {
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return false;
-    return std::ranges::any_of(registry->GetListOfCombatEntity(TeamType::Enemy), [](const Ref<CombatEntity>& foe) {
+    return std::ranges::any_of(Enemies(), [](const Ref<CombatEntity>& foe) {
         return foe && foe->IsActiveAndEnabled() && !foe->IsDead && foe->Stamina() > 0;
     });
 }
@@ -136,7 +128,7 @@ bool Knacks::Sparring(const std::string& scene) {
     _inTheGym = inTheGym;
     // A player who falls while sparring keeps the parries counted: the room starts again, and the sparring with it.
     if (scene != kGym || _gaveUpSparring || !Lacking(AchievementList::TenParries) || !FoesStand()) return false;
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     if (one && one->SuccessfulParries() != _parriesSeen) {
         _parriesSeen = one->SuccessfulParries();
         Log::Info("campaign: player 1 has parried {} blows", _parriesSeen);
@@ -152,10 +144,10 @@ bool Knacks::Sparring(const std::string& scene) {
 }
 
 bool Knacks::PractisingHere(const std::string& scene) const {
-    if (scene != kGym || FoesStand() || !PlayerNumber(0)) return false;
+    if (scene != kGym || FoesStand() || !PlayerInSlot(0)) return false;
     const Drill next = Next();
     const bool thingLies = next == Drill::Knockout || Find(ThingOf(static_cast<int>(next)));
-    return next != Drill::Count && thingLies && (next == Drill::Boomerang || PlayerNumber(1));
+    return next != Drill::Count && thingLies && (next == Drill::Boomerang || PlayerInSlot(1));
 }
 
 bool Knacks::Needs(const PickupObject& thing) const {
@@ -202,7 +194,7 @@ void Knacks::Practise() {
 }
 
 bool Knacks::GoTo(int player, Vec3 spot) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     VirtualPad& pad = _game.Pad(player);
     const Vec3 here = self->Position();
     const Vec2 apart(spot.x - here.x, spot.z - here.z);
@@ -223,7 +215,7 @@ bool Knacks::GoTo(int player, Vec3 spot) {
 }
 
 bool Knacks::Face(int player, float way) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     VirtualPad& pad = _game.Pad(player);
     if (static_cast<float>(self->Facing.FacingSign()) == way) {
         pad.Move({});
@@ -237,8 +229,8 @@ void Knacks::ThrowAndCatch(Drill drill) {
     // The boomerang is thrown by the one who catches it; the dodgeball by the partner.
     const int thrower = drill == Drill::Boomerang ? 0 : 1;
     const int catcher = 0;
-    const Ref<Player> throwing = PlayerNumber(thrower);
-    if (!throwing || !PlayerNumber(catcher)) return;
+    const Ref<Player> throwing = PlayerInSlot(thrower);
+    if (!throwing || !PlayerInSlot(catcher)) return;
     _thing = Find(ThingOf(static_cast<int>(drill)));
     if (!_thing) return NextTry(drill);
     if (++_stepFrames > kFramesOfAStep && _step != Step::Catch) return NextTry(drill);
@@ -272,7 +264,7 @@ void Knacks::ThrowAndCatch(Drill drill) {
 }
 
 void Knacks::Fetch(int thrower) {
-    const Ref<Player> throwing = PlayerNumber(thrower);
+    const Ref<Player> throwing = PlayerInSlot(thrower);
     VirtualPad& pad = _game.Pad(thrower);
     if (throwing->PickupObject() == _thing) {
         _step = Step::Places;
@@ -296,7 +288,7 @@ void Knacks::Fetch(int thrower) {
 }
 
 void Knacks::Catch(Drill drill, int catcher) {
-    const Ref<Player> catching = PlayerNumber(catcher);
+    const Ref<Player> catching = PlayerInSlot(catcher);
     VirtualPad& pad = _game.Pad(catcher);
     pad.Move({});
     if (catching->PickupObject() == _thing) {
@@ -323,8 +315,8 @@ void Knacks::Catch(Drill drill, int catcher) {
 }
 
 void Knacks::KnockOut() {
-    const Ref<Player> one = PlayerNumber(0);
-    const Ref<Player> partner = PlayerNumber(1);
+    const Ref<Player> one = PlayerInSlot(0);
+    const Ref<Player> partner = PlayerInSlot(1);
     VirtualPad& pad = _game.Pad(0);
     _game.Pad(1).ReleaseAll();
     if (!one || !partner) return;

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
+#include "game/combat/CombatEnitityMainManager.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
@@ -30,6 +31,16 @@ namespace playtest {
 
 using namespace engine;
 using namespace TVX;
+
+Ref<Player> PlayerInSlot(int player) {
+    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    return players ? players->Players().at(static_cast<size_t>(player)) : nullptr;
+}
+
+std::vector<Ref<CombatEntity>> Enemies() {
+    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
+    return registry ? registry->GetListOfCombatEntity(TeamType::Enemy) : std::vector<Ref<CombatEntity>>{};
+}
 
 bool Settled() {
     const Ref<SceneLoader> loader = SceneLoader::FindInstance();

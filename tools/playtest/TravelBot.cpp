@@ -59,11 +59,6 @@ float Towards(float apart) {
     return std::copysign(std::max(eased, 0.35f), apart);
 }
 
-Ref<TVX::Player> PlayerOf(int player) {
-    const Ref<TVX::PlayerManager> players = TVX::PlayerManager::FindInstance();
-    return players ? players->Players().at(player) : nullptr;
-}
-
 bool IsOpen(const Door& door) {
     return door.InitialCooldownComplete() && door.CanInteract() && !door.NoInteract();
 }
@@ -157,7 +152,7 @@ bool TravelBot::AnswerTheScreen(int& wait) {
 }
 
 bool TravelBot::NearDoor(float distance) const {
-    const Ref<TVX::Player> lead = PlayerOf(0);
+    const Ref<TVX::Player> lead = PlayerInSlot(0);
     return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
            glm::distance(lead->Position(), _heading->GetObject().Position()) < distance;
 }
@@ -200,7 +195,7 @@ std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(
 
 Ref<Door> TravelBot::BestUntried() const {
     const int goal = _goals.empty() ? 0 : DistrictOf(*_goals.begin());
-    const Ref<TVX::Player> lead = PlayerOf(0);
+    const Ref<TVX::Player> lead = PlayerInSlot(0);
     Ref<Door> best;
     auto score = [&](const Door& door) {
         // The nearer district first, then the door farthest from where the players stand: onwards, not back.
@@ -267,7 +262,7 @@ Ref<Door> TravelBot::Choose() {
 }
 
 bool TravelBot::Approach(int player, const Door& door) {
-    const Ref<TVX::Player> self = PlayerOf(player);
+    const Ref<TVX::Player> self = PlayerInSlot(player);
     // A player who is down waits for the next room, or comes back somewhere else; the other goes on.
     if (!self || self->IsDead) {
         _lastPositions.at(player) = Vec3();
@@ -355,7 +350,7 @@ void TravelBot::Step() {
     // for a thing that it carries on.
     bool handsFull = false;
     for (int player = 0; player < _players; ++player) {
-        const Ref<TVX::Player> self = PlayerOf(player);
+        const Ref<TVX::Player> self = PlayerInSlot(player);
         const bool carrying = self && self->IsCarryingPickupObject();
         _carriedFrames.at(player) = carrying ? _carriedFrames.at(player) + 1 : 0;
         if (!carrying) continue;
