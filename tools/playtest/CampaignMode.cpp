@@ -33,7 +33,6 @@
 #include "game/menus/UI_TutorialSlideIn.h"
 #include "game/menus/screens/UI_ScreenCharacterSelect.h"
 #include "game/menus/screens/UI_ScreenGameSelect.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/Data_WeaponItem.h"
@@ -157,9 +156,7 @@ struct Journey {
 bool IsFishWanted(const PickupObject& thing) {
     const auto* weapon = dynamic_cast<const Weapon*>(&thing);
     const Ref<Data_WeaponItem> data = weapon ? weapon->GetWeaponData() : nullptr;
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return data && data->enumWeapon == enumWeapon::Fish && tracker &&
-           tracker->GetAchievementPercentComplete(AchievementList::FishFinisher) < 1;
+    return data && data->enumWeapon == enumWeapon::Fish && AwardLacking(AchievementList::FishFinisher);
 }
 
 /// FNV-1a over the slot as the save keeps it, the flags, the scene, the players' fighters, and the scene's own state:

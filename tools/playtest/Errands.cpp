@@ -19,7 +19,6 @@
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/Data_FileSelect.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -106,11 +105,6 @@ constexpr float kSteppedOut = 4;
 constexpr int kFramesOfATalkingTry = 8 * 60;
 constexpr int kFramesBeforeSteppingOut = 5 * 60;
 constexpr int kFramesToTalk = 5 * kFramesOfATalkingTry;
-
-bool AwardLacking(AchievementList award) {
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
-}
 
 bool DetentionAwardsLacking() {
     return AwardLacking(AchievementList::DetentionNpcHit) || AwardLacking(AchievementList::DetentionGameOver);

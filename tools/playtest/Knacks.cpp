@@ -12,9 +12,9 @@
 #include "game/core/input/InteractEntityType.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
+#include "playtest/Completion.h"
 #include "playtest/Footing.h"
 #include "playtest/Situation.h"
 
@@ -57,11 +57,6 @@ AchievementList AwardOf(int drill) {
     return kAwards.at(static_cast<size_t>(drill));
 }
 
-bool Lacking(AchievementList award) {
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
-}
-
 bool FoesStand() {
     return std::ranges::any_of(Enemies(), [](const Ref<CombatEntity>& foe) {
         return foe && foe->IsActiveAndEnabled() && !foe->IsDead && foe->Stamina() > 0;
@@ -88,7 +83,7 @@ float SignOf(float value) {
 } // namespace
 
 bool Knacks::Left(Drill drill) const {
-    if (_gaveUp.at(static_cast<size_t>(drill)) || !Lacking(AwardOf(static_cast<int>(drill)))) return false;
+    if (_gaveUp.at(static_cast<size_t>(drill)) || !AwardLacking(AwardOf(static_cast<int>(drill)))) return false;
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     switch (drill) {
         case Drill::Boomerang: return true;
@@ -107,7 +102,7 @@ Knacks::Drill Knacks::Next() const {
 
 bool Knacks::Wanted() const {
     if (_visits > kMostVisits) return false;
-    return Next() != Drill::Count || (Lacking(AchievementList::TenParries) && !_gaveUpSparring);
+    return Next() != Drill::Count || (AwardLacking(AchievementList::TenParries) && !_gaveUpSparring);
 }
 
 bool Knacks::Sparring(const std::string& scene) {
@@ -127,7 +122,7 @@ bool Knacks::Sparring(const std::string& scene) {
     }
     _inTheGym = inTheGym;
     // A player who falls while sparring keeps the parries counted: the room starts again, and the sparring with it.
-    if (scene != kGym || _gaveUpSparring || !Lacking(AchievementList::TenParries) || !FoesStand()) return false;
+    if (scene != kGym || _gaveUpSparring || !AwardLacking(AchievementList::TenParries) || !FoesStand()) return false;
     const Ref<Player> one = PlayerInSlot(0);
     if (one && one->SuccessfulParries() != _parriesSeen) {
         _parriesSeen = one->SuccessfulParries();
@@ -297,7 +292,7 @@ void Knacks::Catch(Drill drill, int catcher) {
         _stepFrames = 0;
         _guardRaised = false;
         // A catch that the award does not count, such as of one's own dodgeball, is tried again.
-        if (Lacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
+        if (AwardLacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
         return;
     }
     const Vec3 apart = _thing->GetObject().Position() - catching->Position();
