@@ -79,7 +79,8 @@ constexpr float kInFrontOfAStall = -0.45f;
 /// Near enough to the spot in front of it: a player who walks on towards the very spot may leave its reach.
 constexpr float kAtTheCounter = 0.6f;
 constexpr int kFramesToSettle = 10;
-constexpr float kSlowDown = 1;
+/// Nearer than this, a walk to a place is there.
+constexpr float kOnTheSpot = 0.05f;
 constexpr float kAtAWalk = 0.5f;
 /// Near enough to a begging foe to take hold of it, and the frames that it tries before it lets the foe be.
 constexpr float kHoldReach = 0.9f;
@@ -415,14 +416,21 @@ void Errands::Take() {
         Log::Info("campaign: nothing reaches what lies at {:.2f}, {:.2f}", nearest.x, nearest.z);
         _outOfReach.push_back(nearest);
     }
-    const Vec2 apart(nearest.x - here.x, nearest.z - here.z);
+    NoteStillness(here);
+    StepTowards(here, Vec2(nearest.x - here.x, nearest.z - here.z));
+}
+
+void Errands::NoteStillness(Vec3 here) {
     const bool still = glm::distance(here, _lastPosition) < 0.001f;
     _lastPosition = here;
     _stillFrames = still ? _stillFrames + 1 : 0;
+}
+
+void Errands::StepTowards(Vec3 here, Vec2 apart) {
     VirtualPad& pad = _game.Pad(0);
+    // A player who has come in by a door walks once the stick has been let go: now and then it is.
     if (_stillFrames % kFramesStillBeforeLettingGo == kFramesStillBeforeLettingGo - 1) return pad.Move({});
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
+    pad.Move(glm::length(apart) > kOnTheSpot ? StickTowards(here, apart) : Vec2());
 }
 
 std::optional<Counter> Errands::CounterToUse(const std::string& scene) const {
@@ -464,9 +472,7 @@ void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
     const Vec3 here = one->Position();
     const Vec2 apart(there.x - here.x, there.z - here.z);
     const bool inReach = input && input->InInteractRange && input->InteractType == type;
-    const bool still = glm::distance(here, _lastPosition) < 0.001f;
-    _lastPosition = here;
-    _stillFrames = still ? _stillFrames + 1 : 0;
+    NoteStillness(here);
     if (inReach && (_holdFrames > 0 || glm::length(apart) < kAtTheCounter)) {
         // Stands still first, then holds the button until the screen opens; a hold that has not opened it starts
         // again. A press while on the move would be a running blow.
@@ -478,11 +484,7 @@ void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
     }
     _holdFrames = 0;
     pad.Hold("QuickAttack", false);
-    // A player who has come in by a door walks once the stick has been let go: now and then it is.
-    if (_stillFrames % kFramesStillBeforeLettingGo == kFramesStillBeforeLettingGo - 1) return pad.Move({});
-    // At a walk over the last stretch, so as not to overshoot and turn back, which would be a dash.
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
+    StepTowards(here, apart);
 }
 
 void Errands::WorkTheStoreScreen() {
@@ -631,10 +633,7 @@ void Errands::Mischief() {
     // room crosses it.
     const Vec3 spot = jab ? thing - Vec3(kBesideTheRegular, 0, 0) : thing + Vec3(0, 0, kBeforeTheCable);
     const Vec2 apart(spot.x - here.x, spot.z - here.z);
-    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) {
-        const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-        return pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
-    }
+    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) return pad.Move(StickTowards(here, apart));
     ++_mischiefFrames;
     if (++_mischiefTotal == kMostFramesOfMischief) {
         Log::Info("campaign: no award came of detention in {} game minutes", kMostFramesOfMischief / kFramesPerMinute);
@@ -706,9 +705,7 @@ void Errands::Recruit(int player) {
     const bool inFront = (here.x - foe.x) * side > 0 && std::abs(here.z - foe.z) < kSameLane;
     const Vec3 to = inFront ? foe : front;
     const Vec2 apart(to.x - here.x, to.z - here.z);
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace)
-                                        : Vec2(-side * kAtAWalk, 0));
+    pad.Move(glm::length(apart) > kOnTheSpot ? StickTowards(here, apart) : Vec2(-side * kAtAWalk, 0));
 }
 
 std::set<std::string> Errands::RoomsBringingRecruits() const {

@@ -95,6 +95,10 @@ private:
     std::set<std::string> RoomsBringingRecruits() const;
     /// Walks player one to that place; holds the button once something of that kind has it in reach.
     void GoUpTo(const Vec3& there, TVX::InteractEntityType type);
+    /// Counts the frames for which player one, at `here`, has not moved.
+    void NoteStillness(Vec3 here);
+    /// Player one's step of a walk to a place `apart` away.
+    void StepTowards(Vec3 here, Vec2 apart);
     Ref<TVX::InteractEntity_QuestNPC> GiverToTalkTo() const;
 
     Playtest& _game;

@@ -28,8 +28,6 @@ constexpr float kThrowApart = 4;
 constexpr float kThere = 0.15f;
 /// Walking without moving for this long, a player is up against something lying on the floor, and jumps.
 constexpr int kFramesCaught = 20;
-constexpr float kSlowDown = 1;
-constexpr float kAtAWalk = 0.5f;
 /// The hands reach what lies this near the feet.
 constexpr float kOnIt = 0.25f;
 constexpr float kLane = 0.3f;
@@ -197,8 +195,7 @@ bool Knacks::GoTo(int player, Vec3 spot) {
         pad.Move({});
         return true;
     }
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
+    pad.Move(StickTowards(here, apart));
     auto& [last, still] = _caught.at(static_cast<size_t>(player));
     still = glm::distance(last, here) < 0.001f ? still + 1 : 0;
     last = here;
