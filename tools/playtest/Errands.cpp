@@ -254,6 +254,27 @@ bool StallScreenOpen() {
     return stall && stall->IsShowing();
 }
 
+/// What the rows of a shop's screen offer, from the top; none for an empty row.
+template <class Rows>
+std::vector<Ref<Data_Item>> ItemsOf(const Rows& rows) {
+    std::vector<Ref<Data_Item>> items;
+    for (const auto& row : rows) items.push_back(row ? row->Item() : nullptr);
+    return items;
+}
+
+/// The first row that offers it, or the end of the list.
+template <class Rows>
+std::ptrdiff_t RowOf(const Rows& rows, const Ref<Data_Item>& item) {
+    return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
+}
+
+/// The tilt that takes the cursor a row on from the row `from` towards the one that offers `item`: down the list is
+/// down the stick.
+template <class Rows>
+Vec2 TiltTowards(const Rows& rows, const Ref<Data_Item>& item, std::ptrdiff_t from) {
+    return {0, RowOf(rows, item) > from ? -1.0f : 1.0f};
+}
+
 /// The quest's own flag has fired: it is finished for good.
 bool Finished(const Data_QuestItem& quest) {
     const Ref<Data_FileSelect> data = Assets::Load<Data_FileSelect>("menus/FileSelectData");
@@ -491,12 +512,7 @@ void Errands::WorkTheStoreScreen() {
     UI_StoreScreenV2& store = *UI_StoreScreenV2::Instance();
     const int shopper = std::max(store.CurrentShopper(), 0);
     VirtualPad& pad = _game.Pad(shopper);
-    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
-    if (_wait > 0) return;
-    _wait = kFramesBetweenAnswers;
-    pad.ReleaseAll();
-    if (!store.InStore()) return;
-    const Ref<Player> self = PlayerInSlot(shopper);
+    if (!AnswerDue(pad) || !store.InStore()) return;
     const auto& rows = store.SpawnedItems();
     // A question is open: yes to buying it, and to eating it now, which needs no room.
     const auto asking = std::ranges::find_if(
@@ -506,20 +522,14 @@ void Errands::WorkTheStoreScreen() {
         return pad.Press("FaceBack");
     if (asking != rows.end()) return pad.Press("Jump");
     // The second player's turn, or a visit that has gone on too long, is ended.
-    std::vector<Ref<Data_Item>> stock;
-    for (const Ref<UI_StoreItemDisplayV2>& row : rows) stock.push_back(row ? row->Item() : nullptr);
-    const Ref<Data_Item> next = shopper == 0 && self ? NextBuy(stock) : nullptr;
+    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(ItemsOf(rows)) : nullptr;
     if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
     const Ref<UI_StoreItemDisplayV2> current = store.CurrentStoreItem();
     if (current && current->Item() == next) {
         _bought.push_back(next->Name());
         return pad.Press("Jump");
     }
-    const auto at = [&](const Ref<Data_Item>& item) {
-        return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
-    };
-    const auto from = current ? at(current->Item()) : 0;
-    pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+    pad.Move(TiltTowards(rows, next, current ? RowOf(rows, current->Item()) : 0));
 }
 
 Ref<InteractEntity_QuestNPC> Errands::GiverToTalkTo() const {
@@ -561,16 +571,10 @@ void Errands::WorkTheStallScreen() {
     UI_StoreScreen& stall = *UI_StoreScreen::Instance();
     const int shopper = std::max(stall.CurrentPlayerInput, 0);
     VirtualPad& pad = _game.Pad(shopper);
-    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
-    if (_wait > 0) return;
-    _wait = kFramesBetweenAnswers;
-    pad.ReleaseAll();
     // Nobody's turn: the stall is still coming in, or going.
-    if (stall.CurrentPlayerInput < 0) return;
+    if (!AnswerDue(pad) || stall.CurrentPlayerInput < 0) return;
     const auto& rows = stall.SpawnedItems();
-    std::vector<Ref<Data_Item>> stock;
-    for (const Ref<UI_StoreItemDisplay>& row : rows) stock.push_back(row ? row->Item() : nullptr);
-    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(stock) : nullptr;
+    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(ItemsOf(rows)) : nullptr;
     if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
     // The hovered row's question is the open one.
     const auto current =
@@ -585,11 +589,16 @@ void Errands::WorkTheStallScreen() {
         _bought.push_back(next->Name());
         return pad.Press("Jump");
     }
-    const auto at = [&](const Ref<Data_Item>& item) {
-        return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
-    };
-    const auto from = current != rows.end() ? at((*current)->Item()) : 0;
-    pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+    pad.Move(TiltTowards(rows, next, current != rows.end() ? RowOf(rows, (*current)->Item()) : 0));
+}
+
+bool Errands::AnswerDue(VirtualPad& pad) {
+    // A tilt of the stick is one step of the cursor: it is let go again at once.
+    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
+    if (_wait > 0) return false;
+    _wait = kFramesBetweenAnswers;
+    pad.ReleaseAll();
+    return true;
 }
 
 bool Errands::DressingUp() const {

@@ -84,6 +84,8 @@ private:
     Ref<TVX::Data_QuestItem> BoughtFor(const Ref<TVX::Data_Item>& item) const;
     /// The item in that shop's stock that player one would buy next, if any.
     Ref<TVX::Data_Item> NextBuy(const std::vector<Ref<TVX::Data_Item>>& stock) const;
+    /// A screen takes the next answer at the pace of answers: true in the frame in which it is due, the pad let go.
+    bool AnswerDue(VirtualPad& pad);
     void WorkTheStoreScreen();
     /// The stall whose hovered row asks its own question: left for the first answer, right for the second.
     void WorkTheStallScreen();
