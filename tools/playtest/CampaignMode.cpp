@@ -419,34 +419,52 @@ private:
         _travel.Avoid({"Credits"});
     }
 
+    /// Looks at where the run has come to before the frame's input, and says whether it is over.
     bool IsOver(const std::string& scene) {
+        const bool entered = NoteEntry(scene);
+        NoteNewGamePlus();
+        if (CreditsEndTheRun(scene) || _errandsDone) return true;
+        if (entered) _lastProgress = _journey.frames;
+        NoteGameStarted(scene);
+        return MustStop(scene);
+    }
+
+    /// True for a room other than the last, which the journey notes, with the ending that the credits give.
+    bool NoteEntry(const std::string& scene) {
         // The credits count from their first frame: the run may end there.
         const bool entered =
             (scene == "Credits" || (Settled() && scene.starts_with("World_"))) && _journey.Enter(scene);
         if (entered && scene == "Credits") _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
-        // New game plus, once started, is looked at in its first room. Its story starts again, and with it the
-        // doors that the story keeps shut: what the bot saw of the city in the last game no longer holds.
+        return entered;
+    }
+
+    /// New game plus, once started, is looked at in its first room. Its story starts again, and with it the doors that
+    /// the story keeps shut: what the bot saw of the city in the last game no longer holds.
+    void NoteNewGamePlus() {
         const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
-        if (_frontEnd.SlotBeforeNewGamePlus() && !_game.report.contains("new_game_plus") && InPlay() && slot) {
-            _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
-                                             {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
-            _travel.ForgetTheCity();
-        }
-        // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus and through
-        // it.
+        if (!_frontEnd.SlotBeforeNewGamePlus() || _game.report.contains("new_game_plus") || !InPlay() || !slot) return;
+        _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
+                                         {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
+        _travel.ForgetTheCity();
+    }
+
+    /// The run is over at the credits, unless it plays on: to the bonus ending, into new game plus and through it, or,
+    /// for the slot's completion, back into the slot for what the story left.
+    bool CreditsEndTheRun(const std::string& scene) {
         const bool last = _settings.bonus ? BonusBossBeaten()
                                           : !_settings.newGamePlus || _frontEnd.SlotBeforeNewGamePlus().has_value();
         // The last credits are played out to the title, so that the save holds the finished game.
         if (scene == "Credits" && last) _lastCredits = true;
-        if (_lastCredits && scene == "MainMenu") {
-            _journey.credits = true;
-            if (!_settings.complete) return true;
-            // Back into the slot, for what the story left.
-            _lastCredits = false;
-            BeginErrands();
-        }
-        if (_errandsDone) return true;
-        if (entered) _lastProgress = _journey.frames;
+        if (!_lastCredits || scene != "MainMenu") return false;
+        _journey.credits = true;
+        if (!_settings.complete) return true;
+        _lastCredits = false;
+        BeginErrands();
+        return false;
+    }
+
+    /// A game that the players started from the front end has begun: each has its characters, restarts and bosses.
+    void NoteGameStarted(const std::string& scene) {
         if (scene == "MainMenu") _playing = false;
         if (InPlay() && !_playing) {
             _playing = true;
@@ -466,6 +484,10 @@ private:
                 BeginErrands();
             }
         }
+    }
+
+    /// The run has got where it was sent, or to the end of one act, or can get no further.
+    bool MustStop(const std::string& scene) {
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
             return Stop("reached the scene it was sent to");
         // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
