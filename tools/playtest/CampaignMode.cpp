@@ -11,28 +11,14 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/RectTransform.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/fsm/Fsm.h"
-#include "game/core/scenes/SceneLoader.h"
-#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/hud/UI_ItemPickup.h"
-#include "game/hud/UI_PortraitDialogSystem.h"
-#include "game/menus/UI_Confirm.h"
-#include "game/menus/UI_InputSelectable.h"
-#include "game/menus/UI_InputSystem.h"
-#include "game/menus/UI_MenuScreen.h"
-#include "game/menus/UI_ScreenManager.h"
-#include "game/menus/UI_TutorialSlideIn.h"
-#include "game/menus/screens/UI_ScreenCharacterSelect.h"
-#include "game/menus/screens/UI_ScreenGameSelect.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/Data_WeaponItem.h"
@@ -42,7 +28,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
 #include "playtest/Completion.h"
 #include "playtest/Errands.h"
@@ -630,7 +615,7 @@ private:
             return _errands.Shop(scene);
         }
         if (_errands.TalkingHere()) {
-            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            StopWalking();
             return _errands.Talk();
         }
         if (_errands.MischiefHere(scene)) {
@@ -742,22 +727,6 @@ private:
         if (!fought) _bossBot.reset();
     }
 
-    Playtest& _game;
-    const CampaignSettings& _settings;
-    FrontEnd _frontEnd;
-    TravelBot _travel;
-    std::vector<FightingBot> _fighters;
-    /// The player whose fighter leads the fight and the walk.
-    int _lead = 0;
-    std::unique_ptr<BossBot> _bossBot;
-    Errands _errands{_game};
-    Knacks _knacks{_game, _settings.players};
-    std::vector<EnemyClassType> _kindsToRecruit;
-    /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
-    bool _errandsPhase = false;
-    bool _errandsDone = false;
-    /// The slot had seen both endings when play began.
-    bool _storyOverAtStart = false;
     /// Takes the run's pictures: the first a second after a room comes up, when its fade has cleared, then one every
     /// five seconds. Each is named by its game time and room, so that the folder lists them in the order played.
     void Shoot() {
@@ -776,6 +745,22 @@ private:
         Rendering::Capture().SavePng(std::filesystem::absolute(file));
     }
 
+    Playtest& _game;
+    const CampaignSettings& _settings;
+    FrontEnd _frontEnd;
+    TravelBot _travel;
+    std::vector<FightingBot> _fighters;
+    /// The player whose fighter leads the fight and the walk.
+    int _lead = 0;
+    std::unique_ptr<BossBot> _bossBot;
+    Errands _errands{_game};
+    Knacks _knacks{_game, _settings.players};
+    std::vector<EnemyClassType> _kindsToRecruit;
+    /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
+    bool _errandsPhase = false;
+    bool _errandsDone = false;
+    /// The slot had seen both endings when play began.
+    bool _storyOverAtStart = false;
     StallWatch _stalls;
     Journey _journey;
     std::string _shotScene;
