@@ -133,6 +133,12 @@ std::optional<Vec3> GroundBefore(const PickupObject& weapon, Vec3 from) {
     return Navigation::NearestPoint({end, at.y, at.z}, kGroundShortOfAnEnd);
 }
 
+/// It lies where a walk from `from` over open floor reaches it: not on a ledge, nor behind something.
+bool LiesOnOpenFloor(const PickupObject& weapon, Vec3 from) {
+    const std::optional<Vec3> ground = GroundBefore(weapon, from);
+    return ground && !Navigation::Raycast(from, {ground->x, from.y, ground->z});
+}
+
 } // namespace
 
 FightingBot::FightingBot(Playtest& game, int player) : _game(game), _player(player) {}
@@ -342,8 +348,7 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
             continue;
-        const std::optional<Vec3> ground = GroundBefore(*object, here);
-        if (ground && !Navigation::Raycast(here, {ground->x, here.y, ground->z})) return object;
+        if (LiesOnOpenFloor(*object, here)) return object;
     }
     return nullptr;
 }
@@ -358,9 +363,7 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 ||
             Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)))
             continue;
-        // Only what lies on open floor: not on a ledge, nor behind something.
-        const std::optional<Vec3> ground = GroundBefore(*object, here);
-        if (!ground || Navigation::Raycast(here, {ground->x, here.y, ground->z})) continue;
+        if (!LiesOnOpenFloor(*object, here)) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;
