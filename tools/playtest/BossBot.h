@@ -69,13 +69,14 @@ public:
     const BossWatch& Seen() const { return _watch; }
 
 private:
+    /// That player's dodge, or else its fighting bot.
+    void StepPlayer(size_t player);
+
     Playtest& _game;
     int _players;
     std::vector<FightingBot> _bots;
     std::vector<BossDodge> _dodges;
     std::vector<bool> _dodging;
-
-    void StepPlayer(size_t player);
     BossWatch _watch;
     bool _promptWasOpen = false;
 };
