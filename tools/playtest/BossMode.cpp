@@ -138,7 +138,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
                         {"defeated", watch.defeated},
                         {"phases", watch.phases},
                         {"restarts", watch.restarts},
-                        {"game_seconds", frame / kFramesPerSecond},
+                        {"game_seconds", static_cast<float>(frame) / kFramesPerSecond},
                         {"left_for", leftFor},
                         {"states_never_entered", neverEntered}});
 }
