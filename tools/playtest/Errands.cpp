@@ -333,64 +333,83 @@ void Errands::GiveUpOn(const std::set<std::string>& rooms) {
 }
 
 std::set<std::string> Errands::Goals() const {
-    // First the rooms that the slot has never seen, which count themselves; then the shops that have something to
-    // sell; then, to find more shops, every room that this visit has not been in.
-    const Json missing = SlotShortfall();
+    // First the rooms that the slot has never seen, which count themselves; then detention while its awards lack,
+    // the rooms where something lies to take, the quest givers with something to say and the shops with something
+    // to sell; then, to find more shops, every room that this visit has not been in; last, a round of the city.
+    std::set<std::string> goals = Reachable(RoomsNeverSeen());
+    if (goals.empty() && DetentionAwardsLacking()) goals = Reachable({kDetention});
+    if (goals.empty()) goals = Reachable(_thingsLie);
+    if (goals.empty()) goals = Reachable(RoomsOfGiversWorthTalkingTo());
+    if (goals.empty()) goals = Reachable(ShopsWithSomethingToBuy());
+    if (goals.empty()) goals = Reachable(RoomsNotEntered());
+    if (goals.empty() && PlayerInSlot(0)) goals = RoundTheCity();
+    return goals;
+}
+
+std::set<std::string> Errands::Reachable(std::set<std::string> rooms) const {
+    std::erase_if(rooms, [&](const std::string& room) { return _unreachable.contains(room); });
+    return rooms;
+}
+
+std::set<std::string> Errands::RoomsNeverSeen() {
     std::set<std::string> unseen;
-    for (const Json& room : missing.value("rooms", Json::array())) {
-        if (!_unreachable.contains(room.get<std::string>())) unseen.insert(room.get<std::string>());
-    }
-    if (!unseen.empty()) return unseen;
-    if (DetentionAwardsLacking() && !_unreachable.contains(kDetention)) return {kDetention};
-    std::set<std::string> lying;
-    for (const std::string& room : _thingsLie) {
-        if (!_unreachable.contains(room)) lying.insert(room);
-    }
-    if (!lying.empty()) return lying;
+    for (const Json& room : SlotShortfall().value("rooms", Json::array())) unseen.insert(room.get<std::string>());
+    return unseen;
+}
+
+std::set<std::string> Errands::RoomsOfGiversWorthTalkingTo() const {
     std::set<std::string> givers;
     const Ref<QuestManager> quests = QuestManager::instance();
     for (const auto& [room, names] : _givers) {
         const bool worth = quests && std::ranges::any_of(names, [&](const std::string& name) {
                                return !_leftAlone.contains(name) && WorthTalkingTo(quests->GetQuestItemByName(name));
                            });
-        if (worth && !_unreachable.contains(room)) givers.insert(room);
+        if (worth) givers.insert(room);
     }
-    if (!givers.empty()) return givers;
+    return givers;
+}
+
+std::set<std::string> Errands::ShopsWithSomethingToBuy() const {
     const Ref<Player> one = PlayerInSlot(0);
     std::set<std::string> shops;
     for (const auto& [room, stock] : _shops) {
         const auto left = _leftWithMoney.find(room);
         const bool richerSince =
             left == _leftWithMoney.end() || (one && MoneyOf(one->PlayerCharacter()) > left->second);
-        if (NextBuy(stock) && richerSince && !_unreachable.contains(room)) shops.insert(room);
+        if (NextBuy(stock) && richerSince) shops.insert(room);
     }
-    if (!shops.empty()) return shops;
+    return shops;
+}
+
+std::set<std::string> Errands::RoomsNotEntered() const {
     std::set<std::string> unvisited;
     for (const std::string& room : RoomsOfTheCity()) {
-        if (!_entered.contains(room) && !_unreachable.contains(room)) unvisited.insert(room);
+        if (!_entered.contains(room)) unvisited.insert(room);
     }
-    if (!unvisited.empty() || !one) return unvisited;
+    return unvisited;
+}
+
+std::set<std::string> Errands::RoundTheCity() const {
     // What is left costs more than player one has, or is a kind of foe that nobody has recruited yet: on round the
     // city, fighting what is on the way for the money and for a foe of that kind to beg, for a while.
+    const PlayerCharacters shopper = PlayerInSlot(0)->PlayerCharacter();
     const bool more = std::ranges::any_of(_shops, [&](const auto& shop) {
         return std::ranges::any_of(shop.second, [&](const Ref<Data_Item>& item) {
-            return Wanted(one->PlayerCharacter(), item) &&
-                   static_cast<float>(item->ItemPrice()) > MoneyOf(one->PlayerCharacter());
+            return Wanted(shopper, item) && static_cast<float>(item->ItemPrice()) > MoneyOf(shopper);
         });
     });
     const bool recruitsLacking = !SlotShortfall().value("recruits", Json::array()).empty();
     // A kind that nobody has recruited yet is looked for where it comes in, for a while.
     if (recruitsLacking && _framesWaitedForRecruits < kMostFramesWaitingForRecruits) {
-        std::set<std::string> bringing = RoomsBringingRecruits();
-        std::erase_if(bringing, [&](const std::string& room) { return _unreachable.contains(room); });
+        const std::set<std::string> bringing = Reachable(RoomsBringingRecruits());
         if (!bringing.empty()) return bringing;
     }
     if ((!more && !recruitsLacking) || _roomsWalked > kMostRoomsWalked) return {};
     std::set<std::string> elsewhere;
     for (const std::string& room : RoomsOfTheCity()) {
-        if (room != _room && !_unreachable.contains(room) && !Contains(room, "Boss")) elsewhere.insert(room);
+        if (room != _room && !Contains(room, "Boss")) elsewhere.insert(room);
     }
-    return elsewhere;
+    return Reachable(std::move(elsewhere));
 }
 
 Ref<Data_QuestItem> Errands::BoughtFor(const Ref<Data_Item>& item) const {

@@ -95,6 +95,17 @@ private:
     std::optional<Counter> CounterToUse(const std::string& scene) const;
     /// The rooms of the city whose waves, as the acts now stand, bring in a kind that the slot has no recruit of.
     std::set<std::string> RoomsBringingRecruits() const;
+    /// Those of the rooms that the walk has not given up on.
+    std::set<std::string> Reachable(std::set<std::string> rooms) const;
+    /// The goals of the errands, in the order in which they are gone for.
+    static std::set<std::string> RoomsNeverSeen();
+    std::set<std::string> RoomsOfGiversWorthTalkingTo() const;
+    /// Those with something that player one would buy, and has more money for than when it last left the shop.
+    std::set<std::string> ShopsWithSomethingToBuy() const;
+    std::set<std::string> RoomsNotEntered() const;
+    /// With player one in the game: any room of the city but this one and the bosses', while something is left that
+    /// the money of a round may buy or a round may recruit, and the walk has not gone on too long.
+    std::set<std::string> RoundTheCity() const;
     /// Walks player one to that place; holds the button once something of that kind has it in reach.
     void GoUpTo(const Vec3& there, TVX::InteractEntityType type);
     /// Counts the frames for which player one, at `here`, has not moved.
