@@ -520,17 +520,12 @@ private:
     }
 
     void FightOrTravel(const std::string& scene) {
-        // The first player still standing leads: with player one down, the partner fights on alone.
-        const auto standing =
-            std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
-        if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+        ChooseTheLead();
         // The story is played as without the errands, which only note the shops and what lies about on the way.
         if (_settings.complete) _errands.Look(scene);
-        if (Recruiting()) {
-            if (_errands.RecruitInReach(_lead)) {
-                StopWalking();
-                return _errands.Recruit(_lead);
-            }
+        if (Recruiting() && _errands.RecruitInReach(_lead)) {
+            StopWalking();
+            return _errands.Recruit(_lead);
         }
         // In the gym, the drills: sparring with the foes while the parries lack, then the throws and the knockout in
         // the empty gym. Its foes are fought wherever they stand, for nothing else is done there until they fall.
@@ -540,6 +535,21 @@ private:
             StopWalking();
             return _knacks.Practise();
         }
+        if (Fight(scene, sparring) || TakeUpWanted()) return;
+        if (_errandsPhase) return RunErrands(scene);
+        WalkTowards(StoryGoals(scene));
+    }
+
+    /// The first player still standing leads: with player one down, the partner fights on alone.
+    void ChooseTheLead() {
+        const auto standing =
+            std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
+        if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+    }
+
+    /// Fights the lead's foe where it is one to fight, and true while it does: in an arena, one kept to beg, one in
+    /// the gym's drills, or one near in the street that the players cannot slip past through the door.
+    bool Fight(const std::string& scene, bool sparring) {
         const bool practising = _errandsPhase && scene == Knacks::kGym && _knacks.Wanted();
         const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
@@ -548,32 +558,35 @@ private:
         const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights();
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
-        if (foe && self &&
-            (ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
-            // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised
-            // guard before the blow that it waits for.
-            StopWalking();
-            // A sparring foe loses nothing, and that is no standoff. A standoff is broken with hands that have let go
-            // of whatever the fight held, such as a guard that would keep the lead standing where it is.
-            if (!sparring && WatchFight(*self, foe)) {
-                _travel.Interrupt();
-                return BreakTheStandoff(*self, *foe);
-            }
-            for (FightingBot& fighter : _fighters) fighter.Step();
-            return;
+        if (!foe || !self ||
+            !(ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance))))
+            return false;
+        // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised guard
+        // before the blow that it waits for.
+        StopWalking();
+        // A sparring foe loses nothing, and that is no standoff. A standoff is broken with hands that have let go of
+        // whatever the fight held, such as a guard that would keep the lead standing where it is.
+        if (!sparring && WatchFight(*self, foe)) {
+            _travel.Interrupt();
+            BreakTheStandoff(*self, *foe);
+            return true;
         }
-        if (TakeUpWanted()) return;
-        if (_errandsPhase) return RunErrands(scene);
+        for (FightingBot& fighter : _fighters) fighter.Step();
+        return true;
+    }
+
+    /// The rooms that the story sends the players to next, as the map marks them.
+    std::set<std::string> StoryGoals(const std::string& scene) const {
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {
             // With every act done and nothing left on the map, what is left is the bell and the credits after it,
             // up from where the story ended.
-            goals = {_travel.KnowsWayTo("Credits") ? std::string("Credits") : WhereTheStoryEnded()};
-        } else if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1) {
-            goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+            return {_travel.KnowsWayTo("Credits") ? std::string("Credits") : WhereTheStoryEnded()};
         }
-        WalkTowards(std::move(goals));
+        if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1)
+            goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+        return goals;
     }
 
     /// A weapon that the players want lies in the room: with no fight about, they take it up before they walk on.
