@@ -26,6 +26,8 @@ public:
     void InEachLanguageAndShape(const std::function<void(const std::string& suffix)>& shoot);
     /// Calls `shoot` in each language, with the language's name, then goes back to the default language.
     void InEachLanguage(const std::function<void(const std::string& language)>& shoot);
+    /// Saves the screen in each language at each shape, as `name` followed by the suffix of each.
+    void ShootEverywhere(std::string_view name);
     /// Saves the screen at each shape, as `name` followed by the shape, such as "-1440x1080".
     void ShootInEachShape(std::string_view name);
 
