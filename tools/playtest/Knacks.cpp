@@ -49,12 +49,6 @@ constexpr int kMostFramesOfAVisit = 12 * kFramesPerMinute;
 /// Beside the partner, for the blows.
 constexpr float kBlowDistance = 1.1f;
 
-AchievementList AwardOf(int drill) {
-    constexpr std::array kAwards{AchievementList::BoomerangCatch, AchievementList::DodgeballCatch,
-                                 AchievementList::FriendlyKnockout};
-    return kAwards.at(static_cast<size_t>(drill));
-}
-
 bool FoesStand() {
     return std::ranges::any_of(Enemies(), [](const Ref<CombatEntity>& foe) {
         return foe && foe->IsActiveAndEnabled() && !foe->IsDead && foe->Stamina() > 0;
@@ -70,18 +64,24 @@ Ref<PickupObject> Find(enumWeapon kind) {
     return nullptr;
 }
 
-enumWeapon ThingOf(int drill) {
-    return drill == 0 ? enumWeapon::Boomerang : enumWeapon::Dodgeball;
-}
-
 float SignOf(float value) {
     return value < 0 ? -1.0f : 1.0f;
 }
 
 } // namespace
 
+AchievementList Knacks::AwardOf(Drill drill) {
+    constexpr std::array kAwards{AchievementList::BoomerangCatch, AchievementList::DodgeballCatch,
+                                 AchievementList::FriendlyKnockout};
+    return kAwards.at(static_cast<size_t>(drill));
+}
+
+enumWeapon Knacks::ThingOf(Drill drill) {
+    return drill == Drill::Boomerang ? enumWeapon::Boomerang : enumWeapon::Dodgeball;
+}
+
 bool Knacks::Left(Drill drill) const {
-    if (_gaveUp.at(static_cast<size_t>(drill)) || !AwardLacking(AwardOf(static_cast<int>(drill)))) return false;
+    if (_gaveUp.at(static_cast<size_t>(drill)) || !AwardLacking(AwardOf(drill))) return false;
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     switch (drill) {
         case Drill::Boomerang: return true;
@@ -139,7 +139,7 @@ bool Knacks::Sparring(const std::string& scene) {
 bool Knacks::PractisingHere(const std::string& scene) const {
     if (scene != kGym || FoesStand() || !PlayerInSlot(0)) return false;
     const Drill next = Next();
-    const bool thingLies = next == Drill::Knockout || Find(ThingOf(static_cast<int>(next)));
+    const bool thingLies = next == Drill::Knockout || Find(ThingOf(next));
     return next != Drill::Count && thingLies && (next == Drill::Boomerang || PlayerInSlot(1));
 }
 
@@ -156,9 +156,9 @@ bool Knacks::ComingBackLater(const std::string& scene) const {
 }
 
 void Knacks::GiveUp(Drill drill, const char* why) {
-    Log::Info("campaign: {}; the drill for {} is given up", why, EnumName(AwardOf(static_cast<int>(drill))));
+    Log::Info("campaign: {}; the drill for {} is given up", why, EnumName(AwardOf(drill)));
     _gaveUp.at(static_cast<size_t>(drill)) = true;
-    _givenUp.push_back(EnumName(AwardOf(static_cast<int>(drill))));
+    _givenUp.push_back(EnumName(AwardOf(drill)));
 }
 
 void Knacks::NextTry(Drill drill) {
@@ -223,7 +223,7 @@ void Knacks::ThrowAndCatch(Drill drill) {
     const int catcher = 0;
     const Ref<Player> throwing = PlayerInSlot(thrower);
     if (!throwing || !PlayerInSlot(catcher)) return;
-    _thing = Find(ThingOf(static_cast<int>(drill)));
+    _thing = Find(ThingOf(drill));
     if (!_thing) return NextTry(drill);
     if (++_stepFrames > kFramesOfAStep && _step != Step::Catch) return NextTry(drill);
     VirtualPad& throwPad = _game.Pad(thrower);
@@ -289,7 +289,7 @@ void Knacks::Catch(Drill drill, int catcher) {
         _stepFrames = 0;
         _guardRaised = false;
         // A catch that the award does not count, such as of one's own dodgeball, is tried again.
-        if (AwardLacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
+        if (AwardLacking(AwardOf(drill))) NextTry(drill);
         return;
     }
     const Vec3 apart = _thing->GetObject().Position() - catching->Position();
