@@ -196,6 +196,14 @@ Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings)
     return game.RunInNewProcess(mode);
 }
 
+/// What the report of a run's last process says of where the run ended and of the slot it left.
+Json WhereItEnded(const Json& last) {
+    Json ended = Json::object();
+    for (const char* key : {"state_hash", "acts", "stopped_at", "why", "completion", "achievements", "missing"})
+        ended[key] = last.value(key, Json());
+    return ended;
+}
+
 /// The errands played by each character in turn, player one's first, each in a process of its own from the save; then,
 /// for the awards that only two players win, by player one's character and a partner with friendly fire on. The last
 /// one's report says what the slot still lacks.
@@ -250,14 +258,8 @@ void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
                         {"endings", endings},
                         {"phases", phases},
                         {"game_seconds", seconds},
-                        {"state_hash", last["state_hash"]},
-                        {"acts", last["acts"]},
-                        {"stopped_at", last["stopped_at"]},
-                        {"why", last["why"]},
-                        {"completion", last["completion"]},
-                        {"achievements", last["achievements"]},
-                        {"missing", last["missing"]},
                         {"errands", {{"bought", bought}, {"recruited", recruited}}}});
+    game.report.update(WhereItEnded(last));
 }
 
 void RunActByAct(Playtest& game, const CampaignSettings& settings) {
@@ -296,14 +298,8 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
-                        {"state_hash", last["state_hash"]},
-                        {"acts", last["acts"]},
-                        {"processes", processes},
-                        {"stopped_at", last["stopped_at"]},
-                        {"why", last["why"]},
-                        {"completion", last["completion"]},
-                        {"achievements", last["achievements"]},
-                        {"missing", last["missing"]}});
+                        {"processes", processes}});
+    game.report.update(WhereItEnded(last));
 }
 
 /// One run of the campaign in this process: each frame it first sees whether the run is over, then works the pads
