@@ -14,29 +14,6 @@ class BossBaseEntity;
 
 namespace playtest {
 
-/// The continue prompt that the last player's defeat opens is up.
-bool ContinuePromptOpen();
-
-/// A store's screen or a stall's is open.
-bool StoreOpen();
-
-/// What holds the game still: the mode, the loader and whichever screens and overlays are up.
-std::string DescribeStandstill();
-
-/// Fails the run when the game stands still for long: stopped time or an unending load.
-class StallWatch {
-public:
-    static constexpr float kStallSeconds = 30;
-
-    /// True in the frame in which the stall is reported.
-    bool Step(Playtest& game);
-    /// Time has stood still, or a load has gone on, for that long.
-    bool StillFor(float seconds) const { return _stillFrames >= RoundToInt(seconds * kFramesPerSecond); }
-
-private:
-    int _stillFrames = 0;
-};
-
 /// What a run saw of a boss fight, across restarts.
 struct BossWatch {
     std::set<std::string> entered;
@@ -92,13 +69,14 @@ public:
     const BossWatch& Seen() const { return _watch; }
 
 private:
+    /// That player's dodge, or else its fighting bot.
+    void StepPlayer(size_t player);
+
     Playtest& _game;
     int _players;
     std::vector<FightingBot> _bots;
     std::vector<BossDodge> _dodges;
     std::vector<bool> _dodging;
-
-    void StepPlayer(size_t player);
     BossWatch _watch;
     bool _promptWasOpen = false;
 };

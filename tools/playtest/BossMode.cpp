@@ -16,6 +16,7 @@
 #include "game/player/PlayerManager.h"
 #include "playtest/BossBot.h"
 #include "playtest/BossFights.h"
+#include "playtest/StallWatch.h"
 
 namespace playtest {
 namespace {
@@ -137,7 +138,7 @@ void RunBoss(Playtest& game, const BossSettings& settings) {
                         {"defeated", watch.defeated},
                         {"phases", watch.phases},
                         {"restarts", watch.restarts},
-                        {"game_seconds", frame / kFramesPerSecond},
+                        {"game_seconds", static_cast<float>(frame) / kFramesPerSecond},
                         {"left_for", leftFor},
                         {"states_never_entered", neverEntered}});
 }

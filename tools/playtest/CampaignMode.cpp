@@ -11,29 +11,14 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/RectTransform.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/PlayerCharacters.h"
 #include "game/core/fsm/Fsm.h"
-#include "game/core/scenes/SceneLoader.h"
-#include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
-#include "game/hud/UI_ItemPickup.h"
-#include "game/hud/UI_PortraitDialogSystem.h"
-#include "game/menus/UI_Confirm.h"
-#include "game/menus/UI_InputSelectable.h"
-#include "game/menus/UI_InputSystem.h"
-#include "game/menus/UI_MenuScreen.h"
-#include "game/menus/UI_ScreenManager.h"
-#include "game/menus/UI_TutorialSlideIn.h"
-#include "game/menus/screens/UI_ScreenCharacterSelect.h"
-#include "game/menus/screens/UI_ScreenGameSelect.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/persistence/items/Data_WeaponItem.h"
@@ -43,7 +28,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerManager.h"
-#include "game/player/RoomSwitch.h"
 #include "playtest/BossBot.h"
 #include "playtest/Completion.h"
 #include "playtest/Errands.h"
@@ -52,6 +36,7 @@
 #include "playtest/FrontEnd.h"
 #include "playtest/Knacks.h"
 #include "playtest/Situation.h"
+#include "playtest/StallWatch.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {
@@ -102,10 +87,9 @@ bool BonusBossBeaten() {
 
 /// Once a second, for --verbose: what holds the game, what the bot sees and where the players are.
 void Trace(const std::string& scene, int frame, const TravelBot& travel, const FightingBot& fighter) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
     std::string where;
     for (int player = 0; player < 2; ++player) {
-        const Ref<Player> one = players ? players->Players().at(player) : nullptr;
+        const Ref<Player> one = PlayerInSlot(player);
         const Ref<PlayerAttributes> levels = PlayerAttributes::Instance();
         if (one)
             where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
@@ -157,9 +141,7 @@ struct Journey {
 bool IsFishWanted(const PickupObject& thing) {
     const auto* weapon = dynamic_cast<const Weapon*>(&thing);
     const Ref<Data_WeaponItem> data = weapon ? weapon->GetWeaponData() : nullptr;
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return data && data->enumWeapon == enumWeapon::Fish && tracker &&
-           tracker->GetAchievementPercentComplete(AchievementList::FishFinisher) < 1;
+    return data && data->enumWeapon == enumWeapon::Fish && AwardLacking(AchievementList::FishFinisher);
 }
 
 /// FNV-1a over the slot as the save keeps it, the flags, the scene, the players' fighters, and the scene's own state:
@@ -212,6 +194,14 @@ Json PlayActInNewProcess(const Playtest& game, const CampaignSettings& settings)
     if (!settings.character.empty()) mode += fmt::format(" --character '{}'", settings.character);
     if (!settings.until.empty()) mode += fmt::format(" --until '{}'", settings.until);
     return game.RunInNewProcess(mode);
+}
+
+/// What the report of a run's last process says of where the run ended and of the slot it left.
+Json WhereItEnded(const Json& last) {
+    Json ended = Json::object();
+    for (const char* key : {"state_hash", "acts", "stopped_at", "why", "completion", "achievements", "missing"})
+        ended[key] = last.value(key, Json());
+    return ended;
 }
 
 /// The errands played by each character in turn, player one's first, each in a process of its own from the save; then,
@@ -268,14 +258,8 @@ void RunErrandsAsEveryone(Playtest& game, const CampaignSettings& settings) {
                         {"endings", endings},
                         {"phases", phases},
                         {"game_seconds", seconds},
-                        {"state_hash", last["state_hash"]},
-                        {"acts", last["acts"]},
-                        {"stopped_at", last["stopped_at"]},
-                        {"why", last["why"]},
-                        {"completion", last["completion"]},
-                        {"achievements", last["achievements"]},
-                        {"missing", last["missing"]},
                         {"errands", {{"bought", bought}, {"recruited", recruited}}}});
+    game.report.update(WhereItEnded(last));
 }
 
 void RunActByAct(Playtest& game, const CampaignSettings& settings) {
@@ -314,14 +298,8 @@ void RunActByAct(Playtest& game, const CampaignSettings& settings) {
                         {"bosses", journey.bosses},
                         {"scenes", journey.scenes},
                         {"game_seconds", static_cast<float>(journey.frames) / kFramesPerSecond},
-                        {"state_hash", last["state_hash"]},
-                        {"acts", last["acts"]},
-                        {"processes", processes},
-                        {"stopped_at", last["stopped_at"]},
-                        {"why", last["why"]},
-                        {"completion", last["completion"]},
-                        {"achievements", last["achievements"]},
-                        {"missing", last["missing"]}});
+                        {"processes", processes}});
+    game.report.update(WhereItEnded(last));
 }
 
 /// One run of the campaign in this process: each frame it first sees whether the run is over, then works the pads
@@ -422,34 +400,52 @@ private:
         _travel.Avoid({"Credits"});
     }
 
+    /// Looks at where the run has come to before the frame's input, and says whether it is over.
     bool IsOver(const std::string& scene) {
+        const bool entered = NoteEntry(scene);
+        NoteNewGamePlus();
+        if (CreditsEndTheRun(scene) || _errandsDone) return true;
+        if (entered) _lastProgress = _journey.frames;
+        NoteGameStarted(scene);
+        return MustStop(scene);
+    }
+
+    /// True for a room other than the last, which the journey notes, with the ending that the credits give.
+    bool NoteEntry(const std::string& scene) {
         // The credits count from their first frame: the run may end there.
         const bool entered =
             (scene == "Credits" || (Settled() && scene.starts_with("World_"))) && _journey.Enter(scene);
         if (entered && scene == "Credits") _journey.endings.push_back(BonusBossBeaten() ? "bonus" : "final");
-        // New game plus, once started, is looked at in its first room. Its story starts again, and with it the
-        // doors that the story keeps shut: what the bot saw of the city in the last game no longer holds.
+        return entered;
+    }
+
+    /// New game plus, once started, is looked at in its first room. Its story starts again, and with it the doors that
+    /// the story keeps shut: what the bot saw of the city in the last game no longer holds.
+    void NoteNewGamePlus() {
         const Ref<PersistentData> slot = PersistentData::InstanceNoReload();
-        if (_frontEnd.SlotBeforeNewGamePlus() && !_game.report.contains("new_game_plus") && InPlay() && slot) {
-            _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
-                                             {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
-            _travel.ForgetTheCity();
-        }
-        // The run is over at the credits, unless it plays on: to the bonus ending, or into new game plus and through
-        // it.
+        if (!_frontEnd.SlotBeforeNewGamePlus() || _game.report.contains("new_game_plus") || !InPlay() || !slot) return;
+        _game.report["new_game_plus"] = {{"before", *_frontEnd.SlotBeforeNewGamePlus()},
+                                         {"after", SlotSnapshot(static_cast<const SlotData&>(*slot), PlayerOne())}};
+        _travel.ForgetTheCity();
+    }
+
+    /// The run is over at the credits, unless it plays on: to the bonus ending, into new game plus and through it, or,
+    /// for the slot's completion, back into the slot for what the story left.
+    bool CreditsEndTheRun(const std::string& scene) {
         const bool last = _settings.bonus ? BonusBossBeaten()
                                           : !_settings.newGamePlus || _frontEnd.SlotBeforeNewGamePlus().has_value();
         // The last credits are played out to the title, so that the save holds the finished game.
         if (scene == "Credits" && last) _lastCredits = true;
-        if (_lastCredits && scene == "MainMenu") {
-            _journey.credits = true;
-            if (!_settings.complete) return true;
-            // Back into the slot, for what the story left.
-            _lastCredits = false;
-            BeginErrands();
-        }
-        if (_errandsDone) return true;
-        if (entered) _lastProgress = _journey.frames;
+        if (!_lastCredits || scene != "MainMenu") return false;
+        _journey.credits = true;
+        if (!_settings.complete) return true;
+        _lastCredits = false;
+        BeginErrands();
+        return false;
+    }
+
+    /// A game that the players started from the front end has begun: each has its characters, restarts and bosses.
+    void NoteGameStarted(const std::string& scene) {
         if (scene == "MainMenu") _playing = false;
         if (InPlay() && !_playing) {
             _playing = true;
@@ -469,6 +465,10 @@ private:
                 BeginErrands();
             }
         }
+    }
+
+    /// The run has got where it was sent, or to the end of one act, or can get no further.
+    bool MustStop(const std::string& scene) {
         if (!_settings.until.empty() && scene == _settings.until && InPlay())
             return Stop("reached the scene it was sent to");
         // One act a process: it ends once the act's boss is beaten and the players have walked on to another room,
@@ -509,25 +509,19 @@ private:
 
     /// A player who went down while the partner played on comes back by a press of the button in a later room.
     void Rejoin() {
-        const Ref<PlayerManager> players = PlayerManager::FindInstance();
         if (++_rejoinFrames % kFramesBetweenRejoinPresses != 0) return;
         for (int player = 0; player < _settings.players; ++player) {
-            if (!players->Players().at(player)) _game.Pad(player).Press("QuickAttack");
+            if (!PlayerInSlot(player)) _game.Pad(player).Press("QuickAttack");
         }
     }
 
     void FightOrTravel(const std::string& scene) {
-        // The first player still standing leads: with player one down, the partner fights on alone.
-        const auto standing =
-            std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
-        if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+        ChooseTheLead();
         // The story is played as without the errands, which only note the shops and what lies about on the way.
         if (_settings.complete) _errands.Look(scene);
-        if (Recruiting()) {
-            if (_errands.RecruitInReach(_lead)) {
-                StopWalking();
-                return _errands.Recruit(_lead);
-            }
+        if (Recruiting() && _errands.RecruitInReach(_lead)) {
+            StopWalking();
+            return _errands.Recruit(_lead);
         }
         // In the gym, the drills: sparring with the foes while the parries lack, then the throws and the knockout in
         // the empty gym. Its foes are fought wherever they stand, for nothing else is done there until they fall.
@@ -537,6 +531,21 @@ private:
             StopWalking();
             return _knacks.Practise();
         }
+        if (Fight(scene, sparring) || TakeUpWanted()) return;
+        if (_errandsPhase) return RunErrands(scene);
+        WalkTowards(StoryGoals(scene));
+    }
+
+    /// The first player still standing leads: with player one down, the partner fights on alone.
+    void ChooseTheLead() {
+        const auto standing =
+            std::ranges::find_if(_fighters, [](const FightingBot& fighter) { return fighter.Self() != nullptr; });
+        if (standing != _fighters.end()) _lead = static_cast<int>(standing - _fighters.begin());
+    }
+
+    /// Fights the lead's foe where it is one to fight, and true while it does: in an arena, one kept to beg, one in
+    /// the gym's drills, or one near in the street that the players cannot slip past through the door.
+    bool Fight(const std::string& scene, bool sparring) {
         const bool practising = _errandsPhase && scene == Knacks::kGym && _knacks.Wanted();
         const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
@@ -545,32 +554,35 @@ private:
         const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights();
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
-        if (foe && self &&
-            (ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance)))) {
-            // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised
-            // guard before the blow that it waits for.
-            StopWalking();
-            // A sparring foe loses nothing, and that is no standoff. A standoff is broken with hands that have let go
-            // of whatever the fight held, such as a guard that would keep the lead standing where it is.
-            if (!sparring && WatchFight(*self, foe)) {
-                _travel.Interrupt();
-                return BreakTheStandoff(*self, *foe);
-            }
-            for (FightingBot& fighter : _fighters) fighter.Step();
-            return;
+        if (!foe || !self ||
+            !(ScreenLock::Instance() || keeping || practising || (near && !_travel.NearDoor(kSlipThroughDistance))))
+            return false;
+        // Only a walk is broken off: letting go of every button at each step of the fight would drop a raised guard
+        // before the blow that it waits for.
+        StopWalking();
+        // A sparring foe loses nothing, and that is no standoff. A standoff is broken with hands that have let go of
+        // whatever the fight held, such as a guard that would keep the lead standing where it is.
+        if (!sparring && WatchFight(*self, foe)) {
+            _travel.Interrupt();
+            BreakTheStandoff(*self, *foe);
+            return true;
         }
-        if (TakeUpWanted()) return;
-        if (_errandsPhase) return RunErrands(scene);
+        for (FightingBot& fighter : _fighters) fighter.Step();
+        return true;
+    }
+
+    /// The rooms that the story sends the players to next, as the map marks them.
+    std::set<std::string> StoryGoals(const std::string& scene) const {
         // The map catches up with a beaten boss at the next room; until then its room is behind them.
         std::set<std::string> goals = MarkedRooms();
         if (goals.empty() && ActsComplete() >= kActs) {
             // With every act done and nothing left on the map, what is left is the bell and the credits after it,
             // up from where the story ended.
-            goals = {_travel.KnowsWayTo("Credits") ? std::string("Credits") : WhereTheStoryEnded()};
-        } else if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1) {
-            goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+            return {_travel.KnowsWayTo("Credits") ? std::string("Credits") : WhereTheStoryEnded()};
         }
-        WalkTowards(std::move(goals));
+        if (goals.erase(scene) && goals.empty() && _journey.scenes.size() > 1)
+            goals.insert(_journey.scenes[_journey.scenes.size() - 2].get<std::string>());
+        return goals;
     }
 
     /// A weapon that the players want lies in the room: with no fight about, they take it up before they walk on.
@@ -612,7 +624,7 @@ private:
             return _errands.Shop(scene);
         }
         if (_errands.TalkingHere()) {
-            if (_walkedFrame == _journey.frames - 1) _travel.Interrupt();
+            StopWalking();
             return _errands.Talk();
         }
         if (_errands.MischiefHere(scene)) {
@@ -724,22 +736,6 @@ private:
         if (!fought) _bossBot.reset();
     }
 
-    Playtest& _game;
-    const CampaignSettings& _settings;
-    FrontEnd _frontEnd;
-    TravelBot _travel;
-    std::vector<FightingBot> _fighters;
-    /// The player whose fighter leads the fight and the walk.
-    int _lead = 0;
-    std::unique_ptr<BossBot> _bossBot;
-    Errands _errands{_game};
-    Knacks _knacks{_game, _settings.players};
-    std::vector<EnemyClassType> _kindsToRecruit;
-    /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
-    bool _errandsPhase = false;
-    bool _errandsDone = false;
-    /// The slot had seen both endings when play began.
-    bool _storyOverAtStart = false;
     /// Takes the run's pictures: the first a second after a room comes up, when its fade has cleared, then one every
     /// five seconds. Each is named by its game time and room, so that the folder lists them in the order played.
     void Shoot() {
@@ -758,6 +754,22 @@ private:
         Rendering::Capture().SavePng(std::filesystem::absolute(file));
     }
 
+    Playtest& _game;
+    const CampaignSettings& _settings;
+    FrontEnd _frontEnd;
+    TravelBot _travel;
+    std::vector<FightingBot> _fighters;
+    /// The player whose fighter leads the fight and the walk.
+    int _lead = 0;
+    std::unique_ptr<BossBot> _bossBot;
+    Errands _errands{_game};
+    Knacks _knacks{_game, _settings.players};
+    std::vector<EnemyClassType> _kindsToRecruit;
+    /// The story is over and the bot plays on for what is left; done once nothing is left that it can do.
+    bool _errandsPhase = false;
+    bool _errandsDone = false;
+    /// The slot had seen both endings when play began.
+    bool _storyOverAtStart = false;
     StallWatch _stalls;
     Journey _journey;
     std::string _shotScene;

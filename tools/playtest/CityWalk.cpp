@@ -26,6 +26,7 @@
 #include "playtest/FightingBot.h"
 #include "playtest/FrontEnd.h"
 #include "playtest/Situation.h"
+#include "playtest/StallWatch.h"
 #include "playtest/TravelBot.h"
 
 namespace playtest {
@@ -73,8 +74,7 @@ Ref<Player> Lead() {
 }
 
 int LeadSlot() {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return players && !players->Players().at(0) && players->Players().at(1) ? 1 : 0;
+    return !PlayerInSlot(0) && PlayerInSlot(1) ? 1 : 0;
 }
 
 /// The door at whose arrival point the lead player stands.
@@ -224,10 +224,9 @@ private:
 
     /// Once a second, for --verbose: where the players are and what the walk makes for.
     void Trace() const {
-        const Ref<PlayerManager> players = PlayerManager::FindInstance();
         std::string where;
-        for (int player = 0; players && player < _settings.players; ++player) {
-            if (const Ref<Player> one = players->Players().at(player))
+        for (int player = 0; player < _settings.players; ++player) {
+            if (const Ref<Player> one = PlayerInSlot(player))
                 where += fmt::format(", player {} at {:.2f}, {:.2f}, {:.2f} in {}{}{}", player + 1, one->Position().x,
                                      one->Position().y, one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "",
                                      one->PickupObject() ? " carrying " + one->PickupObject()->GetObject().Name() : "",

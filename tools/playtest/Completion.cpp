@@ -112,6 +112,11 @@ std::vector<EnemyClassType> KindsNotRecruited() {
     return missing;
 }
 
+bool AwardLacking(AchievementList award) {
+    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
+    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
+}
+
 int SlotCompletionPercent() {
     const Ref<Data_FileSelect> data = CompletionData();
     if (!data || !PersistentData::InstanceNoReload()) return 0;

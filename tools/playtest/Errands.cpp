@@ -19,7 +19,6 @@
 #include "game/menus/UI_Confirm.h"
 #include "game/menus/UI_ScreenManager.h"
 #include "game/menus/screens/Data_FileSelect.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/flags/ActTracker.h"
 #include "game/persistence/flags/EventManager.h"
 #include "game/persistence/flags/TVX_Event.h"
@@ -44,7 +43,6 @@
 #include "game/phone/UI_StoreScreenOpener.h"
 #include "game/phone/UI_StoreScreenV2.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
 #include "game/player/states/PlayerLocomotionStates.h"
 #include "game/world/InteractEntity_LightDrop.h"
 #include "game/world/InteractEntity_QuestNPC.h"
@@ -81,7 +79,8 @@ constexpr float kInFrontOfAStall = -0.45f;
 /// Near enough to the spot in front of it: a player who walks on towards the very spot may leave its reach.
 constexpr float kAtTheCounter = 0.6f;
 constexpr int kFramesToSettle = 10;
-constexpr float kSlowDown = 1;
+/// Nearer than this, a walk to a place is there.
+constexpr float kOnTheSpot = 0.05f;
 constexpr float kAtAWalk = 0.5f;
 /// Near enough to a begging foe to take hold of it, and the frames that it tries before it lets the foe be.
 constexpr float kHoldReach = 0.9f;
@@ -108,18 +107,8 @@ constexpr int kFramesOfATalkingTry = 8 * 60;
 constexpr int kFramesBeforeSteppingOut = 5 * 60;
 constexpr int kFramesToTalk = 5 * kFramesOfATalkingTry;
 
-bool AwardLacking(AchievementList award) {
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
-}
-
 bool DetentionAwardsLacking() {
     return AwardLacking(AchievementList::DetentionNpcHit) || AwardLacking(AchievementList::DetentionGameOver);
-}
-
-Ref<Player> PlayerNumber(int player) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return players ? players->Players().at(static_cast<size_t>(player)) : nullptr;
 }
 
 float MoneyOf(PlayerCharacters character) {
@@ -265,6 +254,27 @@ bool StallScreenOpen() {
     return stall && stall->IsShowing();
 }
 
+/// What the rows of a shop's screen offer, from the top; none for an empty row.
+template <class Rows>
+std::vector<Ref<Data_Item>> ItemsOf(const Rows& rows) {
+    std::vector<Ref<Data_Item>> items;
+    for (const auto& row : rows) items.push_back(row ? row->Item() : nullptr);
+    return items;
+}
+
+/// The first row that offers it, or the end of the list.
+template <class Rows>
+std::ptrdiff_t RowOf(const Rows& rows, const Ref<Data_Item>& item) {
+    return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
+}
+
+/// The tilt that takes the cursor a row on from the row `from` towards the one that offers `item`: down the list is
+/// down the stick.
+template <class Rows>
+Vec2 TiltTowards(const Rows& rows, const Ref<Data_Item>& item, std::ptrdiff_t from) {
+    return {0, RowOf(rows, item) > from ? -1.0f : 1.0f};
+}
+
 /// The quest's own flag has fired: it is finished for good.
 bool Finished(const Data_QuestItem& quest) {
     const Ref<Data_FileSelect> data = Assets::Load<Data_FileSelect>("menus/FileSelectData");
@@ -323,64 +333,83 @@ void Errands::GiveUpOn(const std::set<std::string>& rooms) {
 }
 
 std::set<std::string> Errands::Goals() const {
-    // First the rooms that the slot has never seen, which count themselves; then the shops that have something to
-    // sell; then, to find more shops, every room that this visit has not been in.
-    const Json missing = SlotShortfall();
+    // First the rooms that the slot has never seen, which count themselves; then detention while its awards lack,
+    // the rooms where something lies to take, the quest givers with something to say and the shops with something
+    // to sell; then, to find more shops, every room that this visit has not been in; last, a round of the city.
+    std::set<std::string> goals = Reachable(RoomsNeverSeen());
+    if (goals.empty() && DetentionAwardsLacking()) goals = Reachable({kDetention});
+    if (goals.empty()) goals = Reachable(_thingsLie);
+    if (goals.empty()) goals = Reachable(RoomsOfGiversWorthTalkingTo());
+    if (goals.empty()) goals = Reachable(ShopsWithSomethingToBuy());
+    if (goals.empty()) goals = Reachable(RoomsNotEntered());
+    if (goals.empty() && PlayerInSlot(0)) goals = RoundTheCity();
+    return goals;
+}
+
+std::set<std::string> Errands::Reachable(std::set<std::string> rooms) const {
+    std::erase_if(rooms, [&](const std::string& room) { return _unreachable.contains(room); });
+    return rooms;
+}
+
+std::set<std::string> Errands::RoomsNeverSeen() {
     std::set<std::string> unseen;
-    for (const Json& room : missing.value("rooms", Json::array())) {
-        if (!_unreachable.contains(room.get<std::string>())) unseen.insert(room.get<std::string>());
-    }
-    if (!unseen.empty()) return unseen;
-    if (DetentionAwardsLacking() && !_unreachable.contains(kDetention)) return {kDetention};
-    std::set<std::string> lying;
-    for (const std::string& room : _thingsLie) {
-        if (!_unreachable.contains(room)) lying.insert(room);
-    }
-    if (!lying.empty()) return lying;
+    for (const Json& room : SlotShortfall().value("rooms", Json::array())) unseen.insert(room.get<std::string>());
+    return unseen;
+}
+
+std::set<std::string> Errands::RoomsOfGiversWorthTalkingTo() const {
     std::set<std::string> givers;
     const Ref<QuestManager> quests = QuestManager::instance();
     for (const auto& [room, names] : _givers) {
         const bool worth = quests && std::ranges::any_of(names, [&](const std::string& name) {
                                return !_leftAlone.contains(name) && WorthTalkingTo(quests->GetQuestItemByName(name));
                            });
-        if (worth && !_unreachable.contains(room)) givers.insert(room);
+        if (worth) givers.insert(room);
     }
-    if (!givers.empty()) return givers;
-    const Ref<Player> one = PlayerNumber(0);
+    return givers;
+}
+
+std::set<std::string> Errands::ShopsWithSomethingToBuy() const {
+    const Ref<Player> one = PlayerInSlot(0);
     std::set<std::string> shops;
     for (const auto& [room, stock] : _shops) {
         const auto left = _leftWithMoney.find(room);
         const bool richerSince =
             left == _leftWithMoney.end() || (one && MoneyOf(one->PlayerCharacter()) > left->second);
-        if (NextBuy(stock) && richerSince && !_unreachable.contains(room)) shops.insert(room);
+        if (NextBuy(stock) && richerSince) shops.insert(room);
     }
-    if (!shops.empty()) return shops;
+    return shops;
+}
+
+std::set<std::string> Errands::RoomsNotEntered() const {
     std::set<std::string> unvisited;
     for (const std::string& room : RoomsOfTheCity()) {
-        if (!_entered.contains(room) && !_unreachable.contains(room)) unvisited.insert(room);
+        if (!_entered.contains(room)) unvisited.insert(room);
     }
-    if (!unvisited.empty() || !one) return unvisited;
+    return unvisited;
+}
+
+std::set<std::string> Errands::RoundTheCity() const {
     // What is left costs more than player one has, or is a kind of foe that nobody has recruited yet: on round the
     // city, fighting what is on the way for the money and for a foe of that kind to beg, for a while.
+    const PlayerCharacters shopper = PlayerInSlot(0)->PlayerCharacter();
     const bool more = std::ranges::any_of(_shops, [&](const auto& shop) {
         return std::ranges::any_of(shop.second, [&](const Ref<Data_Item>& item) {
-            return Wanted(one->PlayerCharacter(), item) &&
-                   static_cast<float>(item->ItemPrice()) > MoneyOf(one->PlayerCharacter());
+            return Wanted(shopper, item) && static_cast<float>(item->ItemPrice()) > MoneyOf(shopper);
         });
     });
     const bool recruitsLacking = !SlotShortfall().value("recruits", Json::array()).empty();
     // A kind that nobody has recruited yet is looked for where it comes in, for a while.
     if (recruitsLacking && _framesWaitedForRecruits < kMostFramesWaitingForRecruits) {
-        std::set<std::string> bringing = RoomsBringingRecruits();
-        std::erase_if(bringing, [&](const std::string& room) { return _unreachable.contains(room); });
+        const std::set<std::string> bringing = Reachable(RoomsBringingRecruits());
         if (!bringing.empty()) return bringing;
     }
     if ((!more && !recruitsLacking) || _roomsWalked > kMostRoomsWalked) return {};
     std::set<std::string> elsewhere;
     for (const std::string& room : RoomsOfTheCity()) {
-        if (room != _room && !_unreachable.contains(room) && !Contains(room, "Boss")) elsewhere.insert(room);
+        if (room != _room && !Contains(room, "Boss")) elsewhere.insert(room);
     }
-    return elsewhere;
+    return Reachable(std::move(elsewhere));
 }
 
 Ref<Data_QuestItem> Errands::BoughtFor(const Ref<Data_Item>& item) const {
@@ -389,7 +418,7 @@ Ref<Data_QuestItem> Errands::BoughtFor(const Ref<Data_Item>& item) const {
 }
 
 Ref<Data_Item> Errands::NextBuy(const std::vector<Ref<Data_Item>>& stock) const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     if (!one) return nullptr;
     const PlayerCharacters shopper = one->PlayerCharacter();
     const float money = MoneyOf(shopper);
@@ -414,7 +443,7 @@ bool Errands::SomethingToTake() const {
 }
 
 void Errands::Take() {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const std::vector<Vec3> things = ThingsWithinReach();
     if (!one || things.empty()) return;
     const Vec3 here = one->Position();
@@ -427,18 +456,25 @@ void Errands::Take() {
         Log::Info("campaign: nothing reaches what lies at {:.2f}, {:.2f}", nearest.x, nearest.z);
         _outOfReach.push_back(nearest);
     }
-    const Vec2 apart(nearest.x - here.x, nearest.z - here.z);
+    NoteStillness(here);
+    StepTowards(here, Vec2(nearest.x - here.x, nearest.z - here.z));
+}
+
+void Errands::NoteStillness(Vec3 here) {
     const bool still = glm::distance(here, _lastPosition) < 0.001f;
     _lastPosition = here;
     _stillFrames = still ? _stillFrames + 1 : 0;
+}
+
+void Errands::StepTowards(Vec3 here, Vec2 apart) {
     VirtualPad& pad = _game.Pad(0);
+    // A player who has come in by a door walks once the stick has been let go: now and then it is.
     if (_stillFrames % kFramesStillBeforeLettingGo == kFramesStillBeforeLettingGo - 1) return pad.Move({});
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
+    pad.Move(glm::length(apart) > kOnTheSpot ? StickTowards(here, apart) : Vec2());
 }
 
 std::optional<Counter> Errands::CounterToUse(const std::string& scene) const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const auto left = _leftWithMoney.find(scene);
     if (!one || (left != _leftWithMoney.end() && MoneyOf(one->PlayerCharacter()) <= left->second)) return {};
     for (const Counter& counter : CountersHere()) {
@@ -454,7 +490,7 @@ bool Errands::ShoppingHere(const std::string& scene) {
     }
     if (!_shoppingIn.empty()) {
         // Back from a shop's screen: what it could not buy there waits until player one has more money.
-        const Ref<Player> one = PlayerNumber(0);
+        const Ref<Player> one = PlayerInSlot(0);
         if (one) _leftWithMoney[_shoppingIn] = MoneyOf(one->PlayerCharacter());
         _shoppingIn.clear();
     }
@@ -470,15 +506,13 @@ void Errands::Shop(const std::string& scene) {
 }
 
 void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     VirtualPad& pad = _game.Pad(0);
     const Ref<PlayerInput> input = one->Input();
     const Vec3 here = one->Position();
     const Vec2 apart(there.x - here.x, there.z - here.z);
     const bool inReach = input && input->InInteractRange && input->InteractType == type;
-    const bool still = glm::distance(here, _lastPosition) < 0.001f;
-    _lastPosition = here;
-    _stillFrames = still ? _stillFrames + 1 : 0;
+    NoteStillness(here);
     if (inReach && (_holdFrames > 0 || glm::length(apart) < kAtTheCounter)) {
         // Stands still first, then holds the button until the screen opens; a hold that has not opened it starts
         // again. A press while on the move would be a running blow.
@@ -490,23 +524,14 @@ void Errands::GoUpTo(const Vec3& there, InteractEntityType type) {
     }
     _holdFrames = 0;
     pad.Hold("QuickAttack", false);
-    // A player who has come in by a door walks once the stick has been let go: now and then it is.
-    if (_stillFrames % kFramesStillBeforeLettingGo == kFramesStillBeforeLettingGo - 1) return pad.Move({});
-    // At a walk over the last stretch, so as not to overshoot and turn back, which would be a dash.
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace) : Vec2());
+    StepTowards(here, apart);
 }
 
 void Errands::WorkTheStoreScreen() {
     UI_StoreScreenV2& store = *UI_StoreScreenV2::Instance();
     const int shopper = std::max(store.CurrentShopper(), 0);
     VirtualPad& pad = _game.Pad(shopper);
-    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
-    if (_wait > 0) return;
-    _wait = kFramesBetweenAnswers;
-    pad.ReleaseAll();
-    if (!store.InStore()) return;
-    const Ref<Player> self = PlayerNumber(shopper);
+    if (!AnswerDue(pad) || !store.InStore()) return;
     const auto& rows = store.SpawnedItems();
     // A question is open: yes to buying it, and to eating it now, which needs no room.
     const auto asking = std::ranges::find_if(
@@ -516,20 +541,14 @@ void Errands::WorkTheStoreScreen() {
         return pad.Press("FaceBack");
     if (asking != rows.end()) return pad.Press("Jump");
     // The second player's turn, or a visit that has gone on too long, is ended.
-    std::vector<Ref<Data_Item>> stock;
-    for (const Ref<UI_StoreItemDisplayV2>& row : rows) stock.push_back(row ? row->Item() : nullptr);
-    const Ref<Data_Item> next = shopper == 0 && self ? NextBuy(stock) : nullptr;
+    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(ItemsOf(rows)) : nullptr;
     if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
     const Ref<UI_StoreItemDisplayV2> current = store.CurrentStoreItem();
     if (current && current->Item() == next) {
         _bought.push_back(next->Name());
         return pad.Press("Jump");
     }
-    const auto at = [&](const Ref<Data_Item>& item) {
-        return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
-    };
-    const auto from = current ? at(current->Item()) : 0;
-    pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+    pad.Move(TiltTowards(rows, next, current ? RowOf(rows, current->Item()) : 0));
 }
 
 Ref<InteractEntity_QuestNPC> Errands::GiverToTalkTo() const {
@@ -550,7 +569,7 @@ bool Errands::TalkingHere() {
 
 void Errands::Talk() {
     const Ref<InteractEntity_QuestNPC> giver = GiverToTalkTo();
-    if (!giver || !PlayerNumber(0)) return;
+    if (!giver || !PlayerInSlot(0)) return;
     // One that does not answer in a while, however the player stands, is left alone.
     if (++_talkFrames > kFramesToTalk) {
         Log::Info("campaign: {} does not answer", giver->GetObject().Name());
@@ -571,16 +590,10 @@ void Errands::WorkTheStallScreen() {
     UI_StoreScreen& stall = *UI_StoreScreen::Instance();
     const int shopper = std::max(stall.CurrentPlayerInput, 0);
     VirtualPad& pad = _game.Pad(shopper);
-    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
-    if (_wait > 0) return;
-    _wait = kFramesBetweenAnswers;
-    pad.ReleaseAll();
     // Nobody's turn: the stall is still coming in, or going.
-    if (stall.CurrentPlayerInput < 0) return;
+    if (!AnswerDue(pad) || stall.CurrentPlayerInput < 0) return;
     const auto& rows = stall.SpawnedItems();
-    std::vector<Ref<Data_Item>> stock;
-    for (const Ref<UI_StoreItemDisplay>& row : rows) stock.push_back(row ? row->Item() : nullptr);
-    const Ref<Data_Item> next = shopper == 0 && PlayerNumber(0) ? NextBuy(stock) : nullptr;
+    const Ref<Data_Item> next = shopper == 0 && PlayerInSlot(0) ? NextBuy(ItemsOf(rows)) : nullptr;
     if (!next || ++_storePresses > kMostStorePresses) return pad.Press("FaceBack");
     // The hovered row's question is the open one.
     const auto current =
@@ -595,15 +608,20 @@ void Errands::WorkTheStallScreen() {
         _bought.push_back(next->Name());
         return pad.Press("Jump");
     }
-    const auto at = [&](const Ref<Data_Item>& item) {
-        return std::ranges::find_if(rows, [&](const auto& row) { return row && row->Item() == item; }) - rows.begin();
-    };
-    const auto from = current != rows.end() ? at((*current)->Item()) : 0;
-    pad.Move({0, at(next) > from ? -1.0f : 1.0f});
+    pad.Move(TiltTowards(rows, next, current != rows.end() ? RowOf(rows, (*current)->Item()) : 0));
+}
+
+bool Errands::AnswerDue(VirtualPad& pad) {
+    // A tilt of the stick is one step of the cursor: it is let go again at once.
+    if (--_wait == kFramesBetweenAnswers - kFramesOfATilt) pad.Move({});
+    if (_wait > 0) return false;
+    _wait = kFramesBetweenAnswers;
+    pad.ReleaseAll();
+    return true;
 }
 
 bool Errands::DressingUp() const {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     const Ref<PlayerGlobalInventory> inventory = PlayerGlobalInventory::instance();
     const Ref<UI_PhoneManager> phones = UI_PhoneManager::instance();
     if (!one || !inventory || !phones || _dressPresses >= kMostPhonePresses) return false;
@@ -630,11 +648,11 @@ void Errands::DressUp() {
 
 bool Errands::MischiefHere(const std::string& scene) const {
     return scene == kDetention && DetentionAwardsLacking() && _mischiefTotal < kMostFramesOfMischief &&
-           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerNumber(0);
+           Scenes::FindObject("DetentionRegular") && Scenes::FindObject("FrayedCable") && PlayerInSlot(0);
 }
 
 void Errands::Mischief() {
-    const Ref<Player> one = PlayerNumber(0);
+    const Ref<Player> one = PlayerInSlot(0);
     VirtualPad& pad = _game.Pad(0);
     const Vec3 here = one->Position();
     const bool jab = AwardLacking(AchievementList::DetentionNpcHit);
@@ -643,10 +661,7 @@ void Errands::Mischief() {
     // room crosses it.
     const Vec3 spot = jab ? thing - Vec3(kBesideTheRegular, 0, 0) : thing + Vec3(0, 0, kBeforeTheCable);
     const Vec2 apart(spot.x - here.x, spot.z - here.z);
-    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) {
-        const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-        return pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
-    }
+    if (_mischiefFrames == 0 && glm::length(apart) > kSameLane) return pad.Move(StickTowards(here, apart));
     ++_mischiefFrames;
     if (++_mischiefTotal == kMostFramesOfMischief) {
         Log::Info("campaign: no award came of detention in {} game minutes", kMostFramesOfMischief / kFramesPerMinute);
@@ -664,7 +679,7 @@ void Errands::Mischief() {
 }
 
 bool Errands::RecruitInReach(int player) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     if (!self) return false;
     // Holding it: the recruit button is all that is left to press.
     if (_recruiting && Holding(*self)) return true;
@@ -676,9 +691,7 @@ bool Errands::RecruitInReach(int player) {
     if (_recruiting && !_recruiting->_CanBeRecruted) _recruiting = nullptr;
     if (_recruiting) return true;
     _recruitFrames = 0;
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return false;
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         const Ref<EnemyEnitity> foe = enemy.As<EnemyEnitity>();
         if (!foe || !foe->_CanBeRecruted || foe->IsBoss() || Contains(_passedOver, foe) ||
             std::abs(foe->Position().x - self->Position().x) > kRecruitReachX)
@@ -691,7 +704,7 @@ bool Errands::RecruitInReach(int player) {
 }
 
 void Errands::Recruit(int player) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     if (!self || !_recruiting) return;
     VirtualPad& pad = _game.Pad(player);
     if (Holding(*self)) {
@@ -720,9 +733,7 @@ void Errands::Recruit(int player) {
     const bool inFront = (here.x - foe.x) * side > 0 && std::abs(here.z - foe.z) < kSameLane;
     const Vec3 to = inFront ? foe : front;
     const Vec2 apart(to.x - here.x, to.z - here.z);
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(glm::length(apart) > 0.05f ? KeepOutOfPits(here, glm::normalize(apart) * pace)
-                                        : Vec2(-side * kAtAWalk, 0));
+    pad.Move(glm::length(apart) > kOnTheSpot ? StickTowards(here, apart) : Vec2(-side * kAtAWalk, 0));
 }
 
 std::set<std::string> Errands::RoomsBringingRecruits() const {
@@ -747,7 +758,7 @@ std::set<std::string> Errands::RoomsBringingRecruits() const {
 }
 
 bool Errands::WaitingForRecruits(const std::string& scene) const {
-    return _framesWaitedForRecruits < kMostFramesWaitingForRecruits && PlayerNumber(0) &&
+    return _framesWaitedForRecruits < kMostFramesWaitingForRecruits && PlayerInSlot(0) &&
            RoomsBringingRecruits().contains(scene);
 }
 

@@ -84,6 +84,8 @@ private:
     Ref<TVX::Data_QuestItem> BoughtFor(const Ref<TVX::Data_Item>& item) const;
     /// The item in that shop's stock that player one would buy next, if any.
     Ref<TVX::Data_Item> NextBuy(const std::vector<Ref<TVX::Data_Item>>& stock) const;
+    /// A screen takes the next answer at the pace of answers: true in the frame in which it is due, the pad let go.
+    bool AnswerDue(VirtualPad& pad);
     void WorkTheStoreScreen();
     /// The stall whose hovered row asks its own question: left for the first answer, right for the second.
     void WorkTheStallScreen();
@@ -93,8 +95,23 @@ private:
     std::optional<Counter> CounterToUse(const std::string& scene) const;
     /// The rooms of the city whose waves, as the acts now stand, bring in a kind that the slot has no recruit of.
     std::set<std::string> RoomsBringingRecruits() const;
+    /// Those of the rooms that the walk has not given up on.
+    std::set<std::string> Reachable(std::set<std::string> rooms) const;
+    /// The goals of the errands, in the order in which they are gone for.
+    static std::set<std::string> RoomsNeverSeen();
+    std::set<std::string> RoomsOfGiversWorthTalkingTo() const;
+    /// Those with something that player one would buy, and has more money for than when it last left the shop.
+    std::set<std::string> ShopsWithSomethingToBuy() const;
+    std::set<std::string> RoomsNotEntered() const;
+    /// With player one in the game: any room of the city but this one and the bosses', while something is left that
+    /// the money of a round may buy or a round may recruit, and the walk has not gone on too long.
+    std::set<std::string> RoundTheCity() const;
     /// Walks player one to that place; holds the button once something of that kind has it in reach.
     void GoUpTo(const Vec3& there, TVX::InteractEntityType type);
+    /// Counts the frames for which player one, at `here`, has not moved.
+    void NoteStillness(Vec3 here);
+    /// Player one's step of a walk to a place `apart` away.
+    void StepTowards(Vec3 here, Vec2 apart);
     Ref<TVX::InteractEntity_QuestNPC> GiverToTalkTo() const;
 
     Playtest& _game;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -19,7 +18,8 @@
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/GameState.h"
 #include "playtest/FightingBot.h"
-#include "playtest/Timing.h"
+#include "playtest/Measuring.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -45,11 +45,6 @@ struct FrameTimes {
     double mean = 0;
     double p99 = 0;
 };
-
-std::vector<Ref<CombatEntity>> Enemies() {
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    return registry ? registry->GetListOfCombatEntity(TeamType::Enemy) : std::vector<Ref<CombatEntity>>{};
-}
 
 /// Tops the crowd up to its size, so that the bots' wins do not thin it out while it is measured.
 void FillCrowd(int size, RandomStream& dice) {
@@ -112,15 +107,6 @@ FrameTimes MeasureFight(Playtest& game, int crowd) {
     return {.mean = total / static_cast<double>(times.size()), .p99 = times[times.size() * 99 / 100]};
 }
 
-/// The largest resident size of this process so far, from the kernel's own account.
-double PeakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
-    }
-    return 0;
-}
-
 } // namespace
 
 void BenchFight(Playtest& game) {
@@ -131,7 +117,8 @@ void BenchFight(Playtest& game) {
     game.report["render_ms"] =
         MedianMicroseconds(kDraws, [&](int /*draw*/) { drawCalls = Rendering::DrawNow(); }) / 1000;
     game.report["draw_calls"] = drawCalls;
-    game.report["peak_mb"] = PeakMegabytes();
+    // The largest resident size of this process so far.
+    game.report["peak_mb"] = StatusMegabytes("VmHWM");
     const FrameTimes large = MeasureFight(game, kLargeCrowd);
     game.report["frame_96_us"] = large.mean;
     game.report["crowd_ratio"] = large.mean / usual.mean;

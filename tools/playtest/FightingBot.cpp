@@ -22,6 +22,7 @@
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "playtest/Footing.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -117,7 +118,7 @@ bool MayBeg(const TVX::EnemyEnitity& foe) {
 bool StandsAlone() {
     const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
     if (!registry) return false;
-    if (TVX::ScreenLock::Instance()) return registry->GetListOfCombatEntity(TVX::TeamType::Enemy).size() <= 1;
+    if (TVX::ScreenLock::Instance()) return Enemies().size() <= 1;
     return registry->LastEnemyInScene(TVX::TeamType::Enemy);
 }
 
@@ -130,6 +131,12 @@ std::optional<Vec3> GroundBefore(const PickupObject& weapon, Vec3 from) {
     const Bounds taken = cut->WorldShape().WorldBounds();
     const float end = from.x < at.x ? taken.min.x : taken.max.x;
     return Navigation::NearestPoint({end, at.y, at.z}, kGroundShortOfAnEnd);
+}
+
+/// It lies where a walk from `from` over open floor reaches it: not on a ledge, nor behind something.
+bool LiesOnOpenFloor(const PickupObject& weapon, Vec3 from) {
+    const std::optional<Vec3> ground = GroundBefore(weapon, from);
+    return ground && !Navigation::Raycast(from, {ground->x, from.y, ground->z});
 }
 
 } // namespace
@@ -148,8 +155,7 @@ Ref<CombatEntity> FightingBot::Self() const {
 
 Ref<CombatEntity> FightingBot::Foe() const {
     const Ref<CombatEntity> self = Self();
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!self || !registry) return nullptr;
+    if (!self) return nullptr;
     // The nearest that is worth a blow, else the nearest standing, whom it waits beside; the one kept to beg last,
     // and the sparring partner once it stands alone.
     const Ref<CombatEntity> kept = Kept();
@@ -157,7 +163,7 @@ Ref<CombatEntity> FightingBot::Foe() const {
     for (const auto& wanted : {IsWorthStriking, IsStanding}) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
-        for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+        for (const Ref<CombatEntity>& enemy : Enemies()) {
             const float distance = glm::distance(enemy->Position(), self->Position());
             if (enemy != kept && enemy != partner && wanted(*enemy) && distance < nearestDistance) {
                 nearest = enemy;
@@ -170,9 +176,8 @@ Ref<CombatEntity> FightingBot::Foe() const {
 }
 
 Ref<TVX::EnemyEnitity> FightingBot::Kept() const {
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!_wanted || !registry) return nullptr;
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    if (!_wanted) return nullptr;
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         const Ref<TVX::EnemyEnitity> foe = enemy.As<TVX::EnemyEnitity>();
         if (foe && IsStanding(*foe) && MayBeg(*foe) && _wanted(*foe) && !Contains(_givenUp, foe)) return foe;
     }
@@ -198,10 +203,8 @@ void FightingBot::LetGo() {
 void FightingBot::ChooseSparringPartner() {
     if (!_spar || (_sparringPartner && IsStanding(*_sparringPartner))) return;
     _sparringPartner = nullptr;
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return;
     // The one that lasts longest should a blow meant for another catch it.
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         if (IsWorthStriking(*enemy) && (!_sparringPartner || enemy->Stamina() > _sparringPartner->Stamina()))
             _sparringPartner = enemy;
     }
@@ -265,8 +268,7 @@ float FightingBot::SideToFightFrom(const CombatEntity& self, const CombatEntity&
     // The side that it is on, so that it never walks through the foe, unless another enemy waits there: then the
     // far side, which keeps them both in front of it.
     const int mySide = SignOf(self.Position().x - foe.Position().x);
-    const Ref<TVX::CombatEnitityMainManager> registry = TVX::CombatEnitityMainManager::GetInstance(false);
-    for (const Ref<CombatEntity>& enemy : registry->GetListOfCombatEntity(TVX::TeamType::Enemy)) {
+    for (const Ref<CombatEntity>& enemy : Enemies()) {
         if (enemy == &foe || !IsStanding(*enemy)) continue;
         const float apart = enemy->Position().x - foe.Position().x;
         if (SignOf(apart) == mySide && std::abs(apart) < kCrowdedSide) return static_cast<float>(-mySide);
@@ -346,8 +348,7 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
             continue;
-        const std::optional<Vec3> ground = GroundBefore(*object, here);
-        if (ground && !Navigation::Raycast(here, {ground->x, here.y, ground->z})) return object;
+        if (LiesOnOpenFloor(*object, here)) return object;
     }
     return nullptr;
 }
@@ -362,9 +363,7 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 ||
             Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)))
             continue;
-        // Only what lies on open floor: not on a ledge, nor behind something.
-        const std::optional<Vec3> ground = GroundBefore(*object, here);
-        if (!ground || Navigation::Raycast(here, {ground->x, here.y, ground->z})) continue;
+        if (!LiesOnOpenFloor(*object, here)) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;

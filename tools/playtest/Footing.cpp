@@ -18,6 +18,8 @@ constexpr float kLookAhead = 1;
 constexpr float kFloorFront = -4.25f;
 constexpr float kFloorBack = -0.5f;
 constexpr float kAtAWalk = 0.5f;
+/// The last stretch of a walk to a place, which is walked.
+constexpr float kSlowDown = 1;
 constexpr float kEdgeSlack = 0.15f;
 /// How near a thing lying on the floor is beside a fighter, from the near end of its solid part.
 constexpr float kBesideX = 1.5f;
@@ -53,6 +55,11 @@ Vec2 KeepOutOfPits(Vec3 here, Vec2 stick) {
         return {along, byTheBack ? std::max(stick.y, 0.0f) : std::min(stick.y, 0.0f)};
     }
     return stick;
+}
+
+Vec2 StickTowards(Vec3 here, Vec2 apart) {
+    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
+    return KeepOutOfPits(here, glm::normalize(apart) * pace);
 }
 
 bool ThingLyingBeside(const TVX::CombatEntity& self) {

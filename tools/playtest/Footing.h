@@ -12,6 +12,10 @@ namespace playtest {
 /// pit's back edge where there is floor behind it, else by its front. A pit that spans the floor is left alone.
 Vec2 KeepOutOfPits(Vec3 here, Vec2 stick);
 
+/// The stick for a walk over the floor to a place `apart` away, round the pits: at a walk over the last stretch, so
+/// as not to overshoot and turn back, which would be a dash.
+Vec2 StickTowards(Vec3 here, Vec2 apart);
+
 /// Something that nobody holds lies on the floor beside the fighter, such as a chair put down or a bicycle dropped:
 /// a fighter that walks and gets nowhere there jumps over it.
 bool ThingLyingBeside(const TVX::CombatEntity& fighter);

@@ -21,8 +21,6 @@
 namespace playtest {
 namespace {
 
-using namespace TVX;
-
 constexpr int kMostCursorSteps = 40;
 constexpr int kFramesOfATilt = 2;
 

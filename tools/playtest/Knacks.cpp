@@ -7,17 +7,16 @@
 #include "engine/base/Enum.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
-#include "game/combat/CombatEnitityMainManager.h"
 #include "game/combat/weapons/PickupObject.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/InteractEntityType.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/settings/GlobalSettings.h"
-#include "game/persistence/achievements/AchievementTracker.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerManager.h"
+#include "playtest/Completion.h"
 #include "playtest/Footing.h"
+#include "playtest/Situation.h"
 
 namespace playtest {
 namespace {
@@ -29,8 +28,6 @@ constexpr float kThrowApart = 4;
 constexpr float kThere = 0.15f;
 /// Walking without moving for this long, a player is up against something lying on the floor, and jumps.
 constexpr int kFramesCaught = 20;
-constexpr float kSlowDown = 1;
-constexpr float kAtAWalk = 0.5f;
 /// The hands reach what lies this near the feet.
 constexpr float kOnIt = 0.25f;
 constexpr float kLane = 0.3f;
@@ -52,26 +49,8 @@ constexpr int kMostFramesOfAVisit = 12 * kFramesPerMinute;
 /// Beside the partner, for the blows.
 constexpr float kBlowDistance = 1.1f;
 
-AchievementList AwardOf(int drill) {
-    constexpr std::array kAwards{AchievementList::BoomerangCatch, AchievementList::DodgeballCatch,
-                                 AchievementList::FriendlyKnockout};
-    return kAwards.at(static_cast<size_t>(drill));
-}
-
-bool Lacking(AchievementList award) {
-    const Ref<AchievementTracker> tracker = AchievementTracker::Instance();
-    return tracker && tracker->GetAchievementPercentComplete(award) < 1;
-}
-
-Ref<Player> PlayerNumber(int player) {
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
-    return players ? players->Players().at(static_cast<size_t>(player)) : nullptr;
-}
-
 bool FoesStand() {
-    const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false);
-    if (!registry) return false;
-    return std::ranges::any_of(registry->GetListOfCombatEntity(TeamType::Enemy), [](const Ref<CombatEntity>& foe) {
+    return std::ranges::any_of(Enemies(), [](const Ref<CombatEntity>& foe) {
         return foe && foe->IsActiveAndEnabled() && !foe->IsDead && foe->Stamina() > 0;
     });
 }
@@ -85,18 +64,24 @@ Ref<PickupObject> Find(enumWeapon kind) {
     return nullptr;
 }
 
-enumWeapon ThingOf(int drill) {
-    return drill == 0 ? enumWeapon::Boomerang : enumWeapon::Dodgeball;
-}
-
 float SignOf(float value) {
     return value < 0 ? -1.0f : 1.0f;
 }
 
 } // namespace
 
+AchievementList Knacks::AwardOf(Drill drill) {
+    constexpr std::array kAwards{AchievementList::BoomerangCatch, AchievementList::DodgeballCatch,
+                                 AchievementList::FriendlyKnockout};
+    return kAwards.at(static_cast<size_t>(drill));
+}
+
+enumWeapon Knacks::ThingOf(Drill drill) {
+    return drill == Drill::Boomerang ? enumWeapon::Boomerang : enumWeapon::Dodgeball;
+}
+
 bool Knacks::Left(Drill drill) const {
-    if (_gaveUp.at(static_cast<size_t>(drill)) || !Lacking(AwardOf(static_cast<int>(drill)))) return false;
+    if (_gaveUp.at(static_cast<size_t>(drill)) || !AwardLacking(AwardOf(drill))) return false;
     const Ref<GlobalSettings> settings = GlobalSettings::instance();
     switch (drill) {
         case Drill::Boomerang: return true;
@@ -115,7 +100,7 @@ Knacks::Drill Knacks::Next() const {
 
 bool Knacks::Wanted() const {
     if (_visits > kMostVisits) return false;
-    return Next() != Drill::Count || (Lacking(AchievementList::TenParries) && !_gaveUpSparring);
+    return Next() != Drill::Count || (AwardLacking(AchievementList::TenParries) && !_gaveUpSparring);
 }
 
 bool Knacks::Sparring(const std::string& scene) {
@@ -135,8 +120,8 @@ bool Knacks::Sparring(const std::string& scene) {
     }
     _inTheGym = inTheGym;
     // A player who falls while sparring keeps the parries counted: the room starts again, and the sparring with it.
-    if (scene != kGym || _gaveUpSparring || !Lacking(AchievementList::TenParries) || !FoesStand()) return false;
-    const Ref<Player> one = PlayerNumber(0);
+    if (scene != kGym || _gaveUpSparring || !AwardLacking(AchievementList::TenParries) || !FoesStand()) return false;
+    const Ref<Player> one = PlayerInSlot(0);
     if (one && one->SuccessfulParries() != _parriesSeen) {
         _parriesSeen = one->SuccessfulParries();
         Log::Info("campaign: player 1 has parried {} blows", _parriesSeen);
@@ -152,10 +137,10 @@ bool Knacks::Sparring(const std::string& scene) {
 }
 
 bool Knacks::PractisingHere(const std::string& scene) const {
-    if (scene != kGym || FoesStand() || !PlayerNumber(0)) return false;
+    if (scene != kGym || FoesStand() || !PlayerInSlot(0)) return false;
     const Drill next = Next();
-    const bool thingLies = next == Drill::Knockout || Find(ThingOf(static_cast<int>(next)));
-    return next != Drill::Count && thingLies && (next == Drill::Boomerang || PlayerNumber(1));
+    const bool thingLies = next == Drill::Knockout || Find(ThingOf(next));
+    return next != Drill::Count && thingLies && (next == Drill::Boomerang || PlayerInSlot(1));
 }
 
 bool Knacks::Needs(const PickupObject& thing) const {
@@ -171,9 +156,9 @@ bool Knacks::ComingBackLater(const std::string& scene) const {
 }
 
 void Knacks::GiveUp(Drill drill, const char* why) {
-    Log::Info("campaign: {}; the drill for {} is given up", why, EnumName(AwardOf(static_cast<int>(drill))));
+    Log::Info("campaign: {}; the drill for {} is given up", why, EnumName(AwardOf(drill)));
     _gaveUp.at(static_cast<size_t>(drill)) = true;
-    _givenUp.push_back(EnumName(AwardOf(static_cast<int>(drill))));
+    _givenUp.push_back(EnumName(AwardOf(drill)));
 }
 
 void Knacks::NextTry(Drill drill) {
@@ -202,7 +187,7 @@ void Knacks::Practise() {
 }
 
 bool Knacks::GoTo(int player, Vec3 spot) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     VirtualPad& pad = _game.Pad(player);
     const Vec3 here = self->Position();
     const Vec2 apart(spot.x - here.x, spot.z - here.z);
@@ -210,8 +195,7 @@ bool Knacks::GoTo(int player, Vec3 spot) {
         pad.Move({});
         return true;
     }
-    const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
-    pad.Move(KeepOutOfPits(here, glm::normalize(apart) * pace));
+    pad.Move(StickTowards(here, apart));
     auto& [last, still] = _caught.at(static_cast<size_t>(player));
     still = glm::distance(last, here) < 0.001f ? still + 1 : 0;
     last = here;
@@ -223,7 +207,7 @@ bool Knacks::GoTo(int player, Vec3 spot) {
 }
 
 bool Knacks::Face(int player, float way) {
-    const Ref<Player> self = PlayerNumber(player);
+    const Ref<Player> self = PlayerInSlot(player);
     VirtualPad& pad = _game.Pad(player);
     if (static_cast<float>(self->Facing.FacingSign()) == way) {
         pad.Move({});
@@ -237,9 +221,9 @@ void Knacks::ThrowAndCatch(Drill drill) {
     // The boomerang is thrown by the one who catches it; the dodgeball by the partner.
     const int thrower = drill == Drill::Boomerang ? 0 : 1;
     const int catcher = 0;
-    const Ref<Player> throwing = PlayerNumber(thrower);
-    if (!throwing || !PlayerNumber(catcher)) return;
-    _thing = Find(ThingOf(static_cast<int>(drill)));
+    const Ref<Player> throwing = PlayerInSlot(thrower);
+    if (!throwing || !PlayerInSlot(catcher)) return;
+    _thing = Find(ThingOf(drill));
     if (!_thing) return NextTry(drill);
     if (++_stepFrames > kFramesOfAStep && _step != Step::Catch) return NextTry(drill);
     VirtualPad& throwPad = _game.Pad(thrower);
@@ -272,7 +256,7 @@ void Knacks::ThrowAndCatch(Drill drill) {
 }
 
 void Knacks::Fetch(int thrower) {
-    const Ref<Player> throwing = PlayerNumber(thrower);
+    const Ref<Player> throwing = PlayerInSlot(thrower);
     VirtualPad& pad = _game.Pad(thrower);
     if (throwing->PickupObject() == _thing) {
         _step = Step::Places;
@@ -296,7 +280,7 @@ void Knacks::Fetch(int thrower) {
 }
 
 void Knacks::Catch(Drill drill, int catcher) {
-    const Ref<Player> catching = PlayerNumber(catcher);
+    const Ref<Player> catching = PlayerInSlot(catcher);
     VirtualPad& pad = _game.Pad(catcher);
     pad.Move({});
     if (catching->PickupObject() == _thing) {
@@ -305,7 +289,7 @@ void Knacks::Catch(Drill drill, int catcher) {
         _stepFrames = 0;
         _guardRaised = false;
         // A catch that the award does not count, such as of one's own dodgeball, is tried again.
-        if (Lacking(AwardOf(static_cast<int>(drill)))) NextTry(drill);
+        if (AwardLacking(AwardOf(drill))) NextTry(drill);
         return;
     }
     const Vec3 apart = _thing->GetObject().Position() - catching->Position();
@@ -323,8 +307,8 @@ void Knacks::Catch(Drill drill, int catcher) {
 }
 
 void Knacks::KnockOut() {
-    const Ref<Player> one = PlayerNumber(0);
-    const Ref<Player> partner = PlayerNumber(1);
+    const Ref<Player> one = PlayerInSlot(0);
+    const Ref<Player> partner = PlayerInSlot(1);
     VirtualPad& pad = _game.Pad(0);
     _game.Pad(1).ReleaseAll();
     if (!one || !partner) return;

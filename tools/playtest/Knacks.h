@@ -10,6 +10,7 @@
 namespace TVX {
 class PickupObject;
 class Player;
+enum class AchievementList;
 enum class enumWeapon;
 } // namespace TVX
 
@@ -49,6 +50,9 @@ private:
     enum class Drill { Boomerang, Dodgeball, Knockout, Count };
     enum class Step { Fetch, Places, Throw, Catch };
 
+    /// The award that the drill wins, and the thing that its throw throws.
+    static TVX::AchievementList AwardOf(Drill drill);
+    static TVX::enumWeapon ThingOf(Drill drill);
     bool Left(Drill drill) const;
     /// The first drill that is left, or `Count`.
     Drill Next() const;

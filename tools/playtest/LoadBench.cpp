@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/render/Rendering.h"
+#include "playtest/Measuring.h"
 
 namespace playtest {
 namespace {
@@ -31,14 +32,6 @@ double SecondsSinceProcessStart() {
     return uptime - startedAt;
 }
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
-    }
-    return 0;
-}
-
 } // namespace
 
 void BenchFirstFrame(Playtest& game) {
@@ -56,10 +49,10 @@ void BenchRoomChanges(Playtest& game) {
         game.TakeLongestFrameMs();
         game.EnterScene(rooms[static_cast<size_t>(change) % rooms.size()]);
         longest = std::max(longest, game.TakeLongestFrameMs());
-        if (change == kSettledChange) settled = ResidentMegabytes();
+        if (change == kSettledChange) settled = StatusMegabytes("VmRSS");
     }
     game.report["room_load_ms"] = longest;
-    game.report["growth_mb"] = ResidentMegabytes() - settled;
+    game.report["growth_mb"] = StatusMegabytes("VmRSS") - settled;
     game.EnterScene("MainMenu");
 }
 

@@ -11,7 +11,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
-#include "playtest/BossBot.h"
+#include "playtest/Situation.h"
+#include "playtest/StallWatch.h"
 
 namespace playtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/internal/PhysicsWorld.h"
-#include "playtest/Timing.h"
+#include "playtest/Measuring.h"
 
 namespace playtest {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "game/space/sorting/SpriteComponent.h"
-#include "playtest/Timing.h"
+#include "playtest/Measuring.h"
 
 namespace playtest {
 namespace {

@@ -29,6 +29,8 @@ constexpr float kPartnerX = 0.6f;
 /// A door this near the back wall is walked to along the wall, clear of whatever lies in the middle of the floor.
 constexpr float kBackWallZ = -1.5f;
 constexpr float kAlongTheWallZ = 0.3f;
+/// Farther than this from its place in x, a player that goes by the wall keeps to the wall.
+constexpr float kFarFromThePlaceX = 2;
 constexpr float kCloseEnough = 0.2f;
 /// A thing carried on the walk is thrown away this near the door.
 constexpr float kThrowBeforeTheDoor = 2.5f;
@@ -57,11 +59,6 @@ float Towards(float apart) {
     if (std::abs(apart) <= kCloseEnough) return 0;
     const float eased = std::min(std::abs(apart) / kEaseDistance, 1.0f);
     return std::copysign(std::max(eased, 0.35f), apart);
-}
-
-Ref<TVX::Player> PlayerOf(int player) {
-    const Ref<TVX::PlayerManager> players = TVX::PlayerManager::FindInstance();
-    return players ? players->Players().at(player) : nullptr;
 }
 
 bool IsOpen(const Door& door) {
@@ -95,17 +92,7 @@ int DistrictOf(const std::string& scene) {
     return district;
 }
 
-TravelBot::TravelBot(Playtest& game, int players)
-    : _game(game),
-      _players(players),
-      _lastPositions(players),
-      _stillFrames(players),
-      _carriedFrames(players),
-      _detourFrames(players),
-      _detourFromZ(players),
-      _detourFromX(players),
-      _jumpFrames(players),
-      _jumpedLast(players) {}
+TravelBot::TravelBot(Playtest& game, int players) : _game(game), _players(players), _walkers(players) {}
 
 void TravelBot::SetGoals(std::set<std::string> scenes) {
     if (scenes == _goals) return;
@@ -117,7 +104,7 @@ void TravelBot::SetGoals(std::set<std::string> scenes) {
 
 void TravelBot::Interrupt() {
     for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
-    std::ranges::fill(_lastPositions, Vec3());
+    for (Walker& walker : _walkers) walker.lastPosition = Vec3();
     _heading = nullptr;
     _holdFrames = 0;
 }
@@ -157,7 +144,7 @@ bool TravelBot::AnswerTheScreen(int& wait) {
 }
 
 bool TravelBot::NearDoor(float distance) const {
-    const Ref<TVX::Player> lead = PlayerOf(0);
+    const Ref<TVX::Player> lead = PlayerInSlot(0);
     return lead && _heading && _heading->IsActiveAndEnabled() && IsOpen(*_heading) &&
            glm::distance(lead->Position(), _heading->GetObject().Position()) < distance;
 }
@@ -169,7 +156,7 @@ void TravelBot::Look() {
         ++_visits;
         _heading = nullptr;
         _shutFrames = 0;
-        std::ranges::fill(_lastPositions, Vec3());
+        for (Walker& walker : _walkers) walker.lastPosition = Vec3();
     }
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere())
@@ -200,7 +187,7 @@ std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(
 
 Ref<Door> TravelBot::BestUntried() const {
     const int goal = _goals.empty() ? 0 : DistrictOf(*_goals.begin());
-    const Ref<TVX::Player> lead = PlayerOf(0);
+    const Ref<TVX::Player> lead = PlayerInSlot(0);
     Ref<Door> best;
     auto score = [&](const Door& door) {
         // The nearer district first, then the door farthest from where the players stand: onwards, not back.
@@ -267,23 +254,17 @@ Ref<Door> TravelBot::Choose() {
 }
 
 bool TravelBot::Approach(int player, const Door& door) {
-    const Ref<TVX::Player> self = PlayerOf(player);
+    const Ref<TVX::Player> self = PlayerInSlot(player);
+    Walker& walker = _walkers.at(player);
     // A player who is down waits for the next room, or comes back somewhere else; the other goes on.
     if (!self || self->IsDead) {
-        _lastPositions.at(player) = Vec3();
+        walker.lastPosition = Vec3();
         return true;
     }
-    if (_jumpFrames.at(player) > 0 && --_jumpFrames.at(player) == 0) _game.Pad(player).Hold("Jump", false);
+    if (walker.jumpFrames > 0 && --walker.jumpFrames == 0) _game.Pad(player).Hold("Jump", false);
     const Vec3 at = door.GetObject().Position();
     const Vec3 here = self->Position();
-    const bool backWall = at.z > kBackWallZ;
-    const float inX = at.x < 0 ? kStandInX : -kStandInX;
-    // Partners stand side by side along the wall at a door in it, and one before the other at a door in a side wall.
-    Vec3 goal = backWall ? Vec3(at.x + player * kPartnerX, 0, at.z + kAlongTheWallZ)
-                         : Vec3(at.x + inX, 0, at.z + player * kPartnerZ);
-    // In a room that has thrown the players back, it keeps to the wall until it is near the door.
-    if (_keepToTheWall.contains(_room) && std::abs(goal.x - here.x) > 2) goal = {goal.x, 0, kWallLaneZ};
-    const Vec3 apart = goal - here;
+    const Vec3 apart = PlaceAt(player, at, here) - here;
     const bool inReach = InReachOf(*self, at);
     // Once the button is held, a blow's lunge or a shove does not count as leaving the place, nor does anything that
     // leaves the door in reach.
@@ -292,85 +273,107 @@ bool TravelBot::Approach(int player, const Door& door) {
         return true;
     }
     // Along the wall to a door in it: first to the wall, then along it.
-    const bool wallFirst =
-        (backWall || _keepToTheWall.contains(_room)) && std::abs(apart.z) > kCloseEnough && std::abs(apart.x) > 2;
+    const bool wallFirst = (at.z > kBackWallZ || KeepingToTheWall()) && std::abs(apart.z) > kCloseEnough &&
+                           std::abs(apart.x) > kFarFromThePlaceX;
     Vec2 stick(wallFirst ? 0 : Towards(apart.x), Towards(apart.z));
     // At its place it waits, stick let go, for the door to come in reach: a fast walker still slides on, and a press
     // before the door is in reach is a blow, whose lunge may carry it out of the place again.
     const bool there = stick == Vec2() && inReach;
-    // Caught on something, it strikes at it, in case it breaks, and goes round it by the other half of the floor:
-    // there first, then on along it until it is well past where it was caught.
-    // Past it, or over on the other half, or held at the edge of a pit that takes the other half, with no way left
-    // to go along it, the detour is done.
-    if (_detourFrames.at(player) > 0) {
-        --_detourFrames.at(player);
-        const float across = _detourFromZ.at(player) - here.z;
-        const bool over = std::abs(across) < kCloseEnough;
-        const Vec2 round(Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across));
-        if (std::abs(here.x - _detourFromX.at(player)) > kPastTheObstacle || KeepOutOfPits(here, round) == Vec2()) {
-            _detourFrames.at(player) = 0;
-        } else {
-            stick = round;
-        }
-    }
-    stick = KeepOutOfPits(here, stick);
-    VirtualPad& pad = _game.Pad(player);
-    pad.Move(stick);
+    if (walker.detourFrames > 0) stick = Detour(walker, here, apart, stick);
+    _game.Pad(player).Move(KeepOutOfPits(here, stick));
 
-    const float moved = glm::distance(here, _lastPositions.at(player));
+    const bool moving = NoteMove(walker, here);
+    walker.stillFrames = moving || there ? 0 : walker.stillFrames + 1;
+    // Held short of its place by something in the way, but already in a door's reach, it is there.
+    if (walker.stillFrames > kFramesCaught / 2 && inReach) return true;
+    if (walker.stillFrames > kFramesCaught) GetFree(player, *self);
+    return there;
+}
+
+Vec3 TravelBot::PlaceAt(int player, Vec3 door, Vec3 here) const {
+    const float inX = door.x < 0 ? kStandInX : -kStandInX;
+    // Partners stand side by side along the wall at a door in it, and one before the other at a door in a side wall.
+    const Vec3 place = door.z > kBackWallZ ? Vec3(door.x + player * kPartnerX, 0, door.z + kAlongTheWallZ)
+                                           : Vec3(door.x + inX, 0, door.z + player * kPartnerZ);
+    // In a room that has thrown the players back, it keeps to the wall until it is near the door.
+    if (KeepingToTheWall() && std::abs(place.x - here.x) > kFarFromThePlaceX) return {place.x, 0, kWallLaneZ};
+    return place;
+}
+
+Vec2 TravelBot::Detour(Walker& walker, Vec3 here, Vec3 apart, Vec2 stick) {
+    // Over to the other half of the floor first, then on along it until it is well past where it was caught. Past
+    // it, or held at the edge of a pit that takes the other half, with no way left to go along it, the detour is done.
+    --walker.detourFrames;
+    const float across = walker.detourToZ - here.z;
+    const bool over = std::abs(across) < kCloseEnough;
+    const Vec2 round(Towards(apart.x) * (over ? 1 : kDetourPace), Towards(across));
+    if (std::abs(here.x - walker.caughtAtX) > kPastTheObstacle || KeepOutOfPits(here, round) == Vec2()) {
+        walker.detourFrames = 0;
+        return stick;
+    }
+    return round;
+}
+
+bool TravelBot::NoteMove(Walker& walker, Vec3 here) {
+    const float moved = glm::distance(here, walker.lastPosition);
     // Put somewhere else in the same room, as a guard who throws the players out does: this room's floor is not to
     // be crossed by the middle.
-    if (moved > kThrownBack && _lastPositions.at(player) != Vec3()) _keepToTheWall.insert(_room);
-    const bool moving = moved > 0.01f;
-    _lastPositions.at(player) = here;
-    _stillFrames.at(player) = moving || there ? 0 : _stillFrames.at(player) + 1;
-    // Held short of its place by something in the way, but already in a door's reach, it is there.
-    if (_stillFrames.at(player) > kFramesCaught / 2 && inReach) return true;
+    if (moved > kThrownBack && walker.lastPosition != Vec3()) _keepToTheWall.insert(_room);
+    walker.lastPosition = here;
+    return moved > 0.01f;
+}
+
+void TravelBot::GetFree(int player, const TVX::Player& self) {
+    Walker& walker = _walkers.at(player);
+    VirtualPad& pad = _game.Pad(player);
+    walker.stillFrames = 0;
     // Held, for the whole height of the jump, over what lies in the way; caught again at once, it was something else
     // that held it, and it goes round that instead.
-    const bool caught = _stillFrames.at(player) > kFramesCaught;
-    if (caught && !_jumpedLast.at(player) && ThingLyingBeside(*self)) {
-        _stillFrames.at(player) = 0;
-        _jumpFrames.at(player) = kJumpHeldFrames;
-        _jumpedLast.at(player) = true;
+    if (!walker.jumpedLast && ThingLyingBeside(self)) {
+        walker.jumpFrames = kJumpHeldFrames;
+        walker.jumpedLast = true;
         pad.Hold("Jump", true);
-    } else if (caught) {
-        _jumpedLast.at(player) = false;
-        // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
-        _keepToTheWall.erase(_room);
-        pad.Press("QuickAttack");
-        _stillFrames.at(player) = 0;
-        _detourFrames.at(player) = kFramesOfADetour;
-        // Across the floor: from the back half to the front, from the front half to the back.
-        _detourFromZ.at(player) = here.z < kMiddleOfTheFloorZ ? kMiddleOfTheFloorZ + 1 : kMiddleOfTheFloorZ - 1;
-        _detourFromX.at(player) = here.x;
+        return;
     }
-    return there;
+    walker.jumpedLast = false;
+    // Caught in the lane along the wall, the players go by the floor's middle after all: something stands in it.
+    _keepToTheWall.erase(_room);
+    // It strikes at what caught it, in case it breaks, and goes round it by the other half of the floor: from the back
+    // half to the front, from the front half to the back.
+    pad.Press("QuickAttack");
+    const Vec3 here = self.Position();
+    walker.detourFrames = kFramesOfADetour;
+    walker.detourToZ = here.z < kMiddleOfTheFloorZ ? kMiddleOfTheFloorZ + 1 : kMiddleOfTheFloorZ - 1;
+    walker.caughtAtX = here.x;
+}
+
+bool TravelBot::EmptyHands() {
+    bool handsFull = false;
+    for (int player = 0; player < _players; ++player) {
+        const Ref<TVX::Player> self = PlayerInSlot(player);
+        Walker& walker = _walkers.at(player);
+        const bool carrying = self && self->IsCarryingPickupObject();
+        walker.carriedFrames = carrying ? walker.carriedFrames + 1 : 0;
+        if (!carrying) continue;
+        // A walk that does not get there with it in a while, as when the thing keeps it from its way, is taken free.
+        const bool carriedOn =
+            _carryOn && _carryOn(*self->PickupObject()) && walker.carriedFrames < kMostFramesCarriedOn;
+        if (carriedOn &&
+            !(_heading && glm::distance(self->Position(), _heading->GetObject().Position()) < kThrowBeforeTheDoor))
+            continue;
+        handsFull = true;
+        // It stands still to throw.
+        VirtualPad& pad = _game.Pad(player);
+        pad.ReleaseAll();
+        if (++_throwFrames % kFramesBetweenThrowPresses == 0) pad.Press("HeavyAttack");
+    }
+    return handsFull;
 }
 
 void TravelBot::Step() {
     Look();
     if (!_stuck.empty()) return Interrupt();
-    // Full hands cannot take a door: what a player carries it throws away first, standing still, or near the door
-    // for a thing that it carries on.
-    bool handsFull = false;
-    for (int player = 0; player < _players; ++player) {
-        const Ref<TVX::Player> self = PlayerOf(player);
-        const bool carrying = self && self->IsCarryingPickupObject();
-        _carriedFrames.at(player) = carrying ? _carriedFrames.at(player) + 1 : 0;
-        if (!carrying) continue;
-        // A walk that does not get there with it in a while, as when the thing keeps it from its way, is taken free.
-        const bool carriedOn =
-            _carryOn && _carryOn(*self->PickupObject()) && _carriedFrames.at(player) < kMostFramesCarriedOn;
-        if (carriedOn &&
-            !(_heading && glm::distance(self->Position(), _heading->GetObject().Position()) < kThrowBeforeTheDoor))
-            continue;
-        handsFull = true;
-        VirtualPad& pad = _game.Pad(player);
-        pad.ReleaseAll();
-        if (++_throwFrames % kFramesBetweenThrowPresses == 0) pad.Press("HeavyAttack");
-    }
-    if (handsFull) return;
+    if (EmptyHands()) return;
     if (!_heading || !_heading->IsActiveAndEnabled() || !IsOpen(*_heading)) {
         _heading = Choose();
         _holdFrames = 0;

@@ -97,8 +97,37 @@ private:
     std::optional<std::string> FirstDoorTowards(const std::function<bool(const std::string&)>& wanted) const;
     /// The untried door of this room that looks likeliest to lead towards the goals.
     Ref<TVX::Door> BestUntried() const;
+    /// What the walk keeps of each player from one step to the next.
+    struct Walker {
+        /// Where it stood a moment ago, and for how long it has not moved.
+        Vec3 lastPosition;
+        int stillFrames = 0;
+        /// The steps of the walk for which its hands have held something.
+        int carriedFrames = 0;
+        /// A detour round what it was caught on: the frames left, the depth on the other half of the floor that it
+        /// goes to, and where it was caught, which it goes well past.
+        int detourFrames = 0;
+        float detourToZ = 0;
+        float caughtAtX = 0;
+        /// The frames that it goes on holding the jump over something lying in its way.
+        int jumpFrames = 0;
+        /// Whether it jumped the last time that it was caught.
+        bool jumpedLast = false;
+    };
+
+    /// Full hands cannot take a door: each player throws away what it carries, but for a thing that it carries on,
+    /// which it throws away near the door. True while anyone's hands are full.
+    bool EmptyHands();
     /// Walks that player towards where it stands to use the door; true once it is there.
     bool Approach(int player, const TVX::Door& door);
+    /// Where that player stands to use a door at `door`, from `here`.
+    Vec3 PlaceAt(int player, Vec3 door, Vec3 here) const;
+    /// The stick of a detour under way, or `stick` once the detour is done.
+    static Vec2 Detour(Walker& walker, Vec3 here, Vec3 apart, Vec2 stick);
+    /// Notes where the player stands now; true if it has moved since the last step.
+    bool NoteMove(Walker& walker, Vec3 here);
+    /// Caught on something: jumps over what lies in the way, or strikes at it and goes round it.
+    void GetFree(int player, const TVX::Player& self);
 
     Playtest& _game;
     int _players;
@@ -114,20 +143,7 @@ private:
     int _throwFrames = 0;
     std::function<bool(const TVX::PickupObject&)> _carryOn;
     int _shutFrames = 0;
-    /// For each player, where it stood a moment ago and for how long it has not moved.
-    std::vector<Vec3> _lastPositions;
-    std::vector<int> _stillFrames;
-    /// For each player, the steps of the walk for which its hands have held something.
-    std::vector<int> _carriedFrames;
-    std::vector<int> _detourFrames;
-    /// The depth that a detour goes past, to the other half of the floor.
-    std::vector<float> _detourFromZ;
-    /// Where it was caught, which a detour goes well past.
-    std::vector<float> _detourFromX;
-    /// For each player, the frames that it goes on holding the jump over something lying in its way.
-    std::vector<int> _jumpFrames;
-    /// For each player, whether it jumped the last time that it was caught.
-    std::vector<bool> _jumpedLast;
+    std::vector<Walker> _walkers;
     /// Rooms whose floor has thrown the players back when they crossed its middle.
     std::set<std::string> _keepToTheWall;
 };

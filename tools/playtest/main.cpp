@@ -70,6 +70,26 @@ void AddCampaignOptions(CLI::App& mode, CampaignSettings& campaign) {
                     "A folder for a picture of each room as it comes up and one every five seconds");
 }
 
+/// What a walk can be told: who walks, and where a walk that goes on in a new process stands.
+void AddWalkOptions(CLI::App& mode, WalkSettings& walk) {
+    mode.add_option("--players", walk.players, "One or two players")->check(CLI::Range(1, 2));
+    mode.add_option("--character", walk.character, "Player one's character, such as Zodir");
+    mode.add_option("--stop-after", walk.stopAfterDoors, "Quit after going through this many doors");
+    mode.add_option("--restart-after", walk.restartAfterDoors,
+                    "Walk this many doors, then go on in a new process from the save");
+    mode.add_option("--visited", walk.visited, "A room that an earlier process of the walk has been in")
+        ->allow_extra_args(false);
+    mode.add_option("--start", walk.start, "The room that an earlier process of the walk started from");
+    mode.add_option("--minutes", walk.minutes, "Game minutes before the walk counts as stuck")
+        ->check(CLI::PositiveNumber);
+}
+
+void AddMonkeyOptions(CLI::App& mode, MonkeySettings& monkey) {
+    mode.add_option("--minutes", monkey.minutes, "Game minutes in all")->check(CLI::PositiveNumber);
+    mode.add_option("--players", monkey.players, "One or two players")->check(CLI::Range(1, 2));
+    mode.add_option("--scene", monkey.scene, "Only this scene");
+}
+
 Json Main(int argc, char** argv) {
     CLI::App app("Runs Afterbell without a window. The last line of output is a JSON report.");
     app.require_subcommand(1)->fallthrough();
@@ -107,24 +127,13 @@ Json Main(int argc, char** argv) {
                                 [&](Playtest& game) { RunCampaign(game, campaign); }),
                        campaign);
     WalkSettings walk;
-    CLI::App* walkMode = addMode("walk", "From the save, walk every room of the city by its doors and come back by bus",
-                                 [&](Playtest& game) { RunWalk(game, walk); });
-    walkMode->add_option("--players", walk.players, "One or two players")->check(CLI::Range(1, 2));
-    walkMode->add_option("--character", walk.character, "Player one's character, such as Zodir");
-    walkMode->add_option("--stop-after", walk.stopAfterDoors, "Quit after going through this many doors");
-    walkMode->add_option("--restart-after", walk.restartAfterDoors,
-                         "Walk this many doors, then go on in a new process from the save");
-    walkMode->add_option("--visited", walk.visited, "A room that an earlier process of the walk has been in")
-        ->allow_extra_args(false);
-    walkMode->add_option("--start", walk.start, "The room that an earlier process of the walk started from");
-    walkMode->add_option("--minutes", walk.minutes, "Game minutes before the walk counts as stuck")
-        ->check(CLI::PositiveNumber);
+    AddWalkOptions(*addMode("walk", "From the save, walk every room of the city by its doors and come back by bus",
+                            [&](Playtest& game) { RunWalk(game, walk); }),
+                   walk);
     MonkeySettings monkey;
-    CLI::App* monkeyMode = addMode("monkey", "Press random buttons in every scene in turn",
-                                   [&](Playtest& game) { RunMonkey(game, monkey); });
-    monkeyMode->add_option("--minutes", monkey.minutes, "Game minutes in all")->check(CLI::PositiveNumber);
-    monkeyMode->add_option("--players", monkey.players, "One or two players")->check(CLI::Range(1, 2));
-    monkeyMode->add_option("--scene", monkey.scene, "Only this scene");
+    AddMonkeyOptions(*addMode("monkey", "Press random buttons in every scene in turn",
+                              [&](Playtest& game) { RunMonkey(game, monkey); }),
+                     monkey);
 
     try {
         app.parse(argc, argv);

@@ -101,6 +101,10 @@ void Gallery::InEachLanguage(const std::function<void(const std::string& languag
     SwitchLanguage(TVX::GlobalSettings::instance()->GetDefaultLanguage());
 }
 
+void Gallery::ShootEverywhere(std::string_view name) {
+    InEachLanguageAndShape([&](const std::string& suffix) { Shoot(fmt::format("{}-{}", name, suffix)); });
+}
+
 void Gallery::ShootInEachShape(std::string_view name) {
     const Vec2i usualSize = Screen::Size();
     for (const Vec2i& size : kShapes) {

@@ -21,12 +21,14 @@ public:
     static void SwitchLanguage(TVX::LocalizationLanguages language);
     /// The shapes of screen that the screens are shown at: 16:9, 4:3 and a phone's 19.5:9.
     static constexpr Vec2i kShapes[] = {{1920, 1080}, {1440, 1080}, {2340, 1080}};
-    /// Calls `shoot` in each language at each shape, with a suffix such as "German-1024x768" for its file names, then
+    /// Calls `shoot` in each language at each shape, with a suffix such as "German-1440x1080" for its file names, then
     /// goes back to the default language and the usual shape.
     void InEachLanguageAndShape(const std::function<void(const std::string& suffix)>& shoot);
     /// Calls `shoot` in each language, with the language's name, then goes back to the default language.
     void InEachLanguage(const std::function<void(const std::string& language)>& shoot);
-    /// Saves the screen at each shape, as `name` followed by the shape, such as "-1024x768".
+    /// Saves the screen in each language at each shape, as `name` followed by the suffix of each.
+    void ShootEverywhere(std::string_view name);
+    /// Saves the screen at each shape, as `name` followed by the shape, such as "-1440x1080".
     void ShootInEachShape(std::string_view name);
 
     /// Replaces the loaded scenes by an empty one with a camera.

@@ -9,7 +9,6 @@
 #include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/text/TextField.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -44,7 +43,6 @@ void ShootInterface(Gallery& gallery) {
     for (const std::string name : kSamples) {
         ShowSample(gallery, name);
         gallery.Shoot("interface-" + name);
-        for (const std::string& fault : FindTextFaults()) gallery.game.Fail(fault);
     }
     for (const std::filesystem::path file : DataFolder::Get().List("art/portraits")) {
         if (file.extension() == ".assets") ShootPortrait(gallery, file.stem());

@@ -44,8 +44,7 @@ constexpr float kSaveSeconds = 0.5f;
 constexpr float kLongestIntroSeconds = 20;
 
 void ShootEverywhere(Gallery& gallery, std::string_view name) {
-    gallery.InEachLanguageAndShape(
-        [&](const std::string& suffix) { gallery.Shoot(fmt::format("menu-{}-{}", name, suffix)); });
+    gallery.ShootEverywhere(fmt::format("menu-{}", name));
 }
 
 void ShootQuestion(Gallery& gallery, UI_ScreenManager& menu, std::string_view screen, std::string_view question,

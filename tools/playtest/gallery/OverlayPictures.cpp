@@ -22,10 +22,10 @@ using namespace TVX;
 
 constexpr float kFadeSeconds = 0.5f;
 
-void ShootInEachLanguage(Gallery& gallery, std::string_view name) {
+/// Once the overlay has faded in, in each language at each shape.
+void ShootFadedIn(Gallery& gallery, std::string_view name) {
     gallery.game.RunSeconds(kFadeSeconds);
-    gallery.InEachLanguageAndShape(
-        [&](const std::string& suffix) { gallery.Shoot(fmt::format("{}-{}", name, suffix)); });
+    gallery.ShootEverywhere(name);
 }
 
 /// A movie with its first subtitle and the hold-to-skip control, once `enter` has brought it on.
@@ -63,14 +63,14 @@ void ShootOverlays(Gallery& gallery) {
     gallery.game.EnterScene("MainMenu");
     ShootMovies(gallery);
     UI_CorruptSave::instance()->Show();
-    ShootInEachLanguage(gallery, "corrupt-save");
+    ShootFadedIn(gallery, "corrupt-save");
     UI_CorruptSave::instance()->Hide();
     gallery.game.RunSeconds(kFadeSeconds);
 
     UI_SceneTransitioner& fader = *SceneLoader::instance()->GetLoadingCanvas();
     fader.FadeToColorForcedBlack();
     UI_Saving::instance()->Show();
-    ShootInEachLanguage(gallery, "loading-and-saving");
+    ShootFadedIn(gallery, "loading-and-saving");
     fader.FadeToColor(kClear, kAuthoredFadeTime, false);
     UI_Saving::instance()->Hide();
     gallery.game.RunSeconds(UI_Saving::MinShowTime + kFadeSeconds);
@@ -78,7 +78,7 @@ void ShootOverlays(Gallery& gallery) {
     // The continue prompt, over the room where the last player fell.
     gallery.game.EnterScene("World_1_Practice");
     PlayerDeathManager::instance()->Die(PlayerManager::Instance()->PlayerOne());
-    ShootInEachLanguage(gallery, "continue");
+    ShootFadedIn(gallery, "continue");
     UI_ContinueOrExit::instance()->ExitGameplay();
     gallery.game.RunSeconds(kFadeSeconds);
 }

@@ -37,7 +37,7 @@ class MobileAspectRatioHandler : public Component, public IAssetable {
     void Start() override { GetObject().KeepAcrossSceneLoads(); }
 };
 
-/// Marks objects that go together.
+/// Marks an object for Cleanup, which destroys every object so marked at once.
 class DeleteOnMainMenu : public Component {
 public:
     static void Cleanup();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace playtest {
@@ -17,6 +20,16 @@ inline double MedianMicroseconds(int runs, const std::function<void(int)>& run) 
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
+}
+
+/// A size of this process that the kernel keeps in its account of it, such as "VmRSS" or "VmHWM", in megabytes.
+inline double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
 }
 
 } // namespace playtest
