@@ -1,11 +1,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/BeatEnemies.h"
 #include "game/GameTest.h"
 #include "game/combat/CombatEnitityMainManager.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/enemies/states/EnemyBodyStates.h"
+#include "game/hud/UI_ScreenLockChains.h"
 #include "game/persistence/flags/TVX_Event.h"
 #include "game/player/ContinueTest.h"
 #include "game/player/Player.h"
@@ -145,6 +147,11 @@ TEST_P(CanteenContinueTest, TheLunchRushLostAndContinuedCanStillBeWonAndStaysWon
         15));
     RunSeconds(2.5f);
     EXPECT_FALSE(ScreenLock::Instance()) << "nothing holds the players before they step in again";
+    EXPECT_EQ(UI_ScreenLockChains::Instance()->State(), UI_ScreenLockChains::ChainsStates::IdleHidden);
+    for (const std::string_view chain : {"ChainTop", "ChainBottom", "ChainLeft", "ChainRight"}) {
+        EXPECT_EQ(Get<CanvasGroup>("GameplayCanvas/Chains/" + std::string(chain))->Alpha(), 0)
+            << "the lost battle's " << chain << " is still drawn";
+    }
     EXPECT_TRUE(DoorOpen("ToFrontGate"));
     EXPECT_EQ(players(), GetParam()) << "all of them back on their feet";
     arena = StartTheRush();
