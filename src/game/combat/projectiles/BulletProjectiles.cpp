@@ -217,14 +217,13 @@ VfxObject BulletProjectiles::PlayAtProjectile(Ref<Template> effect, Vec3 at, int
     return played;
 }
 
-std::optional<CastHit> BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
+void BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 half = glm::max(bounds.Extents() - Vec3(kShadowShrink), Vec3{});
     const auto hit = Physics::BoxCast({bounds.Center(), half, GetObject().Rotation()}, -kUp, kShadowReach,
                                       kDefaultLayer, Triggers::Ignore);
     shadow.SetActive(hit.has_value());
     if (hit) shadow.SetPosition({Position().x, hit->point.y, Position().z});
-    return hit;
 }
 
 void BulletProjectiles::TurnOffObject() {
@@ -376,9 +375,7 @@ void BulletProjectile_OtherCollisionAndTimer::LateUpdate() {
 
 void BulletProjectile_OtherCollisionAndTimer::TempShadow() {
     const Ref<Collider> collider = OwnCollider();
-    if (!collider) return;
-    _raycastHit_Shadow = CastShadow(*collider, *mShadow);
-    _LastRaycastShadowHit = _raycastHit_Shadow.has_value();
+    if (collider) CastShadow(*collider, *mShadow);
 }
 
 } // namespace TVX

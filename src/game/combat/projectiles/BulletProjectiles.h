@@ -112,7 +112,7 @@ protected:
     /// An effect in the world, sorted with this projectile's shape.
     VfxObject PlayAtProjectile(Ref<Template> effect, Vec3 at, int sameShapePriority = 0) const;
     /// Shows the shadow on the ground below the collider, or hides it where there is none within reach.
-    std::optional<CastHit> CastShadow(Collider& collider, SceneObject& shadow) const;
+    void CastShadow(Collider& collider, SceneObject& shadow) const;
 
     Ref<CombatEntity> _FiredBy;
     Ref<Template> mTemplate_VFXWhenHit;
@@ -175,8 +175,6 @@ protected:
 
 private:
     Ref<Collider> _collider;
-    std::optional<CastHit> _raycastHit_Shadow;
-    bool _LastRaycastShadowHit = false;
     bool _ended = false;
 };
 
