@@ -7,6 +7,7 @@
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/DebugLabel.h"
+#include "game/combat/hits/SmallShake.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
@@ -21,13 +22,6 @@ namespace TVX {
 namespace {
 
 constexpr float kDestroyAfterBreak = 1;
-constexpr CameraShakeDesc kBreakShake{.InitialIntensity = 0.05f,
-                                      .InitialTime = 0.1f,
-                                      .FalloffTime = 0.1f,
-                                      .IterationIncrement = 0.025f,
-                                      .RandomDirection = false,
-                                      .Direction = {0, 1},
-                                      .Constant = false};
 
 UseableHeldEffect NoBreakEffectOf(WeaponCategory category) {
     switch (category) {
@@ -130,7 +124,7 @@ void Weapon::BreakWeapon() {
 }
 
 CameraShakeDesc Weapon::GetShakeOnHit() {
-    if (!_CameraShakeOnBreak) _CameraShakeOnBreak = kBreakShake;
+    if (!_CameraShakeOnBreak) _CameraShakeOnBreak = kSmallShake;
     return *_CameraShakeOnBreak;
 }
 
