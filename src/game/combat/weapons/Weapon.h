@@ -213,6 +213,8 @@ private:
     void ReturnEnemy(Vec3 position, Vec3 rotation);
     void Release(const SharedDamageInfo& info, bool bReverseFacing);
     void ReleaseWhereTheCarrierStood();
+    /// The enemy, back in the world, plays its reaction and can be picked up no more; the body goes.
+    void LetGo(CombatEntity& enemy);
     void Vanish();
 
     Ref<CombatEntity> entity_TheOneThrowing;

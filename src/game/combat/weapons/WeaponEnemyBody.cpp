@@ -114,9 +114,7 @@ void Weapon_EnemyBody::Release(const SharedDamageInfo& info, bool bReverseFacing
         const int facing = entity_TheOneThrowing->Facing.FacingSign();
         enemy.Facing.SetFacingFromSign(bReverseFacing ? -facing : facing);
     }
-    QuickPlayReaction();
-    enemy.SetCanBeUseAsWeapon(false);
-    Vanish();
+    LetGo(enemy);
 }
 
 void Weapon_EnemyBody::OnCombatEntityRemove() {
@@ -146,6 +144,12 @@ void Weapon_EnemyBody::QuickPlayReaction() {
     enemy->RefreshAnimator();
 }
 
+void Weapon_EnemyBody::LetGo(CombatEntity& enemy) {
+    QuickPlayReaction();
+    enemy.SetCanBeUseAsWeapon(false);
+    Vanish();
+}
+
 void Weapon_EnemyBody::Vanish() {
     GetObject().SetActive(false);
     GetObject().DestroyAfter(kVanishDelay);
@@ -162,9 +166,7 @@ void Weapon_EnemyBody::DamageEnemyOnSwing() {
     ReturnEnemy(Position(), GetObject().Rotation());
     entity_TheOneThrowing->SetPickupObject(nullptr);
     enemy->Facing.SetFacingFromSign(-entity_TheOneThrowing->Facing.FacingSign());
-    QuickPlayReaction();
-    enemy->SetCanBeUseAsWeapon(false);
-    Vanish();
+    LetGo(*enemy);
 }
 
 // Jumping out of the hands
