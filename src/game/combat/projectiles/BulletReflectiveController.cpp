@@ -213,18 +213,15 @@ void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
         TVXAudio::PlayOneShot(sfx_Needle_Hit_Shield, Position());
         return MoveBackToStart();
     }
-    bool reflected = true;
-    if (name == "ReflectionBlockerTop") {
-        if (!(reflected = v.y < 0)) return;
+    // A blocker turns back only an orb that flies into it: the top one an orb going down, the right one an orb going
+    // left, and so on.
+    if (name == "ReflectionBlockerTop" || name == "ReflectionBlockerBottom") {
+        const bool intoIt = name == "ReflectionBlockerTop" ? v.y < 0 : v.y > 0;
+        if (!intoIt) return;
         ReflectY(v);
-    } else if (name == "ReflectionBlockerBottom") {
-        if (!(reflected = v.y > 0)) return;
-        ReflectY(v);
-    } else if (name == "ReflectionBlockerRight") {
-        if (!(reflected = v.x < 0)) return;
-        ReflectX(v);
-    } else if (name == "ReflectionBlockerLeft") {
-        if (!(reflected = v.x > 0)) return;
+    } else if (name == "ReflectionBlockerRight" || name == "ReflectionBlockerLeft") {
+        const bool intoIt = name == "ReflectionBlockerRight" ? v.x < 0 : v.x > 0;
+        if (!intoIt) return;
         ReflectX(v);
     } else {
         return Log::Error("You should not have been here other.name = {}", name);
