@@ -97,7 +97,6 @@ Ref<Weapon> WeaponSpawnManager::GetClosestWeaponForEnemy(EnemyEnitity& enemy) co
 }
 
 void WeaponSpawnManager::SetTrigger(bool spawn) {
-    bTrigger = false;
     if (spawn) SpawnEnemyCloseToPlayer();
 }
 
