@@ -195,7 +195,7 @@ void BulletReflectiveController::OnTriggerEnter(Collider& other) {
 
 void BulletReflectiveController::ReachBoss(Collider& boss) {
     // Straight from the boss's hands, it passes through her.
-    if (m_BounceCount <= 0) return;
+    if (!HadBounceOnce()) return;
     PlayHere(_vfxHitBoss, Position());
     TVXAudio::PlayOneShot(sfx_Needle_Hit_Boss, Position());
     GetObject().SetActive(false);
@@ -207,7 +207,7 @@ void BulletReflectiveController::ReachBoss(Collider& boss) {
 }
 
 void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
-    if (m_BounceCount <= 0) return;
+    if (!HadBounceOnce()) return;
     if (m_BounceCount >= m_BounceCountMax) {
         PlayHere(_vfxHitPlayer, Position());
         TVXAudio::PlayOneShot(sfx_Needle_Hit_Shield, Position());
@@ -265,7 +265,7 @@ void BulletReflectiveController::ReflectX(Vec3 v) {
 }
 
 void BulletReflectiveController::Collision2DResponse_callback(Ref<Collider2D> other) {
-    if (!m_IsShooting || !other || other->Name() != kBoss || m_BounceCount <= 0) return;
+    if (!m_IsShooting || !other || other->Name() != kBoss || !HadBounceOnce()) return;
     PlayHere(_vfxHitBoss, Position());
     GetObject().SetActive(false);
     if (m_Collider_Arrow) m_Collider_Arrow->SetEnabled(false);
