@@ -1,8 +1,6 @@
 #include "game/world/InteractEntity_DropV2.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"

@@ -1,7 +1,5 @@
 #include "game/world/InteractEntity_LightDrop.h"
 
-#include <algorithm>
-
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"

@@ -1,7 +1,5 @@
 #include "game/world/quests/PlantedExplosives.h"
 
-#include <algorithm>
-
 #include "engine/assets/Template.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,5 @@
 #include "game/world/quests/QuestScripts.h"
 
-#include <string>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
