@@ -8,6 +8,7 @@
 #include "game/combat/CombatEntity.h"
 #include "game/combat/DebugLabel.h"
 #include "game/combat/hits/SmallShake.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"

@@ -1,10 +1,11 @@
+#include "game/combat/weapons/WeaponEnemyBody.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/moves/CharacterDescription.h"
-#include "game/combat/weapons/Weapon.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
