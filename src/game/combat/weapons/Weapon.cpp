@@ -94,12 +94,15 @@ bool Weapon::CanBePickupedUp() {
 
 void Weapon::Throw(bool bKnockOutOfHands, bool bReverseDirection) {
     PickupObject::Throw(bKnockOutOfHands, bReverseDirection);
-    _DoubleDamageOnThrown = false;
-    _BounceLeft = _weaponData ? _weaponData->Weapon_Bounce_Amount : 0;
+    ReadyForFlight();
 }
 
 void Weapon::Drop() {
     PickupObject::Drop();
+    ReadyForFlight();
+}
+
+void Weapon::ReadyForFlight() {
     _DoubleDamageOnThrown = false;
     _BounceLeft = _weaponData ? _weaponData->Weapon_Bounce_Amount : 0;
 }

@@ -63,6 +63,8 @@ protected:
 
     std::string AnimationName(std::string_view suffix) const;
     void TakeInHands();
+    /// Out of the hands, by a throw or a drop: an earlier throw's bonus is spent, and it has its data's floor bounces.
+    void ReadyForFlight();
 
     Ref<Data_WeaponItem> _weaponData;
     Ref<SpriteComponent> _spriteComponent;
