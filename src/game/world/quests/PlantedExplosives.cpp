@@ -186,11 +186,8 @@ void Quest_ExplosionTrigger::SetAllCollidersEnabled(bool value) {
 
 void Quest_ExplosionTrigger::Freeze(bool frozen) {
     if (_aiObject && frozen) _aiObject->SetActive(false);
-    if (const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false)) {
-        fighters->EnableControlsOnAllPlayers(!frozen);
-        fighters->EnableCanNotGetHitOnAllPlayers(frozen);
-        fighters->TurnEnableAllAIOnEnemies(!frozen, true);
-    }
+    if (const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false))
+        fighters->HoldFight(frozen);
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
         for (const Ref<Player>& player : players->Players()) {
             if (player && player->Input()) player->Input()->SetLockInput(frozen);
