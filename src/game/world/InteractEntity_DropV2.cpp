@@ -130,7 +130,7 @@ void InteractEntity_DropV2::InitMonies(float amount) {
 }
 
 void InteractEntity_DropV2::InitItem(const Ref<Data_Item>& item) {
-    if (item && _avatarSprite) _avatarSprite->sprite = item->Sprite();
+    ShowItem(item, _avatarSprite);
 }
 
 void InteractEntity_DropV2::PlayAnimation(std::string_view suffix) {
