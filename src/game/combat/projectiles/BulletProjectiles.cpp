@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
-#include "game/combat/Team.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/PlayersInsideTrigger.h"
 #include "game/player/Player.h"
@@ -61,11 +60,9 @@ void BulletProjectiles::Describe(Type<BulletProjectiles>& type) {
 
 void BulletProjectiles::Awake() {
     Entity::Awake();
-    m_Team = GetComponent<TVX::Team>();
     _rigidBody = GetComponent<RigidBody>();
     mCollisionShape = GetComponent<CollisionShape>();
     SetUnblockable(true);
-    _LayerMaskAttack = kAttackLayer.Index();
     // Every kind measures its travel from where it was made, not from the world's origin.
     _PosXStart = Position().x;
 }

@@ -21,7 +21,6 @@ class CollisionShape;
 namespace TVX {
 
 class CombatEntity;
-class Team;
 using TwoP5::CollisionShape;
 
 /// The blow that a kind of projectile deals.
@@ -131,9 +130,7 @@ protected:
     Ref<CollisionShape> mCollisionShape;
     float _DistanceAsPassive = -1;
     float _PosXStart = 0;
-    int _LayerMaskAttack = -1;
     Ref<RigidBody> _rigidBody;
-    Ref<TVX::Team> m_Team;
     bool _OverrideSort = true;
     bool _HitSomething_SetFacing = false;
     Ref<ProjectileSetting> mProjectileSetting;
