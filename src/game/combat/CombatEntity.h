@@ -410,6 +410,10 @@ public:
     bool IsLying = false;
     bool IsGroggy = false;
     bool IsDead = false;
+    bool IsPickup_Heavy = false;
+    bool WithinInteractableDistance = false;
+    bool IsTargetLeft = false;
+    bool IsTargetRight = false;
     bool CanCauseKnockdownDomino = false;
     /// These two are used up in a flight, and restored by getting up.
     bool _HasBeenHitByKnockDownDomino = false;

@@ -97,6 +97,7 @@ Ref<Weapon> WeaponSpawnManager::GetClosestWeaponForEnemy(EnemyEnitity& enemy) co
 }
 
 void WeaponSpawnManager::SetTrigger(bool spawn) {
+    bTrigger = false;
     if (spawn) SpawnEnemyCloseToPlayer();
 }
 

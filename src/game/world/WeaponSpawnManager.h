@@ -44,21 +44,20 @@ public:
     /// The debug menu's numbers come as fractions, and an entry is the whole part of one.
     float IndexValue() const { return static_cast<float>(index); }
     void SetIndexValue(float value) { index = static_cast<int>(value); }
-    /// A switch that springs back: it always reads false, and setting it true spawns the weapon of entry `index`
-    /// beside a player.
     bool trigger() const { return false; }
+    /// True spawns the weapon of entry `index` beside a player.
     void SetTrigger(bool spawn);
 
 private:
     void Awake() override;
     void OnDestroy() override;
-    /// Despite its name, makes the weapon of entry `index`, beside the first player found.
     void SpawnEnemyCloseToPlayer();
 
     static inline Ref<WeaponSpawnManager> _instance;
 
     /// No weapon is made for an enemy while this many are in play.
     int _LimitWeaponInScene = 5;
+    bool bTrigger = false;
     std::vector<WeaponToSummonData> _allWeaponSummon;
     std::vector<Ref<Weapon>> _AllWeaponActiveObject;
 };

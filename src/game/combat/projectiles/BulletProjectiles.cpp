@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
+#include "game/combat/Team.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/PlayersInsideTrigger.h"
 #include "game/player/Player.h"
@@ -60,9 +61,11 @@ void BulletProjectiles::Describe(Type<BulletProjectiles>& type) {
 
 void BulletProjectiles::Awake() {
     Entity::Awake();
+    m_Team = GetComponent<TVX::Team>();
     _rigidBody = GetComponent<RigidBody>();
     mCollisionShape = GetComponent<CollisionShape>();
     SetUnblockable(true);
+    _LayerMaskAttack = kAttackLayer.Index();
     // Every kind measures its travel from where it was made, not from the world's origin.
     _PosXStart = Position().x;
 }
@@ -213,13 +216,14 @@ VfxObject BulletProjectiles::PlayAtProjectile(Ref<Template> effect, Vec3 at, int
     return played;
 }
 
-void BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
+std::optional<CastHit> BulletProjectiles::CastShadow(Collider& collider, SceneObject& shadow) const {
     const Bounds bounds = collider.WorldBounds();
     const Vec3 half = glm::max(bounds.Extents() - Vec3(kShadowShrink), Vec3{});
     const auto hit = Physics::BoxCast({bounds.Center(), half, GetObject().Rotation()}, -kUp, kShadowReach,
                                       kDefaultLayer, Triggers::Ignore);
     shadow.SetActive(hit.has_value());
     if (hit) shadow.SetPosition({Position().x, hit->point.y, Position().z});
+    return hit;
 }
 
 void BulletProjectiles::TurnOffObject() {
@@ -369,7 +373,9 @@ void BulletProjectile_OtherCollisionAndTimer::LateUpdate() {
 
 void BulletProjectile_OtherCollisionAndTimer::TempShadow() {
     const Ref<Collider> collider = OwnCollider();
-    if (collider) CastShadow(*collider, *mShadow);
+    if (!collider) return;
+    _raycastHit_Shadow = CastShadow(*collider, *mShadow);
+    _LastRaycastShadowHit = _raycastHit_Shadow.has_value();
 }
 
 } // namespace TVX

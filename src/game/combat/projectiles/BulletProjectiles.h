@@ -21,6 +21,7 @@ class CollisionShape;
 namespace TVX {
 
 class CombatEntity;
+class Team;
 using TwoP5::CollisionShape;
 
 /// The blow that a kind of projectile deals.
@@ -113,7 +114,7 @@ protected:
     /// An effect in the world, sorted with this projectile's shape.
     VfxObject PlayAtProjectile(Ref<Template> effect, Vec3 at, int sameShapePriority = 0) const;
     /// Shows the shadow on the ground below the collider, or hides it where there is none within reach.
-    void CastShadow(Collider& collider, SceneObject& shadow) const;
+    std::optional<CastHit> CastShadow(Collider& collider, SceneObject& shadow) const;
 
     Ref<CombatEntity> _FiredBy;
     Ref<Template> mTemplate_VFXWhenHit;
@@ -130,7 +131,9 @@ protected:
     Ref<CollisionShape> mCollisionShape;
     float _DistanceAsPassive = -1;
     float _PosXStart = 0;
+    int _LayerMaskAttack = -1;
     Ref<RigidBody> _rigidBody;
+    Ref<TVX::Team> m_Team;
     bool _OverrideSort = true;
     bool _HitSomething_SetFacing = false;
     Ref<ProjectileSetting> mProjectileSetting;
@@ -176,6 +179,8 @@ protected:
 
 private:
     Ref<Collider> _collider;
+    std::optional<CastHit> _raycastHit_Shadow;
+    bool _LastRaycastShadowHit = false;
     bool _ended = false;
 };
 

@@ -57,6 +57,8 @@ void Weapon_TwoHandedOverhead::Describe(Type<Weapon_TwoHandedOverhead>& type) {
 
 void HandWeapon::Awake() {
     Weapon::Awake();
+    _LayerEntityCollision = kEntityCollisionLayer.Index();
+    _LayerDefault = kDefaultLayer.Index();
     SetCheckZPosition(true);
     _fadeInteractSymbol = false;
 }

@@ -101,6 +101,8 @@ protected:
     bool bDebug_DisableCollsionEnter = false;
     float _MinBounceSpeed = 1;
     Vec3 _Vec3BounceVal;
+    int _LayerEntityCollision = -1;
+    int _LayerDefault = -1;
 };
 
 /// A weapon held in one hand.
