@@ -11,7 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/InPlay.h"
 #include "game/combat/weapons/PickupObject.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/core/variables/BoolVariable.h"
 #include "game/enemies/EnemyEnitity.h"

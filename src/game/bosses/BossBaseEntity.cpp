@@ -363,10 +363,9 @@ void BossBaseEntity::DeathEvent(const SharedDamageInfo& info) {
 }
 
 void BossBaseEntity::LockPlayers(bool locked) {
-    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false)) {
+    // Players without their controls cannot be hit either.
+    if (const Ref<CombatEnitityMainManager> registry = CombatEnitityMainManager::GetInstance(false))
         registry->EnableControlsOnAllPlayers(!locked);
-        registry->EnableCanNotGetHitOnAllPlayers(locked);
-    }
 }
 
 Routine BossBaseEntity::AnnounceKnockOut() {

@@ -78,6 +78,9 @@ public:
     void EnableControlsOnAllPlayers(bool bEnable) const;
     void EnableCanNotGetHitOnAllPlayers(bool cannotGetHit) const;
     void TurnEnableAllAIOnEnemies(bool bEnable, bool bIncludeBoss) const;
+    /// Holds the whole fight still for a scripted moment, or lets it go on: the players' controls, and with them their
+    /// vulnerability, and the AI of every enemy, bosses included.
+    void HoldFight(bool held) const;
     void RemoveAllEnemiesExceptForPlayerAndBoss() const;
     void OnPlayerDeathCallback() const;
 

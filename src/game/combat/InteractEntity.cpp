@@ -171,13 +171,8 @@ void InteractEntity::FadePrompt() {
 }
 
 void InteractEntity::RunAutoInteract() {
-    if (!_autoInteracted) {
-        _autoInteractTimer = 0;
-        _lastPlayerTouched = -1;
-        return;
-    }
     // The player who touched it may have quit or been removed with the room since.
-    const Ref<PlayerManager> players = PlayerManager::FindInstance();
+    const Ref<PlayerManager> players = _autoInteracted ? PlayerManager::FindInstance() : nullptr;
     if (!players || !players->GetPlayer(_lastPlayerTouched)) {
         _autoInteracted = false;
         _autoInteractTimer = 0;

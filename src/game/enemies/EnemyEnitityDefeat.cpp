@@ -4,7 +4,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/durgan/DurganProjectileController.h"
 #include "game/combat/CombatEnitityMainManager.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"

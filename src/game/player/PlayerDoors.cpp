@@ -1,6 +1,6 @@
 #include "game/bosses/BossBaseEntity.h"
 #include "game/combat/CombatEnitityMainManager.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"

@@ -9,7 +9,7 @@
 #include "engine/types/Type.h"
 #include "game/combat/moves/CharacterDescription.h"
 #include "game/combat/moves/MoveKinds.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/RegisteredInstance.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/enemies/EnemyEnitity.h"

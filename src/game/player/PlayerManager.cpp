@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/RegisteredInstance.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/input/Rumble.h"

@@ -3,7 +3,7 @@
 #include "engine/types/Type.h"
 #include "game/bosses/BossDoorDataOnDeath.h"
 #include "game/combat/weapons/PickupObject.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/menus/screens/UI_ScreenCredits.h"

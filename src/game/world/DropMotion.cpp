@@ -68,6 +68,16 @@ Ref<Sprite> DropContents::GetMoniesSprite() const {
     return row ? row->Sprite : nullptr;
 }
 
+void DropContents::ShowMonies(float amount, const Ref<SpriteComponent>& picture) {
+    _moniesValue = amount;
+    if (picture) picture->sprite = GetMoniesSprite();
+}
+
+void DropContents::ShowItem(const Ref<Data_Item>& item, const Ref<SpriteComponent>& picture) {
+    _item = item;
+    if (item && picture) picture->sprite = item->Sprite();
+}
+
 void DropContents::TakeTemplateItem() {
     if (_forcePickTemplateItem && _allItems) _item = _allItems->GetItem(_itemName);
 }

@@ -87,6 +87,10 @@ struct DropContents {
     DropTypes DropType() const { return _dropType; }
     /// The picture of the row for that value, or none.
     Ref<Sprite> GetMoniesSprite() const;
+    /// Holds that much money, shown on the picture by its row's sprite.
+    void ShowMonies(float amount, const Ref<SpriteComponent>& picture);
+    /// Holds the item, shown on the picture by its own sprite.
+    void ShowItem(const Ref<Data_Item>& item, const Ref<SpriteComponent>& picture);
     /// Resolves the item by its name, when the drop is asked to.
     void TakeTemplateItem();
 

@@ -55,7 +55,7 @@ void InteractEntity_Drop::Awake() {
     InteractEntity::Awake();
     if (!m_dropBehavior) m_dropBehavior = GetComponentInChildren<InteractEntity_DropBehavior>(Inactive::Include);
     if (!m_dropBehavior)
-        Log::Error("{} {} - Failure to find a valid DropBehavior!", GetObject().Name(), "InteractEntity_Drop");
+        Log::Error("{} InteractEntity_Drop - Failure to find a valid DropBehavior!", GetObject().Name());
 }
 
 void InteractEntity_Drop::OnEnable() {

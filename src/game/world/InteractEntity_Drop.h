@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Curve.h"
 #include "game/combat/InteractEntity.h"
 

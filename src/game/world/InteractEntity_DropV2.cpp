@@ -1,8 +1,6 @@
 #include "game/world/InteractEntity_DropV2.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
@@ -132,7 +130,7 @@ void InteractEntity_DropV2::InitMonies(float amount) {
 }
 
 void InteractEntity_DropV2::InitItem(const Ref<Data_Item>& item) {
-    if (item && _avatarSprite) _avatarSprite->sprite = item->Sprite();
+    ShowItem(item, _avatarSprite);
 }
 
 void InteractEntity_DropV2::PlayAnimation(std::string_view suffix) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Curve.h"
 #include "game/combat/InteractEntity.h"
@@ -11,7 +10,6 @@
 namespace engine {
 class Animator;
 class RigidBody;
-class Sprite;
 struct Contact;
 } // namespace engine
 

@@ -31,13 +31,11 @@ void InteractEntity_HeavyDrop::OnEnable() {
 }
 
 void InteractEntity_HeavyDrop::InitMonies(float amount) {
-    _moniesValue = amount;
-    if (_avatarSprite) _avatarSprite->sprite = GetMoniesSprite();
+    ShowMonies(amount, _avatarSprite);
 }
 
 void InteractEntity_HeavyDrop::InitItem(const Ref<Data_Item>& item) {
-    _item = item;
-    if (item && _avatarSprite) _avatarSprite->sprite = item->Sprite();
+    ShowItem(item, _avatarSprite);
 }
 
 Ref<Data_QuestItemRequirement> InteractEntity_HeavyDrop::QuestItem() const {

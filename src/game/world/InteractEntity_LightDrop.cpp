@@ -1,7 +1,5 @@
 #include "game/world/InteractEntity_LightDrop.h"
 
-#include <algorithm>
-
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
@@ -37,13 +35,11 @@ void InteractEntity_LightDrop::OnEnable() {
 }
 
 void InteractEntity_LightDrop::InitMonies(float amount) {
-    _moniesValue = amount;
-    if (_avatarSprite) _avatarSprite->sprite = GetMoniesSprite();
+    ShowMonies(amount, _avatarSprite);
 }
 
 void InteractEntity_LightDrop::InitItem(const Ref<Data_Item>& item, bool delayedCollect) {
-    _item = item;
-    if (item && _avatarSprite) _avatarSprite->sprite = item->Sprite();
+    ShowItem(item, _avatarSprite);
     _spawnAnimStartPos = GetObject().Position();
     _delayedPickup = delayedCollect;
     if (const auto requirement = item.As<Data_QuestItemRequirement>()) _onInteractSound = requirement->OnPickupSound;

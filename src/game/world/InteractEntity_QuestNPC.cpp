@@ -185,7 +185,6 @@ void InteractEntity_QuestNPC::Interact(int player, bool& successfulInteract) {
     } else {
         PlayConversation(_scriptStartQuest, true);
     }
-    if (successfulInteract) _timeLastSuccessfulInteraction = 0;
 }
 
 void InteractEntity_QuestNPC::Interact(CombatEntity& fighter, bool& successfulInteract) {

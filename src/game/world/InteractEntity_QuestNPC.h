@@ -11,7 +11,6 @@ namespace TVX {
 
 class Data_DialogScript;
 class Data_QuestItem;
-class Player;
 class TVX_Event;
 class UI_PortraitDialogSystem;
 

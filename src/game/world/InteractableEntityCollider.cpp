@@ -11,7 +11,7 @@
 #include "game/combat/InteractEntity.h"
 #include "game/combat/fighter/BodyStates.h"
 #include "game/combat/weapons/EnemyWeaponController.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/input/PlayerInput.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/enemies/arena/ScreenLock.h"

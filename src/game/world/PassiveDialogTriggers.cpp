@@ -22,6 +22,9 @@ REGISTER_TYPE(Speaker_PassiveVO);
 
 namespace {
 
+constexpr float kDestroyDelay = 0.1f;
+constexpr float kSetActiveDelay = 0.5f;
+
 /// The guard, the principal, Divuz and Roveru speak on the ticker as themselves, never as a fighter's chat.
 constexpr std::array kNonPlayerTags{"drel", "prin", "divuz", "roveru"};
 
@@ -33,9 +36,6 @@ PlayerCharacters SpeakerAsCharacter(std::string_view speaker) {
     // Anyone else who is none of the four also speaks as themselves.
     return ParseEnum<PlayerCharacters>(speaker).value_or(PlayerCharacters::Count);
 }
-
-constexpr float kDestroyDelay = 0.1f;
-constexpr float kSetActiveDelay = 0.5f;
 
 } // namespace
 

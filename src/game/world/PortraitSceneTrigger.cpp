@@ -1,7 +1,5 @@
 #include "game/world/PortraitSceneTrigger.h"
 
-#include <algorithm>
-
 #include "engine/base/Enum.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/combat/hits/SmallShake.h"
 #include "game/core/Game.h"
-#include "game/space/camera/CameraShake.h"
 #include "game/space/effects/VfxObject.h"
 
 namespace TwoP5 {
@@ -27,13 +27,7 @@ private:
     Ref<Template> _VFX_WallHit_Heavy;
     VfxObject _VFXObject;
     Ref<SpriteComponent> _SpriteComponent_Avatar;
-    CameraShakeDesc _CameraShake_Default{.InitialIntensity = 0.05f,
-                                         .InitialTime = 0.1f,
-                                         .FalloffTime = 0.1f,
-                                         .IterationIncrement = 0.025f,
-                                         .RandomDirection = false,
-                                         .Direction = {0, 1},
-                                         .Constant = false};
+    CameraShakeDesc _CameraShake_Default = kSmallShake;
 };
 
 } // namespace TVX

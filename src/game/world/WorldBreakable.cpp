@@ -1,9 +1,7 @@
 #include "game/world/WorldBreakable.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/assets/Template.h"
+#include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
@@ -32,9 +30,8 @@ constexpr Vec3 kDoubleDropSpread{1, 0, 0};
 
 /// Tables of ordinary props pay out even when no player broke them.
 bool DropsWithoutKiller(const DropTable& table) {
-    std::string name = table.Name();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name.find("woodcrate") != std::string::npos || name.find("breakables") != std::string::npos;
+    const std::string name = ToLowerAscii(table.Name());
+    return Contains(name, "woodcrate") || Contains(name, "breakables");
 }
 
 } // namespace

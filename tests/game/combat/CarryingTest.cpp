@@ -7,7 +7,7 @@
 #include "game/combat/weapons/CarryStates.h"
 #include "game/combat/weapons/EnemyWeaponController.h"
 #include "game/combat/weapons/GroundCheckForWeapon.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/space/sorting/SpriteComponent.h"
 

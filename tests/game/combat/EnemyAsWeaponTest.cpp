@@ -1,4 +1,4 @@
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 

@@ -5,7 +5,7 @@
 #include "game/SpawnPlayer.h"
 #include "game/bosses/durgan/VadiProjectileController.h"
 #include "game/combat/FightTest.h"
-#include "game/combat/projectiles/BouncingProjectiles.h"
+#include "game/combat/projectiles/ShadowProjectiles.h"
 #include "game/devtools/GameplayTweaks.h"
 #include "game/player/Player.h"
 #include "game/player/states/PlayerBodyStates.h"

@@ -236,7 +236,7 @@ void SeamstressController::HitByBulletReflect_OnCall() {
 }
 
 void SeamstressController::HitByBulletReflect_Callback() {
-    if (m_BulletReflectiveController && m_BulletReflectiveController->BounceCount() > 0) HitByBulletReflect_OnCall();
+    if (m_BulletReflectiveController && m_BulletReflectiveController->HadBounceOnce()) HitByBulletReflect_OnCall();
 }
 
 void SeamstressController::GoingIntoGetHitBeforeFalling() {

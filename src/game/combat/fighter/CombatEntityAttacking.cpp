@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Strings.h"
 #include "game/combat/CombatEntity.h"
+#include "game/combat/hits/SmallShake.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/input/Rumble.h"
 #include "game/devtools/GameplayTweaks.h"
@@ -12,7 +13,6 @@
 namespace TVX {
 namespace {
 
-constexpr CameraShakeDesc kSmallShake{.InitialIntensity = 0.05f, .InitialTime = 0.1f, .FalloffTime = 0.1f};
 constexpr float kDefaultShakeTime = 0.15f;
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/weapons/SpriteFlashOnWeaponOnLastHit.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/space/audio/TVXAudio.h"
 #include "game/space/sorting/SpriteComponent.h"

@@ -6,7 +6,7 @@
 #include "game/combat/CombatEntity.h"
 #include "game/combat/fighter/AnimatorControllerSwap.h"
 #include "game/combat/fighter/BodyStates.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/NPCEntity.h"
 #include "game/space/sorting/CollisionShape.h"

@@ -27,7 +27,8 @@ public:
     /// Its position decides depth tests and which way victims turn.
     virtual Ref<SceneObject> GetOwnerObject() const = 0;
 
-    /// Exactly one of these three tells the attacker how a hit ended.
+    /// At most one of these three tells the attacker how a hit ended. A refused hit, one that whiffs, and one on the
+    /// body that the attacker itself swings tell it nothing; armour that soaks a hit up reports it as landed.
     virtual void HitSomething(IDamageable& victim, const SharedDamageInfo& info) = 0;
     virtual void KilledSomething(IDamageable& victim, const SharedDamageInfo& info) = 0;
     virtual void HitBlockingVictim(IDamageable& victim, const SharedDamageInfo& info) = 0;

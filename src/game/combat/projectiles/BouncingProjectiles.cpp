@@ -7,7 +7,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/space/effects/VfxManager.h"
-#include "game/space/sorting/SpriteComponent.h"
 
 namespace TVX {
 namespace {
@@ -21,7 +20,6 @@ constexpr float kDepthKickLow = -1.5f;
 constexpr float kDepthKickHigh = 1.51f;
 constexpr float kFloorNormal = 0.9f;
 constexpr float kSideNormal = 0.5f;
-constexpr float kVanishAfterHit = 1;
 
 } // namespace
 
@@ -59,8 +57,6 @@ void BounceOffWallContact(BulletProjectiles& projectile, Vec3 normal) {
 REGISTER_TYPE(GrenadeProjectile, BulletProjectiles);
 REGISTER_TYPE(RozimDie, BulletProjectile_OtherCollisionAndTimer);
 REGISTER_TYPE(RozimDices_OnCollider);
-REGISTER_TYPE(VadiShadowComboProjectile, BulletProjectile_OtherCollisionAndTimer);
-REGISTER_TYPE(VadiCombProjectile, BulletProjectiles);
 
 // Grenade
 
@@ -161,34 +157,6 @@ void RozimDices_OnCollider::OnCollisionEnter(const Contact& contact) {
         return;
     }
     fishRainProjectile->CollideWithWall(contact.normal);
-}
-
-// Shadow strike
-
-void VadiShadowComboProjectile::Describe(Type<VadiShadowComboProjectile>& type) {
-    type.Field("_spriteComponent", &VadiShadowComboProjectile::_spriteComponent)
-        .Field("spriteToSwitchOnHit", &VadiShadowComboProjectile::spriteToSwitchOnHit);
-}
-
-void VadiShadowComboProjectile::HitSomething(IDamageable& victim, const SharedDamageInfo& info) {
-    BulletProjectile_OtherCollisionAndTimer::HitSomething(victim, info);
-    SetOnHit();
-}
-
-void VadiShadowComboProjectile::KilledSomething(IDamageable& victim, const SharedDamageInfo& info) {
-    BulletProjectile_OtherCollisionAndTimer::KilledSomething(victim, info);
-    SetOnHit();
-}
-
-void VadiShadowComboProjectile::HitBlockingVictim(IDamageable& victim, const SharedDamageInfo& info) {
-    BulletProjectile_OtherCollisionAndTimer::HitBlockingVictim(victim, info);
-    SetOnHit();
-}
-
-void VadiShadowComboProjectile::SetOnHit() {
-    if (_spriteComponent) _spriteComponent->sprite = spriteToSwitchOnHit;
-    SetVelocity(0, 0, 0);
-    GetObject().DestroyAfter(kVanishAfterHit);
 }
 
 } // namespace TVX

@@ -178,25 +178,30 @@ void BulletHellController::FinishGroup() {
     if (--m_GroupsToFire <= 0 && m_ActionBulletHellFinish) m_ActionBulletHellFinish();
 }
 
+int BulletHellController::FreeSlot(int from) const {
+    for (int slot = std::clamp(from, 0, Count(_pool)); slot < Count(_pool); ++slot) {
+        const Ref<BulletProjectiles>& bullet = _pool[static_cast<size_t>(slot)];
+        if (bullet && !bullet->GetObject().ActiveSelf()) return slot;
+    }
+    return -1;
+}
+
+void BulletHellController::Load(BulletProjectiles& bullet, Vec3 position, const std::string& hitPlayerSound,
+                                const std::string& hitWallSound) const {
+    bullet.SetPosition({position.x, position.y, position.z + m_bulletZOffset});
+    bullet.mSFX_WhenHitPlayer = hitPlayerSound;
+    bullet.mSFX_WhenHitWall = hitWallSound;
+    bullet.m_BounceCountBeforeDestroy = m_HowManyBounceBeforeDestroy;
+}
+
 void BulletHellController::GetBullet(Vec3 position, float angle, float speed) {
-    const int size = Count(_pool);
-    const auto isFree = [&](int slot) {
-        return _pool[static_cast<size_t>(slot)] && !_pool[static_cast<size_t>(slot)]->GetObject().ActiveSelf();
-    };
-    int found = -1;
-    for (int slot = std::clamp(nLastBulletIndex, 0, size); slot < size && found < 0; ++slot) {
-        if (isFree(slot)) found = slot;
-    }
-    for (int slot = 0; slot < size && found < 0; ++slot) {
-        if (isFree(slot)) found = slot;
-    }
+    // On from the last one taken, and round again from the first.
+    int found = FreeSlot(nLastBulletIndex);
+    if (found < 0) found = FreeSlot(0);
     if (found < 0) return;
 
     BulletProjectiles& bullet = *_pool[static_cast<size_t>(found)];
-    bullet.SetPosition({position.x, position.y, position.z + m_bulletZOffset});
-    bullet.mSFX_WhenHitPlayer = sfx_Projectile_HitPlayer_Normal;
-    bullet.mSFX_WhenHitWall = sfx_Projectile_ImpactGround_Normal;
-    bullet.m_BounceCountBeforeDestroy = m_HowManyBounceBeforeDestroy;
+    Load(bullet, position, sfx_Projectile_HitPlayer_Normal, sfx_Projectile_ImpactGround_Normal);
     const Vec3 velocity = VelocityAt(angle, speed);
     bullet.SetVelocity(velocity.x, velocity.y, velocity.z);
     bullet.GetObject().SetRotation({});
@@ -321,18 +326,12 @@ void BulletHellController::CreateBulletToAimAtPlayer(Vec3 position, Ref<SceneObj
                                                      bool bTurnOnMuzzleVFX, const std::string& fireSound,
                                                      const std::string& summonSound) {
     bFireAtPlayer = true;
-    const auto free = std::find_if(_pool.begin(), _pool.end(), [](const Ref<BulletProjectiles>& bullet) {
-        return bullet && !bullet->GetObject().ActiveSelf();
-    });
-    if (free == _pool.end()) return;
-    BulletProjectiles& bullet = **free;
-    bullet.SetPosition({position.x, position.y, position.z + m_bulletZOffset});
+    const int found = FreeSlot(0);
+    if (found < 0) return;
+    BulletProjectiles& bullet = *_pool[static_cast<size_t>(found)];
+    Load(bullet, position, bTurnOnMuzzleVFX ? sfx_Projectile_HitPlayer_5_Projectile : sfx_Projectile_HitPlayer_Normal,
+         bTurnOnMuzzleVFX ? sfx_Projectile_ImpactGround_5_Projectile : sfx_Projectile_ImpactGround_Snake);
     bullet.GetObject().SetActive(true);
-    bullet.mSFX_WhenHitPlayer =
-        bTurnOnMuzzleVFX ? sfx_Projectile_HitPlayer_5_Projectile : sfx_Projectile_HitPlayer_Normal;
-    bullet.mSFX_WhenHitWall =
-        bTurnOnMuzzleVFX ? sfx_Projectile_ImpactGround_5_Projectile : sfx_Projectile_ImpactGround_Snake;
-    bullet.m_BounceCountBeforeDestroy = m_HowManyBounceBeforeDestroy;
     TVXAudio::PlayOneShot(summonSound, bullet.Position());
     bullet.FireBullet(
         target, delay, speed, m_bulletZOffset, bTurnOnMuzzleVFX, [this] { OnFireAfterDelay_Callback(); }, fireSound, 0);

@@ -63,6 +63,11 @@ private:
     void CreatePoolOfBullets();
     void GetTargets();
     Ref<SceneObject> GetTarget();
+    /// The first bullet of the pool at or after that slot that is not in flight; -1 when there is none.
+    int FreeSlot(int from) const;
+    /// Places a bullet, with the sounds of its hits and its group's bounces.
+    void Load(BulletProjectiles& bullet, Vec3 position, const std::string& hitPlayerSound,
+              const std::string& hitWallSound) const;
     /// A pattern bullet from the pool, if any is free.
     void GetBullet(Vec3 position, float angle, float speed);
     void CreateBulletToAimAtPlayer(Vec3 position, Ref<SceneObject> target, float delay, float speed,

@@ -24,7 +24,6 @@ const LayerMask kSolidScenery{kDefaultLayer, Layer("WorldStatic"), Layer("WorldP
 /// A projectile that has hit may be reused by its pool; one that is truly destroyed goes this much later.
 constexpr float kDestroyAfterHit = 10;
 constexpr float kMuzzleDisbursePriority = 1000;
-constexpr std::string_view kPooledBullet = "Seamstress_BulletHell_Projectiles";
 constexpr float kShadowReach = 20;
 constexpr float kShadowShrink = 0.01f;
 
@@ -73,7 +72,7 @@ void BulletProjectiles::Awake() {
 
 void BulletProjectiles::Check() {
     // A pool lends its bullets out again and again; one that a hit destroys is lost to it.
-    if (Name().starts_with(kPooledBullet) && mTrueDestroy) {
+    if (Name().starts_with(kPooledBulletName) && mTrueDestroy) {
         GetObject().Source().Fail("a pooled bullet needs mTrueDestroy off");
     }
 }
@@ -84,7 +83,7 @@ void BulletProjectiles::OnEnable() {
 
 void BulletProjectiles::OnDisable() {
     TurnOffVFXBody();
-    if (Name().find(kPooledBullet) != std::string::npos) TurnOnVFXMuzzle(false);
+    if (Name().find(kPooledBulletName) != std::string::npos) TurnOnVFXMuzzle(false);
 }
 
 void BulletProjectiles::OnDestroy() {
@@ -238,16 +237,21 @@ VfxObject BulletProjectiles::TurnOnVFXBody(bool enable, bool inheritRotation) {
         return {};
     }
     if (!bInit) return _vfxBody;
-    if (_vfxBody) {
-        _vfxBody.Vfx()->SetPosition(Position());
-        _vfxBody.UnpauseVfx();
-    } else if (mTemplate_VFX_Body) {
-        const auto flags = VfxManager::Flags::InheritParentPosition |
-                           FlagIf(inheritRotation, VfxManager::Flags::InheritParentRotation);
-        _vfxBody = VfxManager::Get()->Play(mTemplate_VFX_Body, GetObject(), flags);
-        VfxHelper::SetSortProxy(_vfxBody, _OverrideSort ? _OverrideSortValue : kOwnPriority);
-    }
+    const auto flags =
+        VfxManager::Flags::InheritParentPosition | FlagIf(inheritRotation, VfxManager::Flags::InheritParentRotation);
+    ResumeOrPlay(_vfxBody, mTemplate_VFX_Body, flags, _OverrideSort ? _OverrideSortValue : kOwnPriority);
     return _vfxBody;
+}
+
+void BulletProjectiles::ResumeOrPlay(VfxObject& shown, const Ref<Template>& effect, VfxManager::Flags flags,
+                                     int priority) {
+    if (shown) {
+        shown.Vfx()->SetPosition(Position());
+        shown.UnpauseVfx();
+    } else if (effect) {
+        shown = VfxManager::Get()->Play(effect, GetObject(), flags);
+        VfxHelper::SetSortProxy(shown, priority);
+    }
 }
 
 void BulletProjectiles::TurnOffVFXBody() {
@@ -265,15 +269,8 @@ void BulletProjectiles::TurnOffVFXBody() {
 
 void BulletProjectiles::TurnOnVFXMuzzle(bool enable) {
     if (enable) {
-        if (!bInit) return;
-        if (_vfxMuzzle) {
-            _vfxMuzzle.Vfx()->SetPosition(Position());
-            _vfxMuzzle.UnpauseVfx();
-        } else if (mTemplate_VFX_Muzzle) {
-            _vfxMuzzle =
-                VfxManager::Get()->Play(mTemplate_VFX_Muzzle, GetObject(), VfxManager::Flags::InheritParentPosition);
-            VfxHelper::SetSortProxy(_vfxMuzzle);
-        }
+        if (bInit)
+            ResumeOrPlay(_vfxMuzzle, mTemplate_VFX_Muzzle, VfxManager::Flags::InheritParentPosition, kOwnPriority);
         return;
     }
     if (_vfxMuzzle) {

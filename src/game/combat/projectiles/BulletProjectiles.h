@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <limits>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/physics/Physics.h"
 #include "game/combat/hits/IAttacking.h"
+#include "game/space/effects/VfxHelper.h"
 #include "game/space/effects/VfxObject.h"
 #include "game/space/entity/Entity.h"
 
@@ -43,7 +43,9 @@ public:
     static constexpr float kArenaFloor = 0;
     static constexpr float kArenaCeiling = 8.6f;
     /// Keeps an effect's own sort priority.
-    static constexpr int kOwnPriority = std::numeric_limits<int>::min();
+    static constexpr int kOwnPriority = VfxHelper::kKeepPriority;
+    /// The name of the bullet-pattern shooter's pooled bullets, which the arena's walls send back.
+    static constexpr std::string_view kPooledBulletName = "Seamstress_BulletHell_Projectiles";
 
     static void Describe(Type<BulletProjectiles>& type);
 
@@ -137,6 +139,8 @@ protected:
     Ref<ProjectileSetting> mProjectileSetting;
 
 private:
+    /// Shows an attached effect again where the projectile is, or starts it from its template.
+    void ResumeOrPlay(VfxObject& shown, const Ref<Template>& effect, VfxManager::Flags flags, int priority);
     Routine DelayAndAim(Ref<SceneObject> target, float fDelay, float fSpeed, float fTargetBulletZOffset,
                         bool bTurnOnMuzzleVFX, std::function<void()> OnFiredAfterDelay, std::string sfx,
                         float fOffsetY);

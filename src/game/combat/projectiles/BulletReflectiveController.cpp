@@ -195,7 +195,7 @@ void BulletReflectiveController::OnTriggerEnter(Collider& other) {
 
 void BulletReflectiveController::ReachBoss(Collider& boss) {
     // Straight from the boss's hands, it passes through her.
-    if (m_BounceCount <= 0) return;
+    if (!HadBounceOnce()) return;
     PlayHere(_vfxHitBoss, Position());
     TVXAudio::PlayOneShot(sfx_Needle_Hit_Boss, Position());
     GetObject().SetActive(false);
@@ -207,24 +207,21 @@ void BulletReflectiveController::ReachBoss(Collider& boss) {
 }
 
 void BulletReflectiveController::OnBlocker(std::string_view name, Vec3 v) {
-    if (m_BounceCount <= 0) return;
+    if (!HadBounceOnce()) return;
     if (m_BounceCount >= m_BounceCountMax) {
         PlayHere(_vfxHitPlayer, Position());
         TVXAudio::PlayOneShot(sfx_Needle_Hit_Shield, Position());
         return MoveBackToStart();
     }
-    bool reflected = true;
-    if (name == "ReflectionBlockerTop") {
-        if (!(reflected = v.y < 0)) return;
+    // A blocker turns back only an orb that flies into it: the top one an orb going down, the right one an orb going
+    // left, and so on.
+    if (name == "ReflectionBlockerTop" || name == "ReflectionBlockerBottom") {
+        const bool intoIt = name == "ReflectionBlockerTop" ? v.y < 0 : v.y > 0;
+        if (!intoIt) return;
         ReflectY(v);
-    } else if (name == "ReflectionBlockerBottom") {
-        if (!(reflected = v.y > 0)) return;
-        ReflectY(v);
-    } else if (name == "ReflectionBlockerRight") {
-        if (!(reflected = v.x < 0)) return;
-        ReflectX(v);
-    } else if (name == "ReflectionBlockerLeft") {
-        if (!(reflected = v.x > 0)) return;
+    } else if (name == "ReflectionBlockerRight" || name == "ReflectionBlockerLeft") {
+        const bool intoIt = name == "ReflectionBlockerRight" ? v.x < 0 : v.x > 0;
+        if (!intoIt) return;
         ReflectX(v);
     } else {
         return Log::Error("You should not have been here other.name = {}", name);
@@ -268,7 +265,7 @@ void BulletReflectiveController::ReflectX(Vec3 v) {
 }
 
 void BulletReflectiveController::Collision2DResponse_callback(Ref<Collider2D> other) {
-    if (!m_IsShooting || !other || other->Name() != kBoss || m_BounceCount <= 0) return;
+    if (!m_IsShooting || !other || other->Name() != kBoss || !HadBounceOnce()) return;
     PlayHere(_vfxHitBoss, Position());
     GetObject().SetActive(false);
     if (m_Collider_Arrow) m_Collider_Arrow->SetEnabled(false);

@@ -7,11 +7,6 @@
 #include "game/combat/projectiles/CollisionResponse.h"
 
 namespace TVX {
-namespace {
-
-constexpr std::string_view kPooledBullet = "Seamstress_BulletHell_Projectiles";
-
-} // namespace
 
 REGISTER_TYPE(OutOfBoundWallForBullets);
 
@@ -21,14 +16,14 @@ void OutOfBoundWallForBullets::Describe(Type<OutOfBoundWallForBullets>& type) {
 }
 
 void OutOfBoundWallForBullets::DisableBullet(Ref<CollisionResponse> response, Ref<Collider> other) {
-    if (!response || !other || !other->Name().starts_with(kPooledBullet)) return;
+    if (!response || !other || !other->Name().starts_with(BulletProjectiles::kPooledBulletName)) return;
     if (const auto bullet = other->GetComponentInParent<BulletProjectiles>())
         bullet->WhenColidedWithWall(response->Name());
 }
 
 void OutOfBoundWallForBullets::DisableBullet2D(Ref<Collider2D> other) {
     Log::Info("DisableBullet 2D name = ");
-    if (other && other->Name().starts_with(kPooledBullet)) other->GetObject().SetActive(false);
+    if (other && other->Name().starts_with(BulletProjectiles::kPooledBulletName)) other->GetObject().SetActive(false);
 }
 
 } // namespace TVX

@@ -25,6 +25,11 @@ void CombatEnitityMainManager::TurnEnableAllAIOnEnemies(bool bEnable, bool bIncl
     }
 }
 
+void CombatEnitityMainManager::HoldFight(bool held) const {
+    EnableControlsOnAllPlayers(!held);
+    TurnEnableAllAIOnEnemies(!held, true);
+}
+
 void CombatEnitityMainManager::RemoveAllEnemiesExceptForPlayerAndBoss() const {
     for (const Ref<CombatEntity>& enemy : Members(TeamType::Enemy)) {
         if (!enemy.As<BossBaseEntity>()) enemy->GetObject().Destroy();

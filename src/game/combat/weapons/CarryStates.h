@@ -37,6 +37,7 @@ public:
     void OnUpdate() override;
 };
 
+/// Playing the throw, until another state is asked for.
 class CombatEntityObjectThrow : public CombatEntityStates {
 public:
     std::string EnterAnim() const override;

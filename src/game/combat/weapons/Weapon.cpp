@@ -7,6 +7,8 @@
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/DebugLabel.h"
+#include "game/combat/hits/SmallShake.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/persistence/inventory/PlayerUseableEffectManager.h"
 #include "game/persistence/items/Data_WeaponItem.h"
 #include "game/player/Player.h"
@@ -21,13 +23,6 @@ namespace TVX {
 namespace {
 
 constexpr float kDestroyAfterBreak = 1;
-constexpr CameraShakeDesc kBreakShake{.InitialIntensity = 0.05f,
-                                      .InitialTime = 0.1f,
-                                      .FalloffTime = 0.1f,
-                                      .IterationIncrement = 0.025f,
-                                      .RandomDirection = false,
-                                      .Direction = {0, 1},
-                                      .Constant = false};
 
 UseableHeldEffect NoBreakEffectOf(WeaponCategory category) {
     switch (category) {
@@ -99,12 +94,15 @@ bool Weapon::CanBePickupedUp() {
 
 void Weapon::Throw(bool bKnockOutOfHands, bool bReverseDirection) {
     PickupObject::Throw(bKnockOutOfHands, bReverseDirection);
-    _DoubleDamageOnThrown = false;
-    _BounceLeft = _weaponData ? _weaponData->Weapon_Bounce_Amount : 0;
+    ReadyForFlight();
 }
 
 void Weapon::Drop() {
     PickupObject::Drop();
+    ReadyForFlight();
+}
+
+void Weapon::ReadyForFlight() {
     _DoubleDamageOnThrown = false;
     _BounceLeft = _weaponData ? _weaponData->Weapon_Bounce_Amount : 0;
 }
@@ -130,7 +128,7 @@ void Weapon::BreakWeapon() {
 }
 
 CameraShakeDesc Weapon::GetShakeOnHit() {
-    if (!_CameraShakeOnBreak) _CameraShakeOnBreak = kBreakShake;
+    if (!_CameraShakeOnBreak) _CameraShakeOnBreak = kSmallShake;
     return *_CameraShakeOnBreak;
 }
 

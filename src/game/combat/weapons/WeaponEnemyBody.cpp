@@ -1,10 +1,11 @@
+#include "game/combat/weapons/WeaponEnemyBody.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/moves/CharacterDescription.h"
-#include "game/combat/weapons/Weapon.h"
 #include "game/core/fsm/Fsm.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/ai/AIStates.h"
@@ -114,9 +115,7 @@ void Weapon_EnemyBody::Release(const SharedDamageInfo& info, bool bReverseFacing
         const int facing = entity_TheOneThrowing->Facing.FacingSign();
         enemy.Facing.SetFacingFromSign(bReverseFacing ? -facing : facing);
     }
-    QuickPlayReaction();
-    enemy.SetCanBeUseAsWeapon(false);
-    Vanish();
+    LetGo(enemy);
 }
 
 void Weapon_EnemyBody::OnCombatEntityRemove() {
@@ -146,6 +145,12 @@ void Weapon_EnemyBody::QuickPlayReaction() {
     enemy->RefreshAnimator();
 }
 
+void Weapon_EnemyBody::LetGo(CombatEntity& enemy) {
+    QuickPlayReaction();
+    enemy.SetCanBeUseAsWeapon(false);
+    Vanish();
+}
+
 void Weapon_EnemyBody::Vanish() {
     GetObject().SetActive(false);
     GetObject().DestroyAfter(kVanishDelay);
@@ -162,9 +167,7 @@ void Weapon_EnemyBody::DamageEnemyOnSwing() {
     ReturnEnemy(Position(), GetObject().Rotation());
     entity_TheOneThrowing->SetPickupObject(nullptr);
     enemy->Facing.SetFacingFromSign(-entity_TheOneThrowing->Facing.FacingSign());
-    QuickPlayReaction();
-    enemy->SetCanBeUseAsWeapon(false);
-    Vanish();
+    LetGo(*enemy);
 }
 
 // Jumping out of the hands

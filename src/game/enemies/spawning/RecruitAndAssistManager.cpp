@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/types/Type.h"
 #include "game/combat/CombatEnitityMainManager.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/WeaponEnemyBody.h"
 #include "game/core/splines/SplineComponents.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/states/EnemyBodyStates.h"

@@ -39,11 +39,7 @@ Wait WaitForPhoneToClose(Ref<UI_PhoneManager> phones) {
 }
 
 void FreezeFighters(bool frozen) {
-    const auto fighters = CombatEnitityMainManager::GetInstance(true);
-    if (!fighters) return;
-    fighters->EnableControlsOnAllPlayers(!frozen);
-    fighters->EnableCanNotGetHitOnAllPlayers(frozen);
-    fighters->TurnEnableAllAIOnEnemies(!frozen, true);
+    if (const auto fighters = CombatEnitityMainManager::GetInstance(true)) fighters->HoldFight(frozen);
 }
 
 void ForgetSlot() {

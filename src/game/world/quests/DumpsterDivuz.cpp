@@ -21,7 +21,6 @@ constexpr std::string_view kIdleFacingRight = "DumpsterDivuz_Idle_FaceRight";
 constexpr std::string_view kIdleFacingLeft = "DumpsterDivuz_Idle_FaceLeft";
 /// Seconds out of the dumpster before the conversation starts.
 constexpr float kTalkDelay = 0.25f;
-constexpr float kPlayerPoll = 0.1f;
 
 std::string_view Side(bool right) {
     return right ? "Right" : "Left";
@@ -77,11 +76,6 @@ void DumpsterDivuz::ShowOut(bool out) {
 
 void DumpsterDivuz::OnEnable() {
     ShowOut(false);
-    StartRoutine(WaitForPlayers());
-}
-
-Routine DumpsterDivuz::WaitForPlayers() {
-    while (!PlayerManager::FindInstance()) co_await Seconds(kPlayerPoll);
 }
 
 void DumpsterDivuz::Emerge() {

@@ -30,7 +30,6 @@ private:
     void Check() override;
     void Update() override;
 
-    Routine WaitForPlayers();
     Routine FinishEmerging();
     /// Turns to the reference player, and moves faster or slower by the players' distance.
     void FaceTowards(const Player& reference, float distance);
@@ -58,7 +57,8 @@ private:
     bool _facingRight = false;
     bool _emerged = false;
     bool _seen = false;
-    /// Starts as if dialog had just played, so nothing emerges on the first frame.
+    /// Despite its name, whether the ticker spoke on the previous frame. It starts true, so that nothing emerges on the
+    /// first frame.
     bool _previousFrameDialogNotPlaying = true;
 };
 

@@ -1,7 +1,5 @@
 #include "game/world/quests/PlantedExplosives.h"
 
-#include <algorithm>
-
 #include "engine/assets/Template.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/physics/Collider.h"
@@ -188,11 +186,8 @@ void Quest_ExplosionTrigger::SetAllCollidersEnabled(bool value) {
 
 void Quest_ExplosionTrigger::Freeze(bool frozen) {
     if (_aiObject && frozen) _aiObject->SetActive(false);
-    if (const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false)) {
-        fighters->EnableControlsOnAllPlayers(!frozen);
-        fighters->EnableCanNotGetHitOnAllPlayers(frozen);
-        fighters->TurnEnableAllAIOnEnemies(!frozen, true);
-    }
+    if (const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false))
+        fighters->HoldFight(frozen);
     if (const Ref<PlayerManager> players = PlayerManager::FindInstance()) {
         for (const Ref<Player>& player : players->Players()) {
             if (player && player->Input()) player->Input()->SetLockInput(frozen);

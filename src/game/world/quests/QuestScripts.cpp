@@ -1,7 +1,5 @@
 #include "game/world/quests/QuestScripts.h"
 
-#include <string>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,11 +41,8 @@ void Quest_NPC_Outro::Describe(Type<Quest_NPC_Outro>& type) {
 }
 
 void Quest_NPC_Outro::HoldFight(bool held) {
-    const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false);
-    if (!fighters) return;
-    fighters->EnableControlsOnAllPlayers(!held);
-    fighters->EnableCanNotGetHitOnAllPlayers(held);
-    fighters->TurnEnableAllAIOnEnemies(!held, true);
+    if (const Ref<CombatEnitityMainManager> fighters = CombatEnitityMainManager::GetInstance(false))
+        fighters->HoldFight(held);
 }
 
 void Quest_NPC_Outro::PlayOutro() {
