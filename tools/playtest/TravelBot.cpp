@@ -158,10 +158,17 @@ void TravelBot::Look() {
         _shutFrames = 0;
         for (Walker& walker : _walkers) walker.lastPosition = Vec3();
     }
+    // A door still in its cooldown after the room loaded tells nothing yet, so what was seen of it before stands: a
+    // fight may take the players up from the moment they come in, and knock them out by a door that is walked into,
+    // such as steps, before they ever see the others open.
+    const std::vector<Exit>& before = _rooms[room];
     std::vector<Exit> exits;
-    for (const Ref<Door>& door : DoorsHere())
-        exits.push_back(
-            {door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits});
+    for (const Ref<Door>& door : DoorsHere()) {
+        Exit exit{door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits};
+        const auto seen = std::ranges::find(before, exit.door, &Exit::door);
+        if (!door->InitialCooldownComplete() && seen != before.end()) exit = *seen;
+        exits.push_back(std::move(exit));
+    }
     _rooms[room] = std::move(exits);
 }
 
