@@ -1,8 +1,6 @@
 #include "engine/input/VirtualDevices.h"
-#include "game/SpawnPlayer.h"
 #include "game/bosses/durgan/DurganGroundProjectile.h"
 #include "game/combat/FightTest.h"
-#include "game/devtools/GameplayTweaks.h"
 #include "game/player/Player.h"
 
 namespace TVX {
@@ -14,11 +12,7 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         pad.emplace(0);
-        attacker->GetObject().DestroyNow();
-        GameplayTweaks::instance()->UnlockAllMoves = true;
-        tobiru = SpawnPlayer({0, 0, -2}, "Tobiru");
-        RunFrames(3);
-        tobiru->SetSpecial(tobiru->MaxSpecial);
+        tobiru = ReplaceAttackerWith("Tobiru");
     }
 
     static Ref<Tobiru_Tornado_Projectile> Tornado() {
