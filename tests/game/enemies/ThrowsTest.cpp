@@ -15,12 +15,14 @@ protected:
         return object->GetComponent<EnemyEnitity>();
     }
 
-    /// Has the brain make the attack, and waits for what it throws.
+    /// Has the brain make the attack, and waits for what it throws. The thrower is then put out of reach, so that
+    /// whatever hurts the player afterwards is the throw.
     template <class T, class Attack>
     Ref<T> Throw(EnemyEnitity& thrower) {
         thrower.AI_ChangeState<Attack>();
         Ref<T> thrown;
         const bool threw = RunUntil([&] { return (thrown = Scenes::Find<T>()) != nullptr; }, 1.5f);
+        thrower.SetPosition({-14, 0, -3});
         return threw ? thrown : nullptr;
     }
 
@@ -29,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(ThrowsTest, ACopsWaterBalloonBurstsOnTheFirstThingItMeets) {
+TEST_F(ThrowsTest, ACopsWaterBalloonBurstsOnTheFloorWithoutBouncing) {
     const Ref<EnemyEnitity> cop = Thrower("BadCop");
     const Ref<GrenadeProjectile> balloon = Throw<GrenadeProjectile, AI_DoAttack_Special>(*cop);
     ASSERT_TRUE(balloon) << "his toss lobs a balloon";
@@ -64,22 +66,17 @@ TEST_F(ThrowsTest, ACopsBalloonSoaksThePlayerItReaches) {
     EXPECT_TRUE(IsOut(balloon)) << "and is spent on him";
 }
 
-TEST_F(ThrowsTest, RozimsDieSkipsOffTheFloorIntoAPlayerWhoKeepsAway) {
+TEST_F(ThrowsTest, RozimsDieFliesStraightIntoTheMiddleOfAPlayerWhoKeepsAway) {
     const Ref<EnemyEnitity> rozim = Thrower("Rozim");
     const int stamina = player->Stamina();
     const Ref<RozimDie> die = Throw<RozimDie, AI_DoAttack_ForwardSpecial>(*rozim);
-    ASSERT_TRUE(die) << "leaning in, his special rolls a die";
-    EXPECT_LT(die->Velocity().y, 0) << "hard at the floor";
-    const int bounces = die->m_BounceCountBeforeDestroy;
-    bool skipped = false;
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            if (!IsOut(die) && die->Velocity().y > 0) skipped = true;
-            return player->Stamina() < stamina;
-        },
-        2));
-    EXPECT_TRUE(skipped) << "it comes up off the floor";
-    if (!IsOut(die)) EXPECT_LT(die->m_BounceCountBeforeDestroy, bounces);
+    ASSERT_TRUE(die) << "leaning in, his special flings a die";
+    EXPECT_GT(die->Velocity().x, 0) << "towards the player";
+    EXPECT_EQ(die->Velocity().y, 0) << "level";
+    EXPECT_NEAR(die->Position().y, 1, 0.1f) << "from his hand, at the height of a body";
+    EXPECT_TRUE(RunUntil([&] { return player->Stamina() < stamina; }, 2));
+    RunFrames();
+    EXPECT_TRUE(IsOut(die)) << "and is spent on him";
 }
 
 } // namespace

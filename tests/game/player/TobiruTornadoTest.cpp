@@ -36,6 +36,7 @@ TEST_F(TobiruTornadoTest, HerHeadSpinSendsATornadoThatStrikesAFoeAgainAndAgain) 
     ASSERT_TRUE(RunUntil([&] { return Tornado() != nullptr; }, 0.5f));
     const Ref<Tobiru_Tornado_Projectile> tornado = Tornado();
     EXPECT_NEAR(tornado->Position().x, tobiru->Position().x + 1.2f, 0.1f) << "it leaves just ahead of her";
+    EXPECT_NEAR(tornado->Position().y, 0, 0.05f) << "on the floor";
     EXPECT_GT(tornado->Velocity().x, 0) << "and wanders the way she faces";
 
     RunSeconds(1.5f);
