@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/weapons/PickupObject.h"
@@ -153,6 +154,7 @@ void TravelBot::Look() {
     const std::string& room = Scenes::ActiveName();
     if (room != _room) {
         _room = room;
+        _cameInAtFrame = Time::FrameCount();
         ++_visits;
         _heading = nullptr;
         _shutFrames = 0;
@@ -165,11 +167,18 @@ void TravelBot::Look() {
     std::vector<Exit> exits;
     for (const Ref<Door>& door : DoorsHere()) {
         Exit exit{door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits};
-        const auto seen = std::ranges::find(before, exit.door, &Exit::door);
-        if (!door->InitialCooldownComplete() && seen != before.end()) exit = *seen;
+        const auto seen = std::ranges::find_if(
+            before, [&](const Exit& known) { return known.door == exit.door && known.toScene == exit.toScene; });
+        if (JustCameIn() && !door->InitialCooldownComplete() && seen != before.end()) exit = *seen;
         exits.push_back(std::move(exit));
     }
     _rooms[room] = std::move(exits);
+}
+
+bool TravelBot::JustCameIn() const {
+    // A door waits out two seconds after its room loads, unless its room says otherwise.
+    constexpr int kFramesOfADoorsCooldown = 3 * kFramesPerSecond;
+    return Time::FrameCount() - _cameInAtFrame < kFramesOfADoorsCooldown;
 }
 
 std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(const std::string&)>& wanted) const {
@@ -385,7 +394,9 @@ void TravelBot::Step() {
         _heading = Choose();
         _holdFrames = 0;
     }
-    if (!_heading) {
+    // A door of a room just come into does not answer until its cooldown is over: the players wait for it where they
+    // came in, rather than stand at it pressing.
+    if (!_heading || (JustCameIn() && !_heading->InitialCooldownComplete())) {
         for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
         return;
     }
