@@ -386,6 +386,16 @@ Routine SeamstressController::RunningAIV3() {
     }
 }
 
+void SeamstressController::ResumeAFallCutShort() {
+    // A flight of her schedule that ends while she is down takes her out of the ground phase, and a blow in the air
+    // then leaves her hovering with the fall unfinished: nothing else would ever fly her back up.
+    if (!b_FallingFromHitByBulletReflect || !m_myCombatEntity) return;
+    HitStart();
+    _InDamageGroundPhase = true;
+    SetCanBeHurt(false, true);
+    m_myCombatEntity->ChangeState<SeamstressGetHit_HitInAirToFall_Falling>(100);
+}
+
 Routine SeamstressController::RunCycle() {
     // A new place, a phase change if one is due, and an attack.
     while (IsCurrentlyInState_GetHitInAir()) co_await NextFrame();

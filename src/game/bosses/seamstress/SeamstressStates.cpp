@@ -124,6 +124,10 @@ void SeamstressKnockdown::OnFixedUpdate() {
     ChangeState<SeamstressLie>(-1);
 }
 
+void SeamstressIdle::OnUpdate() {
+    if (const Ref<SeamstressController> fight = Boss().seamstressController) fight->ResumeAFallCutShort();
+}
+
 // Down and up again
 
 void SeamstressLie::OnEnter() {
