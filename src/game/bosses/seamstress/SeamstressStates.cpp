@@ -221,6 +221,7 @@ void SeamstressGetHit_HitInAirToFall::OnEnter() {
     TVX::SeamstressEnitity& boss = Boss();
     SeamstressController& fight = Director(boss);
     fight._InDamageGroundPhase = true;
+    fight.HaltForTheFall();
     fight.GoingIntoGetHitBeforeFalling();
     boss.EntityPhysics.Gravity = kFallGravity;
     boss.EntityPhysics.SetGravityScale(0);

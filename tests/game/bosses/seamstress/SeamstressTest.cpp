@@ -158,6 +158,25 @@ TEST_F(SeamstressTest, AFallCutShortByABlowInTheAirStillEndsInHerCycloneAndTheFl
         << "and her fight goes on: " << State();
 }
 
+TEST_F(SeamstressTest, AnAttackUnderWayWhenSheFallsFliesHerNowhereUntilSheHasSpunHerCyclone) {
+    Hover();
+    fight->mCorutine_CurrentAI_Attack = fight->StartRoutine(fight->AI_Attack_FiveSeakersV3());
+    RunFrames(2);
+    fight->HitByBulletReflect_OnCall();
+    ASSERT_TRUE(RunUntil([&] { return In<SeamstressGetHit_HitInAirToFall_Landing>(); }, 8)) << State();
+    float highest = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (boss->CurrentAnimName == "needlecyclone") return true;
+            highest = std::max(highest, boss->Position().y);
+            return false;
+        },
+        fight->m_fGroundStundAfterFalling + 6))
+        << State();
+    EXPECT_LT(highest, 0.2f) << "she stays down";
+    EXPECT_TRUE(RunUntil([&] { return !fight->b_FallingFromHitByBulletReflect; }, 3)) << "the clip flies her back";
+}
+
 TEST_F(SeamstressTest, AThresholdGivesTheNextPhaseAfterHerFlightEvenThroughAPause) {
     UntilSheCanBeHit();
     boss->SetStamina(boss->healthByValue().front() + 5);
