@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/combat/CombatEntity.h"
 #include "game/combat/weapons/PickupObject.h"
@@ -153,16 +154,31 @@ void TravelBot::Look() {
     const std::string& room = Scenes::ActiveName();
     if (room != _room) {
         _room = room;
+        _cameInAtFrame = Time::FrameCount();
         ++_visits;
         _heading = nullptr;
         _shutFrames = 0;
         for (Walker& walker : _walkers) walker.lastPosition = Vec3();
     }
+    // A door still in its cooldown after the room loaded tells nothing yet, so what was seen of it before stands: a
+    // fight may take the players up from the moment they come in, and knock them out by a door that is walked into,
+    // such as steps, before they ever see the others open.
+    const std::vector<Exit>& before = _rooms[room];
     std::vector<Exit> exits;
-    for (const Ref<Door>& door : DoorsHere())
-        exits.push_back(
-            {door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits});
+    for (const Ref<Door>& door : DoorsHere()) {
+        Exit exit{door->GetObject().Name(), door->GetDoorData().ToScene, IsOpen(*door), ActsComplete(), _visits};
+        const auto seen = std::ranges::find_if(
+            before, [&](const Exit& known) { return known.door == exit.door && known.toScene == exit.toScene; });
+        if (JustCameIn() && !door->InitialCooldownComplete() && seen != before.end()) exit = *seen;
+        exits.push_back(std::move(exit));
+    }
     _rooms[room] = std::move(exits);
+}
+
+bool TravelBot::JustCameIn() const {
+    // A door waits out two seconds after its room loads, unless its room says otherwise.
+    constexpr int kFramesOfADoorsCooldown = 3 * kFramesPerSecond;
+    return Time::FrameCount() - _cameInAtFrame < kFramesOfADoorsCooldown;
 }
 
 std::optional<std::string> TravelBot::FirstDoorTowards(const std::function<bool(const std::string&)>& wanted) const {
@@ -378,7 +394,9 @@ void TravelBot::Step() {
         _heading = Choose();
         _holdFrames = 0;
     }
-    if (!_heading) {
+    // A door of a room just come into does not answer until its cooldown is over: the players wait for it where they
+    // came in, rather than stand at it pressing.
+    if (!_heading || (JustCameIn() && !_heading->InitialCooldownComplete())) {
         for (int player = 0; player < _players; ++player) _game.Pad(player).ReleaseAll();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -91,6 +92,8 @@ private:
 
     /// Notes the doors of the room that the players stand in.
     void Look();
+    /// The room was come into so lately that its doors may still be waiting out their cooldown.
+    bool JustCameIn() const;
     /// The door to take next, if any; sets _stuck when there is none.
     Ref<TVX::Door> Choose();
     /// The first door of the shortest known way from this room to a room that `wanted` accepts.
@@ -136,8 +139,9 @@ private:
     std::map<std::string, std::vector<Exit>> _rooms;
     std::string _stuck;
     std::string _room;
-    /// Rooms entered so far.
+    /// Rooms entered so far, and the frame on which the last one was.
     int _visits = 0;
+    int64_t _cameInAtFrame = 0;
     Ref<TVX::Door> _heading;
     int _holdFrames = 0;
     int _throwFrames = 0;

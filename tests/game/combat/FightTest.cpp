@@ -1,8 +1,11 @@
 #include "game/combat/FightTest.h"
 
 #include "engine/types/Type.h"
+#include "game/SpawnPlayer.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/variables/GameState.h"
+#include "game/devtools/GameplayTweaks.h"
+#include "game/player/Player.h"
 
 namespace TVX {
 namespace {
@@ -153,6 +156,15 @@ int FightTest::Jab() {
     Press(&CombatInput::Quick);
     EXPECT_TRUE(RunUntil([&] { return attacker->CurrentAnimName == "SchoolBoyIdle"; }));
     return before - victim->Stamina();
+}
+
+Ref<Player> FightTest::ReplaceAttackerWith(const std::string& character) {
+    attacker->GetObject().DestroyNow();
+    GameplayTweaks::instance()->UnlockAllMoves = true;
+    const Ref<Player> player = SpawnPlayer({0, 0, -2}, character);
+    RunFrames(3);
+    player->SetSpecial(player->MaxSpecial);
+    return player;
 }
 
 } // namespace TVX

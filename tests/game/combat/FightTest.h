@@ -10,6 +10,8 @@
 
 namespace TVX {
 
+class Player;
+
 /// A pad that the test presses.
 class SparringPad : public CombatInput {};
 
@@ -51,6 +53,8 @@ protected:
     static CombatEnitityMainManager& Registry() { return *CombatEnitityMainManager::GetInstance(false); }
     /// Every body state that the fighter passes through in that time, by class name.
     std::vector<std::string> StatesDuring(const CombatEntity& fighter, float seconds);
+    /// That character in the attacker's place, from its real template, with every move learned and a full meter.
+    Ref<Player> ReplaceAttackerWith(const std::string& character);
 
     Ref<Sparrer> attacker;
     Ref<Sparrer> victim;

@@ -48,6 +48,23 @@ TEST_F(WakeUpTriggerTest, AfterSomeTimeTheGroupGetsUpOneByOneAQuarterOfASecondAp
     EXPECT_THAT(TakeOtherErrors(), IsEmpty());
 }
 
+TEST_F(WakeUpTriggerTest, OneWhoIsGoneBeforeHisTurnIsPassedOverAndTheNextGetsUpInHisPlace) {
+    EnterYard("", Group("GroupEnemyPassiveToActiveTrigger_TimePassed: {fTimeToTrigger: 1, _AllEnemies: [A, B, C, D]}"));
+    RunSeconds(1.1f);
+    ASSERT_THAT(Sitting(), ElementsAre("B", "C", "D"));
+    Scenes::FindObject("Group/B")->Destroy();
+    RunFrames();
+    RunSeconds(0.2f);
+    const auto sitting = [](const char* name) {
+        return Get<EnemyEnitity>(fmt::format("Group/{}", name))->Fsm->IsCurrentState<EnemyPassiveIdle_Loop>();
+    };
+    EXPECT_FALSE(sitting("C")) << "at the turn that was his";
+    EXPECT_TRUE(sitting("D"));
+    RunSeconds(0.25f);
+    EXPECT_FALSE(sitting("D"));
+    EXPECT_THAT(TakeOtherErrors(), IsEmpty());
+}
+
 TEST_F(WakeUpTriggerTest, AnyEnemyLeavingTheRegistryCountsTowardTheDefeatsThatWakeTheGroup) {
     EnterYard(
         "", Group("GroupEnemyPassiveToActiveTrigger_EnemyDefeated: {nNumberOfDefated: 1, _AllEnemies: [A, B, C, D]}"));

@@ -6,7 +6,6 @@
 #include "game/bosses/durgan/VadiProjectileController.h"
 #include "game/combat/FightTest.h"
 #include "game/combat/projectiles/ShadowProjectiles.h"
-#include "game/devtools/GameplayTweaks.h"
 #include "game/player/Player.h"
 #include "game/player/states/PlayerBodyStates.h"
 
@@ -20,11 +19,7 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         pad.emplace(0);
-        attacker->GetObject().DestroyNow();
-        GameplayTweaks::instance()->UnlockAllMoves = true;
-        vadi = SpawnPlayer({0, 0, -2}, "Vadi");
-        RunFrames(3);
-        vadi->SetSpecial(vadi->MaxSpecial);
+        vadi = ReplaceAttackerWith("Vadi");
         caster = vadi->GetComponentInChildren<VadiProjectileController>();
     }
 

@@ -227,6 +227,17 @@ void SeamstressController::HitStart_StopCorutine() {
     mCorutine_Spiral = {};
 }
 
+void SeamstressController::HaltForTheFall() {
+    // Nothing of her schedule may fly her about while she is down: the flight and every attack routine stop.
+    HitStart();
+    HitStart_StopCorutine();
+    for (RoutineHandle* attack :
+         {&mCorutine_Snake, &mCorutine_Blast, &mCorutine_FiveSeaker, &mCorutine_NeedlTheading}) {
+        attack->Stop();
+        *attack = {};
+    }
+}
+
 void SeamstressController::HitFinish() {
     if (m_myCombatEntity) m_myCombatEntity->FinishHitReaction();
 }
@@ -384,6 +395,16 @@ Routine SeamstressController::RunningAIV3() {
         MuzzleOff();
         co_await NextFrame();
     }
+}
+
+void SeamstressController::ResumeAFallCutShort() {
+    // A flight of her schedule that ends while she is down takes her out of the ground phase, and a blow in the air
+    // then leaves her hovering with the fall unfinished: nothing else would ever fly her back up.
+    if (!b_FallingFromHitByBulletReflect || !m_myCombatEntity) return;
+    _InDamageGroundPhase = true;
+    HaltForTheFall();
+    SetCanBeHurt(false, true);
+    m_myCombatEntity->ChangeState<SeamstressGetHit_HitInAirToFall_Falling>(100);
 }
 
 Routine SeamstressController::RunCycle() {

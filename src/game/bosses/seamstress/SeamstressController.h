@@ -39,6 +39,10 @@ public:
     void StartCurrentlyInGroundStundMode();
     void DoNeedleCycloneAttack();
     void SetCanBeHurt(bool bCanBeHurt, bool bForceTurnOffUnattackable);
+    /// Stops her flight and her attacks as she starts to fall.
+    void HaltForTheFall();
+    /// Brings her down again when a blow in the air has ended her fall before her cyclone.
+    void ResumeAFallCutShort();
     bool IsCurrentlyInState_GetHitInAir() const;
     Ref<BulletHellController> GetBulletHellController() const { return m_BulletHellController; }
     void StartAI();

@@ -124,6 +124,10 @@ void SeamstressKnockdown::OnFixedUpdate() {
     ChangeState<SeamstressLie>(-1);
 }
 
+void SeamstressIdle::OnUpdate() {
+    if (const Ref<SeamstressController> fight = Boss().seamstressController) fight->ResumeAFallCutShort();
+}
+
 // Down and up again
 
 void SeamstressLie::OnEnter() {
@@ -217,6 +221,7 @@ void SeamstressGetHit_HitInAirToFall::OnEnter() {
     TVX::SeamstressEnitity& boss = Boss();
     SeamstressController& fight = Director(boss);
     fight._InDamageGroundPhase = true;
+    fight.HaltForTheFall();
     fight.GoingIntoGetHitBeforeFalling();
     boss.EntityPhysics.Gravity = kFallGravity;
     boss.EntityPhysics.SetGravityScale(0);

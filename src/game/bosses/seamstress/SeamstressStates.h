@@ -35,7 +35,11 @@ inline constexpr char kHang[] = "gethitfloating_base";
 inline constexpr char kFalling[] = "gethit_falling";
 } // namespace seamstress_clips
 
-class SeamstressIdle : public SeamstressNamedState<seamstress_clips::kIdle> {};
+/// Hovering between attacks. Back here with her fall unfinished, she comes down again.
+class SeamstressIdle : public SeamstressNamedState<seamstress_clips::kIdle> {
+public:
+    void OnUpdate() override;
+};
 
 /// A blow on the floor: the reaction's clip, its facing and its push.
 class SeamstressGetHit : public SeamstressState {

@@ -35,12 +35,11 @@ void GroupEnemyPassiveToActiveTrigger::StartTransition_RandomTime() {
 }
 
 Routine GroupEnemyPassiveToActiveTrigger::TriggerAtRandomTime() {
-    bool first = true;
+    // Each is looked at when his turn comes: one may be beaten or carried off while the others get up.
     for (const Ref<EnemyEnitity>& enemy : _AllEnemies) {
         if (!enemy) continue;
-        if (!first) co_await Seconds(kOneByOneInterval);
-        first = false;
         enemy->TransitionToActiveIdle();
+        co_await Seconds(kOneByOneInterval);
     }
 }
 

@@ -141,6 +141,42 @@ TEST_F(SeamstressTest, AfterHerStunSheSpinsHerCycloneAndFliesBackToTheTopCentre)
     ASSERT_TRUE(RunUntil([&] { return fight->m_AI_FlytoTop && fight->nCurrentLocation != 1; }, 5));
 }
 
+TEST_F(SeamstressTest, AFallCutShortByABlowInTheAirStillEndsInHerCycloneAndTheFlightBack) {
+    UntilSheCanBeHit();
+    fight->HitByBulletReflect_OnCall();
+    ASSERT_TRUE(RunUntil([&] { return In<SeamstressGetHit_HitInAirToFall_Landing>(); }, 8)) << State();
+    // A flight that her schedule starts while she is down lifts her off the floor, and its end takes her out of the
+    // ground phase: a blow now is a blow in the air, which ends in her hover.
+    fight->AI_FlyToTheTopCenter(fight->Anchor(2), 0.3f, SeamstressController::MoveAnimationType::Normal);
+    ASSERT_TRUE(RunUntil([&] { return !fight->m_AI_FlytoTop; }, 2));
+    Hit(1);
+    ASSERT_TRUE(RunUntil([&] { return In<SeamstressIdle>(); }, 3)) << State();
+    EXPECT_TRUE(
+        RunUntil([&] { return !fight->b_FallingFromHitByBulletReflect; }, fight->m_fGroundStundAfterFalling + 8))
+        << "she comes down again, and the fall plays out: " << State();
+    EXPECT_TRUE(RunUntil([&] { return fight->m_AI_FlytoTop && !fight->_InDamageGroundPhase; }, 8))
+        << "and her fight goes on: " << State();
+}
+
+TEST_F(SeamstressTest, AnAttackUnderWayWhenSheFallsFliesHerNowhereUntilSheHasSpunHerCyclone) {
+    Hover();
+    fight->mCorutine_CurrentAI_Attack = fight->StartRoutine(fight->AI_Attack_FiveSeakersV3());
+    RunFrames(2);
+    fight->HitByBulletReflect_OnCall();
+    ASSERT_TRUE(RunUntil([&] { return In<SeamstressGetHit_HitInAirToFall_Landing>(); }, 8)) << State();
+    float highest = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (boss->CurrentAnimName == "needlecyclone") return true;
+            highest = std::max(highest, boss->Position().y);
+            return false;
+        },
+        fight->m_fGroundStundAfterFalling + 6))
+        << State();
+    EXPECT_LT(highest, 0.2f) << "she stays down";
+    EXPECT_TRUE(RunUntil([&] { return !fight->b_FallingFromHitByBulletReflect; }, 3)) << "the clip flies her back";
+}
+
 TEST_F(SeamstressTest, AThresholdGivesTheNextPhaseAfterHerFlightEvenThroughAPause) {
     UntilSheCanBeHit();
     boss->SetStamina(boss->healthByValue().front() + 5);
