@@ -20,6 +20,7 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/persistence/items/Data_WeaponItem.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "playtest/Footing.h"
 #include "playtest/Situation.h"
@@ -75,6 +76,9 @@ constexpr int kMostFramesKept = 120 * 60;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
 constexpr float kNearApexSpeed = 3;
+/// A foe is weak enough for a weapon to finish once its stamina is this share of what the weapon's swings left would
+/// take off at full strength: the rest is for the foe's defence and for swings that miss.
+constexpr float kFinishingShare = 0.5f;
 
 int SignOf(float value) {
     return value < 0 ? -1 : 1;
@@ -139,6 +143,15 @@ bool LiesOnOpenFloor(const PickupObject& weapon, Vec3 from) {
     return ground && !Navigation::Raycast(from, {ground->x, from.y, ground->z});
 }
 
+/// It lies where some walk from `from` reaches it, if not a straight one: round whatever lies between, or up to the
+/// edge of the floor beside it, as for a thing thrown against the back of the room.
+bool LiesWithinAWalk(const PickupObject& weapon, Vec3 from) {
+    const std::optional<Vec3> before = GroundBefore(weapon, from);
+    const std::optional<Vec3> ground = before ? Navigation::NearestPoint(*before, kGroundShortOfAnEnd) : std::nullopt;
+    std::vector<Vec3> corners;
+    return ground && Navigation::FindPath(from, *ground, kWalkableArea, corners) == NavPathStatus::Complete;
+}
+
 } // namespace
 
 FightingBot::FightingBot(Playtest& game, int player) : _game(game), _player(player) {}
@@ -160,7 +173,7 @@ Ref<CombatEntity> FightingBot::Foe() const {
     // and the sparring partner once it stands alone.
     const Ref<CombatEntity> kept = Kept();
     const Ref<CombatEntity> partner = SparringPartner();
-    for (const auto& wanted : {IsWorthStriking, IsStanding}) {
+    const auto nearestWhere = [&](const auto& wanted) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
         for (const Ref<CombatEntity>& enemy : Enemies()) {
@@ -170,7 +183,18 @@ Ref<CombatEntity> FightingBot::Foe() const {
                 nearestDistance = distance;
             }
         }
-        if (nearest) return nearest;
+        return nearest;
+    };
+    // With a weapon to finish foes with in its hands or within reach, the nearest foe that it would fell comes first.
+    Ref<PickupObject> finisher = self->PickupObject();
+    if (!finisher || !_want || !_want(*finisher)) finisher = WantedLying(*self);
+    if (finisher) {
+        if (Ref<CombatEntity> weak = nearestWhere(
+                [&](const CombatEntity& enemy) { return IsWorthStriking(enemy) && FinishesWith(*finisher, enemy); }))
+            return weak;
+    }
+    for (const auto& wanted : {IsWorthStriking, IsStanding}) {
+        if (Ref<CombatEntity> nearest = nearestWhere(wanted)) return nearest;
     }
     return kept ? kept : partner;
 }
@@ -311,6 +335,14 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
         const bool ready = inLane && std::abs(apart.x) >= nearest && std::abs(apart.x) <= kSparringReachX;
         return ready ? Plan::Face : Plan::LineUp;
     }
+    // A weapon kept to finish foes with is thrown aside while the foe is too strong for it, and fists weaken the foe;
+    // once the foe is weak enough, whatever else the hands hold makes way for it.
+    if (const Ref<PickupObject> held = self.PickupObject(); held && !self.Puppet.InPuppet()) {
+        const bool kept = _want && _want(*held);
+        if (kept && !FinishesWith(*held, foe)) return Plan::ThrowAway;
+        const Ref<PickupObject> finisher = kept ? nullptr : WantedLying(self);
+        if (finisher && FinishesWith(*finisher, foe)) return Plan::ThrowAway;
+    }
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
@@ -348,25 +380,41 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
             continue;
-        if (LiesOnOpenFloor(*object, here)) return object;
+        if (LiesWithinAWalk(*object, here)) return object;
     }
     return nullptr;
 }
 
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
-    if (const Ref<PickupObject> wanted = WantedLying(self)) return wanted;
+    // One to finish foes with waits where it lies until the foe is weak enough for it.
+    if (const Ref<PickupObject> wanted = WantedLying(self)) return FinishesWith(*wanted, foe) ? wanted : nullptr;
     const Vec3 here = self.Position();
     const float foeDistance = std::abs(foe.Position().x - here.x);
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         const Vec3 apart = object->GetObject().Position() - here;
         // Drops such as a jar of coins can be carried too, but they are no weapons.
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 ||
-            Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)))
+            Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)) || (_want && _want(*object)))
             continue;
         if (!LiesOnOpenFloor(*object, here)) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;
+}
+
+bool FightingBot::HoldsWanted() const {
+    const Ref<CombatEntity> self = Self();
+    const Ref<PickupObject> held = self ? self->PickupObject() : nullptr;
+    return held && _want && _want(*held);
+}
+
+bool FightingBot::FinishesWith(const PickupObject& weapon, const CombatEntity& foe) const {
+    if (!_want || !_want(weapon)) return false;
+    const auto* armed = dynamic_cast<const TVX::Weapon*>(&weapon);
+    const Ref<TVX::Data_WeaponItem> data = armed ? armed->GetWeaponData() : nullptr;
+    if (!data || !data->_DamageInfo) return true;
+    const float swings = weapon.GetWeaponUsesLeft() * static_cast<float>(data->_DamageInfo->DamageAmount);
+    return static_cast<float>(foe.Stamina()) <= kFinishingShare * swings;
 }
 
 void FightingBot::TakeUp(const CombatEntity& self, const PickupObject& weapon) {
