@@ -55,6 +55,8 @@ constexpr float kWeaponReach = 0.25f;
 /// a cell.
 constexpr float kGroundShortOfAnEnd = 0.5f;
 constexpr int kFramesToFetch = 120;
+/// One that it wants is worth a walk across the room: a throw aside may have sent it a room's half away.
+constexpr int kFramesToFetchWanted = 360;
 /// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
 constexpr float kStuckDistance = 0.001f;
@@ -346,6 +348,9 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
+    // A foe weak enough for a weapon to finish, which is still in the air, struck from the hands or thrown aside, is
+    // given no blow until the weapon lands and can be taken up again.
+    if (const Ref<PickupObject> flying = WantedInFlight(); flying && FinishesWith(*flying, foe)) return Plan::Face;
     // Nobody strikes a foe on the floor: it stands ready beside it.
     if (foe.IsLying) return Plan::LineUp;
     return inReach ? Plan::Strike : Plan::LineUp;
@@ -355,7 +360,8 @@ void FightingBot::Fetch(const CombatEntity& self, const Ref<PickupObject>& weapo
     // A weapon that it cannot get to in a while is left where it lies.
     _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
     _fetching = weapon;
-    if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
+    if (_fetchFrames > (_want && _want(*weapon) ? kFramesToFetchWanted : kFramesToFetch))
+        _unreachable.push_back(weapon);
     TakeUp(self, *weapon);
 }
 
@@ -381,6 +387,16 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
         if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
             continue;
         if (LiesWithinAWalk(*object, here)) return object;
+    }
+    return nullptr;
+}
+
+Ref<PickupObject> FightingBot::WantedInFlight() const {
+    if (!_want) return nullptr;
+    for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
+        if (object.As<TVX::Weapon>() && !object->HasOwner() && !object->IsGrounded() &&
+            !Contains(_unreachable, object) && _want(*object))
+            return object;
     }
     return nullptr;
 }

@@ -91,6 +91,8 @@ private:
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A weapon that it wants, lying free where a walk reaches it.
     Ref<TVX::PickupObject> WantedLying(const TVX::CombatEntity& self) const;
+    /// A weapon that it wants, free and not yet come to rest.
+    Ref<TVX::PickupObject> WantedInFlight() const;
     /// A weapon that it wants, and the foe is weak enough for it to fell with the swings that it has left.
     bool FinishesWith(const TVX::PickupObject& weapon, const TVX::CombatEntity& foe) const;
     /// Goes for that weapon, and gives up on it once it has gone for it a while.
