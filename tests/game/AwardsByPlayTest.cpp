@@ -27,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/player/states/PlayerGrabStates.h"
 #include "game/world/Door.h"
 #include "playtest/BossBot.h"
 #include "playtest/Errands.h"
@@ -436,9 +437,10 @@ TEST(GymDrillsTest, ABotThatWantsTheFishFetchesItAndFinishesAFoeWithIt) {
     int staminaWhenTakenAgain = 0;
     for (int frame = 0; frame < 60 * 60 && !won(); ++frame) {
         const bool holding = self->PickupObject() == held;
-        if (!bot.TakeUpWanted()) bot.Step();
+        bot.Step();
         game.RunFrames();
-        if (holding && !self->PickupObject() && !thrownAside) {
+        // Thrown by the bot's own choice, not knocked out of its hands.
+        if (holding && !self->PickupObject() && self->Fsm->IsCurrentState<TVX::PlayerObjectThrow>() && !thrownAside) {
             thrownAside = true;
             EXPECT_EQ(held->GetWeaponUsesLeft(), swings) << "not one swing at the strong thug";
         }

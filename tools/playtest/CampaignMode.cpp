@@ -554,9 +554,10 @@ private:
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
         // Where the middle of the floor throws them back, they keep walking along the wall instead. A weapon kept to
-        // finish foes with is carried past street fights, for an arena, where fists weaken the foes first.
+        // finish foes with is carried past a street foe too strong for it, for an arena, where fists weaken the foes
+        // first.
         const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights() &&
-                          !_fighters.at(_lead).HoldsWanted();
+                          !_fighters.at(_lead).CarriesPast(*foe);
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
         if (!foe || !self ||

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
@@ -57,6 +58,10 @@ constexpr float kGroundShortOfAnEnd = 0.5f;
 constexpr int kFramesToFetch = 120;
 /// One that it wants is worth a walk across the room: a throw aside may have sent it a room's half away.
 constexpr int kFramesToFetchWanted = 360;
+/// How far a thing thrown from the hands may fly before it comes down.
+constexpr float kThrowReach = 8;
+/// A thing slower than this has come to rest, whatever lies under it.
+constexpr float kAtRestSpeed = 0.1f;
 /// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
 constexpr float kStuckDistance = 0.001f;
@@ -187,12 +192,13 @@ Ref<CombatEntity> FightingBot::Foe() const {
         }
         return nearest;
     };
-    // With a weapon to finish foes with in its hands or within reach, the nearest foe that it would fell comes first.
+    // With a weapon to finish foes with in its hands or within reach, the nearest foe that it would fell comes first,
+    // also while it lies on the floor: it waits beside that one, weapon in hand, rather than turn to a strong one.
     Ref<PickupObject> finisher = self->PickupObject();
     if (!finisher || !_want || !_want(*finisher)) finisher = WantedLying(*self);
     if (finisher) {
         if (Ref<CombatEntity> weak = nearestWhere(
-                [&](const CombatEntity& enemy) { return IsWorthStriking(enemy) && FinishesWith(*finisher, enemy); }))
+                [&](const CombatEntity& enemy) { return IsStanding(enemy) && FinishesWith(*finisher, enemy); }))
             return weak;
     }
     for (const auto& wanted : {IsWorthStriking, IsStanding}) {
@@ -373,8 +379,8 @@ bool FightingBot::TakeUpWanted() {
         return false;
     }
     const Ref<PickupObject> weapon = WantedLying(*self);
-    // One that it has carried away already it threw away at a door, with no fight on the way: it is left there, or it
-    // would be taken up and thrown away again for ever.
+    // One that it has carried away already it threw away at a door, or threw aside in a fight: outside a fight it is
+    // left there, or it would be taken up and thrown away again for ever.
     if (!weapon || Contains(_carriedAway, weapon)) return false;
     Fetch(*self, weapon);
     return true;
@@ -394,9 +400,11 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
 Ref<PickupObject> FightingBot::WantedInFlight() const {
     if (!_want) return nullptr;
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
-        if (object.As<TVX::Weapon>() && !object->HasOwner() && !object->IsGrounded() &&
-            !Contains(_unreachable, object) && _want(*object))
-            return object;
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || object->IsGrounded() || Contains(_unreachable, object) ||
+            !_want(*object))
+            continue;
+        const Ref<RigidBody> body = object->GetComponent<RigidBody>();
+        if (body && glm::length(body->Velocity()) > kAtRestSpeed) return object;
     }
     return nullptr;
 }
@@ -418,10 +426,10 @@ Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const Co
     return nullptr;
 }
 
-bool FightingBot::HoldsWanted() const {
+bool FightingBot::CarriesPast(const CombatEntity& foe) const {
     const Ref<CombatEntity> self = Self();
     const Ref<PickupObject> held = self ? self->PickupObject() : nullptr;
-    return held && _want && _want(*held);
+    return held && _want && _want(*held) && !FinishesWith(*held, foe);
 }
 
 bool FightingBot::FinishesWith(const PickupObject& weapon, const CombatEntity& foe) const {
@@ -441,7 +449,17 @@ void FightingBot::TakeUp(const CombatEntity& self, const PickupObject& weapon) {
     const Ref<TVX::PlayerInput> hands = self.GetComponent<TVX::PlayerInput>();
     const bool inReach = hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
     const bool onIt = std::abs(apart.x) <= kWeaponReach && std::abs(apart.z) <= kLane;
-    if (!inReach && !onIt) return Steer(self, at, kWeaponReach, false);
+    if (!inReach && !onIt) {
+        // One that it wants may lie round something: it walks the way round, a corner at a time.
+        std::vector<Vec3> corners;
+        const std::optional<Vec3> ground =
+            _want && _want(weapon) ? GroundBefore(weapon, self.Position()) : std::nullopt;
+        if (ground &&
+            Navigation::FindPath(self.Position(), *ground, kWalkableArea, corners) == NavPathStatus::Complete &&
+            corners.size() > 2)
+            return Steer(self, corners[1], kWeaponReach, false);
+        return Steer(self, at, kWeaponReach, false);
+    }
     // It turns to the thing before it bends for it.
     const int towards = SignOf(apart.x);
     if (!onIt && self.Facing.FacingSign() != towards) return pad.Move({static_cast<float>(towards), 0});
@@ -507,7 +525,9 @@ void FightingBot::Jab(const CombatEntity& foe) {
 
 void FightingBot::ThrowAway(const CombatEntity& self, const CombatEntity& foe) {
     VirtualPad& pad = _game.Pad(_player);
-    const float away = self.Position().x > foe.Position().x ? 1.0f : -1.0f;
+    float away = self.Position().x > foe.Position().x ? 1.0f : -1.0f;
+    // What it throws aside it may want back: not into a pit, if the other way is clear of one.
+    if (PitAlong(self.Position(), away, kThrowReach) && !PitAlong(self.Position(), -away, kThrowReach)) away = -away;
     if (static_cast<float>(self.Facing.FacingSign()) != away) return pad.Move({away, 0});
     pad.Move({});
     if (--_framesToNextPress > 0) return;

@@ -64,8 +64,9 @@ public:
     void Want(std::function<bool(const TVX::PickupObject&)> want) { _want = std::move(want); }
     /// With free hands and no foe about, it walks up to a weapon that it wants and takes it up; true while it does.
     bool TakeUpWanted();
-    /// Its hands hold a weapon that it wants.
-    bool HoldsWanted() const;
+    /// Its hands hold a weapon that it wants, and that foe is too strong for what the weapon has left: it carries the
+    /// weapon past such a foe in the street.
+    bool CarriesPast(const TVX::CombatEntity& foe) const;
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
@@ -105,7 +106,8 @@ private:
     void Strike(const TVX::CombatEntity& foe);
     /// A single quick blow, each the first of a chain: the lightest that it has.
     void Jab(const TVX::CombatEntity& foe);
-    /// Turns its back on the foe and throws away what its hands hold, which would strike harder than a fist.
+    /// Turns its back on the foe and throws away what its hands hold, which would strike harder than a fist; towards
+    /// the foe instead where a pit lies behind it and none before.
     void ThrowAway(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);
     /// Faces the foe; false while it turns.
     bool Facing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);
