@@ -27,6 +27,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/RoomSwitch.h"
+#include "game/player/states/PlayerGrabStates.h"
 #include "game/world/Door.h"
 #include "playtest/BossBot.h"
 #include "playtest/Errands.h"
@@ -402,7 +403,9 @@ TEST(GymDrillsTest, ParriesCountedBeforeADoorAndAFallStillCountTowardsTheAward) 
     EXPECT_EQ(game.Finish()["ok"], true);
 }
 
-/// A bot that wants the fish walks across the gym for it before it fights, takes it up, and finishes the thug with it.
+/// A bot that wants the fish walks across the gym for it before it fights and takes it up. The thug is too strong for
+/// the fish's five swings, so it throws the fish aside and weakens him with its fists, then takes the fish up again
+/// and finishes him with it.
 TEST(GymDrillsTest, ABotThatWantsTheFishFetchesItAndFinishesAFoeWithIt) {
     Playtest game{Settings{}};
     BootToTheMainMenu(game, TVX::PlayerCharacters::Ridoze);
@@ -423,16 +426,30 @@ TEST(GymDrillsTest, ABotThatWantsTheFishFetchesItAndFinishesAFoeWithIt) {
     }
     ASSERT_EQ(self->PickupObject()->GetObject().Name(), fish->Name());
     EXPECT_FALSE(bot.TakeUpWanted()) << "full hands";
-    thug->SetStamina(30);
+    const Ref<TVX::PickupObject> held = self->PickupObject();
+    const float swings = held->GetWeaponUsesLeft();
+    const int fullStamina = thug->StartingStamina;
     thug->AIBrain_SetEnable(true);
     const auto won = [] {
         return AchievementTracker::Instance()->GetAchievementPercentComplete(AchievementList::FishFinisher) >= 1;
     };
+    bool thrownAside = false;
+    int staminaWhenTakenAgain = 0;
     for (int frame = 0; frame < 60 * 60 && !won(); ++frame) {
-        if (!bot.TakeUpWanted()) bot.Step();
+        const bool holding = self->PickupObject() == held;
+        bot.Step();
         game.RunFrames();
+        // Thrown by the bot's own choice, not knocked out of its hands.
+        if (holding && !self->PickupObject() && self->Fsm->IsCurrentState<TVX::PlayerObjectThrow>() && !thrownAside) {
+            thrownAside = true;
+            EXPECT_EQ(held->GetWeaponUsesLeft(), swings) << "not one swing at the strong thug";
+        }
+        if (thrownAside && !holding && self->PickupObject() == held) staminaWhenTakenAgain = thug->Stamina();
     }
     EXPECT_TRUE(won());
+    EXPECT_TRUE(thrownAside);
+    EXPECT_GT(staminaWhenTakenAgain, 0) << "taken up again for the last blows";
+    EXPECT_LT(staminaWhenTakenAgain, fullStamina / 2);
     EXPECT_EQ(game.Finish()["ok"], true);
 }
 

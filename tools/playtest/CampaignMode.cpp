@@ -91,15 +91,18 @@ void Trace(const std::string& scene, int frame, const TravelBot& travel, const F
     for (int player = 0; player < 2; ++player) {
         const Ref<Player> one = PlayerInSlot(player);
         const Ref<PlayerAttributes> levels = PlayerAttributes::Instance();
-        if (one)
-            where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
-                                 one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "",
-                                 levels ? levels->CurrentLevel(one->PlayerCharacter()) : 0);
+        if (!one) continue;
+        where += fmt::format(", player {} at {:.2f}, {:.2f} in {}, level {}", player + 1, one->Position().x,
+                             one->Position().z, one->Fsm ? one->Fsm->GetCurrentState() : "",
+                             levels ? levels->CurrentLevel(one->PlayerCharacter()) : 0);
+        if (const Ref<PickupObject> held = one->PickupObject())
+            where += fmt::format(", holding {} with {} uses left", held->GetObject().Name(), held->GetWeaponUsesLeft());
     }
     const Ref<CombatEntity> foe = fighter.Foe();
     Log::Info("campaign: {} frame {}, {}, foe {}{}, making for {} {}", scene, frame, DescribeStandstill(),
-              foe ? fmt::format("{} at {:.2f}, {:.2f}, {:.2f} in {}", foe->GetObject().Name(), foe->Position().x,
-                                foe->Position().y, foe->Position().z, foe->Fsm ? foe->Fsm->GetCurrentState() : "")
+              foe ? fmt::format("{} at {:.2f}, {:.2f}, {:.2f} in {} with stamina {}", foe->GetObject().Name(),
+                                foe->Position().x, foe->Position().y, foe->Position().z,
+                                foe->Fsm ? foe->Fsm->GetCurrentState() : "", foe->Stamina())
                   : "none",
               where, fmt::join(travel.Goals(), ", "), travel.Heading());
 }
@@ -550,8 +553,11 @@ private:
         const Ref<CombatEntity> foe = _fighters.at(_lead).Foe();
         const Ref<CombatEntity> self = _fighters.at(_lead).Self();
         // Street fights are left behind at the door, as a player would slip through; an arena's is fought out.
-        // Where the middle of the floor throws them back, they keep walking along the wall instead.
-        const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights();
+        // Where the middle of the floor throws them back, they keep walking along the wall instead. A weapon kept to
+        // finish foes with is carried past a street foe too strong for it, for an arena, where fists weaken the foes
+        // first.
+        const bool near = foe && self && _travel.WithinFightingReach(*self, *foe) && !LeavingStreetFights() &&
+                          !_fighters.at(_lead).CarriesPast(*foe);
         // A foe kept to beg keeps the players in the room, as an arena does, until it begs.
         const bool keeping = _fighters.at(_lead).Kept() != nullptr;
         if (!foe || !self ||

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "game/bosses/BossBaseEntity.h"
 #include "game/bosses/SubBossBaseEntity.h"
@@ -20,6 +21,7 @@
 #include "game/core/input/PlayerInput.h"
 #include "game/enemies/EnemyEnitity.h"
 #include "game/enemies/arena/ScreenLock.h"
+#include "game/persistence/items/Data_WeaponItem.h"
 #include "game/space/sorting/SpriteComponent.h"
 #include "playtest/Footing.h"
 #include "playtest/Situation.h"
@@ -54,6 +56,12 @@ constexpr float kWeaponReach = 0.25f;
 /// a cell.
 constexpr float kGroundShortOfAnEnd = 0.5f;
 constexpr int kFramesToFetch = 120;
+/// One that it wants is worth a walk across the room: a throw aside may have sent it a room's half away.
+constexpr int kFramesToFetchWanted = 360;
+/// How far a thing thrown from the hands may fly before it comes down.
+constexpr float kThrowReach = 8;
+/// A thing slower than this has come to rest, whatever lies under it.
+constexpr float kAtRestSpeed = 0.1f;
 /// Walking this many frames without getting anywhere, beside something lying on the floor, it jumps over it.
 constexpr int kFramesToJumpOver = 30;
 constexpr float kStuckDistance = 0.001f;
@@ -75,6 +83,9 @@ constexpr int kMostFramesKept = 120 * 60;
 /// A flying boss whose feet are this far above its own is struck from a jump, at the top of the jump.
 constexpr float kOverhead = 1.2f;
 constexpr float kNearApexSpeed = 3;
+/// A foe is weak enough for a weapon to finish once its stamina is this share of what the weapon's swings left would
+/// take off at full strength: the rest is for the foe's defence and for swings that miss.
+constexpr float kFinishingShare = 0.5f;
 
 int SignOf(float value) {
     return value < 0 ? -1 : 1;
@@ -139,6 +150,15 @@ bool LiesOnOpenFloor(const PickupObject& weapon, Vec3 from) {
     return ground && !Navigation::Raycast(from, {ground->x, from.y, ground->z});
 }
 
+/// It lies where some walk from `from` reaches it, if not a straight one: round whatever lies between, or up to the
+/// edge of the floor beside it, as for a thing thrown against the back of the room.
+bool LiesWithinAWalk(const PickupObject& weapon, Vec3 from) {
+    const std::optional<Vec3> before = GroundBefore(weapon, from);
+    const std::optional<Vec3> ground = before ? Navigation::NearestPoint(*before, kGroundShortOfAnEnd) : std::nullopt;
+    std::vector<Vec3> corners;
+    return ground && Navigation::FindPath(from, *ground, kWalkableArea, corners) == NavPathStatus::Complete;
+}
+
 } // namespace
 
 FightingBot::FightingBot(Playtest& game, int player) : _game(game), _player(player) {}
@@ -160,7 +180,7 @@ Ref<CombatEntity> FightingBot::Foe() const {
     // and the sparring partner once it stands alone.
     const Ref<CombatEntity> kept = Kept();
     const Ref<CombatEntity> partner = SparringPartner();
-    for (const auto& wanted : {IsWorthStriking, IsStanding}) {
+    const auto nearestWhere = [&](const auto& wanted) {
         Ref<CombatEntity> nearest;
         float nearestDistance = INFINITY;
         for (const Ref<CombatEntity>& enemy : Enemies()) {
@@ -170,7 +190,19 @@ Ref<CombatEntity> FightingBot::Foe() const {
                 nearestDistance = distance;
             }
         }
-        if (nearest) return nearest;
+        return nearest;
+    };
+    // With a weapon to finish foes with in its hands or within reach, the nearest foe that it would fell comes first,
+    // also while it lies on the floor: it waits beside that one, weapon in hand, rather than turn to a strong one.
+    Ref<PickupObject> finisher = self->PickupObject();
+    if (!finisher || !_want || !_want(*finisher)) finisher = WantedLying(*self);
+    if (finisher) {
+        if (Ref<CombatEntity> weak = nearestWhere(
+                [&](const CombatEntity& enemy) { return IsStanding(enemy) && FinishesWith(*finisher, enemy); }))
+            return weak;
+    }
+    for (const auto& wanted : {IsWorthStriking, IsStanding}) {
+        if (Ref<CombatEntity> nearest = nearestWhere(wanted)) return nearest;
     }
     return kept ? kept : partner;
 }
@@ -311,9 +343,20 @@ FightingBot::Plan FightingBot::Choose(const CombatEntity& self, const CombatEnti
         const bool ready = inLane && std::abs(apart.x) >= nearest && std::abs(apart.x) <= kSparringReachX;
         return ready ? Plan::Face : Plan::LineUp;
     }
+    // A weapon kept to finish foes with is thrown aside while the foe is too strong for it, and fists weaken the foe;
+    // once the foe is weak enough, whatever else the hands hold makes way for it.
+    if (const Ref<PickupObject> held = self.PickupObject(); held && !self.Puppet.InPuppet()) {
+        const bool kept = _want && _want(*held);
+        if (kept && !FinishesWith(*held, foe)) return Plan::ThrowAway;
+        const Ref<PickupObject> finisher = kept ? nullptr : WantedLying(self);
+        if (finisher && FinishesWith(*finisher, foe)) return Plan::ThrowAway;
+    }
     // Hands that hold a foe are not free for a weapon: picking one up would drop the hold.
     if (!self.IsCarryingPickupObject() && !self.Puppet.InPuppet() && WeaponOnTheWay(self, foe))
         return Plan::FetchWeapon;
+    // A foe weak enough for a weapon to finish, which is still in the air, struck from the hands or thrown aside, is
+    // given no blow until the weapon lands and can be taken up again.
+    if (const Ref<PickupObject> flying = WantedInFlight(); flying && FinishesWith(*flying, foe)) return Plan::Face;
     // Nobody strikes a foe on the floor: it stands ready beside it.
     if (foe.IsLying) return Plan::LineUp;
     return inReach ? Plan::Strike : Plan::LineUp;
@@ -323,7 +366,8 @@ void FightingBot::Fetch(const CombatEntity& self, const Ref<PickupObject>& weapo
     // A weapon that it cannot get to in a while is left where it lies.
     _fetchFrames = weapon == _fetching ? _fetchFrames + 1 : 0;
     _fetching = weapon;
-    if (_fetchFrames > kFramesToFetch) _unreachable.push_back(weapon);
+    if (_fetchFrames > (_want && _want(*weapon) ? kFramesToFetchWanted : kFramesToFetch))
+        _unreachable.push_back(weapon);
     TakeUp(self, *weapon);
 }
 
@@ -335,8 +379,8 @@ bool FightingBot::TakeUpWanted() {
         return false;
     }
     const Ref<PickupObject> weapon = WantedLying(*self);
-    // One that it has carried away already it threw away at a door, with no fight on the way: it is left there, or it
-    // would be taken up and thrown away again for ever.
+    // One that it has carried away already it threw away at a door, or threw aside in a fight: outside a fight it is
+    // left there, or it would be taken up and thrown away again for ever.
     if (!weapon || Contains(_carriedAway, weapon)) return false;
     Fetch(*self, weapon);
     return true;
@@ -348,25 +392,53 @@ Ref<PickupObject> FightingBot::WantedLying(const CombatEntity& self) const {
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         if (!object.As<TVX::Weapon>() || object->HasOwner() || Contains(_unreachable, object) || !_want(*object))
             continue;
-        if (LiesOnOpenFloor(*object, here)) return object;
+        if (LiesWithinAWalk(*object, here)) return object;
+    }
+    return nullptr;
+}
+
+Ref<PickupObject> FightingBot::WantedInFlight() const {
+    if (!_want) return nullptr;
+    for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
+        if (!object.As<TVX::Weapon>() || object->HasOwner() || object->IsGrounded() || Contains(_unreachable, object) ||
+            !_want(*object))
+            continue;
+        const Ref<RigidBody> body = object->GetComponent<RigidBody>();
+        if (body && glm::length(body->Velocity()) > kAtRestSpeed) return object;
     }
     return nullptr;
 }
 
 Ref<PickupObject> FightingBot::WeaponOnTheWay(const CombatEntity& self, const CombatEntity& foe) const {
-    if (const Ref<PickupObject> wanted = WantedLying(self)) return wanted;
+    // One to finish foes with waits where it lies until the foe is weak enough for it.
+    if (const Ref<PickupObject> wanted = WantedLying(self)) return FinishesWith(*wanted, foe) ? wanted : nullptr;
     const Vec3 here = self.Position();
     const float foeDistance = std::abs(foe.Position().x - here.x);
     for (const Ref<PickupObject>& object : Scenes::FindAll<PickupObject>()) {
         const Vec3 apart = object->GetObject().Position() - here;
         // Drops such as a jar of coins can be carried too, but they are no weapons.
         if (!object.As<TVX::Weapon>() || object->HasOwner() || std::abs(apart.z) > 1 ||
-            Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)))
+            Contains(_unreachable, object) || (_leaveBe && _leaveBe(*object)) || (_want && _want(*object)))
             continue;
         if (!LiesOnOpenFloor(*object, here)) continue;
         if (std::abs(apart.x) <= kWeaponDetourX && std::abs(apart.x) < foeDistance) return object;
     }
     return nullptr;
+}
+
+bool FightingBot::CarriesPast(const CombatEntity& foe) const {
+    const Ref<CombatEntity> self = Self();
+    const Ref<PickupObject> held = self ? self->PickupObject() : nullptr;
+    return held && _want && _want(*held) && !FinishesWith(*held, foe);
+}
+
+bool FightingBot::FinishesWith(const PickupObject& weapon, const CombatEntity& foe) const {
+    if (!_want || !_want(weapon)) return false;
+    const auto* armed = dynamic_cast<const TVX::Weapon*>(&weapon);
+    const Ref<TVX::Data_WeaponItem> data = armed ? armed->GetWeaponData() : nullptr;
+    if (!data || !data->_DamageInfo) return true;
+    const float swings = weapon.GetWeaponUsesLeft() * static_cast<float>(data->_DamageInfo->DamageAmount);
+    return static_cast<float>(foe.Stamina()) <= kFinishingShare * swings;
 }
 
 void FightingBot::TakeUp(const CombatEntity& self, const PickupObject& weapon) {
@@ -377,7 +449,17 @@ void FightingBot::TakeUp(const CombatEntity& self, const PickupObject& weapon) {
     const Ref<TVX::PlayerInput> hands = self.GetComponent<TVX::PlayerInput>();
     const bool inReach = hands && hands->InInteractRange && hands->InteractType == TVX::InteractEntityType::Pickup;
     const bool onIt = std::abs(apart.x) <= kWeaponReach && std::abs(apart.z) <= kLane;
-    if (!inReach && !onIt) return Steer(self, at, kWeaponReach, false);
+    if (!inReach && !onIt) {
+        // One that it wants may lie round something: it walks the way round, a corner at a time.
+        std::vector<Vec3> corners;
+        const std::optional<Vec3> ground =
+            _want && _want(weapon) ? GroundBefore(weapon, self.Position()) : std::nullopt;
+        if (ground &&
+            Navigation::FindPath(self.Position(), *ground, kWalkableArea, corners) == NavPathStatus::Complete &&
+            corners.size() > 2)
+            return Steer(self, corners[1], kWeaponReach, false);
+        return Steer(self, at, kWeaponReach, false);
+    }
     // It turns to the thing before it bends for it.
     const int towards = SignOf(apart.x);
     if (!onIt && self.Facing.FacingSign() != towards) return pad.Move({static_cast<float>(towards), 0});
@@ -443,7 +525,9 @@ void FightingBot::Jab(const CombatEntity& foe) {
 
 void FightingBot::ThrowAway(const CombatEntity& self, const CombatEntity& foe) {
     VirtualPad& pad = _game.Pad(_player);
-    const float away = self.Position().x > foe.Position().x ? 1.0f : -1.0f;
+    float away = self.Position().x > foe.Position().x ? 1.0f : -1.0f;
+    // What it throws aside it may want back: not into a pit, if the other way is clear of one.
+    if (PitAlong(self.Position(), away, kThrowReach) && !PitAlong(self.Position(), -away, kThrowReach)) away = -away;
     if (static_cast<float>(self.Facing.FacingSign()) != away) return pad.Move({away, 0});
     pad.Move({});
     if (--_framesToNextPress > 0) return;

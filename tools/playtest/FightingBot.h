@@ -58,10 +58,15 @@ public:
     void Spar(bool spar) { _spar = spar; }
     /// Weapons that it does not go for, however near they lie.
     void LeaveBe(std::function<bool(const TVX::PickupObject&)> leave) { _leaveBe = std::move(leave); }
-    /// Weapons that it goes out of its way for, wherever they lie on open floor, and fights with only by swinging them.
+    /// Weapons to finish foes with. It goes out of its way for one lying where a walk reaches it and carries it on its
+    /// walk, past street fights; in a fight it throws it aside while the foe is too strong for what its swings have
+    /// left, takes it up again once a foe is weak enough, goes for that foe first, and only swings it.
     void Want(std::function<bool(const TVX::PickupObject&)> want) { _want = std::move(want); }
     /// With free hands and no foe about, it walks up to a weapon that it wants and takes it up; true while it does.
     bool TakeUpWanted();
+    /// Its hands hold a weapon that it wants, and that foe is too strong for what the weapon has left: it carries the
+    /// weapon past such a foe in the street.
+    bool CarriesPast(const TVX::CombatEntity& foe) const;
 
     /// The fighter that the pad plays, if it is in the scene.
     Ref<TVX::CombatEntity> Self() const;
@@ -82,10 +87,15 @@ private:
     float SideToFightFrom(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
     /// A foe that rushes at it along its lane, striking as it comes: a charge, which no guard stops.
     bool IsChargeComing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
-    /// A weapon lying nearer than the foe, worth picking up on the way to it, or one that it wants.
+    /// A weapon lying nearer than the foe, worth picking up on the way to it, or one that it wants once the foe is weak
+    /// enough for it; while one that it wants lies waiting, no other.
     Ref<TVX::PickupObject> WeaponOnTheWay(const TVX::CombatEntity& self, const TVX::CombatEntity& foe) const;
-    /// A weapon that it wants, lying free on open floor that it can walk to.
+    /// A weapon that it wants, lying free where a walk reaches it.
     Ref<TVX::PickupObject> WantedLying(const TVX::CombatEntity& self) const;
+    /// A weapon that it wants, free and not yet come to rest.
+    Ref<TVX::PickupObject> WantedInFlight() const;
+    /// A weapon that it wants, and the foe is weak enough for it to fell with the swings that it has left.
+    bool FinishesWith(const TVX::PickupObject& weapon, const TVX::CombatEntity& foe) const;
     /// Goes for that weapon, and gives up on it once it has gone for it a while.
     void Fetch(const TVX::CombatEntity& self, const Ref<TVX::PickupObject>& weapon);
     /// Walks up to the weapon until its hands reach it, faces it and picks it up.
@@ -96,7 +106,8 @@ private:
     void Strike(const TVX::CombatEntity& foe);
     /// A single quick blow, each the first of a chain: the lightest that it has.
     void Jab(const TVX::CombatEntity& foe);
-    /// Turns its back on the foe and throws away what its hands hold, which would strike harder than a fist.
+    /// Turns its back on the foe and throws away what its hands hold, which would strike harder than a fist; towards
+    /// the foe instead where a pit lies behind it and none before.
     void ThrowAway(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);
     /// Faces the foe; false while it turns.
     bool Facing(const TVX::CombatEntity& self, const TVX::CombatEntity& foe);

@@ -57,6 +57,18 @@ Vec2 KeepOutOfPits(Vec3 here, Vec2 stick) {
     return stick;
 }
 
+bool PitAlong(Vec3 here, float side, float distance) {
+    const float from = std::min(here.x, here.x + side * distance);
+    const float to = std::max(here.x, here.x + side * distance);
+    return std::ranges::any_of(Scenes::FindAll<TVX::Pit>(), [&](const Ref<TVX::Pit>& pit) {
+        const Ref<Collider> hole = pit->GetComponent<Collider>();
+        if (!hole || !pit->IsActiveAndEnabled()) return false;
+        const Bounds at = hole->WorldBounds();
+        return at.max.x > from && at.min.x < to && here.z > at.min.z - kPitClearance &&
+               here.z < at.max.z + kPitClearance;
+    });
+}
+
 Vec2 StickTowards(Vec3 here, Vec2 apart) {
     const float pace = glm::length(apart) < kSlowDown ? kAtAWalk : 1.0f;
     return KeepOutOfPits(here, glm::normalize(apart) * pace);

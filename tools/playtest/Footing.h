@@ -16,6 +16,10 @@ Vec2 KeepOutOfPits(Vec3 here, Vec2 stick);
 /// as not to overshoot and turn back, which would be a dash.
 Vec2 StickTowards(Vec3 here, Vec2 apart);
 
+/// A pit lies across the floor within `distance` of `here` along x in the direction `side` (-1 or 1), in its lane:
+/// where a thing thrown that way may come down.
+bool PitAlong(Vec3 here, float side, float distance);
+
 /// Something that nobody holds lies on the floor beside the fighter, such as a chair put down or a bicycle dropped:
 /// a fighter that walks and gets nowhere there jumps over it.
 bool ThingLyingBeside(const TVX::CombatEntity& fighter);

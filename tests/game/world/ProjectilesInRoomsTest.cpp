@@ -39,8 +39,13 @@ TEST_F(ProjectilesInRoomsTest, ABalloonGlancesOffAWallAndBurstsOnEveryPieceOfThe
     glancing->m_BounceCountBeforeDestroy = 1;
     EXPECT_TRUE(RunUntil([&] { return glancing->Velocity().x > 0; }, 0.5f)) << "off the west wall";
 
-    // The main floor, and the two pieces beside and behind the gap.
-    for (const Vec3& above : {Vec3(0, 2, -3), Vec3(14.25f, 2, -3.5f), Vec3(12, 2, -1.5f)}) {
+    // The main floor, the two pieces beside and behind the gap, and the tops of the mats and of the gallery.
+    const struct {
+        Vec3 above;
+        float top;
+    } floors[] = {
+        {{0, 2, -3}, 0}, {{14.25f, 2, -3.5f}, 0}, {{12, 2, -1.5f}, 0}, {{3.25f, 3, -1}, 1.25f}, {{7.5f, 4.5f, -1}, 3}};
+    for (const auto& [above, top] : floors) {
         const Ref<GrenadeProjectile> balloon = Launch<GrenadeProjectile>("Balloon", above, {});
         balloon->m_BounceCountBeforeDestroy = 1;
         float lowest = above.y;
@@ -52,7 +57,7 @@ TEST_F(ProjectilesInRoomsTest, ABalloonGlancesOffAWallAndBurstsOnEveryPieceOfThe
             },
             1.5f))
             << above.x;
-        EXPECT_GT(lowest, -0.3f) << "burst at x " << above.x << " rather than falling through";
+        EXPECT_GT(lowest, top - 0.3f) << "burst at x " << above.x << " rather than falling through";
     }
 }
 
