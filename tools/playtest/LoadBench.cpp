@@ -15,6 +15,13 @@ namespace {
 constexpr int kSettledChange = 20;
 constexpr int kLastChange = 200;
 
+/// What the process has taken for itself and keeps: the anonymous part of its resident size. The resident size also
+/// counts the pages of the program and of the content that are read in from their files as the later rooms first use
+/// them, which the kernel may drop again at any time.
+double HeldMegabytes() {
+    return StatusMegabytes("RssAnon");
+}
+
 /// From /proc: the process's start counts clock ticks since the machine's.
 double SecondsSinceProcessStart() {
     std::ifstream statFile("/proc/self/stat");
@@ -45,14 +52,19 @@ void BenchRoomChanges(Playtest& game) {
     if (rooms.empty()) return game.Fail("no rooms to go through");
     double longest = 0;
     double settled = 0;
+    double settledResident = 0;
     for (int change = 1; change <= kLastChange; ++change) {
         game.TakeLongestFrameMs();
         game.EnterScene(rooms[static_cast<size_t>(change) % rooms.size()]);
         longest = std::max(longest, game.TakeLongestFrameMs());
-        if (change == kSettledChange) settled = StatusMegabytes("VmRSS");
+        if (change == kSettledChange) {
+            settled = HeldMegabytes();
+            settledResident = StatusMegabytes("VmRSS");
+        }
     }
     game.report["room_load_ms"] = longest;
-    game.report["growth_mb"] = StatusMegabytes("VmRSS") - settled;
+    game.report["growth_mb"] = HeldMegabytes() - settled;
+    game.report["growth_resident_mb"] = StatusMegabytes("VmRSS") - settledResident;
     game.EnterScene("MainMenu");
 }
 
