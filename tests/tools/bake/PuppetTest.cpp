@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -34,6 +36,26 @@ TEST(Puppet, EveryBuildStandsOnTheFloorAndReachesAsFar) {
         EXPECT_EQ(contact.name, "Kick_1");
         EXPECT_NEAR(contact.anchors.at("strike").x - contact.pivot.x, 41, 3) << build;
         EXPECT_FALSE(sheet.sprites[2].anchors.contains("strike"));
+    }
+}
+
+TEST(Puppet, ALyingOrRollingFrameRestsOnTheFloorWithItsAnchors) {
+    const std::string lying = "{body: [4, 6, -88, 2, -85], feet: [31, 1, 26, 0]";
+    const std::string rolling = "{body: [0, 32, 14, 14, 8], feet: [-3, 14, 9, 17], spin: -135";
+    for (const std::string build : {"{}", "{leg: 23, girth: [12, 14, 12]}", "{leg: 35, torso: 25}"}) {
+        const Sheet sheet = Draw("wear: [Shoe]\nbuild: " + build + "\nsequences: {Drawn: [" + lying + "}, " + rolling +
+                                 "}], Resting: [" + lying + ", rest: true}, " + rolling + "}]}");
+        const auto sprite = [&](std::string_view name) {
+            return *std::ranges::find(sheet.sprites, name, &SheetSprite::name);
+        };
+        for (const std::string frame : {"_0", "_1"}) {
+            const SheetSprite drawn = sprite("Drawn" + frame);
+            const SheetSprite resting = sprite("Resting" + frame);
+            EXPECT_NE(drawn.pivot.y, drawn.image.Height() - 1) << build << frame << " is drawn off the floor";
+            EXPECT_EQ(resting.pivot.y, resting.image.Height() - 1) << build << frame;
+            EXPECT_EQ(resting.image, drawn.image);
+            EXPECT_EQ(resting.anchors, drawn.anchors) << "the anchors move with the picture";
+        }
     }
 }
 

@@ -77,6 +77,13 @@ void Cel::Set(Vec2i pixel, Paint paint) {
     }
 }
 
+Cel Cel::Moved(Vec2i offset) const {
+    Cel moved = *this;
+    moved._area = {_area.min + offset, _area.max + offset};
+    if (!_painted.IsEmpty()) moved._painted = {_painted.min + offset, _painted.max + offset};
+    return moved;
+}
+
 void Cel::Shade(int depth) {
     ForEach([&](Vec2i pixel, Paint paint) {
         if (!At(pixel + Vec2i{-depth, -1})) {

@@ -32,6 +32,8 @@ public:
     std::optional<Paint> At(engine::Vec2i pixel) const;
     /// Ignores a pixel outside the area.
     void Set(engine::Vec2i pixel, Paint paint);
+    /// The same paint, moved by whole pixels.
+    Cel Moved(engine::Vec2i offset) const;
 
     /// Rounds the form: a shadow `depth` pixels wide on the side away from the light, and a lit rim.
     void Shade(int depth);

@@ -71,7 +71,7 @@ Pose PoseLibrary::Read(const Node& frame, Pose previous, int depth) const {
     if (depth > kDeepestPose) frame.Fail("this pose starts from itself");
     if (frame.IsScalar()) return Read(FindNamed(frame, "pose", _poses), {}, depth + 1);
     frame.AllowKeys({"from", "body", "hands", "feet", "twist", "spin", "wind", "grip", "bob", "swing", "open", "elbows",
-                     "held", "face", "turned", "hit", "hold"});
+                     "held", "face", "turned", "rest", "hit", "hold"});
 
     Pose pose = frame["from"] ? Read(frame["from"], {}, depth + 1) : previous;
     ReadBody(frame["body"], pose);
@@ -86,6 +86,7 @@ Pose PoseLibrary::Read(const Node& frame, Pose previous, int depth) const {
     pose.bob = frame["bob"].AsFloat(pose.bob);
     pose.swing = frame["swing"].AsFloat(pose.swing);
     pose.turned = frame["turned"].AsBool(pose.turned);
+    pose.rest = frame["rest"].AsBool(pose.rest);
     if (glm::length(pose.hip + Vec2(0, pose.bob)) > kFarthestHip) frame.Fail("the body is too far from the pivot");
     if (frame["held"]) pose.held = frame["held"].AsVec2();
     if (frame["face"]) pose.face = ReadFace(frame["face"]);

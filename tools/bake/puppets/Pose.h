@@ -42,6 +42,8 @@ struct Pose {
     std::optional<engine::Vec2> held;
     Face face = Face::Fierce;
     bool turned = false;
+    /// Lying or rolling on the floor: the frame is moved up or down until its lowest pixel touches the floor.
+    bool rest = false;
 
     /// These two are not handed on to the next frame.
     std::optional<Striker> hit;

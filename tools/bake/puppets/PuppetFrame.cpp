@@ -13,6 +13,8 @@ using engine::Vec2;
 using engine::Vec2i;
 
 constexpr PixelBox kStage{{-80, -56}, {80, 128}};
+/// The row of ink under the soles of a standing body.
+constexpr int kFloorRow = -1;
 constexpr int kLimbShadow = 2;
 constexpr int kTorsoShadow = 3;
 constexpr float kShoulderSeam = 4;
@@ -287,8 +289,18 @@ Vec2 Painter::Place(const Shape& shape, const Bone& bone, Vec2 local) const {
 } // namespace
 
 PuppetFrame PuppetFrame::Draw(const Puppet& puppet, const Sequence& sequence, size_t index) {
-    const Painter painter(puppet, sequence.frames[index], sequence.frames[index > 0 ? index - 1 : 0]);
-    return {painter.Picture(), painter.Anchors()};
+    const Pose& pose = sequence.frames[index];
+    const Painter painter(puppet, pose, sequence.frames[index > 0 ? index - 1 : 0]);
+    PuppetFrame frame{painter.Picture(), painter.Anchors()};
+    if (pose.rest) frame.RestOnFloor();
+    return frame;
+}
+
+void PuppetFrame::RestOnFloor() {
+    if (picture.Painted().IsEmpty()) return;
+    const int rise = kFloorRow - picture.Painted().min.y;
+    picture = picture.Moved({0, rise});
+    for (Anchor& anchor : anchors) anchor.position.y += static_cast<float>(rise);
 }
 
 } // namespace bake

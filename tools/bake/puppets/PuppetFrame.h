@@ -21,6 +21,9 @@ struct PuppetFrame {
     /// Smears and the swing of hair and cloth come from the difference to the frame before.
     static PuppetFrame Draw(const Puppet& puppet, const Sequence& sequence, size_t index);
 
+    /// Moves the picture and its anchors up or down until the lowest pixel is where a standing body's soles are.
+    void RestOnFloor();
+
     Cel picture;
     std::vector<Anchor> anchors;
 };
