@@ -48,7 +48,8 @@ void ShootOpen(Gallery& gallery, Screen& screen, std::string_view store, std::st
 } // namespace
 
 void ShootStores(Gallery& gallery) {
-    gallery.game.EnterScene("World_1_Practice");
+    // The shop behind the counter, where no one comes to fight while the pictures are taken in every language.
+    gallery.game.EnterScene("World_2_CornerShop");
     PlayerGlobalInventory& inventory = *PlayerGlobalInventory::instance();
     for (const PlayerCharacters character : kAllCharacters) inventory.Of(character).Money = 120;
     UI_StoreScreenV2& store = *UI_StoreScreenV2::Instance();
