@@ -250,6 +250,16 @@ void UI_DialogSystem::StyleLine() {
         if (style.Subtype != DialogSubType::Narration && characterText) characterText->SetText("");
         ApplyLineStyle(style.TextColor, style.Alignment);
     }
+    PlaceLine();
+}
+
+void UI_DialogSystem::PlaceLine() {
+    if (!dialogText) return;
+    RectTransform& line = RectTransform::Of(dialogText->GetObject());
+    if (!lineMargins) lineMargins = line.Margins();
+    Vec4 margins = *lineMargins;
+    if (!characterText || characterText->GetText().empty()) margins.y = margins.w = (margins.y + margins.w) / 2;
+    line.SetMargins(margins);
 }
 
 void UI_DialogSystem::ApplyLineStyle(Color color, Alignment alignment) {

@@ -106,6 +106,9 @@ private:
     void KeepClearOfMoveCards();
     void StopVoice();
     void ApplyLineStyle(Color color, Alignment alignment);
+    /// A line under a speaker's name keeps to the plate's lower part, as authored; one without a name stands in the
+    /// middle, rather than low with an empty space above it.
+    void PlaceLine();
     float TypingTime() const;
     DialogMessage Notice(std::string text, DialogSubType subtype) const;
     std::string Translated(std::string_view key) const;
@@ -123,6 +126,8 @@ private:
     float perCharacterDrawTime = 0.04f;
     Ref<Text> characterText;
     Ref<Text> dialogText;
+    /// The line's authored margins, which leave room above it for the speaker's name.
+    std::optional<Vec4> lineMargins;
     Ref<Typewriter> textAnimManager;
     /// Shown only while a message is on screen.
     Ref<SceneObject> tickerPanel;
