@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "bake/puppets/PuppetSheet.h"
 #include "engine/base/ContentError.h"
+#include "engine/base/Files.h"
 
 namespace bake {
 namespace {
@@ -55,6 +57,37 @@ TEST(Puppet, ALyingOrRollingFrameRestsOnTheFloorWithItsAnchors) {
             EXPECT_EQ(resting.pivot.y, resting.image.Height() - 1) << build << frame;
             EXPECT_EQ(resting.image, drawn.image);
             EXPECT_EQ(resting.anchors, drawn.anchors) << "the anchors move with the picture";
+        }
+    }
+}
+
+/// How far a frame's lowest pixel is below the row under a standing body's soles.
+int BelowTheSoles(const SheetSprite& sprite) {
+    return sprite.image.Height() - 1 - static_cast<int>(sprite.pivot.y);
+}
+
+Puppet ReadFighter(const std::string& name) {
+    const std::filesystem::path art = std::filesystem::path(CONTENT_SOURCES) / "art";
+    const auto read = [](const std::filesystem::path& path) {
+        return Node::ParseYaml(engine::ReadFile(path), path.filename().string());
+    };
+    return Puppet::Read(read(art / "fighters" / (name + ".puppet")), [&](const std::string& part) {
+        const std::filesystem::path path = art / "puppets" / (part + ".yaml");
+        return std::filesystem::exists(path) ? read(path) : Node();
+    });
+}
+
+TEST(Puppet, TheHeaviestAndLightestBuildsWalkAndRunOnTheFloor) {
+    for (const std::string fighter : {"Durgan", "Kid"}) {
+        Puppet puppet = ReadFighter(fighter);
+        std::erase_if(puppet.sequences, [](const Sequence& sequence) {
+            return sequence.name != "Walk" && sequence.name != "Run" && sequence.name != "Idle";
+        });
+        const Sheet sheet = DrawSheet(puppet);
+        ASSERT_EQ(sheet.sprites.front().name, "Idle_0");
+        ASSERT_EQ(BelowTheSoles(sheet.sprites.front()), 0) << fighter << " stands on its soles";
+        for (const SheetSprite& sprite : sheet.sprites) {
+            EXPECT_LE(BelowTheSoles(sprite), 1) << fighter << " " << sprite.name << " puts a foot through the floor";
         }
     }
 }

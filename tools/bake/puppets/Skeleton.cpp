@@ -20,6 +20,9 @@ constexpr Vec2 kNeckToHead{1, 9.5f};
 /// A foot lifted this high follows its shin rather than the floor.
 constexpr float kFootFreeHeight = 7;
 constexpr float kToePoint = 25;
+/// The ends of the standard sole, from the ankle.
+constexpr Vec2 kHeel{-4.5f, -kAnkleHeight};
+constexpr Vec2 kToe{9.5f, -kAnkleHeight};
 constexpr float kStrikerSwell = 1.3f;
 
 float Outwards(Side side) {
@@ -31,6 +34,15 @@ Vec2 JointBetween(Vec2 root, Vec2 end, float length, float bendSide) {
     const Vec2 span = end - root;
     const float slack = std::sqrt(std::max(0.0f, length * length - engine::LengthSquared(span))) / 2;
     return root + span / 2.0f + Rotated(engine::Normalized(span), 90) * slack * bendSide;
+}
+
+/// How far a foot turned by `degrees` has to rise for neither end of its sole to be below the floor. A foot that is
+/// below the floor even when it is flat, as one that hangs from a floating body, is left where it is.
+float RiseOverFloor(Vec2 ankle, float footScale, float flat, float degrees) {
+    const auto lowest = [&](float turn) {
+        return ankle.y + std::min(Rotated(kHeel * footScale, turn).y, Rotated(kToe * footScale, turn).y);
+    };
+    return lowest(flat) < 0 ? 0 : std::max(0.0f, -lowest(degrees));
 }
 
 } // namespace
@@ -90,13 +102,18 @@ Limb Skeleton::FitLeg(Side side) const {
     const Vec2 socket = OnTorso({kHipSocket * Outwards(side) * (1 - _pose.twist / 2), 0});
     const Vec2 sole = _pose.feet[side];
     const Vec2 target{sole.x, sole.y * _build.leg / kStandard.leg + kAnkleHeight * _build.foot};
-    const Vec2 ankle = _hip + Rotated(target - _hip, _pose.spin);
-    const Vec2 knee = JointBetween(socket, ankle, _build.leg, 1);
+    Vec2 ankle = _hip + Rotated(target - _hip, _pose.spin);
+    const Vec2 posedKnee = JointBetween(socket, ankle, _build.leg, 1);
 
-    const float alongShin = engine::DeltaAngle(_pose.spin, DegreesOf(ankle - knee) + 90 - kToePoint);
+    const float alongShin = engine::DeltaAngle(_pose.spin, DegreesOf(ankle - posedKnee) + 90 - kToePoint);
     const float degrees = _pose.spin + alongShin * engine::Clamp01(std::abs(sole.y) / kFootFreeHeight);
     const bool striking = _pose.hit == (side == kLead ? Striker::LeadFoot : Striker::RearFoot);
-    return {socket, knee, {ankle, degrees, Vec2{_build.foot * (striking ? kStrikerSwell : 1)}}};
+    const float footScale = _build.foot * (striking ? kStrikerSwell : 1);
+    // A pointed foot stands on its toe, and a raised one on its heel, rather than passing through the floor. A short
+    // leg bends its knee further and so tips its foot further, and a big foot reaches further down when it tips. A
+    // kicking foot stays where it is aimed, so that the blow lands in the same place.
+    if (!striking) ankle.y += RiseOverFloor(ankle, footScale, _pose.spin, degrees);
+    return {socket, JointBetween(socket, ankle, _build.leg, 1), {ankle, degrees, Vec2{footScale}}};
 }
 
 Limb Skeleton::LimbOf(Striker striker) const {
