@@ -60,6 +60,14 @@ TEST_F(HitsTest, TheFirstReasonToRefuseAHitWins) {
     EXPECT_THAT(victim->reactions, ElementsAre("hit"));
 }
 
+TEST_F(HitsTest, ADamageTextLastsASecond) {
+    victim->DisplayTextAbove("10(10) HP:990");
+    RunSeconds(0.97f);
+    EXPECT_TRUE(Scenes::Find<DamageText>());
+    RunSeconds(0.05f);
+    EXPECT_FALSE(Scenes::Find<DamageText>());
+}
+
 TEST_F(HitsTest, DamageFollowsMultipliersOverridesArmorAndBlocks) {
     const auto overridden = [&](int index, int value) {
         JabRecord()._DamageAmountOverrideIndex = index;
