@@ -5,6 +5,7 @@
 #include "engine/types/Type.h"
 #include "engine/ui/text/TextField.h"
 #include "game/combat/CombatEntity.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/enemies/arena/ScreenLock.h"
 #include "game/hud/KeepClearOfHud.h"
 #include "game/hud/prompts/ButtonPromptText.h"
@@ -49,6 +50,10 @@ void InteractEntity::Awake() {
         KeepClearOfHud::AddTo(GetObject()).Keep(_interactSymbol->GetObject());
     }
     UpdatePromptText();
+    // The glyph follows the controls in use, also while someone stands in reach: a phone's touch buttons give way
+    // to a pad plugged into it, and back. Listening from creation keeps a switched-off one right for when it returns.
+    if (const Ref<BoolVariable> gamepad = _buttonPrompt ? _buttonPrompt->GamepadActiveVariable() : nullptr)
+        gamepad->OnValueChanged.Add(this, [this](bool /*active*/) { UpdatePromptText(); });
 }
 
 bool InteractEntity::IsArenaRunning() {

@@ -142,6 +142,8 @@ void InteractEntity_Drop::PlaceShadow() {
     const Vec3 rayFrom = at + Vec3(0, kShadowRayHeight, 0);
     const std::optional<Vec3> floor = DropBounce::FloorBelow(rayFrom);
     if (!floor) return;
+    // It lies on the floor itself, not a little above it: height is drawn straight up the screen, so any lift would
+    // float the shadow over the spot that it marks.
     shadow.SetPosition({at.x + m_shadowBasePos.x, floor->y + m_shadowBasePos.y, at.z + m_shadowBasePos.z});
     const float distance = rayFrom.y - floor->y;
     const float shrink =

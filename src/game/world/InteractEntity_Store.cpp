@@ -48,6 +48,7 @@ void InteractEntity_Store::Update() {
 void InteractEntity_Store::Interact(int player, bool& successfulInteract) {
     if (!_storeScreen) _storeScreen = UI_StoreScreenV2::Instance();
     InteractEntity::Interact(player, successfulInteract);
+    // A counter that refuses opens nothing and stops nobody's game, as every refusal is silent.
     if (!successfulInteract) return;
     // Without a screen to show the shop on, the game goes on as it was rather than stop for nothing.
     if (!_storeScreen || !_storeToDisplay) {

@@ -161,6 +161,22 @@ TEST_F(QuestsTest, ARewardWaitsForTheGatheringThenFinishesTheQuestForGood) {
     EXPECT_TRUE(Quests().CheckQuestCompleted(snackRun));
 }
 
+TEST_F(QuestsTest, EveryRewardWaitsTheAuthoredDelayAndNoLonger) {
+    const Ref<Quest_GivePlayerReward> reward = SpawnReward();
+    for (int given = 0; given < 12; ++given) {
+        reward->TryGiveRewardNoCheck();
+        RunFrames();
+        ASSERT_FALSE(UI_PhoneManager::instance()->CanOpenPhones);
+        ASSERT_TRUE(RunUntil([] { return UI_PhoneManager::instance()->CanOpenPhones; }, 0.55f)) << "reward " << given;
+        // The reward card stops the game until it is tapped away.
+        ASSERT_TRUE(RunUntil([] { return UI_ItemPickup::Instance()->IsShowing(); }));
+        ASSERT_TRUE(RunUntil([] {
+            UI_ItemPickup::Instance()->OnPlayerTapped();
+            return !UI_ItemPickup::Instance()->IsShowing();
+        }));
+    }
+}
+
 TEST_F(QuestsTest, ARewardCutShortLetsThePhonesOpenAgain) {
     const Ref<Quest_GivePlayerReward> reward = SpawnReward();
     reward->TryGiveRewardNoCheck();

@@ -8,9 +8,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
+#include "engine/ui/text/Font.h"
 #include "game/GameTest.h"
 #include "game/core/scenes/SceneLoader.h"
 #include "game/core/settings/GlobalSettings.h"
+#include "game/core/variables/BoolVariable.h"
 #include "game/persistence/save/PersistentData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerManager.h"
@@ -77,6 +79,30 @@ TEST_F(DoorTest, ADoorInReachShowsTheButtonToHoldAndHidesItWhenLockedOrLeft) {
     PlayerAt(0)->SetPosition({at.x + 6, 0, at.z});
     RunSeconds(0.5f);
     EXPECT_FALSE(prompt->GetObject().ActiveInHierarchy());
+}
+
+TEST_F(DoorTest, ThePromptAtADoorRedrawsItsButtonWhenTouchGivesWayToAPadAndBack) {
+    Enter(false);
+    RunSeconds(2.5f);
+    const Ref<BoolVariable> gamepad = Assets::Load<BoolVariable>("boot/variables/GamepadActive");
+    gamepad->SetValue(true);
+    Door& door = *DoorNamed("ToDetention");
+    const Ref<WorldText> prompt = door.GetObject().FindChild("Sign/Prompt/Button")->GetComponent<WorldText>();
+    const Vec3 at = door.GetObject().Position();
+    PlayerAt(0)->SetPosition({at.x + 0.8f, 0, at.z});
+    RunSeconds(0.5f);
+    ASSERT_TRUE(prompt->GetObject().ActiveInHierarchy());
+    const Ref<SpriteAsset> padGlyphs = prompt->GetSpriteAsset();
+    const Ref<SpriteAsset> touchGlyphs = Assets::Load<SpriteAsset>("ui/glyphs/Touch");
+    ASSERT_NE(padGlyphs, touchGlyphs);
+
+    // The player stays in reach: nothing enters or leaves it to redraw the prompt.
+    gamepad->SetValue(false);
+    RunFrames(1);
+    EXPECT_EQ(prompt->GetSpriteAsset(), touchGlyphs);
+    gamepad->SetValue(true);
+    RunFrames(1);
+    EXPECT_EQ(prompt->GetSpriteAsset(), padGlyphs);
 }
 
 TEST_F(DoorTest, ADoorStaysShutForItsCooldownAndForEveryLockUntilEachIsUndone) {

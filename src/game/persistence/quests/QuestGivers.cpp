@@ -138,18 +138,17 @@ void Quest_GivePlayerReward::TryGiveReward(bool skipCheckDone) {
 Routine Quest_GivePlayerReward::GiveReward() {
     // Even a reward without a delay waits for the frame to end.
     constexpr float kLeastDelay = 0.01f;
-    _rewardDelay += kLeastDelay;
-    co_await WaitWithPhonesShut();
+    co_await WaitWithPhonesShut(_rewardDelay + kLeastDelay);
     QuestManager::instance()->FullCompleteQuest(_questToReward);
     if (_eventOnQuestComplete) EventManager::instance()->CallEvent(_eventOnQuestComplete);
     ShowRewards();
 }
 
-Routine Quest_GivePlayerReward::WaitWithPhonesShut() {
+Routine Quest_GivePlayerReward::WaitWithPhonesShut(float seconds) {
     // Also when the scene is left meanwhile, or the game could never be paused again.
     const ScopeExit reopen([] { AllowPhones(true); });
     float waited = 0;
-    while (waited < _rewardDelay) {
+    while (waited < seconds) {
         AllowPhones(false);
         waited += Time::DeltaTime();
         co_await EndOfFrame();

@@ -74,7 +74,7 @@ protected:
     void Start() override;
 
     Routine GiveReward();
-    Routine WaitWithPhonesShut();
+    Routine WaitWithPhonesShut(float seconds);
     void ShowRewards() const;
 
     /// Used when _questToReward is empty.
