@@ -259,6 +259,30 @@ TEST_F(BulletHellTest, AnAimedVolleyWithNobodyToAimAtStillFinishes) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(BulletHellTest, TheMuzzleShowsForAimedShotsThatLeaveAfterTheirVolleyUnlessThePatternIsStopped) {
+    shooter->GetObject().DestroyNow();
+    shooter = Spawn(
+                  "{extends: projectiles/BulletHell, position: [0, 0, -8], "
+                  "BulletHellController: {_AllTransformTarget: [Mark]}, children: {Mark: {position: [4, 3, 0]}}}")
+                  ->GetComponent<BulletHellController>();
+    RunFrames(2);
+    auto& aimed = Pattern<BulletHellPattern_delayAimAtTarget>();
+    // Two shots, a tenth of a second apart, that wait long after their volley and its pattern have ended.
+    aimed.shotNum = 2, aimed.m_AllShootDuration = 0.4f, aimed.delayTime = 1.5f, aimed.m_EndDelay = 0;
+    const Ref<SceneObject> muzzle = shooter->GetObject().FindChild("FireLocation")->Child(0);
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "left to run");
+        shooter->FireBulletHell(4, {}, 0);
+        RunSeconds(1);
+        if (stopped) shooter->StopCorutine_FireProjectile();
+        EXPECT_FALSE(muzzle->ActiveSelf()) << "an aimed volley leaves the muzzle to its shots";
+        EXPECT_EQ(RunUntil([&] { return muzzle->ActiveSelf(); }, 1), !stopped) << "the first shot leaves";
+        EXPECT_TRUE(RunUntil([&] { return !muzzle->ActiveSelf(); }, 0.3f)) << "the last shot leaves";
+        RunSeconds(1);
+        for (const Ref<BulletProjectiles>& bullet : shooter->Pool()) bullet->GetObject().SetActive(false);
+    }
+}
+
 /// The orb in a bullet arena, with a boss in the middle.
 class OrbTest : public ProjectilesTest {
 protected:

@@ -104,6 +104,18 @@ TEST_F(RegistryTest, EnemiesComeFromANearDoorOrElseFromOffScreen) {
     const Ref<EnemyEnitity> second = registry.SpawnCloses({-0.2f, 0, -1}, true, nullptr);
     EXPECT_EQ(second->Position().x, -7);
     EXPECT_TRUE(first->Name().ends_with("0") && second->Name().ends_with("1"));
+
+    // A door whose place has gone is passed over, and each generation of the operations says so in its own words.
+    std::vector<std::string> warnings;
+    const LogSubscription log([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
+    });
+    Scenes::FindObject("Door")->DestroyNow();
+    EXPECT_EQ(registry.SpawnCloses({5, 0, -1}, true, nullptr)->Position().x, -7);
+    EXPECT_THAT(warnings, ElementsAre("missing location, skip to next"));
+    warnings.clear();
+    EXPECT_FALSE(registry.RoomSpawn_SpawnClose({5, 0, -1}, nullptr, enumDifficultyType::Normal));
+    EXPECT_THAT(warnings, ElementsAre("Missing mSpawnSetup_SetLocations.mSpawningLocation at index 0"));
     EXPECT_THAT(TakeErrors(), ::testing::Each(HasSubstr("Fsm_AIBrain")));
 }
 

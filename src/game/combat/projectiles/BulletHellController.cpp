@@ -125,6 +125,7 @@ void BulletHellController::SetMuzzle(bool enable) {
 
 void BulletHellController::FireBulletHell(int nVersion, std::function<void()> inActionFinish, float fWaitBeforeFiring) {
     _BulletSorting = _BulletSorting_Start;
+    _patternUnderWay = true;
     _sequencer = StartRoutine(FireBulletsGroup(nVersion, std::move(inActionFinish), fWaitBeforeFiring));
 }
 
@@ -338,8 +339,7 @@ void BulletHellController::CreateBulletToAimAtPlayer(Vec3 position, Ref<SceneObj
 }
 
 void BulletHellController::OnFireAfterDelay_Callback() {
-    const bool holdsHandles = _latestPattern.IsRunning() || _sequencer.IsRunning();
-    if (nFireAfterDelay_CurrentlyShot == 0 && holdsHandles) SetMuzzle(true);
+    if (nFireAfterDelay_CurrentlyShot == 0 && _patternUnderWay) SetMuzzle(true);
     if (nFireAfterDelay_CurrentlyShot == nFireAfterDelay_LastShot - 1) SetMuzzle(false);
     ++nFireAfterDelay_CurrentlyShot;
 }
@@ -347,6 +347,7 @@ void BulletHellController::OnFireAfterDelay_Callback() {
 void BulletHellController::StopCorutine_FireProjectile() {
     _latestPattern.Stop();
     _sequencer.Stop();
+    _patternUnderWay = false;
     SetMuzzle(false);
 }
 

@@ -121,6 +121,9 @@ private:
     int m_HowManyBounceBeforeDestroy = 0;
     RoutineHandle _latestPattern;
     RoutineHandle _sequencer;
+    /// From the firing of a pattern until it is stopped, even after its routines have run out: aimed shots may still
+    /// be waiting to leave then.
+    bool _patternUnderWay = false;
     int m_delayAndFire_currentTarget = -1;
     Ref<SceneObject> mTransfromNeedleHunterTarget;
     std::function<void()> m_ActionBulletHellFinish;

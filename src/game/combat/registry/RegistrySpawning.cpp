@@ -38,6 +38,18 @@ bool HasBrain(const EnemyEnitity& enemy) {
     return enemy.FsmAIBrain != nullptr;
 }
 
+/// The two generations of spawn operations say it in words of their own.
+void WarnOfDoorsWithoutPlace(const std::vector<SpawningSetup>& doors, bool byActStats) {
+    for (int i = 0; i < Count(doors); ++i) {
+        if (doors[i].mSpawningLocation) continue;
+        if (byActStats) {
+            Log::Warning("Missing mSpawnSetup_SetLocations.mSpawningLocation at index {}", i);
+        } else {
+            Log::Warning("missing location, skip to next");
+        }
+    }
+}
+
 void OfferWeapon(const EnemyEnitity& enemy) {
     if (const auto arming = enemy.GetComponent<EnemyWeaponController>()) arming->SetEnabled(true);
 }
@@ -91,6 +103,7 @@ int CombatEnitityMainManager::GetRandomTemplateIndex(const std::vector<SpawnData
 
 Ref<EnemyEnitity> CombatEnitityMainManager::SpawnCloses(Vec3 position, bool IfNotCloseEnoughtSpawnOffscreen,
                                                         const EnemyToSpawnData* data) {
+    WarnOfDoorsWithoutPlace(mSpawnSetup_SetLocations, false);
     if (const int door = UsableDoorNear(position); door >= 0) return SpawnFromLocation(door, data);
     return IfNotCloseEnoughtSpawnOffscreen ? SpawnOffScreen_Random(data) : nullptr;
 }
@@ -116,6 +129,7 @@ Ref<EnemyEnitity> CombatEnitityMainManager::SpawnOffScreen(bool bLeftSide, Ref<S
 
 Ref<EnemyEnitity> CombatEnitityMainManager::RoomSpawn_SpawnClose(Vec3 position, const EnemyDataActStats* stats,
                                                                  enumDifficultyType tier) {
+    WarnOfDoorsWithoutPlace(mSpawnSetup_SetLocations, true);
     const int door = UsableDoorNear(position);
     return door >= 0 ? RoomSpawn_SpawnFromLocation(door, stats, tier) : RoomSpawn_SpawnOffScreen_Random(stats, tier);
 }
@@ -161,7 +175,6 @@ int CombatEnitityMainManager::UsableDoorNear(Vec3 position) const {
     float least = INFINITY;
     for (int i = 0; i < Count(mSpawnSetup_SetLocations); ++i) {
         const Ref<SceneObject> place = mSpawnSetup_SetLocations[i].mSpawningLocation;
-        if (!place) Log::Warning("Missing mSpawnSetup_SetLocations.mSpawningLocation at index {}", i);
         const float distance = place ? glm::distance(place->Position(), position) : INFINITY;
         if (distance >= least) continue;
         least = distance;
