@@ -13,6 +13,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/UI_TestBed.h"
+#include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -133,6 +134,8 @@ void Player::Start() {
 
 void Player::OnSceneLoaded() {
     // A scene that opens with portraits unlocks the player when they are done.
+    const auto opening = Scenes::FindAll<StartSceneWithPortraits>();
+    if (std::ranges::any_of(opening, [](const auto& portraits) { return portraits->IsActiveAndEnabled(); })) return;
     if (_playerInput) _playerInput->SetLockInput(false);
 }
 
