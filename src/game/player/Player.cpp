@@ -13,6 +13,7 @@
 #include "game/core/scenes/UI_SceneTransitioner.h"
 #include "game/core/variables/GameState.h"
 #include "game/devtools/UI_TestBed.h"
+#include "game/hud/StartSceneWithPortraits.h"
 #include "game/hud/UI_HUDManager.h"
 #include "game/hud/UI_MapIndicator.h"
 #include "game/persistence/inventory/PlayerGlobalInventory.h"
@@ -36,6 +37,9 @@ constexpr float kLuckMin = 1;
 constexpr float kLuckMax = 9999;
 constexpr float kLevelUpAnchorLift = 0.01f;
 constexpr int kOrderBeforeBodyStates = -500;
+/// A recruit handed out from the debug menu: an ordinary one, recruited before any act was completed.
+constexpr int kDebugRecruitHearts = 3;
+constexpr int kNoActCompleted = -1;
 
 bool IsCinematicOrCreditsLoaded() {
     const auto& loaded = SceneLoader::instance()->TotalScenesLoaded;
@@ -89,6 +93,16 @@ void Player::Describe(Type<Player>& type) {
         .Field("XpToAdd", &Player::XpToAdd)
         .Field("AddXp", &Player::AddXp)
         .Field("DebugSpriteExtents", &Player::DebugSpriteExtents)
+        .Field("LuckModifier", &Player::LuckModifier)
+        .Field("DodgeVelocity", &Player::DodgeVelocity)
+        .Field("_DoNotSaveOnDestroy", &Player::_DoNotSaveOnDestroy)
+        .Property(
+            "DebugInvincible", [](const Player&) { return _debugInvincible; },
+            [](Player&, bool invincible) { _debugInvincible = invincible; })
+        .Property(
+            "DebugJumpImpulse", [](const Player& self) { return self.JumpImpulse; },
+            [](Player& self, float impulse) { self.JumpImpulse = impulse; })
+        .Property("DebugRecruitClass", &Player::DebugRecruitClass, &Player::SetDebugRecruitClass)
         .Method("AnimEvent_ApplyGrabHitDamage", &Player::AnimEvent_ApplyGrabHitDamage)
         .Method("_ANIMATION_FireProjectile", &Player::_ANIMATION_FireProjectile);
 }
@@ -120,6 +134,8 @@ void Player::Start() {
 
 void Player::OnSceneLoaded() {
     // A scene that opens with portraits unlocks the player when they are done.
+    const auto opening = Scenes::FindAll<StartSceneWithPortraits>();
+    if (std::ranges::any_of(opening, [](const auto& portraits) { return portraits->IsActiveAndEnabled(); })) return;
     if (_playerInput) _playerInput->SetLockInput(false);
 }
 
@@ -194,6 +210,18 @@ void Player::FollowLevelUpAnchor() const {
     const Ref<SceneObject> effect = vfxobjectLevelUp.Vfx();
     if (_AreaWhereToLevelUp->ActiveSelf() && !(effect && effect->ActiveInHierarchy()))
         _AreaWhereToLevelUp->SetActive(false);
+}
+
+int Player::DebugRecruitClass() const {
+    return _playerRecruit ? static_cast<int>(_playerRecruit->GetEnemyClassType()) : 0;
+}
+
+void Player::SetDebugRecruitClass(int kind) {
+    // Before waking, as when a template is copied, there is no recruit to give.
+    if (!_playerRecruit || kind < 0 || kind >= static_cast<int>(EnemyClassType::MAX)) return;
+    _playerRecruit->SetRecruit(static_cast<EnemyClassType>(kind), kDebugRecruitHearts, kNoActCompleted,
+                               enumDifficultyType::Normal, CharacterVariationTypes::None);
+    UI_HUDManager::UpdatePlayerHUDIfPresent();
 }
 
 int Player::PlayerID() const {

@@ -228,6 +228,9 @@ public:
     float XpToAdd = 0;
     bool AddXp = false;
     bool DebugSpriteExtents = false;
+    /// The recruit's kind; writing a kind makes it this player's recruit, with three hearts.
+    int DebugRecruitClass() const;
+    void SetDebugRecruitClass(int kind);
 
     Event<> OnSpecialChanged;
 

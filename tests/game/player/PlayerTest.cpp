@@ -22,6 +22,7 @@
 #include "game/player/PlayerAttributes.h"
 #include "game/player/PlayerDeathManager.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/PlayerRecruit.h"
 #include "game/player/states/PlayerBodyStates.h"
 #include "game/space/camera/GameplayCamera.h"
 #include "game/space/effects/VfxLooks.h"
@@ -550,6 +551,37 @@ TEST_F(PlayerTest, ASavedCharacterComesBackRestedWithItsLevelInTheTablesRange) {
         zodir->_DoNotSaveOnDestroy = true;
         zodir->GetObject().DestroyNow();
     }
+}
+
+TEST_F(PlayerTest, TheDebugMenuSetsThePlayersSwitchesByName) {
+    const PlayerRecruit& recruit = *player->GetComponent<PlayerRecruit>();
+    player->SetPropertyValue("DebugRecruitClass", ValueOf(static_cast<int>(EnemyClassType::Wrestler)));
+    EXPECT_EQ(recruit.GetEnemyClassType(), EnemyClassType::Wrestler);
+    EXPECT_EQ(recruit.mAssistHealth(), 3);
+    EXPECT_EQ(recruit.mLastCompletedAct(), -1);
+    const Value kind = player->GetPropertyValue("DebugRecruitClass");
+    ASSERT_TRUE(kind.As<int>());
+    EXPECT_EQ(*kind.As<int>(), static_cast<int>(EnemyClassType::Wrestler));
+    for (const int outside : {-1, static_cast<int>(EnemyClassType::MAX)}) {
+        player->SetPropertyValue("DebugRecruitClass", ValueOf(outside));
+        EXPECT_EQ(recruit.GetEnemyClassType(), EnemyClassType::Wrestler) << outside << " is no kind of recruit";
+    }
+
+    player->SetPropertyValue("DebugInvincible", ValueOf(true));
+    EXPECT_FALSE(player->CanGetHit());
+    player->SetPropertyValue("DebugInvincible", ValueOf(false));
+    EXPECT_TRUE(player->CanGetHit());
+
+    player->SetPropertyValue("DebugJumpImpulse", ValueOf(9.0f));
+    pad->Press("Jump");
+    ASSERT_TRUE(RunUntil([&] { return player->Fsm->IsCurrentState<PlayerJump>(); }, 0.2f));
+    EXPECT_LE(player->EntityPhysics.Velocity.y, 9) << "she jumps with the impulse set, not her own of 18.5";
+    EXPECT_GT(player->EntityPhysics.Velocity.y, 6);
+
+    player->SetPropertyValue("LuckModifier", ValueOf(3.0f));
+    EXPECT_EQ(player->LuckModifier, 3.0f);
+    player->SetPropertyValue("_DoNotSaveOnDestroy", ValueOf(true));
+    EXPECT_TRUE(player->_DoNotSaveOnDestroy);
 }
 
 TEST_F(PlayerTest, WithAPartnerStandingTheAngelClimbsAndStompsBringThePlayerBack) {

@@ -136,6 +136,29 @@ TEST_F(PlayersTest, WithoutASpawnPointTheSecondSlotAloneStandsAtTheSavedDoorsFir
     EXPECT_EQ(Slots().GetAlivePlayer_LeftMost(), Slots().PlayerTwo());
 }
 
+TEST_F(PlayersTest, APlayerPlacedInTheRoomByHandWaitsForTheOpeningConversation) {
+    Write("scenes/world1/World_1_Practice.yaml", R"(
+        objects:
+          Registry: {CombatEnitityMainManager: {}}
+          Floor: {position: [0, -0.5, -2], BoxCollider: {size: [40, 1, 6]}}
+          PlayerStart: {PlayerSpawnPoint: {}, children: {One: {position: [-3, 0, -2]}, Two: {position: [-4.5, 0, -3]}}}
+          Opening:
+            StartSceneWithPortraits:
+              scriptDatabase: dialog/Conversations/Database
+              scriptKeys: [Detention_Opening_Ridoze, Detention_Opening_Zodir, Detention_Opening_Tobiru, Detention_Opening_Vadi]
+              StartBossFight: false
+              OnFinishPortrait: [UnlockPlayerInput()]
+          Placed: {extends: fighters/Ridoze, position: [2, 0, -2]}
+    )");
+    Boot();
+    EnterScene("World_1_Practice");
+
+    const Ref<Player> placed = Slots().PlayerOne();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->GetObject().Name(), "Placed");
+    EXPECT_TRUE(placed->Input()->LockInput()) << "the conversation that opens the room unlocks her when it ends";
+}
+
 TEST_F(PlayersTest, ASlotThatDiedSitsOutTheNextRoom) {
     Boot();
     GlobalSettings::instance()->SetSinglePlayer(false);
