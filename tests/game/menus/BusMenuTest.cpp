@@ -86,6 +86,11 @@ protected:
         RunFrames(3);
     }
     static void GiveMoney(PlayerCharacters character, float money) { Inventory().Of(character).Money = money; }
+    static Rect OnScreen(RectTransform& rect) {
+        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
+        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
 
     /// Until the menu has gone and the game runs again.
     [[nodiscard]] bool ReachClosed(const UI_BusStopMenu& menu) {
@@ -152,11 +157,7 @@ TEST_F(BusMenuTest, OpensOnTheResidentStopAndRidesToAnotherForItsFare) {
 /// A stop is found just before its menu opens, so the saving sign is still up while the phone comes up: it keeps out
 /// of the way of either player's phone, on every shape of screen.
 TEST_F(BusMenuTest, TheSavingSignOfAStopFoundAsTheMenuOpensKeepsClearOfThePhone) {
-    const auto onScreen = [](RectTransform& rect) {
-        const Vec2 a = rect.LocalToScreen(rect.Area().Min());
-        const Vec2 b = rect.LocalToScreen(rect.Area().Max());
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    };
+    const auto onScreen = OnScreen;
     SceneObject& sign = UI_Saving::instance()->GetObject();
     RectTransform& plate = RectTransform::Of(*sign.FindChild("Plate"));
     const CanvasGroup& shown = *sign.GetComponent<CanvasGroup>();
@@ -180,6 +181,34 @@ TEST_F(BusMenuTest, TheSavingSignOfAStopFoundAsTheMenuOpensKeepsClearOfThePhone)
             manager->CloseMenu(player);
             ASSERT_TRUE(ReachClosed(MenuOf(player)));
             RunSeconds(2);
+        }
+    }
+}
+
+/// The fare is paid from the money on the player's panel, so either player's phone, once it is up, leaves both
+/// panels' meters, money and level in sight, on every shape of screen.
+TEST_F(BusMenuTest, EitherPhoneLeavesBothPlayersPanelsInSight) {
+    constexpr const char* kShown[] = {"Stamina", "Special", "Coin", "Money", "Level", "LevelNumber", "Recruit/Hearts"};
+    SceneObject& hud = *Scenes::FindObject("GameplayCanvas")->FindChild("HUD");
+    for (const Vec2i& shape : {Vec2i{1920, 1080}, Vec2i{1440, 1080}, Vec2i{2340, 1080}}) {
+        Screen::SetResolution(shape.x, shape.y, false);
+        for (const PlayerNum player : {PlayerNum::One, PlayerNum::Two}) {
+            manager->OpenMenu(player);
+            RunSeconds(1);
+            const Rect phone = OnScreen(RectTransform::Of(MenuOf(player).GetObject()));
+            ASSERT_TRUE(phone.x >= 0 && phone.y >= 0 && phone.Max().x <= static_cast<float>(shape.x) &&
+                        phone.Max().y <= static_cast<float>(shape.y))
+                << shape.x << "x" << shape.y;
+            for (const char* panel : {"PanelOne", "PanelTwo"}) {
+                for (const char* part : kShown) {
+                    const std::string path = fmt::format("{}/Live/{}", panel, part);
+                    EXPECT_FALSE(phone.Overlaps(OnScreen(RectTransform::Of(*hud.FindChild(path)))))
+                        << "player " << (player == PlayerNum::One ? 1 : 2) << "'s phone over " << path << " at "
+                        << shape.x << "x" << shape.y;
+                }
+            }
+            manager->CloseMenu(player);
+            ASSERT_TRUE(ReachClosed(MenuOf(player)));
         }
     }
 }

@@ -117,7 +117,8 @@ void ShootReward(Gallery& gallery, const std::string& suffix) {
         "the pop-up to close", [&] { return !popUp.IsShowing(); }, 5);
 }
 
-/// The travel menu as a player at the school's stop sees it, four stops found and the mall picked.
+/// The travel menu as each player at the school's stop sees it, four stops found and the mall picked, under the
+/// players' panels.
 void ShootBusMenu(Gallery& gallery, const std::string& suffix) {
     using PlayerNum = UI_BusStopMenuManager::PlayerNum;
     BusStopData& buses = *BusStopData::instance();
@@ -129,20 +130,28 @@ void ShootBusMenu(Gallery& gallery, const std::string& suffix) {
     SceneLoader& loader = *SceneLoader::instance();
     const SceneLoader::Row room = loader.ActiveScene;
     loader.ActiveScene = loader.RowForAnyScene("World_1_FrontGate");
+    // Both players in play, with their money in sight.
+    UI_HUD_Player& second = *UI_HUDManager::Instance()->GetPlayerHud(1);
+    PosePanels(HUDType::Active);
+    second.InitValues(100, 80, 100, 70);
+    second.SetMoneyText(7.25f);
     UI_BusStopMenuManager& menus = *UI_BusStopMenuManager::instance();
-    menus.OpenMenu(PlayerNum::One);
-    gallery.game.RunSeconds(0.7f);
-    UI_BusStopMenu& menu = *menus.Menu(PlayerNum::One);
-    for (const Ref<UI_BusStopNode>& node : menu.Nodes()) {
-        if (node->StopName() == "Bus Stop Midtown Mall Entrance") menu.OnTapBusNode(node);
+    for (const auto& [player, name] : {std::pair{PlayerNum::One, "one"}, {PlayerNum::Two, "two"}}) {
+        menus.OpenMenu(player);
+        gallery.game.RunSeconds(0.7f);
+        UI_BusStopMenu& menu = *menus.Menu(player);
+        for (const Ref<UI_BusStopNode>& node : menu.Nodes()) {
+            if (node->StopName() == "Bus Stop Midtown Mall Entrance") menu.OnTapBusNode(node);
+        }
+        gallery.game.RunFrames(2);
+        gallery.Shoot(fmt::format("hud-busmenu-{}-{}", name, suffix));
+        menus.CloseMenu(PlayerNum::One);
+        menus.CloseMenu(PlayerNum::Two);
+        gallery.game.RunUntil(
+            "the bus menu to close", [&] { return !menu.GetObject().ActiveSelf(); }, 5);
     }
-    gallery.game.RunFrames(2);
-    gallery.Shoot("hud-busmenu-" + suffix);
-    menus.CloseMenu(PlayerNum::One);
-    menus.CloseMenu(PlayerNum::Two);
-    gallery.game.RunUntil(
-        "the bus menu to close", [&] { return !menu.GetObject().ActiveSelf(); }, 5);
     loader.ActiveScene = room;
+    second.ToggleHUDType(HUDType::PleaseWait);
 }
 
 void ShootLevelUps(Gallery& gallery, const std::string& suffix) {

@@ -101,6 +101,8 @@ void ShootPhones(Gallery& gallery) {
     GlobalSettings::instance()->SetSinglePlayer(false);
     gallery.game.EnterScene("World_1_Corridor");
     gallery.game.RunSeconds(1);
+    // The way here seen, and the rest of the school still to be found.
+    for (const char* room : {"World_1_Detention", "World_1_Corridor", "World_1_Practice"}) inventory.AddSeenScene(room);
     GameState::CurrentState = GameStates::Playing;
     // A few quests, so that the log has rows, and something to eat and to wear.
     const InventoryDatabase& items = *InventoryDatabase::instance();
