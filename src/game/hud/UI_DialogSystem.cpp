@@ -480,8 +480,8 @@ DialogMessage UI_DialogSystem::Notice(std::string text, DialogSubType subtype) c
 void UI_DialogSystem::OnQuestReceived(Data_QuestItem& quest) {
     if (InTheMenus()) return;
     const bool critical = quest.QuestType() == QuestSuperTypes::Critical;
-    const std::string text =
-        Translated(critical ? questQuestAcceptedKey : questMissionAcceptedKey) + " " + Translated(quest.ItemName());
+    const std::string text = Localizer::instance()->JoinPhrases(
+        Translated(critical ? questQuestAcceptedKey : questMissionAcceptedKey), Translated(quest.ItemName()));
     AddDialogMessage(Notice(text, DialogSubType::QuestStart));
     UI_PhoneManager::LastNotificationScreen = kQuestLogScreen;
 }
@@ -495,8 +495,8 @@ void UI_DialogSystem::OnQuestUpdated(Data_QuestItem& quest, Data_QuestItemRequir
     } else if (name.find("snitch") != std::string::npos) {
         outcome = "LBL_DEFEATED";
     }
-    AddDialogMessage(
-        Notice(Translated(requirement.ItemName()) + " " + Translated(outcome), DialogSubType::ItemCollect));
+    AddDialogMessage(Notice(Localizer::instance()->JoinPhrases(Translated(requirement.ItemName()), Translated(outcome)),
+                            DialogSubType::ItemCollect));
 }
 
 void UI_DialogSystem::OnQuestCompleted(Data_QuestItem& quest) {
@@ -507,8 +507,8 @@ void UI_DialogSystem::OnQuestCompleted(Data_QuestItem& quest) {
         return;
     }
     const bool critical = quest.QuestType() == QuestSuperTypes::Critical;
-    const std::string text =
-        Translated(critical ? questQuestCompleteKey : questMissionCompleteKey) + " " + Translated(quest.ItemName());
+    const std::string text = Localizer::instance()->JoinPhrases(
+        Translated(critical ? questQuestCompleteKey : questMissionCompleteKey), Translated(quest.ItemName()));
     AddDialogMessage(Notice(text, DialogSubType::QuestComplete));
 }
 

@@ -288,8 +288,8 @@ void UI_StoreScreenV2::LeaveStore() {
         DialogMessage message;
         message.Narrator = ".";
         message.Character = DialogCharacterTypes::Quest;
-        message.Message =
-            localizer.GetTranslatedKey(kSpecialItemKey) + " " + localizer.GetTranslatedKey(kQuestItemAcquiredKey);
+        message.Message = localizer.JoinPhrases(localizer.GetTranslatedKey(kSpecialItemKey),
+                                                localizer.GetTranslatedKey(kQuestItemAcquiredKey));
         message.NarratorTextColor = kBlack;
         message.Overwritters = {DialogCharacterTypes::Boss,  DialogCharacterTypes::Count,  DialogCharacterTypes::Player,
                                 DialogCharacterTypes::Quest, DialogCharacterTypes::System, DialogCharacterTypes::Thug};

@@ -1,4 +1,6 @@
 #include "game/SpawnPlayer.h"
+#include "game/core/localization/Localizer.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/hud/UI_DialogSystem.h"
 #include "game/hud/UI_ItemPickup.h"
 #include "game/persistence/ItemsFixture.h"
@@ -74,6 +76,41 @@ TEST_F(QuestsTest, TheTickerTellsOfANewQuestInPlayButNotOverTheMenus) {
     RunFrames(2);
     ASSERT_TRUE(ticker.CurrentMessage());
     EXPECT_THAT(ticker.CurrentMessage()->Message, testing::HasSubstr("New errand"));
+}
+
+TEST_F(QuestsTest, TheTickersQuestNoticesSpaceTheirPhrasesAsTheirLanguageDoes) {
+    SkipOpeningConversation();
+    EnterScene("World_1_Detention");
+    RunSeconds(1);
+    const UI_DialogSystem& ticker = *UI_DialogSystem::instance();
+    const Localizer& localizer = *Localizer::instance();
+    const auto lastTold = [&] {
+        return ticker.Queue().empty() ? ticker.CurrentMessage()->Message : ticker.Queue().back().Message;
+    };
+    // A colon of a Latin, Cyrillic or Hangul text is followed by a space; a full-width one carries its own, and
+    // Japanese and Chinese set no space between a name and the words after it either.
+    const struct {
+        LocalizationLanguages language;
+        std::string_view between;
+    } cases[] = {{LocalizationLanguages::English, " "},          {LocalizationLanguages::French, " "},
+                 {LocalizationLanguages::Russian, " "},          {LocalizationLanguages::Korean, " "},
+                 {LocalizationLanguages::Japanese, ""},          {LocalizationLanguages::ChineseSimplified, ""},
+                 {LocalizationLanguages::ChineseTraditional, ""}};
+    for (const auto& [language, between] : cases) {
+        SCOPED_TRACE(EnumName(language));
+        GlobalSettings::instance()->SetSubtitleLanguage(language);
+        Quests().ClearQuests();
+        Quests().AddQuestToInventory(snackRun);
+        EXPECT_EQ(lastTold(), localizer.GetTranslatedKey("LBL_MISSION_ACCEPTED") + std::string(between) +
+                                  localizer.GetTranslatedKey(snackRun->ItemName()));
+        Inventory().ReceiveItem(Ridoze, Item("SnackForDivuz"));
+        EXPECT_EQ(lastTold(), localizer.GetTranslatedKey(Item("SnackForDivuz")->ItemName()) + std::string(between) +
+                                  localizer.GetTranslatedKey("LBL_QUEST_ITEM_ACQUIRED"));
+    }
+    GlobalSettings::instance()->SetSubtitleLanguage(LocalizationLanguages::English);
+    Quests().ClearQuests();
+    Quests().AddQuestToInventory(snackRun);
+    EXPECT_THAT(lastTold(), testing::StartsWith("New errand: "));
 }
 
 TEST_F(QuestsTest, AWithdrawalTakesBackOneAndNeverGoesBelowNothing) {

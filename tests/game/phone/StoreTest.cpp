@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "engine/input/VirtualDevices.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -394,8 +395,8 @@ TEST_F(StoreTest, AFingerDragsTheListWithoutBuyingAndATapOnARowAsks) {
     Assets::Load<BoolVariable>("boot/variables/GamepadActive")->SetValue(false);
     Settle();
     SceneObject& frame = *store->GetObject().FindChild("List/Frame");
-    const Scrollbar& bar = *frame.FindChild("Bar")->GetComponent<Scrollbar>();
-    const Slider& grip = *frame.FindChild("Bar/Grip")->GetComponent<Slider>();
+    const Scrollbar& bar = *frame.FindChild("Lane/Bar")->GetComponent<Scrollbar>();
+    const Slider& grip = *frame.FindChild("Lane/Bar/Grip")->GetComponent<Slider>();
     const auto middleOf = [](SceneObject& object) {
         RectTransform& rect = RectTransform::Of(object);
         return rect.LocalToScreen(rect.Area().Center());
@@ -423,6 +424,33 @@ TEST_F(StoreTest, AFingerDragsTheListWithoutBuyingAndATapOnARowAsks) {
     RunFrames(3);
     Settle();
     EXPECT_TRUE(Row(3).BuyItOpen());
+}
+
+TEST_F(StoreTest, TheScrollKnobRidesClearOfTheRowsAndTheFramesRimAndInTheDojoOfItsArrows) {
+    // A clear gap, not merely no overlap: a knob a hair from a row's corner reads as lying on it. Eight of the
+    // interface's units, in the screen's pixels.
+    const float clear = 8 * std::min(Screen::Size().x / 1920.0f, Screen::Size().y / 1080.0f);
+    for (const std::string_view shop : {"stores/CornerShop", "stores/Dojo"}) {
+        SCOPED_TRACE(shop);
+        Open(shop);
+        ASSERT_TRUE(ReachShopping(0));
+        Settle();
+        SceneObject& frame = *store->GetObject().FindChild("List/Frame");
+        const Rect knob = ScreenArea(RectTransform::Of(*frame.FindChild("Lane/Bar/Grip/Knob")));
+        ASSERT_FALSE(store->SpawnedItems().empty());
+        for (const auto& row : store->SpawnedItems()) {
+            const Rect card = ScreenArea(RectTransform::Of(*row->GetObject().FindChild("Card")));
+            EXPECT_GE(knob.Min().x - card.Max().x, clear) << row->GetObject().Name();
+        }
+        EXPECT_GE(ScreenArea(RectTransform::Of(frame)).Max().x - knob.Max().x, clear) << "against the rim";
+        if (shop == "stores/Dojo") {
+            for (const char* arrow : {"Arrows/Up", "Arrows/Down"}) {
+                EXPECT_FALSE(knob.Overlaps(ScreenArea(RectTransform::Of(*frame.FindChild(arrow))))) << arrow;
+            }
+        }
+        store->LeaveStore();
+        ASSERT_TRUE(ReachClosed());
+    }
 }
 
 TEST_F(StoreTest, OnATouchScreenTheOpenStoreKeepsItsListClearOfThePauseButton) {

@@ -70,6 +70,17 @@ const std::string& Localizer::GetTranslatedKeyForcedLanguage(std::string_view ke
     return _database->GetTranslatedKey(key, language, font, field);
 }
 
+std::string Localizer::JoinPhrases(std::string_view first, std::string_view second) const {
+    const LocalizationLanguages language = CurrentLanguage();
+    const bool unspaced = language == LocalizationLanguages::Japanese ||
+                          language == LocalizationLanguages::ChineseSimplified ||
+                          language == LocalizationLanguages::ChineseTraditional;
+    std::string joined(first);
+    if (!unspaced) joined += ' ';
+    joined += second;
+    return joined;
+}
+
 StyledFont Localizer::GetFontAssetMaterial(FontType font) const {
     return _database->GetLanguageFont(font, CurrentLanguage());
 }

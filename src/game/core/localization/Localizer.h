@@ -27,6 +27,10 @@ public:
     const std::string& GetTranslatedKeyForcedLanguage(std::string_view key, FontType font,
                                                       LocalizationLanguages language, TextField& field) const;
 
+    /// Two translated phrases one after the other, as the subtitle language sets them: a space between them, except
+    /// in the languages written without spaces between words, where the second follows the first at once.
+    std::string JoinPhrases(std::string_view first, std::string_view second) const;
+
     StyledFont GetFontAssetMaterial(FontType font) const;
     StyledFont GetFontAssetMaterial(LocalizationLanguages language, FontType font) const;
     /// The font type of a text's own font and material, if they are one of the design fonts in one of its styles.
