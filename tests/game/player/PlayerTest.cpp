@@ -216,6 +216,11 @@ TEST_F(PlayerTest, EveryCharactersEveryKindOfMoveShowsWithinThreeFramesOfItsPres
             int frames = 1;
             for (RunFrames(); !shows() && frames <= kMostFrames; ++frames) RunFrames();
             EXPECT_LE(frames, kMostFrames) << name << " never showed; the clip is " << player->CurrentAnimName;
+            // A swing of what is carried has a move of its own, so that no earlier blow lends it its damage.
+            if (std::string_view(clip).ends_with("ObjectSwing")) {
+                ASSERT_TRUE(player->CurrentMove());
+                EXPECT_EQ(player->CurrentMove()->MoveName(), name);
+            }
             RecordProperty(fmt::format("{}_{}", character, clip), frames);
         }
     }
