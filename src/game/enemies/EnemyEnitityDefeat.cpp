@@ -66,6 +66,7 @@ void EnemyEnitity::DescribeDefeat(Type<EnemyEnitity>& type) {
         .Field("_DefeatedBlinkRate", &EnemyEnitity::_DefeatedBlinkRate)
         .Field("_DeafeatedBlinkCount", &EnemyEnitity::_DeafeatedBlinkCount)
         .Field("_ValueOfCoinsDropped", &EnemyEnitity::_ValueOfCoinsDropped)
+        .Field("_DeathDropTable", &EnemyEnitity::_DeathDropTable)
         .Field("_Collider_Defense", &EnemyEnitity::_Collider_Defense)
         .Field("mColorAfterDoorSpawn", &EnemyEnitity::mColorAfterDoorSpawn)
         .Field("mFadeSpeedDoorSpawn", &EnemyEnitity::mFadeSpeedDoorSpawn)

@@ -1,10 +1,15 @@
 #include <vector>
 
+#include "engine/input/VirtualDevices.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/core/settings/GlobalSettings.h"
 #include "game/enemies/EnemyTest.h"
 #include "game/enemies/states/EnemyBodyStates.h"
 #include "game/persistence/save/PersistentData.h"
+#include "game/player/Player.h"
+#include "game/world/InteractEntity_Drop.h"
+#include "game/world/InteractEntity_DropBehavior.h"
 
 namespace TVX {
 namespace {
@@ -89,6 +94,53 @@ TEST_F(EnemyDefeatTest, SwitchedCollidersComeBackAsTheyWereHoweverOftenTheyAreSw
     }
     enemy->SetColliderToTrigger(false);
     EXPECT_EQ(colliders.front()->GetObject().GetLayer().Name(), layers.front()) << "a restore forgets what it saved";
+}
+
+/// Enemies whose drop tables always pay out: one an apple, one a snack that heals nobody.
+class EnemyDropTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        Write("objects/test/enemydrops.yaml", R"(
+            assets:
+              Apple: {type: DropTable, m_chanceToDrop: 100, m_dropEntries: [{template: objects/drops/DroppedItem_Apple, weight: 1}]}
+              Snack: {type: DropTable, m_chanceToDrop: 100, m_dropEntries: [{template: objects/drops/SnackForDivuz, weight: 1}]}
+        )");
+        EnemyTest::SetUp();
+    }
+};
+
+TEST_F(EnemyDropTest, APlayersFinishingBlowLeavesTheTablesDropButHardWithholdsFood) {
+    struct Case {
+        std::string_view table;
+        GameDifficulties difficulty;
+        int food;
+        int dropped;
+    };
+    engine::VirtualPad pad(0);
+    ReplaceAttackerWith("Tobiru");
+    for (const Case& row : {Case{"Apple", GameDifficulties::Normal, 1, 1}, Case{"Apple", GameDifficulties::Hard, 0, 0},
+                            Case{"Snack", GameDifficulties::Hard, 0, 1}}) {
+        GlobalSettings::instance()->SetGameDifficulty(row.difficulty);
+        for (const Ref<InteractEntity_Drop>& drop : Scenes::FindAll<InteractEntity_Drop>()) {
+            drop->GetObject().DestroyNow();
+        }
+        Bring("MaleThug", fmt::format("EnemyEnitity: {{_DeathDropTable: objects/test/enemydrops/{}}}", row.table));
+        // Struck from behind, it cannot block the blow.
+        enemy->Facing.FaceRight();
+        enemy->SetStamina(1);
+        pad.Press("QuickAttack");
+        ASSERT_TRUE(WaitFor<EnemyLie_DeadBlinkOut>(4)) << row.table << " " << enemy->Fsm->GetCurrentState();
+        RunFrames(2);
+
+        int food = 0;
+        int dropped = 0;
+        for (const Ref<InteractEntity_Drop>& drop : Scenes::FindAll<InteractEntity_Drop>()) {
+            ++dropped;
+            if (drop->GetComponent<InteractEntity_DropHealth>()) ++food;
+        }
+        EXPECT_EQ(food, row.food) << row.table << " on " << EnumName(row.difficulty);
+        EXPECT_EQ(dropped, row.dropped) << row.table << " on " << EnumName(row.difficulty);
+    }
 }
 
 } // namespace
