@@ -143,5 +143,28 @@ TEST_F(EnemyDropTest, APlayersFinishingBlowLeavesTheTablesDropButHardWithholdsFo
     }
 }
 
+TEST_F(EnemyDropTest, ABeatenEnemyOfTheGameLeavesABiteToEatToALuckyPlayerButNotOnHard) {
+    engine::VirtualPad pad(0);
+    // Luck multiplies the table's chance: this much makes a drop certain.
+    ReplaceAttackerWith("Tobiru")->LuckModifier = 100;
+    for (const GameDifficulties difficulty : {GameDifficulties::Normal, GameDifficulties::Hard}) {
+        SCOPED_TRACE(EnumName(difficulty));
+        GlobalSettings::instance()->SetGameDifficulty(difficulty);
+        for (const Ref<InteractEntity_Drop>& drop : Scenes::FindAll<InteractEntity_Drop>()) {
+            drop->GetObject().DestroyNow();
+        }
+        Bring("MaleThug");
+        enemy->Facing.FaceRight();
+        enemy->SetStamina(1);
+        pad.Press("QuickAttack");
+        ASSERT_TRUE(WaitFor<EnemyLie_DeadBlinkOut>(4)) << enemy->Fsm->GetCurrentState();
+        RunFrames(2);
+        const auto food = std::ranges::count_if(Scenes::FindAll<InteractEntity_Drop>(), [](const auto& drop) {
+            return drop->template GetComponent<InteractEntity_DropHealth>() != nullptr;
+        });
+        EXPECT_EQ(food, difficulty == GameDifficulties::Normal ? 1 : 0);
+    }
+}
+
 } // namespace
 } // namespace TVX
